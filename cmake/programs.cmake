@@ -1,0 +1,22 @@
+# The five programs of the suite, built only for Windows. Each program lists its own entry file and resources.
+if(NOT WIN32)
+  return()
+endif()
+set(CMAKE_RC_COMPILER_INIT x86_64-w64-mingw32-windres)
+enable_language(RC)
+
+# nestward_program(name ENTRY file RESOURCES file.rc [CONSOLE])
+function(nestward_program name)
+  cmake_parse_arguments(P "CONSOLE" "" "ENTRY;RESOURCES" ${ARGN})
+  if(P_CONSOLE)
+    add_executable(${name} ${P_ENTRY} ${P_RESOURCES})
+  else()
+    add_executable(${name} WIN32 ${P_ENTRY} ${P_RESOURCES})
+  endif()
+  target_link_libraries(${name} PRIVATE planner_windows)
+endfunction()
+
+file(GLOB NESTWARD_PROGRAM_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*/program.cmake)
+foreach(f ${NESTWARD_PROGRAM_FILES})
+  include(${f})
+endforeach()

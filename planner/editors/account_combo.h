@@ -1,0 +1,18 @@
+// The one fill of every account combo box of the planner.
+#pragma once
+#include "platform/window_handle.h"
+
+// Modes of fill_account_combo.
+constexpr int ACCOUNT_COMBO_ACCOUNTS = 0;          // the accounts only
+constexpr int ACCOUNT_COMBO_NO_SELECTION = 1;      // "No Selection" first, then the accounts
+constexpr int ACCOUNT_COMBO_LINES_OF_CREDIT = 2;   // the accounts, then the line of credit and the HELOCs
+
+// Adds one entry to combo `combo_id` of the dialog.
+void add_combo_string(WindowHandle dialog, int combo_id, const char* text);
+
+// Empties the combo and fills it by mode. The account table is left sorted by name (ascending), so an account's
+// entry index is its row (plus 1 in mode 1); callers turn the chosen index into a row and keep its account_id.
+// Mode 2 also sets ScenarioOptions.line_of_credit_listed (1 when a line-of-credit entry follows the accounts)
+// and ScenarioOptions.heloc_entry_count (the "HELOC %s" entries after it). An account count outside 0..50 is
+// treated as an empty table: it and the next account id become 0.
+void fill_account_combo(WindowHandle dialog, int combo_id, int mode);

@@ -1,0 +1,10 @@
+// Finding an account by the id other records keep.
+#pragma once
+#include <cstddef>
+
+// The first row 0..g_account_count-1 whose account_id equals id, or -1. Ids compare as 16-bit unsigned
+// values, and a negative id (none, or the line-of-credit key) finds nothing.
+int find_account_by_id(int id);
+
+// Appends the name of the account with that id to text (never passing size); nothing when no account has it.
+void append_account_name(int id, char* text, std::size_t size);

@@ -1,0 +1,20 @@
+// Which scenario groups hold events: the base line plus every group 1 to 5 with an event switched on.
+#include "planner/reports/used_scenario_groups.h"
+
+#include "planner/shell/scenario_tables.h"
+
+std::int32_t scenario_group_has_events(std::int32_t group) {
+    if (group < 1 || group >= SCENARIO_GROUP_COUNT) return 0;
+    int count = g_event_count;
+    if (count > EVENT_SLOT_COUNT) count = EVENT_SLOT_COUNT;
+    for (int slot = 0; slot < count; ++slot) {
+        if (g_event_extensions[slot].in_group[group] == 1 && g_events[slot].start_age < 1000.0f) return 1;
+    }
+    return 0;
+}
+
+std::int32_t count_used_scenario_groups() {
+    std::int32_t used = 1;
+    for (std::int32_t group = 1; group < SCENARIO_GROUP_COUNT; ++group) used += scenario_group_has_events(group);
+    return used;
+}

@@ -1,0 +1,30 @@
+// Headless dialog controls: texts a test set per dialog and control.
+#include "platform/dialog_text.h"
+#include "platform/headless/dialog_text_setting.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+std::map<std::pair<WindowHandle, int>, std::string> g_control_texts;
+}  // namespace
+
+void set_control_text(WindowHandle dialog, int control_id, const char* text) {
+    g_control_texts[{dialog, control_id}] = text ? text : "";
+}
+
+void clear_control_texts() { g_control_texts.clear(); }
+
+std::size_t platform_read_control_text(WindowHandle dialog, int control_id, char* out, std::size_t size) {
+    if (!out || size == 0) return 0;
+    out[0] = '\0';
+    auto it = g_control_texts.find({dialog, control_id});
+    if (it == g_control_texts.end()) return 0;
+    std::size_t n = it->second.size();
+    if (n > size - 1) n = size - 1;
+    std::memcpy(out, it->second.data(), n);
+    out[n] = '\0';
+    return n;
+}

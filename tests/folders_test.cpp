@@ -1,0 +1,27 @@
+// Joining a folder and a file name, bounded by the destination.
+#include "planner/shell/folders.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+
+namespace {
+
+TEST(Folders, JoinPathAppendsTheNameWithoutASeparator) {
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, "C:\\data\\", "finance.dat");
+    EXPECT_STREQ(path, "C:\\data\\finance.dat");
+    join_path(path, path, "x");  // the folder may be the destination itself
+    EXPECT_STREQ(path, "C:\\data\\finance.datx");
+    join_path(path, nullptr, "name");
+    EXPECT_STREQ(path, "name");
+}
+
+TEST(Folders, JoinPathStopsAtTheDestinationSize) {
+    char path[12];
+    std::memset(path, 'x', sizeof path);
+    join_path(path, 8, "C:\\data\\", "finance.dat");
+    EXPECT_STREQ(path, "C:\\data");
+    EXPECT_EQ(path[8], 'x');
+}
+
+}  // namespace
