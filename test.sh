@@ -14,7 +14,7 @@ done
 
 for preset in native native-asan; do
     say "testing $preset"
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --preset "$preset" || failed=1
 done
 
