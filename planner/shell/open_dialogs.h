@@ -66,7 +66,13 @@ extern std::int32_t g_file_dialog_open;         // an open or save dialog of the
 extern std::int32_t g_about_open;
 extern WindowHandle g_about_window;
 extern std::int32_t g_print_busy;               // a print command runs (no window)
-extern std::int32_t g_todays_dollars_dialog_open;  // shares g_option_dialog_open's place; read by test 13
+// Set by the Today's Dollars dialog besides g_option_dialog_open: while it is open the add-event chooser
+// does not count as busy.
+extern std::int32_t g_todays_dollars_dialog_open;
+
+// The names the report, graph and calculator parts use for two of the flags.
+inline std::int32_t& g_about_dialog_open = g_about_open;
+inline std::int32_t& g_accountinfo_dialog_open = g_accountinfo_open;
 
 // Brings every open dialog to the top (in the order above); returns 1 when any was open, else 0. A file
 // dialog or a print job makes it report busy without bringing anything forward. The add-event chooser counts

@@ -44,7 +44,7 @@ int platform_window_is_minimised(WindowHandle window) {
 }
 
 void platform_repaint_window_frame(WindowHandle window) {
-    if (window) SendMessageA(static_cast<HWND>(window), WM_NCPAINT, 0, 0);
+    if (window) SendMessageA(static_cast<HWND>(window), WM_NCPAINT, 1, 0);
 }
 
 void platform_set_wait_cursor(int on) { SetCursor(LoadCursorA(nullptr, on ? IDC_WAIT : IDC_ARROW)); }

@@ -1,0 +1,11 @@
+// State the event list shares with the event editors while one edits an event.
+#pragma once
+#include <cstdint>
+
+// 1 while an editor works on an existing event (the event list saved the real count in g_saved_event_count and
+// put the event's slot in g_event_count).
+extern int32_t g_editing_existing_event;
+// 1 and the line while the event list acts on a line of its own choosing (after Copy); an editor that closes
+// with OK clears g_event_list_clicked.
+extern int32_t g_event_list_clicked;
+extern int32_t g_event_list_clicked_item;

@@ -1,0 +1,20 @@
+// Which events take part in a run: the one rule every event loop of the engine applies.
+#include "planner/engine/event_group.h"
+
+#include "planner/shell/scenario_tables.h"
+
+int32_t is_event_outside_group(int event_index) {
+    if (event_index < 0 || event_index >= EVENT_SLOT_COUNT) return 1;
+    const EventExtension& x = g_event_extensions[event_index];
+    int32_t group = g_scenario_options.current_group;
+    if (group == 0 && x.baseline_only == 1) return 0;
+    if (group >= 0 && group < SCENARIO_GROUP_COUNT && x.in_group[group] == 1) return 0;
+    if (x.in_group[0] == 1 && x.baseline_only == 0) return 0;
+    return 1;
+}
+
+int is_event_enabled(int event_index) {
+    if (is_event_outside_group(event_index)) return 0;
+    float start = g_events[event_index].start_age;
+    return start < START_AGE_SWITCHED_OFF || start >= START_AGE_HIDDEN ? 1 : 0;
+}

@@ -1,0 +1,148 @@
+// The order of the event table: the processing order of a run and the display orders of the Scenario pane.
+#include "planner/engine/event_order.h"
+
+#include "planner/engine/run_ages.h"
+#include "planner/engine/run_state.h"
+#include "planner/shell/event_slots.h"
+#include "planner/shell/scenario_tables.h"
+
+#include <cstdio>
+#include <cstring>
+
+int32_t g_event_sort_mode = 0;
+int32_t g_transfers_first = 1;
+int16_t g_transfer_sort_key = 0;
+
+namespace {
+
+// Returns true when slot b must come before slot a (the rule under which neighbours are exchanged).
+using ExchangeRule = bool (*)(int a, int b);
+
+// A stable insertion sort over the slot numbers, then the slots are moved into that order by exchanges.
+void sort_slots(ExchangeRule exchange) {
+    int n = run_event_count();
+    if (n < 2) return;
+    int order[EVENT_COUNT_MAX];
+    for (int i = 0; i < n; ++i) order[i] = i;
+    for (int i = 1; i < n; ++i) {
+        int slot = order[i];
+        int j = i;
+        while (j > 0 && exchange(order[j - 1], slot)) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = slot;
+    }
+    // Slot i is to receive the event now in order[i]; where[] follows the events as they are exchanged.
+    int where[EVENT_COUNT_MAX];
+    int holds[EVENT_COUNT_MAX];
+    for (int i = 0; i < n; ++i) where[i] = holds[i] = i;
+    for (int i = 0; i < n; ++i) {
+        int from = where[order[i]];
+        if (from == i) continue;
+        swap_event_slots(i, from);
+        int moved = holds[i];
+        holds[from] = moved;
+        where[moved] = from;
+        holds[i] = order[i];
+        where[order[i]] = i;
+    }
+}
+
+void type_key(int slot, char* key, std::size_t size) {
+    int kind = g_events[slot].kind;
+    if (kind == EVENT_TRANSFER) {
+        std::snprintf(key, size, "%s", g_transfer_sort_key == 1 ? "-426" : "-420");
+    } else if (g_transfers_first == 1) {
+        std::snprintf(key, size, "-4%d", kind);
+    } else {
+        std::snprintf(key, size, "%d", kind);
+    }
+}
+
+bool exchange_by_type(int a, int b) {
+    char key_a[16], key_b[16];
+    type_key(a, key_a, sizeof key_a);
+    type_key(b, key_b, sizeof key_b);
+    int order = std::strcmp(key_a, key_b);
+    return order > 0 || (order == 0 && g_events[a].start_age > g_events[b].start_age);
+}
+
+// The whole start age the display sorts use: a switched-off event sorts at its own age, a hidden one after all.
+int display_age(int slot) {
+    float start = g_events[slot].start_age;
+    int whole = whole_age(start);
+    if (start > START_AGE_SWITCHED_OFF && start < START_AGE_HIDDEN) whole -= 1000;
+    return whole;
+}
+
+bool age_then_kind(int a, int b) {
+    int age_a = display_age(a), age_b = display_age(b);
+    return age_b < age_a || (age_b == age_a && g_events[b].kind < g_events[a].kind);
+}
+
+bool age_descending_then_kind(int a, int b) {
+    int age_a = display_age(a), age_b = display_age(b);
+    return age_a < age_b || (age_b == age_a && g_events[b].kind < g_events[a].kind);
+}
+
+int compare_marker(int a, int b) {
+    return std::strncmp(g_event_extensions[a].group_marker, g_event_extensions[b].group_marker,
+                        sizeof g_event_extensions[a].group_marker);
+}
+
+int compare_sort_id(int a, int b) {
+    return std::strncmp(g_event_extensions[a].sort_id, g_event_extensions[b].sort_id,
+                        sizeof g_event_extensions[a].sort_id);
+}
+
+bool marker_descending(int a, int b) {
+    int order = compare_marker(a, b);
+    return order < 0 || (order == 0 && age_then_kind(a, b));
+}
+bool marker_ascending(int a, int b) {
+    int order = compare_marker(a, b);
+    return order > 0 || (order == 0 && age_then_kind(a, b));
+}
+bool sort_id_descending(int a, int b) {
+    int order = compare_sort_id(a, b);
+    return order < 0 || (order == 0 && age_then_kind(a, b));
+}
+bool sort_id_ascending(int a, int b) {
+    int order = compare_sort_id(a, b);
+    return order > 0 || (order == 0 && age_then_kind(a, b));
+}
+
+void name_key(int slot, char* key, std::size_t size) {
+    const char* name = g_events[slot].name;
+    const void* end = std::memchr(name, '\0', sizeof g_events[slot].name);
+    int length = end ? static_cast<int>(static_cast<const char*>(end) - name) : static_cast<int>(sizeof g_events[slot].name);
+    std::snprintf(key, size, "%3d%.*s", display_age(slot), length, name);
+}
+
+bool exchange_by_name(int a, int b) {
+    char key_a[80], key_b[80];
+    name_key(a, key_a, sizeof key_a);
+    name_key(b, key_b, sizeof key_b);
+    return std::strcmp(key_a, key_b) > 0;
+}
+
+}  // namespace
+
+void sort_events_by_type() { sort_slots(exchange_by_type); }
+
+void sort_events() {
+    switch (g_event_sort_mode) {
+        case 0: sort_slots(age_then_kind); break;
+        case 1: sort_slots(age_descending_then_kind); break;
+        case 2: sort_slots(marker_descending); break;
+        case 3: sort_slots(marker_ascending); break;
+        case 4: sort_slots(sort_id_descending); break;
+        case 5: sort_slots(sort_id_ascending); break;
+        default: break;
+    }
+}
+
+void sort_events_by_name() {
+    if (g_event_sort_mode == 0) sort_slots(exchange_by_name);
+}

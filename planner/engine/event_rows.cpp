@@ -1,0 +1,37 @@
+// The temp-file rows and the one-account drill-down lines that the transfer and loan steps write.
+#include "planner/engine/event_rows.h"
+
+#include "planner/engine/run_services.h"
+#include "planner/engine/run_setup.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/run_temp_files.h"
+#include "planner/shell/scenario_tables.h"
+
+#include <cstdarg>
+
+void write_run_row(std::FILE* file, const char* format, ...) {
+    if (g_quiet || !file) return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(file, format, args);
+    va_end(args);
+}
+
+void write_flow_row(std::FILE* file, const char* name, float amount, const char* amount_format) {
+    if (g_quiet || !file) return;
+    char cell[32];
+    format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
+    std::fprintf(file, "%s\t%s\t", cell, name);
+    std::fprintf(file, amount_format, amount);
+    std::fputc('\n', file);
+}
+
+void offer_row_drill_line(int kind, int row, float amount, const char* text, const char* label) {
+    if (row < 0 || row + 1 != g_drill_column) return;
+    add_drill_down_line(kind, g_drill_column, amount, g_current_age, text, label, 0, 1);
+}
+
+void offer_id_drill_line(int kind, int row, float amount, const char* text, const char* label) {
+    if (row < 0 || g_drill_kind != kind || g_accounts[row].account_id != g_drill_account_id) return;
+    add_drill_down_line(kind, g_drill_column, amount, g_current_age, text, label, 0, 1);
+}

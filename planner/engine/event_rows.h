@@ -1,0 +1,20 @@
+// The temp-file rows and the one-account drill-down lines that the transfer and loan steps write.
+#pragma once
+#include <cstdio>
+
+// A row in file, formatted like printf; nothing while g_quiet is set or the file is not open.
+#if defined(__GNUC__)
+__attribute__((format(printf, 2, 3)))
+#endif
+void write_run_row(std::FILE* file, const char* format, ...);
+
+// An infile.tmp or outfile.tmp row: the year/age cell of the current age, the name and the amount printed by
+// amount_format ("%13.2f" or "%-11.2f").
+void write_flow_row(std::FILE* file, const char* name, float amount, const char* amount_format);
+
+// The drill-down line of account row (kinds 11 and 12, the outgoing and incoming column of one account):
+// offered only when row + 1 is g_drill_column. text is the line's text, label its label.
+void offer_row_drill_line(int kind, int row, float amount, const char* text, const char* label);
+// The drill-down line of kinds 13 to 16 (incoming, transfers-in, outgoing, transfers-out of one account):
+// offered only while g_drill_kind is kind and account row's id is g_drill_account_id.
+void offer_id_drill_line(int kind, int row, float amount, const char* text, const char* label);

@@ -1,0 +1,43 @@
+// The plot file of a run (plotinf01.tmp in the data folder), which the graph viewer reads: its handle, and the
+// lines the set-up, the driver and the year end hand to its writer.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+constexpr int PLOT_FILE_NAME_SIZE = 64;
+constexpr int PLOT_YEAR_VALUE_COUNT = 13;             // the year values write_year_results appends to a year line
+
+extern std::FILE* g_plot_file;                        // open from the run set-up to the end of the run
+extern char g_plot_file_name[PLOT_FILE_NAME_SIZE];    // "plotinf01.tmp" in the data folder
+
+// 1 when the plot selection (g_plot_account_selection) lists the account in row: a negative selection lists
+// every account, 0..9 the accounts of that type, 10..19 those of group selection - 10.
+int plot_lists_account(int row);
+// The number of accounts a selection of 0..19 lists; 0 for a negative selection.
+int32_t count_plot_listed_accounts();
+// 1 when the plot file takes the lines of age `age`: every age without a plot age range, else only the ages from
+// g_plot_age_from to g_plot_age_to (the test write_year_results makes too).
+int plot_takes_age(float age);
+
+// The writer's lines. Each is written only while the plot file is open and g_quiet is 0; amounts are nominal,
+// or deflated to start-age money (deflate_to_todays_dollars with the year's fraction) in today's-money mode.
+// Header: graph kind and label, the value note, title, date and time lines.
+void write_plot_file_header();
+// The year count (which may widen a short plot age range first) and the number of listed accounts: every
+// account for a negative selection, else listed_accounts.
+void write_plot_file_counts(int32_t listed_accounts);
+void write_plot_account_name(int row);                // one listed account's name
+// One listed account's balance at the start of the year; only for ages the plot file takes.
+void write_plot_account_balance(int row, float fraction);
+// The year line's first seven values (age, the savings totals, the Asset-account sum, equity, net worth), for
+// ages the plot file takes; end_block 1 for the end-age block, whose equity and net worth include the second
+// equity amount. The line stays open for the year values.
+void write_plot_year_line(float fraction, float asset_account_sum, int end_block);
+// Ends the open year line with the year's values (count of them, PLOT_YEAR_VALUE_COUNT from the year end); a
+// year whose line was not written gets none.
+void append_plot_year_values(const float* values, int count, float fraction);
+// The tail after the end-age block: group names, the group of each listed account, the purchasing power of each
+// year the file holds, the 16 colours and "Done".
+void write_plot_file_tail();
+// The year's thirteen flow values, the flow fields of the year's record, the category rows of bigfile.tmp.
+void write_year_results(float fraction, int32_t unused);

@@ -1,0 +1,165 @@
+// The lines of the plot file plotinf01.tmp: header, counts and names at the set-up, a block per year, the tail.
+#include "planner/engine/plot_file.h"
+
+#include "planner/engine/run_ages.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/todays_dollars.h"
+#include "planner/engine/year_tables.h"
+#include "planner/graphs/graph_state.h"
+#include "planner/reports/printed_text.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/graph_tab_state.h"
+#include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_tables.h"
+
+#include <cstring>
+
+namespace {
+
+// A year line whose seven values are written and whose year values are still to come.
+bool g_year_line_open = false;
+// The fraction of the end-age block, for its purchasing power in the tail.
+float g_end_block_fraction = 1.0f;
+
+bool writing() { return g_plot_file && !g_quiet; }
+
+float shown(float value, float fraction) {
+    return g_todays_dollars ? deflate_to_todays_dollars(value, g_current_age, fraction) : value;
+}
+
+// A year line that never got its values is ended, so that the next line starts on a line of its own.
+void end_open_year_line() {
+    if (g_year_line_open && writing()) std::fputc('\n', g_plot_file);
+    g_year_line_open = false;
+}
+
+bool has_selection() { return g_plot_account_selection >= 0 && g_plot_account_selection <= 19; }
+
+}  // namespace
+
+int plot_takes_age(float age) {
+    if (!g_plot_age_range_on) return 1;
+    return age >= static_cast<float>(g_plot_age_from) && age <= static_cast<float>(g_plot_age_to) ? 1 : 0;
+}
+
+void write_plot_file_header() {
+    g_year_line_open = false;
+    if (!writing()) return;
+    if (has_selection()) {
+        std::fprintf(g_plot_file, "%d %s\n", static_cast<int>(g_graph_kind), g_plot_selection_label);
+    } else if (std::strlen(g_group_word) < 3) {
+        std::fprintf(g_plot_file, "%d Groups\n", static_cast<int>(g_graph_kind));
+    } else {
+        std::fprintf(g_plot_file, "%d %s\n", static_cast<int>(g_graph_kind), g_group_word);
+    }
+    if (g_todays_dollars) {
+        std::fprintf(g_plot_file, "Values Are In Age %d Dollars\n", whole_age(g_scenario_settings.start_age));
+    } else {
+        std::fputs("NONENONE\n", g_plot_file);
+    }
+    char text[FOLDER_PATH_SIZE + 64];
+    if (g_report_header.use_title1 == 1) {
+        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
+    } else {
+        format_file_label(35, text, sizeof text, g_scenario_path);
+        std::fprintf(g_plot_file, "%s\n", text);
+    }
+    if (g_report_header.use_title2 == 1) {
+        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
+    } else {
+        format_current_date(text, sizeof text);
+        std::fprintf(g_plot_file, "Date: %s\n", text);
+    }
+    if (g_report_header.use_title3 == 1) {
+        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
+    } else {
+        format_current_time(text, sizeof text);
+        std::fprintf(g_plot_file, "Time: %s\n", text);
+    }
+}
+
+void write_plot_file_counts(int32_t listed_accounts) {
+    float start = static_cast<float>(whole_age(g_scenario_settings.start_age));
+    float years = g_run_end_age - start + 1.0f;
+    if (g_plot_age_range_on && (g_plot_age_from != 0 || g_plot_age_to != 0)) {
+        if (g_plot_age_to == 0) {
+            years = static_cast<float>(g_plot_age_from) - start + 1.0f;
+            if (years <= 2.0f) {
+                ++g_plot_age_from;
+                years = static_cast<float>(g_plot_age_from) - start + 1.0f;
+            }
+        } else {
+            if (g_plot_age_to - g_plot_age_from < 3) ++g_plot_age_to;
+            years = static_cast<float>(g_plot_age_to - g_plot_age_from + 1);
+        }
+    }
+    if (!writing()) return;
+    std::fprintf(g_plot_file, "%.2f\n", years);
+    int32_t accounts = g_plot_account_selection < 0 ? run_account_count() : listed_accounts;
+    std::fprintf(g_plot_file, "%d\n", static_cast<int>(accounts));
+}
+
+void write_plot_account_name(int row) {
+    if (!writing() || row < 0 || row >= run_account_count()) return;
+    std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_accounts[row].name), g_accounts[row].name);
+}
+
+void write_plot_account_balance(int row, float fraction) {
+    end_open_year_line();
+    if (!writing() || row < 0 || row >= run_account_count() || !plot_takes_age(g_current_age)) return;
+    std::fprintf(g_plot_file, "%.2f\n", shown(g_accounts[row].balance, fraction));
+}
+
+void write_plot_year_line(float fraction, float asset_account_sum, int end_block) {
+    end_open_year_line();
+    if (end_block) g_end_block_fraction = fraction;
+    if (!writing() || !plot_takes_age(g_current_age)) return;
+    float start = static_cast<float>(whole_age(g_scenario_settings.start_age));
+    bool birthday_first_year = g_current_age == start && g_scenario_settings.use_birthday == 1 &&
+                               !g_plot_age_range_on && !g_todays_dollars;
+    if (birthday_first_year) {
+        std::fprintf(g_plot_file, "%.3f ", g_scenario_settings.start_age);
+    } else {
+        std::fprintf(g_plot_file, "%.1f ", g_current_age);
+    }
+    float equity = g_equity_total + (end_block ? g_equity_extra : 0.0f);
+    float values[6] = {g_investment_total, g_tax_free_total, g_retirement_total, asset_account_sum, equity,
+                       compute_net_worth(end_block ? 1 : 0)};
+    for (float value : values) std::fprintf(g_plot_file, "%.2f ", shown(value, fraction));
+    g_year_line_open = true;
+}
+
+void append_plot_year_values(const float* values, int count, float fraction) {
+    if (!g_year_line_open) return;
+    g_year_line_open = false;
+    if (!writing()) return;
+    for (int i = 0; i < count; ++i) {
+        std::fprintf(g_plot_file, i + 1 < count ? "%.2f " : "%.2f", shown(values[i], fraction));
+    }
+    std::fputc('\n', g_plot_file);
+}
+
+void write_plot_file_tail() {
+    end_open_year_line();
+    if (!writing()) return;
+    for (int g = 0; g < GROUP_COUNT; ++g) {
+        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_group_names[g]), g_group_names[g]);
+    }
+    // One group line per listed account, as many as the account count of the header says.
+    for (int row = 0; row < run_account_count(); ++row) {
+        if (plot_lists_account(row)) std::fprintf(g_plot_file, "%d\n", static_cast<int>(g_accounts[row].group));
+    }
+    // The end-age row's purchasing power, as the driver stores it after the tail.
+    if (g_year_row >= 0 && g_year_row < PURCHASING_POWER_ROW_COUNT) {
+        g_purchasing_power_by_row[g_year_row] =
+            deflate_to_todays_dollars(compute_net_worth(1), g_current_age, g_end_block_fraction);
+    }
+    for (int row = 0; row <= g_year_row && row < PURCHASING_POWER_ROW_COUNT && row < YEAR_ROW_COUNT; ++row) {
+        if (plot_takes_age(g_year_summary[row].age)) std::fprintf(g_plot_file, "%f\n", g_purchasing_power_by_row[row]);
+    }
+    for (int c = 0; c < GRAPH_COLOUR_COUNT; ++c) {
+        std::fprintf(g_plot_file, "%lx\n", static_cast<unsigned long>(g_graph_colours[c]));
+    }
+    std::fputs("Done\n", g_plot_file);
+}

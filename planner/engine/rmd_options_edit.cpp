@@ -1,0 +1,67 @@
+// What the Required Minimum Distribution Options dialog (mrw) shows and what its controls do to the scenario.
+#include "planner/engine/rmd_options_edit.h"
+
+#include "planner/engine/engine_dialogs.h"
+#include "planner/engine/rmd_table_edit.h"
+#include "planner/engine/rmd_tables.h"
+#include "planner/engine/run_services.h"
+#include "planner/engine/run_state.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/number_input.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "platform/dialog_buttons.h"
+#include "platform/dialog_fields.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int METHOD_BOXES[] = {MRW_PROPORTIONAL, MRW_EQUAL, MRW_ACCESS_ORDER};
+}
+
+void init_mrw_dialog(WindowHandle dialog) {
+    g_option_dialog_window = dialog;
+    for (int box : METHOD_BOXES) platform_set_button_checked(dialog, box, 0);
+    int method = g_accounts_tail.rmd_withdrawal_method;
+    platform_set_button_checked(dialog, method == 1 ? MRW_PROPORTIONAL : method == 2 ? MRW_EQUAL : MRW_ACCESS_ORDER, 1);
+    if (g_rmd_penalty_rate >= 0.0f && g_rmd_penalty_rate <= 100.0f) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%-6.2f", g_rmd_penalty_rate);
+        platform_set_control_text(dialog, MRW_PENALTY_RATE, text);
+    }
+}
+
+void mrw_method_clicked(WindowHandle dialog, int control_id) {
+    if (!platform_is_button_checked(dialog, control_id)) return;
+    for (int box : METHOD_BOXES) {
+        if (box != control_id) platform_set_button_checked(dialog, box, 0);
+    }
+}
+
+void edit_rmd_table(void* instance, WindowHandle dialog, int table) {
+    g_rmd_table_being_edited = table;
+    g_rmd_zero_value_found = 0;
+    show_mrdtable_dialog(instance, dialog);
+    if (g_rmd_zero_value_found) show_mrdtable_dialog(instance, dialog);
+}
+
+int apply_mrw_ok(WindowHandle dialog) {
+    int16_t method = 3;
+    if (platform_is_button_checked(dialog, MRW_PROPORTIONAL)) method = 1;
+    if (platform_is_button_checked(dialog, MRW_EQUAL)) method = 2;
+    if (platform_is_button_checked(dialog, MRW_ACCESS_ORDER)) method = 3;
+    float rate = 0.0f;
+    if (!read_dialog_number_in_range(dialog, MRW_PENALTY_RATE, &rate, 1, 10, 0.0f, 100.0f, RANGE_MESSAGE_WITH_BOUNDS,
+                                     "RATE ERROR"))
+        return 0;
+    g_accounts_tail.rmd_withdrawal_method = method;
+    g_rmd_penalty_rate = rate;
+    g_recalc_needed = 1;
+    g_scenario_changed = 1;
+    describe_scenario_events(g_event_list_pane, nullptr);
+    g_rmd_events_stale = 1;
+    g_viewer_refresh_blocked = 0;
+    g_option_dialog_open = 0;
+    return 1;
+}

@@ -1,0 +1,49 @@
+// The run temp files of the data folder: opening with retries, their headers, the driver's rows, the ending.
+#pragma once
+#include "platform/window_handle.h"
+
+#include <cstdio>
+
+constexpr const char* RUN_FILE_TERMINATOR = "Dooone\n";   // the last line of every run temp file
+constexpr int RUN_FILE_OPEN_ATTEMPTS = 3;                 // one second apart
+
+// Handles while a run writes them (null otherwise): money movements per account and per event, money into and
+// out of accounts, and the four summary pages.
+extern std::FILE* g_accfile;
+extern std::FILE* g_bigfile;
+extern std::FILE* g_infile;
+extern std::FILE* g_outfile;
+extern std::FILE* g_rspage1;
+extern std::FILE* g_rspage2;
+extern std::FILE* g_rspage3;
+extern std::FILE* g_rspage4;
+
+// Opens the data-folder file `name` for text writing, trying 3 times 1 second apart. When the last attempt
+// fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns null.
+std::FILE* open_run_temp_file(WindowHandle owner, const char* name, const char* message_format);
+
+// Opens accfile.tmp. Returns 1, or 0 after its message. While g_quiet is set nothing is opened and 1 returned.
+int open_account_file(WindowHandle owner);
+// Opens rspage3, rspage1, rspage2, rspage4, bigfile.tmp, outfile.tmp and infile.tmp in this order and writes
+// their headers (the rspage headers and the account names of infile.tmp, with "Line of Credit" when an enabled
+// line of credit exists and fewer than 50 accounts). Returns 1, or 0 after the message of the file that failed.
+int open_summary_and_flow_files(WindowHandle owner);
+// Writes the totals row of rspage2 and "Dooone" to every open temp file and closes them in the closing order.
+void finish_run_temp_files();
+// Closes every open temp file as it stands (the run stopped early).
+void close_run_temp_files();
+
+// Rows the driver and the set-up write (nothing while g_quiet is set or the file is not open).
+// One "666" balance row per account at the start of a reported year.
+void write_account_balance_rows();
+// A gain mark row: "%5.1f\t%s\t2\t9\t%f\t%s\n" with the current age, the account name, the amount and mark.
+void write_gain_mark_row(int account_row, float amount, const char* mark);
+// The yearly "Net Worth" row of bigfile.tmp.
+void write_net_worth_row(const char* net_worth_text, const char* purchasing_power_text, float net_worth);
+// Ends the previous year's rspage1 row with the savings totals and the net worth as they stand now.
+void finish_rspage1_row();
+// Ends the year's rspage3 row with the net worth after the year end.
+void finish_rspage3_row();
+
+// The first cell of a row that shows years or ages: "%4d" calendar year while years are shown, else age_format.
+void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format);

@@ -1,0 +1,142 @@
+// The year's rates of return, its Detailed Results row, and the end-of-year account summary.
+#include "planner/editors/account_totals.h"
+#include "planner/engine/result_lines.h"
+#include "planner/engine/run_ages.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/run_temp_files.h"
+#include "planner/engine/todays_dollars.h"
+#include "planner/engine/year_accumulators.h"
+#include "planner/engine/year_end.h"
+#include "planner/engine/year_end_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/field_text.h"
+#include "planner/shell/scenario_tables.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+float shown_at(float value, float age, float fraction) {
+    return g_todays_dollars ? deflate_to_todays_dollars(value, age, fraction) : value;
+}
+
+void emit_rate_line(const YearEndCall& call, const char* format, float rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%-9.2f", rate);
+    trim_field_text(text);
+    char percent[40];
+    std::snprintf(percent, sizeof percent, "%s%%", text);
+    char line[RESULT_LINE_SIZE];
+    std::snprintf(line, sizeof line, format, percent);
+    emit_year_end_line(call, line);
+}
+
+}  // namespace
+
+void write_rates_of_return(const YearEndCall& call) {
+    struct TypeRate {
+        int type;
+        const char* format;
+        bool printed;
+    };
+    const TypeRate types[] = {
+        {ACCOUNT_INVESTMENT_SAVINGS, "   Investment Savings Rate of Return = %s", true},
+        {ACCOUNT_TAX_FREE_SAVINGS, "   Tax Free Savings Rate of Return = %s", true},
+        {ACCOUNT_RETIREMENT_SAVINGS, "   Retirement Savings Rate of Return = %s", true},
+        {ACCOUNT_EQUITY, "   Equity Rate of Return = %s", g_scenario_options.include_equity == 1},
+        {ACCOUNT_ASSET, "   Asset Rate of Return = %s", g_scenario_options.include_assets == 1},
+    };
+    float portfolio = compute_portfolio_rate();
+    emit_rate_line(call, "Portfolio Rate of Return = %s", portfolio);
+    float rates[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        if (!types[i].printed) continue;
+        rates[i] = compute_type_rate(types[i].type) * 100.0f;
+        emit_rate_line(call, types[i].format, rates[i]);
+    }
+    if (!g_quiet && call.age >= call.first_report_age && g_rspage4) {
+        char cell[32];
+        format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
+        std::fprintf(g_rspage4, "%s\t%.2f", cell, portfolio);
+        for (int i = 0; i < 5; ++i) {
+            if (types[i].printed) std::fprintf(g_rspage4, "\t%.2f", rates[i]);
+        }
+        std::fputc('\n', g_rspage4);
+    }
+    g_in_summary_block = 0;
+}
+
+void write_detailed_results_row(const YearEndCall& call) {
+    if (g_quiet || call.age < call.first_report_age || !g_rspage3) return;
+    float outgoing = year_total_outgoing();
+    const float cells[] = {
+        g_year_total_incoming,
+        g_year_deposits,
+        g_year_realized_gain,
+        g_year_taxable_dividends,
+        g_year_interest,
+        g_year_unrealized_gain,
+        g_year_retirement_dividends + g_year_tax_free_dividends,
+        g_year_tax_free_interest,
+        g_year_retirement_interest,
+        g_year_loans,
+        g_year_assets_sold + g_year_property_sold,
+        g_year_asset_appreciation + g_year_equity_appreciation,
+        outgoing,
+        g_year_withdrawals,
+        g_year_interest_paid,
+        g_year_deposit_taxes,
+        g_year_withdrawal_taxes,
+        g_year_savings_interest_tax,
+        g_year_capital_gains_tax,
+        g_year_dividend_taxes,
+        g_year_property_taxes,
+        g_year_penalties,
+        g_year_closing_costs,
+        g_year_equity_paid,
+        g_year_account_fees,
+        std::fabs(g_year_depreciation),
+    };
+    static_assert(sizeof cells / sizeof cells[0] == 26);
+    char cell[32];
+    format_year_or_age_cell(cell, sizeof cell, call.age, "%5.1f");
+    std::fputs(cell, g_rspage3);
+    for (float value : cells) std::fprintf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
+    if (g_account_summary) {
+        for (int row = 0; row < run_account_count(); ++row) {
+            std::fprintf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
+        }
+    }
+}
+
+void write_account_summary(const YearEndCall& call) {
+    if (!g_account_summary) return;
+    g_in_account_summary_block = 1;
+    emit_year_end_line(call, "End Of Year Account Summary:");
+    float factor = 1.0f;
+    if (g_todays_dollars) {
+        int previous = whole_age(call.age) - 1;
+        float p = previous >= 0 && previous <= MAX_AGE ? g_inflation_by_age[previous] : 0.0f;
+        if (previous == whole_age(g_scenario_settings.start_age)) p *= call.fraction;
+        factor = 1.0f - std::fabs(p) * 0.01f;
+    }
+    for (int row = 0; row < run_account_count(); ++row) {
+        const AccountRecord& account = g_accounts[row];
+        int slot = run_account_slot(row);
+        char balance[64];
+        year_end_money_text(balance, sizeof balance, account.balance * factor);
+        char line[RESULT_LINE_SIZE];
+        if (slot >= 0 && g_account_rate_components_on[slot] == 1) {
+            float basis = account.balance - g_account_run_basis[slot];
+            char basis_text[64];
+            year_end_money_text(basis_text, sizeof basis_text, basis > 0.0f ? basis : 0.0f);
+            std::snprintf(line, sizeof line, "  %s = %-20s Basis = %s.", account.name, balance, basis_text);
+        } else {
+            std::snprintf(line, sizeof line, "  %s = %-20s", account.name, balance);
+        }
+        emit_year_end_line(call, line);
+    }
+    g_in_account_summary_block = 0;
+}

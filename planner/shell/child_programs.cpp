@@ -1,0 +1,62 @@
+// The command lines with which the planner starts the other programs, and starting them.
+#include "planner/shell/child_programs.h"
+
+#include "planner/shell/currency.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/startup_state.h"
+#include "platform/program_launch.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+int format_line(char* out, std::size_t size, const char* format, ...) {
+    if (!out || size == 0) return 0;
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(out, size, format, args);
+    va_end(args);
+    if (n < 0 || static_cast<std::size_t>(n) >= size) {
+        out[0] = '\0';
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int graph_viewer_command_line(const char* program, int with_years, const char* extra, char* out,
+                              std::size_t size) {
+    char plot_file[FOLDER_PATH_SIZE];
+    join_path(plot_file, g_data_folder, g_plot_file_name);
+    if (with_years)
+        return format_line(out, size, "\"%s%s\" \"%s\" %s year-%1d %4d%s", g_program_folder, program, plot_file,
+                           g_currency_name, static_cast<int>(g_birthday_ahead), static_cast<int>(g_birth_year),
+                           extra ? extra : "");
+    return format_line(out, size, "\"%s%s\" \"%s\" %s%s", g_program_folder, program, plot_file, g_currency_name,
+                       extra ? extra : "");
+}
+
+int rule72_command_line(char* out, std::size_t size) {
+    return format_line(out, size, "\"%skqrule12.exe\" %s", g_program_folder, g_currency_name);
+}
+
+int help_viewer_command_line(const char* topic, char* out, std::size_t size) {
+    return format_line(out, size, "\"%skqviewer.exe\" #%s", g_program_folder, topic ? topic : "");
+}
+
+int explorer_command_line(const char* folder, char* out, std::size_t size) {
+    return format_line(out, size, "explorer.exe \"%s\"", folder ? folder : "");
+}
+
+int schedule_printer_command_line(char* out, std::size_t size) {
+    char schedule[FOLDER_PATH_SIZE];
+    join_path(schedule, g_data_folder, "plotter.dat");
+    return format_line(out, size, "\"%splotter.exe\" \"%s\"", g_program_folder, schedule);
+}
+
+int start_child_program(const char* command_line) {
+    return platform_start_program(command_line) > 31 ? 1 : 0;
+}

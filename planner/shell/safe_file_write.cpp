@@ -1,0 +1,50 @@
+// Replacing a file without ever leaving it half written: a temporary file beside it, flushed, then swapped in.
+#include "planner/shell/safe_file_write.h"
+
+#include "platform/file_system.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// Room for the longest path the planner keeps (264) and the temporary suffix.
+constexpr std::size_t TEMP_PATH_SIZE = 280;
+constexpr const char* TEMP_SUFFIX = ".~sv";
+}  // namespace
+
+int write_file_safely(const char* path, const void* data, std::size_t size, int text_mode) {
+    if (!path || !path[0] || (size > 0 && !data)) return 0;
+    char temp[TEMP_PATH_SIZE];
+    int n = std::snprintf(temp, sizeof temp, "%s%s", path, TEMP_SUFFIX);
+    if (n < 0 || n >= static_cast<int>(sizeof temp)) return 0;
+
+    std::FILE* file = std::fopen(temp, text_mode ? "w" : "wb");
+    if (!file) return 0;
+    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
+    ok = std::fflush(file) == 0 && ok;
+    ok = !std::ferror(file) && ok;
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && platform_flush_file_to_disk(temp);
+    ok = ok && platform_replace_file(temp, path);
+    if (!ok) {
+        std::remove(temp);
+        return 0;
+    }
+    return 1;
+}
+
+int file_can_be_updated(const char* path) {
+    if (!path || !path[0]) return 0;
+    std::FILE* file = std::fopen(path, "r+b");
+    if (!file) return 0;
+    std::fclose(file);
+    return 1;
+}
+
+int file_exists_for_reading(const char* path) {
+    if (!path || !path[0]) return 0;
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return 0;
+    std::fclose(file);
+    return 1;
+}

@@ -1,0 +1,33 @@
+// Alt+0 to Alt+5: the scenario group the run and the displays use, and the refresh of what is showing.
+#include "planner/shell/command_dispatcher.h"
+#include "planner/engine/run_services.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/projection.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "platform/dialog_buttons.h"
+#include "platform/window_messages.h"
+
+void select_scenario_group(int group) {
+    if (group < 0 || group > 5) return;
+    g_scenario_changed = 1;
+    g_scenario_options.current_group = group;
+    g_recalc_needed = 1;
+    run_scenario(nullptr, 0);
+
+    if (g_event_list_open) {
+        for (int id = 900; id <= 905; ++id) platform_set_button_checked(g_event_list_pane, id, id == 900 + group);
+        // The Scenario pane's group filter is applied by the pane itself once it is there.
+        if (g_report_viewer_open) redo_last_command();
+    } else if (g_results_open) {
+        if (g_report_viewer_open) redo_last_command();
+        select_tab_with_code(3, 1060);
+        g_results_view_mode = 0;
+    } else if (g_accounts_pane_open) {
+        if (g_report_viewer_open) redo_last_command();
+    } else if (g_report_viewer_open) {
+        redo_last_command();
+    } else {
+        platform_repaint_window(g_graph_pane);
+    }
+}

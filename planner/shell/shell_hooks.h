@@ -1,0 +1,47 @@
+// What loading, saving and the settings files ask of the main window, menus, panes, printer and graphs.
+// shell_window_hooks.cpp gives the main-window side; shell_hooks.cpp holds plain bodies (doing nothing, or
+// answering "none") of the rest until the parts that own them replace them.
+#pragma once
+#include "platform/menu_items.h"
+#include "platform/window_handle.h"
+
+#include <cstdint>
+
+// Main window.
+WindowHandle main_window_handle();                 // null while there is none
+MenuHandle main_menu();                            // the menu bar's menu; null while there is none
+void set_main_window_title(const char* title);
+const char* main_window_title();                   // the title last set
+int main_window_is_minimised();
+void repaint_main_window_frame();
+void set_wait_cursor(int on);                      // 1 the hourglass, 0 the arrow
+void show_toolbar();
+// "Copying files." / "This may take a few seconds." drawn centred in the dialog.
+void draw_copying_notice(WindowHandle dialog);
+
+// Tabs and panes.
+void close_scenario_panes();                       // Results, Accounts, Scenario, add-event and their children
+void notify_main_window(int code);                 // WM_NOTIFY from the tab control with this code
+void select_tab(int index);
+
+// Menus.
+void reset_budget_menu_texts();                    // items 461-465 read "Budget 1".."Budget 5"
+void refresh_budget_menu_items();                  // items 461-465 named and checked from g_budgets
+void set_todays_dollars_menu_text(int start_age);  // item 1002 with the whole start age
+
+// Graphs, colours and the event list.
+void clear_event_list_click_state();
+void delete_group_graph_files();
+void rebuild_banding_brush();                      // from the lightened banding colour (colour 15)
+uint32_t system_scroll_bar_colour();               // 0x00BBGGRR
+void set_graph_label_font_face(const char* face);
+int graph_pane_font_height();                      // 0 while there is no graph-pane font
+
+// Printing.
+// Pixels per inch of the default printer; returns 0 (and 0, 0) when there is none.
+int default_printer_pixels_per_inch(int* x, int* y);
+// The two values and the graph option of the print module that pdata.dat carries.
+void print_module_viewer_values(int32_t* value_88, int32_t* value_92, int32_t* graph_option);
+
+// Files.
+void close_scratch_file();                         // tabdata.tmp

@@ -1,0 +1,84 @@
+// What loading, saving and the settings files ask of the main window, its menu, tabs and panes.
+#include "planner/shell/graph_tab_state.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/menu_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
+#include "planner/shell/startup_state.h"
+#include "planner/shell/text_copy.h"
+#include "platform/tab_control.h"
+#include "platform/window_messages.h"
+
+#include <cstdio>
+
+namespace {
+char g_title[300];
+
+void destroy_pane(WindowHandle& pane) {
+    if (pane) platform_destroy_window(pane);
+    pane = nullptr;
+}
+}  // namespace
+
+WindowHandle main_window_handle() { return g_main_window; }
+MenuHandle main_menu() { return g_main_menu; }
+
+void set_main_window_title(const char* title) {
+    copy_text(g_title, title);
+    platform_set_window_text(g_main_window, g_title);
+}
+
+const char* main_window_title() { return g_title; }
+int main_window_is_minimised() { return platform_window_is_minimised(g_main_window); }
+void repaint_main_window_frame() { platform_repaint_window_frame(g_main_window); }
+void set_wait_cursor(int on) { platform_set_wait_cursor(on); }
+
+void close_scenario_panes() {
+    if (g_current_pane == g_results_pane || g_current_pane == g_accounts_pane || g_current_pane == g_event_list_pane)
+        g_current_pane = nullptr;
+    if (g_previous_pane == g_results_pane || g_previous_pane == g_accounts_pane ||
+        g_previous_pane == g_event_list_pane)
+        g_previous_pane = nullptr;
+    destroy_pane(g_results_pane);
+    destroy_pane(g_accounts_pane);
+    destroy_pane(g_event_list_pane);
+    destroy_pane(g_add_event_window);
+    g_results_window = g_accounts_list_view = g_results_list_view = g_event_list_view = nullptr;
+    g_results_open = g_accounts_pane_open = g_event_list_open = 0;
+    g_add_event_open = 0;
+    g_results_built = 0;
+}
+
+void notify_main_window(int code) {
+    int tab = platform_tab_selection(g_tab_control);
+    if (tab < 0) tab = g_current_tab;
+    platform_send_notification(g_main_window, g_tab_control, tab, code);
+}
+
+void select_tab(int index) { platform_tab_select(g_tab_control, index); }
+
+void reset_budget_menu_texts() {
+    for (int i = 0; i < BUDGET_COUNT; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Budget %d", i + 1);
+        platform_menu_set_item_text(g_main_menu, 461 + i, text);
+    }
+}
+
+void refresh_budget_menu_items() { update_budget_menu(g_main_menu); }
+
+void set_todays_dollars_menu_text(int start_age) {
+    char text[80];
+    std::snprintf(text, sizeof text, "Show Graph/Report Values in Age %d Dollars\tAlt+F5", start_age);
+    platform_menu_set_item_text(g_main_menu, 1002, text);
+    platform_menu_check_item(g_main_menu, 1002, g_scenario_settings.todays_dollars != 0);
+}
+
+void set_graph_label_font_face(const char* face) { copy_text(g_graph_label_font_face, face); }
+int graph_pane_font_height() { return g_display_font_height; }
+
+void close_scratch_file() {
+    if (g_scratch_file) std::fclose(g_scratch_file);
+    g_scratch_file = nullptr;
+}

@@ -1,0 +1,98 @@
+// The file and scenario steps of start-up and shut-down, apart from the windows that frame them.
+#include "planner/shell/startup_sequence.h"
+
+#include "planner/engine/event_order.h"
+#include "planner/engine/run_state.h"
+#include "planner/shell/command_line_switches.h"
+#include "planner/shell/data_folders.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/group_report_menu.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/menu_state.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/projection.h"
+#include "planner/shell/recent_files.h"
+#include "planner/shell/save_question.h"
+#include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/settings_files.h"
+#include "planner/shell/shell_hooks.h"
+#include "planner/shell/startup_state.h"
+#include "planner/shell/temp_files.h"
+#include "planner/shell/text_copy.h"
+#include "platform/file_system.h"
+#include "platform/shell_folders.h"
+
+#include <cstdio>
+#include <cstring>
+
+void startup_read_recent_list() {
+    if (!g_first_run && read_finance_dat()) {
+        update_recent_files_menu(g_main_menu, nullptr);
+        g_recent_list_loaded = 1;
+    }
+}
+
+void startup_find_scenario(const char* command_line) {
+    if (command_line_names_scenario(command_line)) {
+        if (scenario_path_from_command_line(command_line, g_scenario_path, sizeof g_scenario_path)) {
+            update_recent_files_menu(g_main_menu, nullptr);
+            return;
+        }
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "The scenario path on the command line is longer than %d characters and cannot be opened.",
+                      static_cast<int>(sizeof g_scenario_path - 1));
+        show_message_box(g_main_window, text, "Command Line", " ", BOX_OK | BOX_ICONWARNING | BOX_SYSTEMMODAL);
+    }
+    if (read_finance_dat()) {
+        update_recent_files_menu(g_main_menu, nullptr);
+        g_recent_list_loaded = 1;
+    }
+}
+
+int startup_open_scenario() {
+    read_prodata_dat();
+    int read = read_scenario_file();
+    if (read) {
+        run_scenario(g_main_window, 0);
+        sort_events();
+        enable_scenario_menus();
+        char title[SCENARIO_PATH_SIZE + 16];
+        std::snprintf(title, sizeof title, "Nestward - %s", g_scenario_path);
+        set_main_window_title(title);
+        write_colors_dat();
+    }
+    enable_scenario_menus();
+    update_report_option_checks();
+    return read;
+}
+
+void startup_project_again(const char* command_line) {
+    if (command_line_has_word(command_line, "REVERT")) revert_to_default_base();
+    g_recalc_needed = 1;
+    run_scenario(nullptr, 0);
+    set_todays_dollars_menu_text(static_cast<int>(g_scenario_settings.start_age));
+}
+
+void startup_write_back() {
+    char from[FOLDER_PATH_SIZE];
+    join_path(from, g_program_folder, "finance.chm");
+    join_path(g_help_file, g_data_folder, "finance.chm");
+    platform_copy_file(from, g_help_file, 0);
+    write_finance_dat(0);
+}
+
+int close_planner_files() {
+    platform_set_current_folder(g_startup_folder);
+    if (confirm_save_changes() == SAVE_ANSWER_CANCEL) return 0;
+    g_scenario_changed = 0;
+    save_preferences();
+    write_finance_dat(0);
+    write_prodata_dat();
+    delete_temporary_files();
+    return 1;
+}
+
+void run_exit_hook() {}

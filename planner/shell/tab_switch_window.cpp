@@ -1,0 +1,227 @@
+// The tab switch of the main window: which pane each tab shows, hides or destroys, and which run it starts.
+#include "planner/shell/main_window_procs.h"
+
+#include "planner/editors/account_totals.h"
+#include "planner/engine/event_order.h"
+#include "planner/engine/run_services.h"
+#include "planner/engine/run_state.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/graph_tab_state.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/menu_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/projection.h"
+#include "planner/shell/settings_files.h"
+#include "planner/shell/tab_requests.h"
+#include "planner/shell/tab_strip.h"
+#include "planner/shell/text_copy.h"
+#include "planner/shell/working_options.h"
+
+namespace {
+
+HWND as_window(WindowHandle w) { return static_cast<HWND>(w); }
+HINSTANCE instance() { return static_cast<HINSTANCE>(g_hinstance); }
+
+void highlight(int tab, int on) {
+    SendMessageA(as_window(g_tab_control), TCM_HIGHLIGHTITEM, static_cast<WPARAM>(tab), MAKELPARAM(on ? 1 : 0, 0));
+}
+
+void select_and_highlight(int tab) {
+    SendMessageA(as_window(g_tab_control), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    highlight(tab, 1);
+}
+
+void destroy(WindowHandle& pane) {
+    if (pane && IsWindow(as_window(pane))) DestroyWindow(as_window(pane));
+    if (g_current_pane == pane) g_current_pane = nullptr;
+    pane = nullptr;
+}
+
+void hide(WindowHandle pane) {
+    if (pane && IsWindow(as_window(pane))) ShowWindow(as_window(pane), SW_HIDE);
+}
+
+// The pane being left goes, unless it is the Results tab's (which is hidden and kept). The empty stand-in of
+// the Results tab goes like any other pane.
+void drop_previous_pane(int left_tab) {
+    if (!g_previous_pane || g_previous_pane == g_current_pane) return;
+    if (left_tab == 3 && g_previous_pane == g_results_pane) return;
+    if (IsWindow(as_window(g_previous_pane))) DestroyWindow(as_window(g_previous_pane));
+    if (g_previous_pane == g_graph_pane) g_graph_pane = nullptr;
+    g_previous_pane = nullptr;
+}
+
+void destroy_start_pane() {
+    if (g_start_pane) {
+        if (IsWindow(as_window(g_start_pane))) DestroyWindow(as_window(g_start_pane));
+        if (g_graph_pane == g_start_pane) g_graph_pane = nullptr;
+        g_start_pane = nullptr;
+        if (g_splash_bitmap) DeleteObject(g_splash_bitmap);
+        g_splash_bitmap = nullptr;
+    } else {
+        g_viewer_refresh_blocked = 1;
+    }
+}
+
+HWND create_graph_pane() {
+    HWND pane = CreateDialogParamA(instance(), "plot1", as_window(g_main_window), plot1_dialog_proc, 0);
+    if (pane) {
+        place_pane(pane);
+        ShowWindow(pane, SW_SHOW);
+    }
+    g_current_pane = pane;
+    g_display_pane = pane;
+    return pane;
+}
+
+// The Accounts, Scenario and Results tabs show an empty pane until their panes are part of the program.
+HWND create_empty_pane() {
+    HWND pane = CreateDialogParamA(instance(), "plot1", as_window(g_main_window), empty_pane_dialog_proc, 0);
+    if (pane) {
+        place_pane(pane);
+        ShowWindow(pane, SW_SHOW);
+    }
+    g_current_pane = pane;
+    g_display_pane = pane;
+    return pane;
+}
+
+void show_start_pane_once() {
+    if (g_skip_start_pane == 1) g_start_pane_done = 1;
+    if (g_start_pane_done) return;
+    g_recalc_needed = 1;
+    project_scenario();
+    g_start_pane = CreateDialogParamA(instance(), "kqsoftware", as_window(g_tab_control), start_pane_dialog_proc, 0);
+    if (g_start_pane) {
+        ShowWindow(as_window(g_start_pane), SW_SHOW);
+        UpdateWindow(as_window(g_start_pane));
+        Sleep(2000);
+    }
+    g_start_pane_done = 1;
+}
+
+// What every graph tab resets of the graph code's state.
+void reset_graph_view() {
+    g_report_columns_graph = 0;
+    g_active_panel = 0;
+    reset_graph_year_range();
+}
+
+void summary_tab(int left_tab) {
+    reset_graph_view();
+    g_accounts_pane_open = g_event_list_open = 0;
+    g_graph_tab = 0;
+    hide(g_results_pane);
+    hide(g_previous_pane);
+    SendMessageA(as_window(g_toolbar), TB_ENABLEBUTTON, 403, MAKELPARAM(0, 0));
+    if (g_recalc_needed) project_scenario();
+    show_start_pane_once();
+    destroy_start_pane();
+    g_start_pane_done = 1;
+    g_summary_panel = 1;
+    rebuild_tab_strip();
+    copy_text(g_graph_title, " Net Worth ");
+    g_graph_kind = 1;
+    g_line_graph = 1;
+    g_bar_style = 0;
+    g_graph_print_kind = 1;
+    g_pie_source_kind = 1;
+    enable_result_menus();
+    create_graph_pane();
+    drop_previous_pane(left_tab);
+    select_and_highlight(0);
+    InvalidateRect(as_window(g_main_window), nullptr, TRUE);
+}
+
+void list_tab(int tab, int left_tab) {
+    g_graph_tab = 0;
+    g_summary_panel = 0;
+    hide(g_previous_pane);
+    if (tab != 3) hide(g_results_pane);
+    destroy_start_pane();
+    g_start_pane_done = 1;
+    disable_result_menus();
+    rebuild_tab_strip();
+    select_and_highlight(tab);
+    g_recalc_needed = 1;
+    project_scenario();
+    create_empty_pane();
+    drop_previous_pane(left_tab);
+    InvalidateRect(as_window(g_main_window), nullptr, TRUE);
+}
+
+void graph_tab(int tab, int left_tab) {
+    g_viewer_refresh_blocked = 1;
+    g_event_list_open = g_accounts_pane_open = 0;
+    hide(g_previous_pane);
+    reset_graph_view();
+    destroy_start_pane();
+    g_start_pane_done = 1;
+    g_summary_panel = 0;
+    enable_result_menus();
+    if (tab != 4 && g_recalc_needed) project_scenario();
+    rebuild_tab_strip();
+    select_and_highlight(tab);
+    set_graph_tab_state(tab);
+    g_graph_tab = tab;
+    create_graph_pane();
+    drop_previous_pane(left_tab);
+    hide(g_results_pane);
+    InvalidateRect(as_window(g_tab_control), nullptr, TRUE);
+}
+
+}  // namespace
+
+void switch_tab(const NMHDR& header) {
+    // Only the fields are kept: the header itself lives on the sender's stack. Only a request the switch takes
+    // is kept, so the toolbar's own notifications never stand in for the tab asked for last.
+    const TabRequest incoming = {header.hwndFrom, static_cast<std::int32_t>(header.idFrom),
+                                 static_cast<std::int32_t>(header.code)};
+    if (!g_add_event_open) {
+        if (!tab_request_accepted(incoming.code, g_report_viewer_open, g_agreement_state)) return;
+        g_tab_request = incoming;
+    }
+    const TabRequest request = g_tab_request;
+    if (!tab_request_accepted(request.code, g_report_viewer_open, g_agreement_state)) return;
+
+    int tab = request.code == TAB_SELECTION_CHANGED ? TabCtrl_GetCurSel(as_window(g_tab_control)) : request.id;
+    if (tab < 0) return;
+    const int left_tab = g_current_tab;
+    g_previous_tab = tab;
+    if (tab != g_extra_graph_tab) g_percent_mode = 0;
+    if (g_current_pane) {
+        highlight(g_current_tab, 0);
+        g_previous_pane = g_current_pane;
+    }
+    highlight(tab, 1);
+    g_main_menu = GetMenu(as_window(g_main_window));
+    if (g_recalc_needed) {
+        destroy(g_results_pane);
+        g_results_built = 0;
+    }
+    if (tab == 0 || tab > 3) {
+        sum_accounts_by_type();
+        if (g_recalc_needed || !g_results_built) project_scenario();
+    }
+    if (tab != 3) g_results_open = 0;
+    if (g_add_event_open && tab != 2) {
+        destroy(g_add_event_window);
+        g_add_event_open = 0;
+    }
+    BringWindowToTop(as_window(g_main_window));
+
+    if (tab <= 14) {
+        g_run_blocked = 0;
+        if (tab != 1) g_event_sort_mode = 0;
+        if (tab <= 3) g_quiet = 0;
+    }
+    if (tab == 0)
+        summary_tab(left_tab);
+    else if (tab <= 3)
+        list_tab(tab, left_tab);
+    else if (tab <= 13)
+        graph_tab(tab, left_tab);
+    else
+        InvalidateRect(as_window(g_tab_control), nullptr, TRUE);
+    g_current_tab = tab;
+}

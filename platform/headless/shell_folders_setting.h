@@ -1,0 +1,6 @@
+// Test hooks of the headless shell folders: the documents folder a test chose.
+#pragma once
+#include <string>
+
+// platform_documents_folder gives this path from now on (an empty path makes it fail).
+void set_documents_folder(const std::string& path);

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the benchmarks of bench/ against the native build's libraries and runs them (they report, not assert).
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+cd "$NESTWARD_ROOT"
+dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed" || {
+    say "installing libbenchmark-dev"
+    sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+    $sudo_cmd apt-get install -y -qq --no-install-recommends libbenchmark-dev >/dev/null
+}
+build_preset native
+mkdir -p build/native/bench
+for source in bench/*.cpp; do
+    name=$(basename "$source" .cpp)
+    say "benchmark $name"
+    g++ -std=c++20 -O2 -I. "$source" build/native/libnestward_core.a build/native/libplatform_headless.a \
+        -lbenchmark -lpthread -o "build/native/bench/$name"
+    "build/native/bench/$name"
+done

@@ -1,0 +1,362 @@
+// The command dispatcher's decisions: opening, saving and creating scenarios, the recent files, other
+// programs and folders, help, display toggles, the busy check, and a redo that cannot recurse.
+#include "planner/shell/command_dispatcher.h"
+
+#include "planner/engine/graph_files.h"
+#include "planner/engine/run_services.h"
+#include "planner/engine/run_state.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/recent_files.h"
+#include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_reset.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/settings_files.h"
+#include "planner/shell/shell_dialogs.h"
+#include "planner/shell/startup_state.h"
+#include "planner/shell/text_copy.h"
+#include "planner/editors/account_picker_state.h"
+#include "platform/headless/file_dialog_log.h"
+#include "platform/headless/help_log.h"
+#include "platform/headless/menu_items_setting.h"
+#include "platform/headless/message_box_log.h"
+#include "platform/message_box.h"
+#include "platform/headless/program_launch_log.h"
+#include "platform/headless/window_messages_log.h"
+#include "platform/file_system.h"
+#include "platform/shell_folders.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+char g_window_tag;
+char g_menu_tag;
+int g_about_calls = 0;
+
+std::intptr_t record_about(void*, WindowHandle) {
+    ++g_about_calls;
+    return 1;
+}
+
+void write_scenario_image(const std::string& path) {
+    std::vector<unsigned char> image(400000);
+    std::size_t size = build_scenario_image(image.data(), image.size(), 0);
+    ASSERT_GT(size, 0u);
+    std::string bytes(reinterpret_cast<const char*>(image.data()), size);
+    ASSERT_TRUE(write_file_text(path, bytes));
+}
+
+bool box_shown(const std::string& caption) {
+    for (const RecordedBox& b : recorded_boxes())
+        if (b.caption == caption) return true;
+    return false;
+}
+
+std::vector<std::string> launch_lines() {
+    std::vector<std::string> out;
+    for (const RecordedLaunch& l : recorded_launches()) out.push_back(l.command_line);
+    return out;
+}
+
+bool command_sent(int id) {
+    for (const RecordedWindowMessage& m : recorded_window_messages())
+        if (m.kind == WindowMessageKind::Command && m.id == id) return true;
+    return false;
+}
+
+class Dispatcher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = make_temp_folder();
+        program_ = make_temp_folder();
+        std::string scenarios = base_ + "scenarios";
+        make_folder(scenarios);
+        reset_scenario();
+        copy_text(g_base_folder, base_.c_str());
+        copy_text(g_data_folder, base_.c_str());
+        copy_text(g_program_folder, program_.c_str());
+        platform_current_folder(g_startup_folder, sizeof g_startup_folder);
+        write_scenario_image(program_ + "dontdel.qar");
+        first_ = scenarios + PATH_SEP "first.qar";
+        second_ = scenarios + PATH_SEP "second.qar";
+        write_scenario_image(first_);
+        write_scenario_image(second_);
+        copy_text(g_scenario_path, first_.c_str());
+        copy_text(g_save_path, first_.c_str());
+        clear_recent_paths();
+        g_main_window = &g_window_tag;
+        g_main_menu = &g_menu_tag;
+        clear_menus();
+        menu_items(g_main_menu).push_back({6, "About", false});
+        clear_recorded_boxes();
+        clear_recorded_file_dialogs();
+        clear_recorded_launches();
+        clear_recorded_window_messages();
+        clear_recorded_help_calls();
+        g_no_recalc = 1;
+        g_agreement_state = 1;
+        g_scenario_changed = 0;
+        g_creating_scenario = 0;
+        g_about_open = 0;
+        g_report_viewer_open = 0;
+        g_last_command = 0;
+        g_about_calls = 0;
+        g_shell_dialogs = {record_about, nullptr};
+    }
+    void TearDown() override {
+        g_no_recalc = 0;
+        g_main_window = nullptr;
+        g_main_menu = nullptr;
+        g_shell_dialogs = {nullptr, nullptr};
+        g_incremental_rates_active = 0;
+        clear_menus();
+    }
+    static void make_folder(const std::string& path) { platform_create_folder(path.c_str()); }
+    std::string base_, program_, first_, second_;
+};
+
+}  // namespace
+
+TEST_F(Dispatcher, OpenAsksForAScenarioAndMakesTheOldOneRecent) {
+    queue_file_dialog_answer(second_);
+    EXPECT_EQ(dispatch_main_command(2), 0);
+    ASSERT_EQ(recorded_file_dialogs().size(), 1u);
+    const RecordedFileDialog& d = recorded_file_dialogs()[0];
+    EXPECT_EQ(d.title, "Open a Scenario");
+    EXPECT_EQ(d.save, 0);
+    EXPECT_EQ(d.default_extension, "qar");
+    EXPECT_EQ(d.first_pattern, "*.qar");
+    EXPECT_EQ(d.start_name, base_ + "scenarios" PATH_SEP "first.qar") << "the dialog starts in the scenarios folder";
+    EXPECT_EQ(d.may_change_folder, 1);
+    EXPECT_STREQ(g_scenario_path, second_.c_str());
+    EXPECT_STREQ(g_recent_paths[0], first_.c_str());
+    EXPECT_EQ(g_file_dialog_open, 0);
+    EXPECT_EQ(g_scenario_changed, 0);
+}
+
+TEST_F(Dispatcher, CancelledOpenKeepsTheScenario) {
+    queue_file_dialog_cancel();
+    dispatch_main_command(2);
+    EXPECT_STREQ(g_scenario_path, first_.c_str());
+    EXPECT_STREQ(g_recent_paths[0], "");
+    EXPECT_EQ(g_file_dialog_open, 0);
+}
+
+TEST_F(Dispatcher, OpenAsksAboutUnsavedChangesAndCancelStops) {
+    g_scenario_changed = 1;
+    queue_box_answer(BOX_ANSWER_CANCEL);
+    dispatch_main_command(2);
+    EXPECT_TRUE(box_shown("Tolvern Nestward"));
+    EXPECT_TRUE(recorded_file_dialogs().empty());
+    EXPECT_EQ(g_scenario_changed, 1);
+}
+
+TEST_F(Dispatcher, OverLongChosenPathIsRefusedWithAMessage) {
+    queue_file_dialog_answer(base_ + std::string(600, 'x') + ".qar");
+    dispatch_main_command(2);
+    EXPECT_TRUE(box_shown("File Name Too Long"));
+    EXPECT_STREQ(g_scenario_path, first_.c_str());
+}
+
+TEST_F(Dispatcher, SaveAsThatWritesNothingKeepsTheScenarioItsFileAndItsChangedMark) {
+    g_scenario_changed = 1;
+    queue_file_dialog_answer(second_);   // exists: the overwrite question follows
+    queue_box_answer(BOX_ANSWER_NO);
+    dispatch_main_command(4);
+    ASSERT_EQ(recorded_file_dialogs().size(), 1u);
+    EXPECT_EQ(recorded_file_dialogs()[0].title, "Save Scenario With a New Name");
+    EXPECT_EQ(recorded_file_dialogs()[0].start_name, first_);
+    EXPECT_STREQ(g_scenario_path, first_.c_str());
+    EXPECT_EQ(g_scenario_changed, 1) << "an exit must still ask about the unsaved changes";
+}
+
+TEST_F(Dispatcher, SaveAsWritesTheNewFileAndMakesItCurrent) {
+    std::string third = base_ + "scenarios" PATH_SEP "third.qar";
+    queue_file_dialog_answer(third);
+    dispatch_main_command(4);
+    EXPECT_TRUE(file_exists(third));
+    EXPECT_STREQ(g_scenario_path, third.c_str());
+    EXPECT_STREQ(g_recent_paths[0], first_.c_str());
+}
+
+TEST_F(Dispatcher, SaveWarnsOncePerMovedAccountRateAndNoStops) {
+    g_account_count = 2;
+    g_accounts[0].slot = 0;
+    g_accounts[1].slot = 1;
+    g_accounts[0].initial_rate = 6.0f;
+    g_accounts[1].initial_rate = 7.0f;
+    g_account_original_rate[0] = 5.0f;
+    g_account_original_rate[1] = 5.0f;
+    g_incremental_rates_active = 1;
+    queue_box_answer(BOX_ANSWER_YES);
+    queue_box_answer(BOX_ANSWER_NO);
+    std::string before = read_file_text(first_);
+    EXPECT_EQ(dispatch_main_command(3), 1);
+    EXPECT_EQ(recorded_boxes().size(), 2u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Account Rate Warning");
+    EXPECT_EQ(read_file_text(first_), before) << "nothing was saved";
+
+    clear_recorded_boxes();
+    g_incremental_rates_active = 0;
+    EXPECT_EQ(dispatch_main_command(3), 0);
+    EXPECT_TRUE(box_shown("Saving Scenario"));
+}
+
+TEST_F(Dispatcher, RecentItemOpensItsEntry) {
+    copy_text(g_recent_paths[0], first_.c_str());
+    copy_text(g_recent_paths[1], second_.c_str());
+    dispatch_main_command(603);
+    EXPECT_STREQ(g_scenario_path, second_.c_str());
+    EXPECT_STREQ(g_recent_paths[0], first_.c_str());
+    dispatch_main_command(609);  // the sixth entry is empty: nothing happens
+    EXPECT_STREQ(g_scenario_path, second_.c_str());
+}
+
+TEST_F(Dispatcher, NewScenarioByHandCopiesTheTemplateIntoTheNextTempFile) {
+    g_temp_scenario_counter = 9;
+    dispatch_main_command(1);
+    std::string temp = base_ + "scenarios" PATH_SEP "temp11.qar";
+    EXPECT_EQ(g_temp_scenario_counter, 1) << "a counter past 9 starts again at 1";
+    EXPECT_TRUE(file_exists(temp));
+    EXPECT_STREQ(g_scenario_path, temp.c_str());
+    ASSERT_TRUE(box_shown("Creating a Scenario by Hand"));
+    EXPECT_TRUE(command_sent(7)) << "the Initial Values dialog is asked for";
+    EXPECT_EQ(g_creating_scenario, 0) << "New clears the mark once its chooser's work is done";
+    EXPECT_STREQ(g_recent_paths[0], first_.c_str());
+}
+
+TEST_F(Dispatcher, OtherProgramsAndFoldersStartWithTheirCommandLines) {
+    dispatch_main_command(904);
+    dispatch_main_command(966);
+    dispatch_main_command(952);
+    dispatch_main_command(955);
+    std::vector<std::string> lines = launch_lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "\"" + program_ + "kqrule12.exe\" Dollars");
+    EXPECT_EQ(lines[1], "\"" + program_ + "kqviewer.exe\" #Keyboard Key Assignments");
+    EXPECT_EQ(lines[2], "explorer.exe \"" + base_ + "reports\"");
+    EXPECT_EQ(lines[3], "explorer.exe \"" + base_ + "\"");
+
+    set_launch_result(2);
+    dispatch_main_command(884);
+    EXPECT_TRUE(box_shown("Execution Error"));
+}
+
+TEST_F(Dispatcher, BusyCheckRefusesCommandsThatOpenWindows) {
+    g_about_open = 1;
+    dispatch_main_command(952);
+    dispatch_main_command(2);
+    dispatch_main_command(884);
+    EXPECT_TRUE(recorded_launches().empty());
+    EXPECT_TRUE(recorded_file_dialogs().empty());
+    dispatch_main_command(904);  // the Rule 72(t) calculator starts without the busy check
+    EXPECT_EQ(recorded_launches().size(), 1u);
+}
+
+TEST_F(Dispatcher, HelpCommandsOpenTheirTopics) {
+    dispatch_main_command(104);
+    dispatch_main_command(916);
+    dispatch_main_command(964);
+    ASSERT_EQ(recorded_help_calls().size(), 3u);
+    EXPECT_EQ(recorded_help_calls()[0].command, 0u);
+    EXPECT_EQ(recorded_help_calls()[0].data, 0u);
+    EXPECT_EQ(recorded_help_calls()[1].command, 15u);
+    EXPECT_EQ(recorded_help_calls()[1].data, 1592u);
+    EXPECT_EQ(recorded_help_calls()[2].data, 1611u);
+}
+
+TEST_F(Dispatcher, DisplayTogglesKeepTheirLimits) {
+    g_scenario_options.graph_line_width = 1;
+    dispatch_main_command(950);
+    EXPECT_EQ(g_scenario_options.graph_line_width, 1);
+    EXPECT_EQ(g_scenario_changed, 1) << "pressed past its limit the width marks the scenario changed";
+    g_scenario_changed = 0;
+    g_scenario_options.graph_line_width = 5;
+    dispatch_main_command(951);
+    EXPECT_EQ(g_scenario_options.graph_line_width, 6);
+    EXPECT_EQ(g_scenario_changed, 0);
+    dispatch_main_command(951);
+    EXPECT_EQ(g_scenario_options.graph_line_width, 6);
+
+    g_show_years = 0;
+    g_birth_year = 1899;
+    dispatch_main_command(935);
+    EXPECT_EQ(g_show_years, 0);
+    EXPECT_TRUE(box_shown("Birth Year Warning"));
+    g_birth_year = 1950;
+    dispatch_main_command(935);
+    EXPECT_EQ(g_show_years, 1);
+    EXPECT_EQ(g_scenario_options.show_years, 1);
+    dispatch_main_command(935);
+    EXPECT_EQ(g_show_years, 0);
+
+    g_no_recalc = 1;
+    dispatch_main_command(911);
+    EXPECT_EQ(g_no_recalc, 0);
+    g_no_recalc = 1;
+}
+
+TEST_F(Dispatcher, ExitPostsCloseAndAboutOpensItsDialog) {
+    dispatch_main_command(5);
+    ASSERT_FALSE(recorded_window_messages().empty());
+    EXPECT_EQ(recorded_window_messages().back().kind, WindowMessageKind::Close);
+    dispatch_main_command(6);
+    EXPECT_EQ(g_about_calls, 1);
+}
+
+TEST_F(Dispatcher, CommandsOfLaterPartsDoNothingYet) {
+    for (int id : {7, 10, 13, 101, 200, 401, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
+    EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_TRUE(recorded_file_dialogs().empty());
+    EXPECT_TRUE(recorded_launches().empty());
+    EXPECT_EQ(g_scenario_changed, 0);
+}
+
+TEST_F(Dispatcher, ScenarioGroupChangeRedoesTheReportOnceAndNeverRecurses) {
+    g_report_viewer_open = 1;
+    g_last_command = 936;
+    select_scenario_group(3);
+    EXPECT_EQ(g_scenario_options.current_group, 3);
+    EXPECT_EQ(g_scenario_changed, 1);
+    EXPECT_EQ(g_scenario_options.include_transfers, 1) << "the last command ran again, once";
+
+    // The last command was itself a group change: redoing it would start over without end.
+    g_last_command = 975;
+    EXPECT_EQ(dispatch_main_command(975), 0);
+    EXPECT_EQ(g_scenario_options.current_group, 2);
+    EXPECT_EQ(g_scenario_options.include_transfers, 1);
+    g_report_viewer_open = 0;
+}
+
+TEST_F(Dispatcher, ScenarioGroupChangeReselectsTheResultsTab) {
+    g_results_open = 1;
+    select_scenario_group(1);
+    bool reselected = false;
+    for (const RecordedWindowMessage& m : recorded_window_messages())
+        if (m.kind == WindowMessageKind::Notification && m.id == 3 && m.code == 1060) reselected = true;
+    EXPECT_TRUE(reselected);
+    EXPECT_EQ(g_results_view_mode, 0);
+    g_results_open = 0;
+}
+
+TEST_F(Dispatcher, SaveGraphsAsksForTheFileAndStartsWithTheLastOne) {
+    std::string graphs = base_ + "net worth.kqp";
+    queue_file_dialog_answer(graphs);
+    dispatch_main_command(11);
+    ASSERT_EQ(recorded_file_dialogs().size(), 1u);
+    EXPECT_EQ(recorded_file_dialogs()[0].title, "Save Graphs To a File");
+    EXPECT_EQ(recorded_file_dialogs()[0].default_extension, "kqp");
+    EXPECT_EQ(recorded_file_dialogs()[0].first_pattern, "*.kqp");
+    EXPECT_STREQ(g_graph_file_path, graphs.c_str());
+    queue_file_dialog_cancel();
+    dispatch_main_command(11);
+    EXPECT_EQ(recorded_file_dialogs()[1].start_name, graphs);
+}

@@ -1,0 +1,244 @@
+// The real planner under Wine: started with a scenario, driven by commands, closed with its files cleaned up.
+#include "planner_process.h"
+
+#include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_reset.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const AGREEMENT = "Tolvern Software Pellacor";
+const char* const PRINTER_WARNING = " ";  // the missing-printer warning's caption
+
+// A small scenario written the planner's own way: one account, ages 60 to 65.
+void write_scenario(const std::string& path) {
+    reset_scenario();
+    g_scenario_settings.start_age = 60.0f;
+    g_scenario_settings.end_age = 65.0f;
+    g_account_count = 1;
+    copy_text(g_accounts[0].name, "Savings");
+    g_accounts[0].account_type = ACCOUNT_INVESTMENT_SAVINGS;
+    g_accounts[0].initial_amount = 10000.0f;
+    g_accounts[0].initial_rate = 5.0f;
+    g_accounts[0].slot = 0;
+    std::vector<unsigned char> image(400000);
+    std::size_t size = build_scenario_image(image.data(), image.size(), 0);
+    ASSERT_GT(size, 0u);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(image.data(), 1, size, f);
+    std::fclose(f);
+}
+
+// finance.dat with the agreement accepted and the given current scenario.
+void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string& scenario) {
+    std::FILE* f = std::fopen(data.file("finance.dat").c_str(), "w");
+    std::fprintf(f, "%s\n  1.00   0.00   0.00   0.00   0.00   0.00   0.00   0.00 1\n", scenario.c_str());
+    for (int i = 0; i < 6; ++i) std::fprintf(f, "\n");
+    std::fclose(f);
+}
+
+std::vector<AutoAnswer> usual_answers() { return {{PRINTER_WARNING, "OK"}}; }
+
+bool title_becomes(PlannerProcess& planner, const std::string& title, int timeout_ms = 15000) {
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+        if (planner.title() == title) return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(Win32Planner, StartsWithTheScenarioOfTheCommandLineAndCleansUpAtClose) {
+    PrivateDataFolder data;
+    std::string scenario = data.file("scenarios\\plan one.qar");
+    write_scenario(scenario);
+
+    std::vector<AutoAnswer> answers = usual_answers();
+    answers.push_back({AGREEMENT, "I Agree"});  // the first start of this data folder shows the agreement
+    PlannerProcess planner("\"" + scenario + "\"", answers);
+    ASSERT_TRUE(planner.started());
+    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
+    ASSERT_NE(window, nullptr) << "title seen: " << planner.title();
+
+    // Start-up wrote its files and the projection its run files into the data folder.
+    for (const char* name : {"chort.tmp", "tabdata.tmp", "finance.dat", "bigfile.tmp", "accfile.tmp", "rspage1"})
+        EXPECT_TRUE(file_exists_at(data.file(name))) << name;
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(planner.wait_for_exit());
+    for (const char* name : {"chort.tmp", "tabdata.tmp", "bigfile.tmp", "accfile.tmp", "rspage1", "plotinf01.tmp"})
+        EXPECT_FALSE(file_exists_at(data.file(name))) << name << " was left behind";
+    for (const char* name : {"prefinf.dat", "prodata.dat"}) EXPECT_TRUE(file_exists_at(data.file(name))) << name;
+    std::string finance = read_text_lines(data.file("finance.dat"));
+    EXPECT_EQ(finance.substr(0, finance.find('\n')), scenario);
+    EXPECT_NE(finance.find(" 1\n"), std::string::npos) << "the agreement is kept as accepted: " << finance;
+}
+
+TEST(Win32Planner, DecliningTheAgreementEndsThePlannerAndCleansUp) {
+    PrivateDataFolder data;
+    PlannerProcess planner("", {{AGREEMENT, "Cancel"}});
+    ASSERT_TRUE(planner.started());
+    ASSERT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+    EXPECT_FALSE(file_exists_at(data.file("tabdata.tmp")));
+    EXPECT_FALSE(file_exists_at(data.file("chort.tmp")));
+}
+
+TEST(Win32Planner, CommandsOpenSaveAndToggleAndTheBusyCheckRefuses) {
+    PrivateDataFolder data;
+    std::string first = data.file("scenarios\\first.qar");
+    std::string second = data.file("scenarios\\second.qar");
+    write_scenario(first);
+    write_accepted_finance_dat(data, first);
+    PlannerProcess planner(first, usual_answers());
+    ASSERT_TRUE(planner.started());
+    HWND window = planner.wait_for_main_window("Nestward - " + first);
+    ASSERT_NE(window, nullptr) << planner.title();
+    planner.wait_until_started();
+
+    // A report inclusion option toggled twice is back as it was, one toggled once is saved with the scenario.
+    planner.post_command(936);
+    planner.post_command(936);
+    planner.post_command(947);
+
+    // Save writes the scenario in place and says so.
+    planner.post_command(3);
+    HWND box = planner.wait_for_dialog("Saving Scenario", 20000);
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(box).find(first), std::string::npos);
+    planner.press(box, "OK");
+    Sleep(300);
+    std::string saved = read_whole_file(first);
+    ASSERT_EQ(read_scenario_bytes(reinterpret_cast<const unsigned char*>(saved.data()), saved.size()), 1);
+    EXPECT_EQ(g_scenario_options.include_assets, 1);
+    EXPECT_EQ(g_scenario_options.include_transfers, 0);
+
+    // Save As asks for a name, writes it and makes it the current scenario.
+    planner.post_command(4);
+    HWND dialog = planner.wait_for_dialog("Save Scenario With a New Name");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(planner.answer_file_dialog(dialog, second));
+    box = planner.wait_for_dialog("Saving Scenario");
+    ASSERT_NE(box, nullptr);
+    planner.press(box, "OK");
+    EXPECT_TRUE(title_becomes(planner, "Nestward - " + second)) << planner.title();
+    EXPECT_TRUE(file_exists_at(second));
+
+    // Open of a given file through the Open dialog.
+    planner.post_command(2);
+    dialog = planner.wait_for_dialog("Open a Scenario");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(planner.answer_file_dialog(dialog, first));
+    EXPECT_TRUE(title_becomes(planner, "Nestward - " + first)) << planner.title();
+
+    // The scenario left is first in the recent list: its item (602) opens it again.
+    planner.post_command(602);
+    EXPECT_TRUE(title_becomes(planner, "Nestward - " + second)) << planner.title();
+
+    // While the About dialog is open, a command with the busy check opens nothing.
+    planner.post_command(6);
+    HWND about = planner.wait_for_dialog(" About the Nestward");
+    ASSERT_NE(about, nullptr);
+    planner.post_command(2);
+    EXPECT_FALSE(planner.dialog_shows("Open a Scenario", 1500));
+    planner.press(about, "OK");
+    Sleep(300);
+
+    // New makes a scenario by hand: the next quick scenario file of the scenarios folder, then the Initial
+    // Values step is announced.
+    planner.post_command(1);
+    box = planner.wait_for_dialog("Creating a Scenario by Hand");
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(box).find("Initial Values Dialog"), std::string::npos);
+    planner.press(box, "OK");
+    Sleep(500);
+    std::string temp_prefix = data.file("scenarios\\temp");
+    if (file_exists_at(test_program_folder() + "dontdel.qar")) {
+        EXPECT_EQ(planner.title().rfind("Nestward - " + temp_prefix, 0), 0u) << planner.title();
+    }
+
+    // Exit closes the planner; finance.dat keeps the new scenario and the recent list the ones before it.
+    planner.post_command(5);
+    ASSERT_TRUE(planner.wait_for_exit());
+    std::string finance = read_text_lines(data.file("finance.dat"));
+    std::string current = finance.substr(0, finance.find('\n'));
+    EXPECT_EQ(current.rfind(temp_prefix, 0), 0u) << current;
+    EXPECT_NE(finance.find(first), std::string::npos) << finance;
+}
+
+TEST(Win32Planner, CloseAsksAboutChangesAndStaysOpenWhenCancelledOrTheSaveFails) {
+    PrivateDataFolder data;
+    std::string scenario = data.file("scenarios\\changed.qar");
+    write_scenario(scenario);
+    write_accepted_finance_dat(data, scenario);
+    PlannerProcess planner(scenario, usual_answers());
+    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
+    ASSERT_NE(window, nullptr) << planner.title();
+    planner.wait_until_started();
+
+    // The graph line width pressed past its limit marks the scenario changed.
+    for (int i = 0; i < 7; ++i) planner.post_command(951);
+    Sleep(300);
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    HWND question = planner.wait_for_dialog("Tolvern Nestward");
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(planner.dialog_text(question).find("Do you wish to save the file"), std::string::npos);
+    planner.press(question, "Cancel");
+    EXPECT_FALSE(planner.wait_for_exit(1500)) << "Cancel keeps the planner running";
+    EXPECT_TRUE(file_exists_at(data.file("tabdata.tmp"))) << "nothing was cleaned up";
+
+    // A save that fails keeps the window and the changes: a folder stands where the scenario file was.
+    DeleteFileA(scenario.c_str());
+    CreateDirectoryA(scenario.c_str(), nullptr);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    question = planner.wait_for_dialog("Tolvern Nestward");
+    ASSERT_NE(question, nullptr);
+    planner.press(question, "Yes");
+    HWND error = planner.wait_for_dialog("FILE ERROR");
+    ASSERT_NE(error, nullptr) << "the failed save says so";
+    planner.press(error, "OK");
+    EXPECT_FALSE(planner.wait_for_exit(1500)) << "a failed save keeps the planner running";
+    RemoveDirectoryA(scenario.c_str());
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    question = planner.wait_for_dialog("Tolvern Nestward");
+    ASSERT_NE(question, nullptr);
+    planner.press(question, "No");
+    EXPECT_TRUE(planner.wait_for_exit());
+    EXPECT_FALSE(file_exists_at(data.file("tabdata.tmp")));
+}
+
+// Not a test: keeps the planner open on a small scenario while scripts/screenshot.sh takes its picture. The
+// script names a folder in NESTWARD_SCREENSHOT_DIR; "ready" there gets the window's rectangle, and the planner
+// closes once "done" appears.
+TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
+    char folder[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("NESTWARD_SCREENSHOT_DIR", folder, sizeof folder), 0u);
+    std::string exchange = std::string(folder) + "\\";
+    PrivateDataFolder data;
+    std::string scenario = data.file("scenarios\\retirement.qar");
+    write_scenario(scenario);
+    write_accepted_finance_dat(data, scenario);
+    PlannerProcess planner("\"" + scenario + "\"", usual_answers());
+    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
+    ASSERT_NE(window, nullptr) << planner.title();
+    planner.wait_until_started();
+    RECT r = {};
+    GetWindowRect(window, &r);
+    std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
+    ASSERT_NE(ready, nullptr);
+    std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+    std::fclose(ready);
+    MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready").c_str());
+    for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done"); waited += 200) Sleep(200);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(planner.wait_for_exit());
+}
