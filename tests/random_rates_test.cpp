@@ -229,4 +229,22 @@ TEST_F(RandomRateYear, AccountRatesDrawEveryAccountAndLineEach) {
     EXPECT_EQ(g_group_draw_count[3], 0.0f);   // account mode keeps no group statistics
 }
 
+TEST_F(RandomRateYear, AccountDrawsKeepTheStatisticsTheRunPrints) {
+    g_random_account_rates = 1;
+    AccountRecord& a = g_accounts[stocks_a_];
+    int slot = a.slot;
+    // As the random-run commands leave them: no draws, minimum at the range's top, maximum at its bottom.
+    g_account_draw_count[slot] = 0.0f;
+    a.random_min_rate = 2.0f;
+    a.random_max_rate = 9.0f;
+    a.drawn_rate_min = 9.0f;
+    a.drawn_rate_max = 2.0f;
+    a.drawn_rate_sum = 0.0f;
+    for (float r : {5.0f, 3.0f, 7.0f}) print_random_rate_line(nullptr, r, stocks_a_, 0);
+    EXPECT_EQ(g_account_draw_count[slot], 3.0f);
+    EXPECT_FLOAT_EQ(+a.drawn_rate_sum, 15.0f);
+    EXPECT_FLOAT_EQ(+a.drawn_rate_min, 3.0f);
+    EXPECT_FLOAT_EQ(+a.drawn_rate_max, 7.0f);
+}
+
 }  // namespace

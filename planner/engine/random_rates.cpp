@@ -175,8 +175,16 @@ float draw_account_year_rate(int row) {
 void print_random_rate_line(WindowHandle list, float rate, int row, int32_t mode) {
     if (row < 0 || row >= ACCOUNT_COUNT_MAX) return;
     if (g_random_account_rates) {
-        const AccountRecord& account = g_accounts[row];
+        AccountRecord& account = g_accounts[row];
         emit_rate_line(list, mode, account.name, static_cast<int>(sizeof account.name), rate);
+        // The account's draw statistics, which the run prints at its end; the random-run commands start them
+        // with the minimum at the top of the range and the maximum at its bottom.
+        int slot = run_account_slot(row);
+        if (slot < 0) return;
+        g_account_draw_count[slot] += 1.0f;
+        account.drawn_rate_sum = account.drawn_rate_sum + rate;
+        if (rate < account.drawn_rate_min) account.drawn_rate_min = rate;
+        if (rate > account.drawn_rate_max) account.drawn_rate_max = rate;
         return;
     }
     if (!g_random_group_rates) return;
