@@ -1,7 +1,7 @@
 // Worked totals per account type and balance-weighted rates of return.
 #include "planner/editors/account_totals.h"
 
-#include "planner/editors/run_rate_inputs.h"
+#include "planner/engine/run_state.h"
 #include "tests/account_test_support.h"
 
 #include <gtest/gtest.h>

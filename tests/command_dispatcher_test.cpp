@@ -19,6 +19,7 @@
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
 #include "planner/editors/account_picker_state.h"
+#include "platform/headless/engine_dialogs_log.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/help_log.h"
 #include "platform/headless/menu_items_setting.h"
@@ -66,6 +67,12 @@ std::vector<std::string> launch_lines() {
     return out;
 }
 
+bool notification_sent(int tab, int code) {
+    for (const RecordedWindowMessage& m : recorded_window_messages())
+        if (m.kind == WindowMessageKind::Notification && m.id == tab && m.code == code) return true;
+    return false;
+}
+
 bool command_sent(int id) {
     for (const RecordedWindowMessage& m : recorded_window_messages())
         if (m.kind == WindowMessageKind::Command && m.id == id) return true;
@@ -110,6 +117,13 @@ protected:
         g_last_command = 0;
         g_about_calls = 0;
         g_shell_dialogs = {record_about, nullptr};
+        clear_recorded_engine_dialogs();
+        g_edit_from_event_list = 0;
+        g_dialog_cancelled = 0;
+        g_event_list_open = 0;
+        g_results_open = 0;
+        g_accounts_pane_open = 0;
+        g_results_window = nullptr;
     }
     void TearDown() override {
         g_no_recalc = 0;
@@ -117,6 +131,9 @@ protected:
         g_main_menu = nullptr;
         g_shell_dialogs = {nullptr, nullptr};
         g_incremental_rates_active = 0;
+        g_results_window = nullptr;
+        g_event_list_open = 0;
+        clear_recorded_engine_dialogs();
         clear_menus();
     }
     static void make_folder(const std::string& path) { platform_create_folder(path.c_str()); }
@@ -359,4 +376,117 @@ TEST_F(Dispatcher, SaveGraphsAsksForTheFileAndStartsWithTheLastOne) {
     queue_file_dialog_cancel();
     dispatch_main_command(11);
     EXPECT_EQ(recorded_file_dialogs()[1].start_name, graphs);
+}
+
+namespace {
+char g_results_tag;
+
+// Fills the first `count` event slots with deposits and puts `kind` into `kind_slot` (none for -1).
+void make_events(int count, int kind_slot, int kind) {
+    for (int slot = 0; slot < count; ++slot) g_events[slot].kind = EVENT_DEPOSIT;
+    if (kind_slot >= 0) g_events[kind_slot].kind = static_cast<std::int16_t>(kind);
+    g_event_count = count;
+}
+}  // namespace
+
+// The asset-allocation option (888) and the RMD options (889) edit the first event of their kind from slot 1 on
+// (slot 0 is never searched), else they add one; OK runs the Results again only for an edited event.
+TEST_F(Dispatcher, OptionDialogsEditTheFirstEventOfTheirKindOrAddOne) {
+    struct Case {
+        int command;
+        const char* dialog;
+        int kind;
+        int kind_slot;       // -1: none
+        int cancel;
+        int slot_seen;       // g_event_count while the dialog is open
+        bool results_again;  // command 111 to the Results pane
+    };
+    const Case cases[] = {
+        {888, "aa", EVENT_ASSET_ALLOCATION, 3, 0, 3, true},
+        {888, "aa", EVENT_ASSET_ALLOCATION, -1, 0, 5, false},
+        {888, "aa", EVENT_ASSET_ALLOCATION, 0, 0, 5, false},   // slot 0 is not searched
+        {888, "aa", EVENT_ASSET_ALLOCATION, 3, 1, 3, false},
+        {889, "mrw", EVENT_RMD, 1, 0, 1, true},
+        {889, "mrw", EVENT_RMD, -1, 0, 5, false},
+        {889, "mrw", EVENT_RMD, 4, 1, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " kind slot " + std::to_string(c.kind_slot) +
+                     (c.cancel ? " cancelled" : " OK"));
+        reset_scenario();
+        make_events(5, c.kind_slot, c.kind);
+        g_results_window = &g_results_tag;
+        clear_recorded_window_messages();
+        clear_recorded_engine_dialogs();
+        int seen = -1;
+        set_engine_dialog_action([&](const std::string&) {
+            seen = g_event_count;
+            if (c.cancel) g_dialog_cancelled = 1;
+        });
+        dispatch_main_command(static_cast<std::uintptr_t>(c.command));
+        EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{c.dialog}));
+        EXPECT_EQ(seen, c.slot_seen);
+        EXPECT_EQ(g_event_count, 5) << "the true count is back";
+        EXPECT_EQ(g_edit_from_event_list, 0);
+        EXPECT_EQ(g_dialog_cancelled, 0);
+        bool again = false;
+        for (const RecordedWindowMessage& m : recorded_window_messages())
+            if (m.kind == WindowMessageKind::Command && m.id == 111 && m.window == &g_results_tag) again = true;
+        EXPECT_EQ(again, c.results_again);
+    }
+}
+
+TEST_F(Dispatcher, OptionDialogsShowTheirChangesInThePaneThatIsOpen) {
+    make_events(2, -1, 0);
+    g_event_list_open = 1;
+    dispatch_main_command(889);
+    EXPECT_TRUE(notification_sent(2, 1047)) << "the Scenario tab shows the rebuilt events";
+    clear_recorded_window_messages();
+    dispatch_main_command(888);
+    EXPECT_TRUE(notification_sent(2, 1130)) << "the option reselects the tab that is open";
+
+    // The event list chose the event itself: the dialog edits it and the list's count comes back.
+    clear_recorded_engine_dialogs();
+    g_edit_from_event_list = 1;
+    g_saved_event_count = 2;
+    g_event_count = 1;
+    int seen = -1;
+    set_engine_dialog_action([&](const std::string&) { seen = g_event_count; });
+    dispatch_main_command(889);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(g_event_count, 1) << "an edit the event list started is ended by the event list";
+    g_edit_from_event_list = 0;
+}
+
+TEST_F(Dispatcher, RuleEditorProjectsFirstAndSelectsTheScenarioTabOnOk) {
+    make_events(2, -1, 0);
+    dispatch_main_command(794);
+    EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{"rule"}));
+    EXPECT_TRUE(notification_sent(2, 1022));
+
+    // Edited from the event list: the true count comes back and the Results run again.
+    clear_recorded_window_messages();
+    g_results_window = &g_results_tag;
+    g_edit_from_event_list = 1;
+    g_saved_event_count = 2;
+    g_event_count = 1;
+    dispatch_main_command(794);
+    EXPECT_EQ(g_event_count, 2);
+    EXPECT_EQ(g_edit_from_event_list, 0);
+    EXPECT_TRUE(command_sent(111));
+    EXPECT_FALSE(notification_sent(2, 1022));
+
+    // Cancelled: nothing is selected and the cancel mark is cleared.
+    clear_recorded_window_messages();
+    set_engine_dialog_action([](const std::string&) { g_dialog_cancelled = 1; });
+    dispatch_main_command(794);
+    EXPECT_EQ(g_dialog_cancelled, 0);
+    EXPECT_FALSE(notification_sent(2, 1022));
+}
+
+TEST_F(Dispatcher, BusyCheckRefusesTheRuleAndOptionDialogs) {
+    g_about_open = 1;
+    for (int id : {794, 888, 889}) dispatch_main_command(static_cast<std::uintptr_t>(id));
+    EXPECT_TRUE(recorded_engine_dialogs().empty());
+    EXPECT_EQ(g_edit_from_event_list, 0);
 }

@@ -14,6 +14,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "platform/headless/result_sink_log.h"
 #include "tests/account_test_support.h"
+#include "tests/run_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -34,31 +35,14 @@ protected:
     }
     // The same with the accounts given (ids 100, 101, ...), the event naming the first.
     EventRecord& use_event(const std::vector<TestAccount>& accounts, int kind, float amount, float age) {
-        make_accounts(accounts);
-        set_currency(CURRENCY_DOLLARS);
-        g_scenario_options.tax_withdrawal_account = -1;
-        g_scenario_options.detail_level = 3;
-        apply_detail_level();
-        g_scenario_settings.start_age = age;
-        g_current_age = age;
-        g_first_report_age = age;
+        start_engine_year(accounts, age, 20.0f, 3);
         g_first_year_fraction = 1.0f;
-        g_current_tax_rate = 20.0f;
         g_current_inflation = 0.0f;
-        g_quiet = 1;
         g_rmd_not_strict = 0;
-        reset_year_totals();
-        clear_run_start_totals();
         clear_year_start_totals();
-        clear_red_flags();
-        clear_result_lists();
         for (int32_t& noted : g_account_depleted_noted) noted = 0;
         for (float& inflation : g_inflation_by_age) inflation = 0.0f;
         g_taxes_withheld = 0;
-        g_investment_total = g_tax_free_total = g_retirement_total = g_equity_total = g_asset_total = 0.0f;
-        for (std::size_t row = 0; row < accounts.size(); ++row) {
-            add_to_category_total(100 + static_cast<int>(row), accounts[row].amount);
-        }
         g_event_count = 1;
         EventRecord& e = g_events[0];
         e.kind = static_cast<int16_t>(kind);

@@ -30,31 +30,14 @@ class LoanYearTest : public ::testing::Test {
 protected:
     // Accounts with ids 100, 101, ... (slots 10, 11, ...) at age 60, no events yet.
     void use_accounts(const std::vector<TestAccount>& accounts) {
-        make_accounts(accounts);
-        set_currency(CURRENCY_DOLLARS);
-        g_scenario_options.tax_withdrawal_account = -1;
-        g_scenario_options.detail_level = 3;
-        apply_detail_level();
-        g_scenario_settings.start_age = 60.0f;
-        g_current_age = 60.0f;
-        g_first_report_age = 60.0f;
+        start_engine_year(accounts, 60.0f, 20.0f, 3);
         g_first_year_fraction = 1.0f;
-        g_current_tax_rate = 20.0f;
         g_current_inflation = 0.0f;
-        g_quiet = 1;
         g_rmd_not_strict = 0;
         g_no_blank_marker = 0;
-        reset_year_totals();
-        clear_run_start_totals();
         clear_year_start_totals();
-        clear_red_flags();
-        clear_result_lists();
         for (int32_t& noted : g_account_depleted_noted) noted = 0;
-        g_investment_total = g_tax_free_total = g_retirement_total = g_equity_total = g_asset_total = 0.0f;
         g_debt_total = g_equity_extra = 0.0f;
-        for (std::size_t row = 0; row < accounts.size(); ++row) {
-            add_to_category_total(100 + static_cast<int>(row), accounts[row].amount);
-        }
         g_event_count = 0;
     }
     EventRecord& add_event(int kind, int loan_kind, const char* name) {
@@ -101,12 +84,6 @@ protected:
         for (const std::string& line : results_list_lines())
             if (line == text) return true;
         return false;
-    }
-    static int lines_containing(const std::string& part) {
-        int n = 0;
-        for (const std::string& line : results_list_lines())
-            if (line.find(part) != std::string::npos) ++n;
-        return n;
     }
     void TearDown() override { g_quiet = 0; }
     char line_[RESULT_LINE_SIZE] = {};

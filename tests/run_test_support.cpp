@@ -1,10 +1,14 @@
-// Scenarios built in memory for the run tests: a clean scenario, accounts and events, and the run switches.
+// Scenarios built in memory for the run tests: a clean scenario, accounts and events, the run switches, and one
+// engine year for the tests of a single step.
 #include "tests/run_test_support.h"
 
 #include "planner/engine/event_order.h"
+#include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
+#include "planner/engine/withdrawal_cascade.h"
+#include "planner/engine/year_accumulators.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
@@ -99,4 +103,31 @@ std::string last_line_of(const std::string& text) {
     while (!t.empty() && t.back() == '\n') t.pop_back();
     std::size_t cut = t.rfind('\n');
     return cut == std::string::npos ? t : t.substr(cut + 1);
+}
+
+void start_engine_year(const std::vector<TestAccount>& accounts, float age, float tax_rate, int detail_level) {
+    make_accounts(accounts);
+    set_currency(CURRENCY_DOLLARS);
+    g_scenario_options.tax_withdrawal_account = -1;
+    g_scenario_options.detail_level = detail_level;
+    apply_detail_level();
+    g_scenario_settings.start_age = age;
+    g_current_age = age;
+    g_first_report_age = age;
+    g_current_tax_rate = tax_rate;
+    g_quiet = 1;
+    reset_year_totals();
+    clear_run_start_totals();
+    clear_red_flags();
+    clear_result_lists();
+    g_investment_total = g_tax_free_total = g_retirement_total = g_equity_total = g_asset_total = 0.0f;
+    for (std::size_t row = 0; row < accounts.size(); ++row) {
+        add_to_category_total(100 + static_cast<int>(row), accounts[row].amount);
+    }
+}
+
+int lines_containing(const std::string& part) {
+    int count = 0;
+    for (const std::string& line : results_list_lines()) count += line.find(part) != std::string::npos;
+    return count;
 }

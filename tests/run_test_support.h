@@ -1,6 +1,10 @@
-// Scenarios built in memory for the run tests: a clean scenario, accounts and events, and the run switches.
+// Scenarios built in memory for the run tests: a clean scenario, accounts and events, the run switches, and one
+// engine year for the tests of a single step.
 #pragma once
+#include "tests/account_test_support.h"
+
 #include <string>
+#include <vector>
 
 // A new empty scenario (start 60, end 62, no inflation), the data folder a new temp folder, every run switch,
 // recorded box, dialog and list cleared. Returns the data folder.
@@ -15,3 +19,10 @@ std::string read_text_file(const std::string& path);
 std::string data_file_text(const std::string& folder, const char* name);
 // The last line of a text, without its newline.
 std::string last_line_of(const std::string& text);
+// How many lines of the results list contain `part`.
+int lines_containing(const std::string& part);
+
+// One engine year at `age` for the tests of a single step: the accounts stored by make_accounts (ids 100..,
+// slots 10..), dollars, no tax-withdrawal account, the detail level applied, the run quiet, the tax rate, the
+// year's and the run's sums and the red flags cleared, and the category totals holding the accounts' amounts.
+void start_engine_year(const std::vector<TestAccount>& accounts, float age, float tax_rate, int detail_level);

@@ -14,6 +14,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "platform/headless/result_sink_log.h"
 #include "tests/account_test_support.h"
+#include "tests/run_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,8 @@ class CascadeTest : public ::testing::Test {
 protected:
     // Accounts in rows 0.. with ids 100.. and slots 10..; a withdrawal event "Cash" in slot 0; age 60, tax 25 %.
     void use_accounts(const std::vector<TestAccount>& accounts) {
-        make_accounts(accounts);
+        start_engine_year(accounts, 60.0f, 25.0f, 4);
         g_accounts_tail = AccountsTail{};
-        set_currency(CURRENCY_DOLLARS);
-        g_scenario_options.tax_withdrawal_account = -1;
-        g_scenario_options.detail_level = 4;
-        apply_detail_level();
-        g_scenario_settings.start_age = 60.0f;
-        g_current_age = 60.0f;
-        g_first_report_age = 60.0f;
-        g_current_tax_rate = 25.0f;
-        g_quiet = 1;
         g_print_run = 0;
         g_in_additional_tax_pass = 0;
         g_additional_tax_due = 0.0f;
@@ -49,14 +41,6 @@ protected:
         g_events[0].kind = EVENT_WITHDRAWAL;
         copy_text(g_events[0].name, "Cash");
         for (int32_t& noted : g_account_depleted_noted) noted = 0;
-        reset_year_totals();
-        clear_run_start_totals();
-        clear_red_flags();
-        clear_result_lists();
-        g_investment_total = g_tax_free_total = g_retirement_total = g_equity_total = g_asset_total = 0.0f;
-        for (std::size_t row = 0; row < accounts.size(); ++row) {
-            add_to_category_total(100 + static_cast<int>(row), accounts[row].amount);
-        }
     }
 
     void TearDown() override {
@@ -65,11 +49,6 @@ protected:
     }
 
     static float balance(int row) { return g_accounts[row].balance; }
-    static int lines_containing(const std::string& part) {
-        int count = 0;
-        for (const std::string& line : results_list_lines()) count += line.find(part) != std::string::npos;
-        return count;
-    }
     char line_[RESULT_LINE_SIZE] = {};
 };
 

@@ -18,6 +18,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "platform/headless/result_sink_log.h"
 #include "tests/account_test_support.h"
+#include "tests/run_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,11 @@ class YearEndTest : public ::testing::Test {
 protected:
     // Accounts in rows 0.. with ids 100.., slots 10..; scenario 60 to 65, year 60, tax 20 %, no events.
     void use_accounts(const std::vector<TestAccount>& accounts) {
-        make_accounts(accounts);
+        start_engine_year(accounts, 60.0f, 20.0f, 3);
         g_accounts_tail = AccountsTail{};
-        set_currency(CURRENCY_DOLLARS);
-        g_scenario_options.tax_withdrawal_account = -1;
-        g_scenario_options.detail_level = 3;
-        apply_detail_level();
-        g_scenario_settings.start_age = 60.0f;
         g_scenario_settings.end_age = 65.0f;
-        g_current_age = 60.0f;
-        g_first_report_age = 60.0f;
-        g_current_tax_rate = 20.0f;
         g_current_dividend_tax_rate = 20.0f;
         g_current_inflation = 0.0f;
-        g_quiet = 1;
         g_random_account_rates = g_random_group_rates = 0;
         g_yearly_summary = g_detailed_lines = g_account_summary = 0;
         g_random_summary = 1;
@@ -68,27 +60,14 @@ protected:
         g_income_wording = 0;
         g_event_count = 0;
         g_additional_tax_due = g_additional_cg_tax_due = 0.0f;
-        reset_year_totals();
-        clear_run_start_totals();
         clear_year_start_totals();
-        clear_red_flags();
-        clear_result_lists();
         for (float& total : g_gain_tax_totals) total = 0.0f;
-        g_investment_total = g_tax_free_total = g_retirement_total = g_equity_total = g_asset_total = 0.0f;
         g_debt_total = 0.0f;
-        for (std::size_t row = 0; row < accounts.size(); ++row) {
-            add_to_category_total(100 + static_cast<int>(row), accounts[row].amount);
-        }
     }
     void end_year(float fraction = 1.0f) { process_year_end(nullptr, RUN_MODE_LIST, fraction, g_current_age, 60.0f); }
     void TearDown() override {
         g_quiet = 0;
         g_random_summary = 1;
-    }
-    static int lines_containing(const std::string& part) {
-        int count = 0;
-        for (const std::string& line : results_list_lines()) count += line.find(part) != std::string::npos;
-        return count;
     }
     static float balance(int row) { return g_accounts[row].balance; }
 };

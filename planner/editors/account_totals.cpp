@@ -1,7 +1,7 @@
 // Totals and average entered rates per account type, and balance-weighted rates of return.
 #include "planner/editors/account_totals.h"
 
-#include "planner/editors/run_rate_inputs.h"
+#include "planner/engine/run_state.h"
 #include "planner/shell/field_text.h"
 #include "planner/shell/scenario_tables.h"
 

@@ -1,28 +1,17 @@
 // The Asset Allocation Withdrawal Options dialog (template aa): the option's method, start age and minimum.
 #include "planner/engine/aa_edit.h"
+#include "planner/engine/engine_dialog_frame.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/shell/help_topic.h"
-#include "planner/shell/main_window_state.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/window_centring.h"
 
 #include <windows.h>
 
 namespace {
 
-void repaint_main_frame() {
-    if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
-}
-
 INT_PTR CALLBACK aa_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    INT_PTR answer = FALSE;
+    if (engine_dialog_frame_message(dialog, message, init_aa_dialog, answer)) return answer;
     switch (message) {
-        case WM_INITDIALOG:
-            center_window(dialog);
-            init_aa_dialog(dialog);
-            return TRUE;
-        case WM_MOVE:
-            repaint_main_frame();
-            return FALSE;
         case WM_COMMAND: {
             int id = LOWORD(wparam);
             switch (id) {
@@ -53,9 +42,5 @@ INT_PTR CALLBACK aa_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM
 }  // namespace
 
 std::intptr_t show_aa_dialog(void* instance, WindowHandle owner) {
-    g_option_dialog_open = 1;
-    INT_PTR result = DialogBoxParamA(static_cast<HINSTANCE>(instance), "aa", static_cast<HWND>(owner), aa_dialog_proc, 0);
-    g_option_dialog_open = 0;
-    g_option_dialog_window = nullptr;
-    return result;
+    return run_option_dialog(static_cast<HINSTANCE>(instance), "aa", static_cast<HWND>(owner), aa_dialog_proc);
 }

@@ -1,26 +1,20 @@
 // The Life Expectancy Values From IRS Tables dialog (template mrdtable): one RMD table's divisors, start age,
 // basis, annuity taxation and deposit account.
+#include "planner/engine/engine_dialog_frame.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rmd_table_edit.h"
 #include "planner/shell/child_programs.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/help_topic.h"
-#include "planner/shell/main_window_state.h"
-#include "planner/shell/window_centring.h"
 
 #include <windows.h>
 
 namespace {
 
 INT_PTR CALLBACK mrdtable_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    INT_PTR answer = FALSE;
+    if (engine_dialog_frame_message(dialog, message, init_mrdtable_dialog, answer)) return answer;
     switch (message) {
-        case WM_INITDIALOG:
-            center_window(dialog);
-            init_mrdtable_dialog(dialog);
-            return TRUE;
-        case WM_MOVE:
-            if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
-            return FALSE;
         case WM_COMMAND: {
             int id = LOWORD(wparam);
             int code = HIWORD(wparam);

@@ -1,11 +1,9 @@
 // The Required Minimum Distribution Options dialog (template mrw): the RMD method, the penalty rate and the
 // buttons that open the four tables.
+#include "planner/engine/engine_dialog_frame.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rmd_options_edit.h"
 #include "planner/shell/help_topic.h"
-#include "planner/shell/main_window_state.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/window_centring.h"
 
 #include <windows.h>
 
@@ -15,14 +13,9 @@ namespace {
 HINSTANCE g_mrw_instance = nullptr;
 
 INT_PTR CALLBACK mrw_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    INT_PTR answer = FALSE;
+    if (engine_dialog_frame_message(dialog, message, init_mrw_dialog, answer)) return answer;
     switch (message) {
-        case WM_INITDIALOG:
-            center_window(dialog);
-            init_mrw_dialog(dialog);
-            return TRUE;
-        case WM_MOVE:
-            if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
-            return FALSE;
         case WM_COMMAND: {
             int id = LOWORD(wparam);
             switch (id) {
@@ -55,9 +48,5 @@ INT_PTR CALLBACK mrw_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARA
 
 std::intptr_t show_mrw_dialog(void* instance, WindowHandle owner) {
     g_mrw_instance = static_cast<HINSTANCE>(instance);
-    g_option_dialog_open = 1;
-    INT_PTR result = DialogBoxParamA(g_mrw_instance, "mrw", static_cast<HWND>(owner), mrw_dialog_proc, 0);
-    g_option_dialog_open = 0;
-    g_option_dialog_window = nullptr;
-    return result;
+    return run_option_dialog(g_mrw_instance, "mrw", static_cast<HWND>(owner), mrw_dialog_proc);
 }

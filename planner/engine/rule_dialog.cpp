@@ -1,23 +1,17 @@
 // The Rule 72T Distribution dialog (template rule): the editor of a Rule 72(t) transfer event.
+#include "planner/engine/engine_dialog_frame.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rule_edit.h"
 #include "planner/shell/help_topic.h"
-#include "planner/shell/main_window_state.h"
-#include "planner/shell/window_centring.h"
 
 #include <windows.h>
 
 namespace {
 
 INT_PTR CALLBACK rule_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    INT_PTR answer = FALSE;
+    if (engine_dialog_frame_message(dialog, message, init_rule_dialog, answer)) return answer;
     switch (message) {
-        case WM_INITDIALOG:
-            center_window(dialog);
-            init_rule_dialog(dialog);
-            return TRUE;
-        case WM_MOVE:
-            if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
-            return FALSE;
         case WM_COMMAND: {
             int id = LOWORD(wparam);
             int code = HIWORD(wparam);

@@ -47,8 +47,9 @@ float g_probe_balance = 0.0f;
 int32_t g_keep_results_position = 0;
 int32_t g_results_saved_top = 0;
 
-// g_random_account_rates, g_random_group_rates and g_account_year_rate are defined with the account totals'
-// run inputs (planner/editors/run_rate_inputs.cpp).
+float g_account_year_rate[ACCOUNT_COUNT_MAX] = {};
+int32_t g_random_account_rates = 0;
+int32_t g_random_group_rates = 0;
 
 float g_additional_tax_due = 0.0f;
 float g_additional_cg_tax_due = 0.0f;

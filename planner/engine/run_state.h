@@ -44,7 +44,8 @@ extern int32_t g_run_blocked;          // set by the main window and the Reports
 extern int32_t g_quiet;                // no temp, plot or export file is written; the tables are still filled
 extern int32_t g_scenario_text_only;   // print the scenario description only
 extern int32_t g_short_run;            // command-line switch QDEBUG: two years only
-extern int32_t g_random_account_rates; // random rates drawn per account / per group for this run
+// Random rates drawn per account / per group: at most one is 1, and only for the length of one random run.
+extern int32_t g_random_account_rates;
 extern int32_t g_random_group_rates;
 extern int32_t g_recalc_needed;        // callers set it before a run; the run clears it
 extern int32_t g_save_scenario_text;   // a mode-1 run saves the scenario description alone
@@ -61,7 +62,7 @@ extern float g_probe_balance;
 extern int32_t g_keep_results_position;
 extern int32_t g_results_saved_top;
 
-// This year's rate of each account row.
+// This year's rate % of each account row (by row, not slot), drawn in a random run; the weighted rates read it.
 extern float g_account_year_rate[ACCOUNT_COUNT_MAX];
 
 // Run-wide state of the other engine steps, reset at the start of every run.

@@ -5,6 +5,7 @@
 #include "planner/editors/account_order.h"
 #include "planner/editors/account_picker_state.h"
 #include "planner/editors/account_totals.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/graph_files.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
@@ -12,6 +13,7 @@
 #include "planner/shell/child_programs.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/event_list_lines.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/graph_tab_state.h"
@@ -300,6 +302,87 @@ void save_graphs() {
     save_graph_file();
 }
 
+// Puts the true event count back after an editor worked on an existing event.
+void end_edit_from_event_list() {
+    g_event_count = g_saved_event_count;
+    g_edit_from_event_list = 0;
+}
+
+void run_results_again() {
+    if (g_results_window) platform_send_command(g_results_window, 111);
+}
+
+// An editor that was cancelled ends its command: 1 after the flags are put back.
+int editor_was_cancelled() {
+    if (!g_dialog_cancelled) return 0;
+    if (g_edit_from_event_list) end_edit_from_event_list();
+    g_dialog_cancelled = 0;
+    return 1;
+}
+
+// An event editor: busy check, the modal editor, then on OK the Results run again (an event of the event list)
+// or the Scenario tab selected with the editor's code.
+void run_event_editor(std::intptr_t (*editor)(void*, WindowHandle), int tab_code, int project_first) {
+    if (raise_open_dialogs()) return;
+    if (project_first) project_scenario();
+    if (editor(g_hinstance, g_main_window) == 0) return;
+    if (editor_was_cancelled()) return;
+    if (g_edit_from_event_list) {
+        end_edit_from_event_list();
+        run_results_again();
+    } else {
+        select_tab_with_code(2, tab_code);
+    }
+    platform_repaint_window(g_main_window);
+}
+
+// Before an option dialog that keeps its settings in an event of the kind: unless the event list already chose
+// the event, the first such event (from slot 1) becomes the slot the dialog edits. Returns 1 when one was found;
+// otherwise the dialog adds a new event at the count.
+int find_option_event(int kind) {
+    if (g_edit_from_event_list) return 0;
+    g_edit_from_event_list = 1;
+    g_saved_event_count = g_event_count;
+    for (int slot = 1; slot < g_event_count && slot < EVENT_SLOT_COUNT; ++slot) {
+        if (g_events[slot].kind == kind) {
+            g_event_count = slot;
+            return 1;
+        }
+    }
+    end_edit_from_event_list();
+    return 0;
+}
+
+// After OK of an option dialog that edited a found event: the count back and the Results run again.
+void end_option_event_edit(int found) {
+    if (!found) return;
+    end_edit_from_event_list();
+    run_results_again();
+}
+
+void asset_allocation_options() {
+    if (raise_open_dialogs()) return;
+    int found = find_option_event(EVENT_ASSET_ALLOCATION);
+    show_aa_dialog(g_hinstance, g_main_window);
+    if (editor_was_cancelled()) return;
+    end_option_event_edit(found);
+    reselect_current_tab();
+}
+
+void required_minimum_distribution_options() {
+    if (raise_open_dialogs()) return;
+    int found = find_option_event(EVENT_RMD);
+    show_mrw_dialog(g_hinstance, g_main_window);
+    if (editor_was_cancelled()) return;
+    end_option_event_edit(found);
+    if (g_event_list_open) {
+        describe_events();
+        select_tab_with_code(2, 1047);
+    }
+    // An open Accounts pane shows the tables the accounts use once it is built again.
+    platform_repaint_window(g_main_window);
+}
+
 void reindex_accounts() {
     int answer = show_message_box(g_main_window,
                                   "This may change the account assignments in your scenario!\nDo you wish to continue?",
@@ -529,6 +612,11 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
         open_shell_dialog(g_shell_dialogs.change_folders);
         break;
 
+    // Rules of the projection.
+    case 794: run_event_editor(show_rule_dialog, 1022, 1); break;
+    case 888: asset_allocation_options(); break;
+    case 889: required_minimum_distribution_options(); break;
+
     // Display options.
     case 936: toggle_option(g_scenario_options.include_transfers, 936); break;
     case 942: toggle_option(g_scenario_options.include_equity, 942); break;
@@ -556,7 +644,8 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
     // The editors, calculators, choosers, reports, printing, budgets and incremental rates open windows of the
     // account and event editors, the calculators, the account import and the reports, which are not part of
     // this program yet: their commands (7, 10, 12, 13, 101-110, 112, 177-180, 200, 401-406, 441, 442, 444-447,
-    // 461-467, 790-794, 881-899, 905-931, 941, 943, 968-972, 981, 986-991, 1004) do nothing until they are.
+    // 461-467, 790-793, 881-887, 890-899, 905-931, 941, 943, 968-972, 981, 986-991, 1004) do nothing until
+    // they are.
     default: break;
     }
     return 0;

@@ -1,6 +1,7 @@
 // The planner's entry point: start-up in its fixed order, then the message loop until the main window closes.
 #include "planner/shell/main_window_procs.h"
 
+#include "planner/engine/random_rates.h"
 #include "planner/shell/change_folders.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/data_files.h"
@@ -32,9 +33,7 @@
 #include <commdlg.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -167,7 +166,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     g_shell_dialogs.change_folders = show_changef_dialog;
 
     run_windows_version_tests();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    seed_random_generator_from_clock();
     reset_scenario();
     clear_recent_paths();
     read_command_line_switches(line);

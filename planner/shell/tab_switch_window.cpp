@@ -11,6 +11,7 @@
 #include "planner/shell/menu_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/projection.h"
+#include "planner/shell/rmd_event_refresh.h"
 #include "planner/shell/settings_files.h"
 #include "planner/shell/tab_requests.h"
 #include "planner/shell/tab_strip.h"
@@ -63,8 +64,9 @@ void destroy_start_pane() {
     }
 }
 
-HWND create_graph_pane() {
-    HWND pane = CreateDialogParamA(instance(), "plot1", as_window(g_main_window), plot1_dialog_proc, 0);
+// A pane from template plot1 run by `proc`, placed in the tab area and shown; it becomes the current pane.
+HWND create_plot1_pane(DLGPROC proc) {
+    HWND pane = CreateDialogParamA(instance(), "plot1", as_window(g_main_window), proc, 0);
     if (pane) {
         place_pane(pane);
         ShowWindow(pane, SW_SHOW);
@@ -74,17 +76,10 @@ HWND create_graph_pane() {
     return pane;
 }
 
+HWND create_graph_pane() { return create_plot1_pane(plot1_dialog_proc); }
+
 // The Accounts, Scenario and Results tabs show an empty pane until their panes are part of the program.
-HWND create_empty_pane() {
-    HWND pane = CreateDialogParamA(instance(), "plot1", as_window(g_main_window), empty_pane_dialog_proc, 0);
-    if (pane) {
-        place_pane(pane);
-        ShowWindow(pane, SW_SHOW);
-    }
-    g_current_pane = pane;
-    g_display_pane = pane;
-    return pane;
-}
+HWND create_empty_pane() { return create_plot1_pane(empty_pane_dialog_proc); }
 
 void show_start_pane_once() {
     if (g_skip_start_pane == 1) g_start_pane_done = 1;
@@ -134,6 +129,7 @@ void summary_tab(int left_tab) {
 }
 
 void list_tab(int tab, int left_tab) {
+    if (tab == 2) refresh_stale_rmd_events();  // the event list shows the rebuilt events
     g_graph_tab = 0;
     g_summary_panel = 0;
     hide(g_previous_pane);
@@ -147,6 +143,7 @@ void list_tab(int tab, int left_tab) {
     project_scenario();
     create_empty_pane();
     drop_previous_pane(left_tab);
+    if (tab == 1) refresh_stale_rmd_events();
     InvalidateRect(as_window(g_main_window), nullptr, TRUE);
 }
 

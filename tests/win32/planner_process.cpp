@@ -1,6 +1,8 @@
 // Drives the real planner program from a test: a private data folder, the process, its windows and dialogs.
 #include "planner_process.h"
 
+#include "window_driver.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,63 +10,6 @@
 namespace {
 
 constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
-
-struct Search {
-    DWORD pid;
-    std::string title;
-    std::string class_name;
-    HWND found;
-};
-
-BOOL CALLBACK find_in_process(HWND w, LPARAM lp) {
-    auto* s = reinterpret_cast<Search*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    if (pid != s->pid || !IsWindowVisible(w)) return TRUE;
-    if (!s->class_name.empty()) {
-        char cls[64] = {};
-        GetClassNameA(w, cls, sizeof cls);
-        if (s->class_name != cls) return TRUE;
-    }
-    if (!s->title.empty() && window_title(w) != s->title) return TRUE;
-    s->found = w;
-    return FALSE;
-}
-
-HWND find_window(DWORD pid, const std::string& title, const std::string& class_name) {
-    Search s{pid, title, class_name, nullptr};
-    EnumWindows(find_in_process, reinterpret_cast<LPARAM>(&s));
-    return s.found;
-}
-
-struct ButtonSearch {
-    std::string text;
-    HWND found;
-};
-
-std::string without_ampersand(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != '&') out += c;
-    return out;
-}
-
-BOOL CALLBACK find_button_proc(HWND w, LPARAM lp) {
-    auto* s = reinterpret_cast<ButtonSearch*>(lp);
-    char cls[64] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (_stricmp(cls, "Button") == 0 && without_ampersand(window_title(w)) == s->text) {
-        s->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK collect_text(HWND w, LPARAM lp) {
-    std::string t = window_title(w);
-    if (!t.empty()) *reinterpret_cast<std::string*>(lp) += t + "\n";
-    return TRUE;
-}
 
 struct EditSearch {
     HWND found;
@@ -82,12 +27,7 @@ BOOL CALLBACK find_edit(HWND w, LPARAM lp) {
 
 }  // namespace
 
-std::string window_title(HWND window) {
-    char buf[1024] = {};
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000,
-                        nullptr);
-    return buf;
-}
+std::string window_title(HWND window) { return window_text(window); }
 
 std::string test_program_folder() {
     char path[MAX_PATH] = {};
@@ -188,7 +128,7 @@ PlannerProcess::PlannerProcess(const std::string& arguments, std::vector<AutoAns
     answerer_ = std::thread([this] {
         while (!stop_) {
             for (const AutoAnswer& a : answers_)
-                if (HWND w = find_window(process_.dwProcessId, a.title, "#32770"))
+                if (HWND w = find_process_window(process_.dwProcessId, a.title, "#32770"))
                     if (press(w, a.button)) {
                         ++answered_;
                         Sleep(300);
@@ -210,7 +150,7 @@ PlannerProcess::~PlannerProcess() {
 
 HWND PlannerProcess::wait_for_main_window(const std::string& title, int timeout_ms) {
     for (int waited = 0; waited < timeout_ms; waited += 100) {
-        HWND w = find_window(process_.dwProcessId, "", "Tolvern Class");
+        HWND w = find_process_window(process_.dwProcessId, "", "Tolvern Class");
         if (w && (title.empty() || window_title(w) == title)) {
             main_ = w;
             return w;
@@ -225,7 +165,7 @@ void PlannerProcess::wait_until_started() {
     for (int waited = 0; waited < 5000; waited += 100) {
         bool box_open = false;
         for (const AutoAnswer& a : answers_)
-            if (find_window(process_.dwProcessId, a.title, "#32770")) box_open = true;
+            if (find_process_window(process_.dwProcessId, a.title, "#32770")) box_open = true;
         if (!box_open) break;
         Sleep(100);
     }
@@ -239,7 +179,7 @@ void PlannerProcess::wait_until_started() {
 
 HWND PlannerProcess::wait_for_dialog(const std::string& title, int timeout_ms) {
     for (int waited = 0; waited < timeout_ms; waited += 100) {
-        if (HWND w = find_window(process_.dwProcessId, title, "")) return w;
+        if (HWND w = find_process_window(process_.dwProcessId, title, "")) return w;
         Sleep(100);
     }
     return nullptr;
@@ -249,20 +189,16 @@ bool PlannerProcess::dialog_shows(const std::string& title, int within_ms) {
     return wait_for_dialog(title, within_ms) != nullptr;
 }
 
-std::string PlannerProcess::dialog_text(HWND dialog) {
-    std::string out;
-    EnumChildWindows(dialog, collect_text, reinterpret_cast<LPARAM>(&out));
-    return out;
-}
+std::string PlannerProcess::dialog_text(HWND dialog) { return child_texts(dialog); }
 
 bool PlannerProcess::press(HWND dialog, const std::string& button) {
-    ButtonSearch s{button, nullptr};
-    for (int i = 0; i < 50 && !s.found; ++i) {
-        EnumChildWindows(dialog, find_button_proc, reinterpret_cast<LPARAM>(&s));
-        if (!s.found) Sleep(50);
+    HWND found = nullptr;
+    for (int i = 0; i < 50 && !found; ++i) {
+        found = find_button(dialog, button.c_str());
+        if (!found) Sleep(50);
     }
-    if (!s.found) return false;
-    PostMessageA(s.found, BM_CLICK, 0, 0);
+    if (!found) return false;
+    PostMessageA(found, BM_CLICK, 0, 0);
     return true;
 }
 

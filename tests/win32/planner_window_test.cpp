@@ -160,9 +160,8 @@ TEST(Win32Planner, CommandsOpenSaveAndToggleAndTheBusyCheckRefuses) {
     planner.press(box, "OK");
     Sleep(500);
     std::string temp_prefix = data.file("scenarios\\temp");
-    if (file_exists_at(test_program_folder() + "dontdel.qar")) {
-        EXPECT_EQ(planner.title().rfind("Nestward - " + temp_prefix, 0), 0u) << planner.title();
-    }
+    EXPECT_TRUE(file_exists_at(test_program_folder() + "dontdel.qar")) << "the build ships the new-scenario template";
+    EXPECT_EQ(planner.title().rfind("Nestward - " + temp_prefix, 0), 0u) << planner.title();
 
     // Exit closes the planner; finance.dat keeps the new scenario and the recent list the ones before it.
     planner.post_command(5);
@@ -214,6 +213,34 @@ TEST(Win32Planner, CloseAsksAboutChangesAndStaysOpenWhenCancelledOrTheSaveFails)
     planner.press(question, "No");
     EXPECT_TRUE(planner.wait_for_exit());
     EXPECT_FALSE(file_exists_at(data.file("tabdata.tmp")));
+}
+
+TEST(Win32Planner, AssetAllocationCommandOpensItsDialogAndCancelChangesNothing) {
+    PrivateDataFolder data;
+    std::string scenario = data.file("scenarios\\options.qar");
+    write_scenario(scenario);
+    write_accepted_finance_dat(data, scenario);
+    PlannerProcess planner(scenario, usual_answers());
+    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
+    ASSERT_NE(window, nullptr) << planner.title();
+    planner.wait_until_started();
+
+    for (int round = 0; round < 2; ++round) {
+        planner.post_command(888);
+        HWND dialog = planner.wait_for_dialog("Asset Allocation Withdrawal Options");
+        ASSERT_NE(dialog, nullptr) << "round " << round << ": " << planner.window_titles();
+        if (round == 0) {
+            // While it is open the busy check refuses a command that opens another window.
+            planner.post_command(2);
+            EXPECT_FALSE(planner.dialog_shows("Open a Scenario", 1500));
+        }
+        ASSERT_TRUE(planner.press(dialog, "Cancel"));
+        EXPECT_FALSE(planner.dialog_shows("Asset Allocation Withdrawal Options", 1000)) << "round " << round;
+    }
+
+    // Cancel left the scenario unchanged: Exit ends the planner without asking about saving.
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
 // Not a test: keeps the planner open on a small scenario while scripts/screenshot.sh takes its picture. The

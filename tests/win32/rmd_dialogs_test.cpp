@@ -17,17 +17,6 @@ namespace {
 
 HINSTANCE instance() { return GetModuleHandleA(nullptr); }
 
-// Presses `button` of the dialog and, when a message box titled box_caption comes up, answers it with OK and
-// returns what it showed.
-std::string press_and_read_box(HWND dialog, int button, const char* box_caption) {
-    std::string seen;
-    std::thread box = press_when_shown(box_caption, "OK", &seen);
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    box.join();
-    Sleep(200);
-    return seen;
-}
-
 std::string control_text(HWND dialog, int id) { return window_text(GetDlgItem(dialog, id)); }
 
 void make_accounts() {

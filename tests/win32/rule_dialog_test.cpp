@@ -24,15 +24,6 @@ std::string temp_data_folder() {
     return folder;
 }
 
-std::string press_and_read_box(HWND dialog, int button, const char* box_caption) {
-    std::string seen;
-    std::thread box = press_when_shown(box_caption, "OK", &seen);
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    box.join();
-    Sleep(200);
-    return seen;
-}
-
 }  // namespace
 
 TEST(Win32RuleDialog, ChecksKeepItOpenAndOkStoresTheEvent) {

@@ -1,4 +1,5 @@
-// Drives real windows from a test: waits for a window by its title and presses one of its buttons.
+// Drives real windows from a test: finds a window by its process, title and class, presses its buttons and
+// reads its texts.
 #include "window_driver.h"
 
 #include <cstring>
@@ -6,7 +7,9 @@
 namespace {
 
 struct FindTop {
-    const char* title;
+    DWORD pid;
+    const std::string& title;
+    const std::string& class_name;
     HWND found;
 };
 
@@ -14,12 +17,15 @@ BOOL CALLBACK find_top_proc(HWND w, LPARAM lp) {
     auto* f = reinterpret_cast<FindTop*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(w)) return TRUE;
-    if (window_text(w) == f->title) {
-        f->found = w;
-        return FALSE;
+    if (pid != f->pid || !IsWindowVisible(w)) return TRUE;
+    if (!f->class_name.empty()) {
+        char cls[64] = {};
+        GetClassNameA(w, cls, sizeof cls);
+        if (f->class_name != cls) return TRUE;
     }
-    return TRUE;
+    if (!f->title.empty() && window_text(w) != f->title) return TRUE;
+    f->found = w;
+    return FALSE;
 }
 
 std::string without_ampersand(const std::string& s) {
@@ -61,11 +67,15 @@ std::string window_text(HWND window) {
     return buf;
 }
 
+HWND find_process_window(DWORD pid, const std::string& title, const std::string& class_name) {
+    FindTop f{pid, title, class_name, nullptr};
+    EnumWindows(find_top_proc, reinterpret_cast<LPARAM>(&f));
+    return f.found;
+}
+
 HWND wait_for_window(const char* title, int timeout_ms) {
     for (int waited = 0; waited < timeout_ms; waited += 50) {
-        FindTop f{title, nullptr};
-        EnumWindows(find_top_proc, reinterpret_cast<LPARAM>(&f));
-        if (f.found) return f.found;
+        if (HWND w = find_process_window(GetCurrentProcessId(), title, "")) return w;
         Sleep(50);
     }
     return nullptr;
@@ -87,10 +97,22 @@ std::thread press_when_shown(const char* title, const char* button, std::string*
             btn = find_button(w, b.c_str());
             if (!btn) Sleep(50);
         }
-        if (seen) {
-            seen->clear();
-            EnumChildWindows(w, collect_text_proc, reinterpret_cast<LPARAM>(seen));
-        }
+        if (seen) *seen = child_texts(w);
         if (btn) PostMessageA(btn, BM_CLICK, 0, 0);
     });
+}
+
+std::string child_texts(HWND window) {
+    std::string texts;
+    EnumChildWindows(window, collect_text_proc, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+std::string press_and_read_box(HWND dialog, int button, const char* box_caption) {
+    std::string seen;
+    std::thread box = press_when_shown(box_caption, "OK", &seen);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    box.join();
+    Sleep(200);
+    return seen;
 }
