@@ -484,6 +484,26 @@ TEST_F(Dispatcher, RuleEditorProjectsFirstAndSelectsTheScenarioTabOnOk) {
     EXPECT_FALSE(notification_sent(2, 1022));
 }
 
+// With 150 events a new one would be dropped by the next save: the editors that add one are refused with a
+// message, while an option dialog that edits its existing event still opens.
+TEST_F(Dispatcher, FullEventTableRefusesEditorsThatAddAnEvent) {
+    for (int id : {794, 888, 889}) {
+        make_events(EVENT_COUNT_MAX, -1, 0);
+        clear_recorded_boxes();
+        clear_recorded_engine_dialogs();
+        dispatch_main_command(static_cast<std::uintptr_t>(id));
+        EXPECT_TRUE(recorded_engine_dialogs().empty()) << id;
+        ASSERT_EQ(recorded_boxes().size(), 1u) << id;
+        EXPECT_EQ(recorded_boxes()[0].caption, "EVENT LIMIT");
+        EXPECT_EQ(g_event_count, EVENT_COUNT_MAX);
+    }
+    make_events(EVENT_COUNT_MAX, 4, EVENT_ASSET_ALLOCATION);
+    clear_recorded_boxes();
+    dispatch_main_command(888);
+    EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{"aa"}));
+    EXPECT_TRUE(recorded_boxes().empty());
+}
+
 TEST_F(Dispatcher, BusyCheckRefusesTheRuleAndOptionDialogs) {
     g_about_open = 1;
     for (int id : {794, 888, 889}) dispatch_main_command(static_cast<std::uintptr_t>(id));

@@ -322,8 +322,20 @@ int editor_was_cancelled() {
 
 // An event editor: busy check, the modal editor, then on OK the Results run again (an event of the event list)
 // or the Scenario tab selected with the editor's code.
+// A new event needs a slot the scenario file keeps: with the table full the user is told, and no editor opens
+// (the event it added past the limit would be lost at the next save).
+int refuse_new_event_when_full() {
+    if (g_event_count < EVENT_COUNT_MAX) return 0;
+    char text[160];
+    std::snprintf(text, sizeof text, "A scenario holds at most %d events: remove an event before adding another.",
+                  EVENT_COUNT_MAX);
+    warning_box(text, "EVENT LIMIT");
+    return 1;
+}
+
 void run_event_editor(std::intptr_t (*editor)(void*, WindowHandle), int tab_code, int project_first) {
     if (raise_open_dialogs()) return;
+    if (!g_edit_from_event_list && refuse_new_event_when_full()) return;
     if (project_first) project_scenario();
     if (editor(g_hinstance, g_main_window) == 0) return;
     if (editor_was_cancelled()) return;
@@ -363,6 +375,7 @@ void end_option_event_edit(int found) {
 void asset_allocation_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_ASSET_ALLOCATION);
+    if (!found && refuse_new_event_when_full()) return;
     show_aa_dialog(g_hinstance, g_main_window);
     if (editor_was_cancelled()) return;
     end_option_event_edit(found);
@@ -372,6 +385,7 @@ void asset_allocation_options() {
 void required_minimum_distribution_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_RMD);
+    if (!found && refuse_new_event_when_full()) return;
     show_mrw_dialog(g_hinstance, g_main_window);
     if (editor_was_cancelled()) return;
     end_option_event_edit(found);
