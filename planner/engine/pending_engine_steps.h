@@ -3,8 +3,5 @@
 #pragma once
 #include <cstdint>
 
-// The scenario-group comparison store of the year-end values.
-void store_group_comparison(int32_t mode, float fraction, float other_outgoing);
-
 // 1 while a print command runs: the withdrawal detail lines then go to the print file.
 extern int32_t g_print_run;

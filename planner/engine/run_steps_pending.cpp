@@ -1,6 +1,5 @@
 // Empty steps of the run that later engine work fills in: per-event processing, the year end, the plot-file
-// lines, the Rule 72(t) amount and the group comparison store. Delete a function here when its real one lands.
-#include "planner/engine/group_comparison.h"
+// lines and the Rule 72(t) amount. Delete a function here when its real one lands.
 #include "planner/engine/pending_engine_steps.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/rule_72t.h"
@@ -8,8 +7,5 @@
 #include "planner/engine/run_steps.h"
 #include "planner/shell/scenario_tables.h"
 
-void store_year_comparison(int32_t, float, float) {}
-
 // Stand-ins for the steps the event, withdrawal and year-end code calls (pending_engine_steps.h).
-void store_group_comparison(int32_t, float, float) {}
 int32_t g_print_run = 0;

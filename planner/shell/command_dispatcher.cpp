@@ -7,6 +7,7 @@
 #include "planner/editors/account_totals.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/graph_files.h"
+#include "planner/engine/group_comparison.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/accounts_file.h"
@@ -594,6 +595,18 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
         project_scenario();
         start_graph_viewer("kqcomp.exe", "", "");
         break;
+    case 972:
+        if (raise_open_dialogs()) break;
+        select_tab_with_code(2, 1042);
+        if (write_group_compare_files(0)) {
+            start_graph_viewer("kqcomp.exe", " QARVERS", " COMPARESCENARIOS QARVERS");
+            break;
+        }
+        // Nothing to compare between groups: compare the current scenario as 178 does.
+        g_quiet = 0;
+        project_scenario();
+        start_graph_viewer("kqcomp.exe", "", "");
+        break;
     case 904: {
         char line[FOLDER_PATH_SIZE + 32];
         if (rule72_command_line(line, sizeof line)) start_child_program(line);
@@ -658,7 +671,7 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
     // The editors, calculators, choosers, reports, printing, budgets and incremental rates open windows of the
     // account and event editors, the calculators, the account import and the reports, which are not part of
     // this program yet: their commands (7, 10, 12, 13, 101-110, 112, 177-180, 200, 401-406, 441, 442, 444-447,
-    // 461-467, 790-793, 881-887, 890-899, 905-931, 941, 943, 968-972, 981, 986-991, 1004) do nothing until
+    // 461-467, 790-793, 881-887, 890-899, 905-931, 941, 943, 968-971, 981, 986-991, 1004) do nothing until
     // they are.
     default: break;
     }
