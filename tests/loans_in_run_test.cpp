@@ -80,11 +80,6 @@ protected:
         return g_investment_total + g_tax_free_total + g_retirement_total + g_equity_total + g_asset_total -
                g_debt_total;
     }
-    static bool has_line(const std::string& text) {
-        for (const std::string& line : results_list_lines())
-            if (line == text) return true;
-        return false;
-    }
     void TearDown() override { g_quiet = 0; }
     char line_[RESULT_LINE_SIZE] = {};
 };
@@ -104,10 +99,10 @@ TEST_F(LoanYearTest, TheFirstYearOfAMortgage) {
     EXPECT_NEAR(m.working_balance, 1964.82f, 0.02f);
     EXPECT_NEAR(m.working_total, 9546.55f, 0.02f);
     EXPECT_EQ(m.all_funds, 12) << "the month counter";
-    EXPECT_TRUE(has_line("  House - Withdraw $40,000.00 for down payment."));
-    EXPECT_TRUE(has_line("  House - $160,000.00 loan - withdraw $11,511.38 for monthly payments - "
+    EXPECT_TRUE(has_result_line("  House - Withdraw $40,000.00 for down payment."));
+    EXPECT_TRUE(has_result_line("  House - $160,000.00 loan - withdraw $11,511.38 for monthly payments - "
                          "principal=$1,964.82 interest=$9,546.55"));
-    EXPECT_TRUE(has_line("     Total Principal=1964.82    "));
+    EXPECT_TRUE(has_result_line("     Total Principal=1964.82    "));
     EXPECT_NEAR(g_accounts[0].balance, 100000.0f - 40000.0f - 11511.37f, 0.02f);
     EXPECT_NEAR(g_year_interest_paid, 9546.55f, 0.02f);
     EXPECT_NEAR(g_year_principal, 1964.82f, 0.02f);
@@ -157,15 +152,15 @@ TEST_F(LoanYearTest, AZeroOrNegativeRateRepaysThePlainShare) {
         if (rate == 0.0f) {
             EXPECT_FLOAT_EQ(loan.working_balance, 12000.0f);
             EXPECT_FLOAT_EQ(loan.working_total, 0.0f);
-            EXPECT_TRUE(has_line("  Car - Deposit $12,000.00 to Cash from loan"));
-            EXPECT_TRUE(has_line("  Car - $12,000.00 loan - withdraw $12,000.00 for monthly payments - "
+            EXPECT_TRUE(has_result_line("  Car - Deposit $12,000.00 to Cash from loan"));
+            EXPECT_TRUE(has_result_line("  Car - $12,000.00 loan - withdraw $12,000.00 for monthly payments - "
                                  "principal=$12,000.00 interest=$0.00"));
             EXPECT_FLOAT_EQ(g_accounts[0].balance, 0.0f);
             EXPECT_FLOAT_EQ(g_debt_total, 0.0f);
             clear_result_lists();
             run_year(loan, 61.0f);
             EXPECT_EQ(loan.one_time, 1) << "paid off at its payoff age";
-            EXPECT_TRUE(has_line("    Total Principal=$12,000.00 Total Interest=$0.00"));
+            EXPECT_TRUE(has_result_line("    Total Principal=$12,000.00 Total Interest=$0.00"));
             EXPECT_EQ(lines_containing("Paid off loan"), 0) << "nothing was left to pay";
         }
     }
@@ -205,8 +200,8 @@ TEST_F(LoanYearTest, CreditCardMonths) {
         EXPECT_FLOAT_EQ(card.working_balance, c.total_purchases) << c.payment_line;
         EXPECT_NEAR(g_debt_total, 0.0f, 0.001f) << c.payment_line;
         EXPECT_NEAR(g_accounts[0].balance, 5000.0f - c.paid, 0.006f) << c.payment_line;
-        EXPECT_TRUE(has_line(c.payment_line));
-        EXPECT_TRUE(has_line("       Accumulated debt = $0.00")) << c.payment_line;
+        EXPECT_TRUE(has_result_line(c.payment_line));
+        EXPECT_TRUE(has_result_line("       Accumulated debt = $0.00")) << c.payment_line;
     }
 }
 
@@ -239,7 +234,7 @@ TEST_F(LoanYearTest, AReverseMortgageAndItsLineKeepTheDebtTotal) {
             float debt = rm.working_amount;
             EXPECT_GT(debt, 17120.0f) << what << ": the interest joins the debt";
             EXPECT_FLOAT_EQ(g_accounts[0].balance, 27000.0f) << what;
-            EXPECT_TRUE(has_line("  Rev - Deposited $17,000.00 to Cash.")) << what;
+            EXPECT_TRUE(has_result_line("  Rev - Deposited $17,000.00 to Cash.")) << what;
         }
     }
 }
@@ -259,7 +254,7 @@ TEST_F(LoanYearTest, AHelocsFeesStayInTheDebtTotalUntilItsPayoff) {
     EXPECT_FLOAT_EQ(g_accounts[0].balance, 3650.0f);
     EXPECT_FLOAT_EQ(heloc.working_amount, 3650.0f + 12 * 5.0f);
     EXPECT_FLOAT_EQ(g_debt_total, heloc.working_amount);
-    EXPECT_TRUE(has_line("  Line - Deposited $3,650.00 to Cash."));
+    EXPECT_TRUE(has_result_line("  Line - Deposited $3,650.00 to Cash."));
 
     heloc.end_age = 61.0f;
     run_year(heloc, 61.0f);
@@ -290,11 +285,11 @@ TEST_F(LoanYearTest, AMortgageSoldBeforeItIsPaid) {
     EXPECT_EQ(m.run_flag, 1);
     EXPECT_EQ(m.one_time, 1);
     EXPECT_FLOAT_EQ(m.working_amount, 0.0f);
-    EXPECT_TRUE(has_line("  House - Sold property for $200,000.00"));
-    EXPECT_TRUE(has_line("     Selling expenses = $12,000.00"));
-    EXPECT_TRUE(has_line("       Deposited $188,000.00 to Cash"));
+    EXPECT_TRUE(has_result_line("  House - Sold property for $200,000.00"));
+    EXPECT_TRUE(has_result_line("     Selling expenses = $12,000.00"));
+    EXPECT_TRUE(has_result_line("       Deposited $188,000.00 to Cash"));
     EXPECT_EQ(lines_containing("   Paid off mortgage with $15"), 1) << owed;
-    EXPECT_TRUE(has_line("  Rev - Paid off reverse mortgage debt with $10,000.00"));
+    EXPECT_TRUE(has_result_line("  Rev - Paid off reverse mortgage debt with $10,000.00"));
     EXPECT_FLOAT_EQ(rm.end_age, 63.0f);
     EXPECT_FLOAT_EQ(rm.working_value, 200000.0f);
     EXPECT_NEAR(g_debt_total, 0.0f, 0.05f);
@@ -317,13 +312,13 @@ TEST_F(LoanYearTest, ALoanSoldWithItsEquity) {
     loan.payment_account = 100;
     loan.payment_account_chosen = ACCOUNT_CHOSEN_MARK;
     run_year(loan, 60.0f);
-    EXPECT_TRUE(has_line("  Biz - Transfer $10,000.00 to Business from loan"));
+    EXPECT_TRUE(has_result_line("  Biz - Transfer $10,000.00 to Business from loan"));
     run_year(loan, 61.0f);
     float before = net_worth();
     clear_result_lists();
     run_year(loan, 62.0f);
-    EXPECT_TRUE(has_line("  Biz - Sold equity for $10,000.00"));
-    EXPECT_TRUE(has_line("      Deposited $10,000.00 to Cash"));
+    EXPECT_TRUE(has_result_line("  Biz - Sold equity for $10,000.00"));
+    EXPECT_TRUE(has_result_line("      Deposited $10,000.00 to Cash"));
     EXPECT_EQ(lines_containing("    Paid off loan with "), 1);
     EXPECT_FLOAT_EQ(g_accounts[1].balance, 0.0f);
     EXPECT_NEAR(g_debt_total, 0.0f, 0.01f);

@@ -126,6 +126,12 @@ void start_engine_year(const std::vector<TestAccount>& accounts, float age, floa
     }
 }
 
+bool has_result_line(const std::string& text) {
+    for (const std::string& line : results_list_lines())
+        if (line == text) return true;
+    return false;
+}
+
 int lines_containing(const std::string& part) {
     int count = 0;
     for (const std::string& line : results_list_lines()) count += line.find(part) != std::string::npos;

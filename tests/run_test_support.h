@@ -21,6 +21,8 @@ std::string data_file_text(const std::string& folder, const char* name);
 std::string last_line_of(const std::string& text);
 // How many lines of the results list contain `part`.
 int lines_containing(const std::string& part);
+// Whether the results list holds exactly this line.
+bool has_result_line(const std::string& text);
 
 // One engine year at `age` for the tests of a single step: the accounts stored by make_accounts (ids 100..,
 // slots 10..), dollars, no tax-withdrawal account, the detail level applied, the run quiet, the tax rate, the

@@ -85,11 +85,6 @@ protected:
         apply_transfer_event(nullptr, g_current_age, RUN_MODE_LIST, nullptr, slot_of(e), amount);
     }
     static float balance(int row) { return g_accounts[row].balance; }
-    static bool has_line(const std::string& text) {
-        for (const std::string& line : results_list_lines())
-            if (line == text) return true;
-        return false;
-    }
     void TearDown() override { g_quiet = 0; }
     char line_[RESULT_LINE_SIZE] = {};
 };
@@ -101,8 +96,8 @@ TEST_F(TransferTest, AShortSourceMovesWhatItHoldsAndTriesAgainNextYear) {
     EXPECT_FLOAT_EQ(balance(0), 0.0f);
     EXPECT_FLOAT_EQ(balance(1), 3000.0f);
     EXPECT_FLOAT_EQ(g_investment_total, 3000.0f) << "both accounts are Investment Savings";
-    EXPECT_TRUE(has_line("  Move  Transfer $3,000.00 from Savings to Checking "));
-    EXPECT_TRUE(has_line("  Move - Savings depleted $2,000.00 not transferred!"));
+    EXPECT_TRUE(has_result_line("  Move  Transfer $3,000.00 from Savings to Checking "));
+    EXPECT_TRUE(has_result_line("  Move - Savings depleted $2,000.00 not transferred!"));
     EXPECT_EQ(g_flag_transfers_failed_count, 1);
     EXPECT_EQ(g_flag_transfers_failed_age, 60);
 
@@ -113,7 +108,7 @@ TEST_F(TransferTest, AShortSourceMovesWhatItHoldsAndTriesAgainNextYear) {
     process_event_year(0, RUN_MODE_LIST, line_, nullptr, 1.0f, 0);
     EXPECT_FLOAT_EQ(balance(0), 3000.0f);
     EXPECT_FLOAT_EQ(balance(1), 8000.0f);
-    EXPECT_TRUE(has_line("  Move  Transfer $5,000.00 from Savings to Checking "));
+    EXPECT_TRUE(has_result_line("  Move  Transfer $5,000.00 from Savings to Checking "));
     EXPECT_EQ(lines_containing("not transferred"), 0);
     EXPECT_EQ(g_flag_transfers_failed_count, 1);
     EXPECT_EQ(g_flag_transfers_failed_age, 60) << "the first failed year stays";
@@ -144,9 +139,9 @@ TEST_F(TransferTest, AHelocThatOwesLessThanTheAmountTakesOnlyItsDebt) {
     EXPECT_FLOAT_EQ(g_debt_total, 0.0f);
     EXPECT_FLOAT_EQ(g_investment_total, 8800.0f);
     EXPECT_EQ(g_transfer_to_heloc, 1);
-    EXPECT_TRUE(has_line("  Pay -  HELOC Kitchen outstanding debt less than transfer amount!"));
-    EXPECT_TRUE(has_line("      $1,200.00 will be transferred"));
-    EXPECT_TRUE(has_line("  Pay  Transfer $1,200.00 from Savings to HELOC Kitchen "));
+    EXPECT_TRUE(has_result_line("  Pay -  HELOC Kitchen outstanding debt less than transfer amount!"));
+    EXPECT_TRUE(has_result_line("      $1,200.00 will be transferred"));
+    EXPECT_TRUE(has_result_line("  Pay  Transfer $1,200.00 from Savings to HELOC Kitchen "));
     EXPECT_EQ(g_flag_transfers_failed_count, 0);
 }
 
@@ -206,7 +201,7 @@ TEST_F(TransferTest, ThePercentOfTheCreditAndTheDrawUseTheSameLine) {
     EXPECT_FLOAT_EQ(line.accel_payment_now, 5000.0f);
     EXPECT_FLOAT_EQ(g_debt_total, 5000.0f);
     EXPECT_FLOAT_EQ(g_year_loans, 5000.0f);
-    EXPECT_TRUE(has_line("  Draw  Transfer $5,000.00 from your Line of Credit to Checking "));
+    EXPECT_TRUE(has_result_line("  Draw  Transfer $5,000.00 from your Line of Credit to Checking "));
 
     // More than the credit: the credit moves and the shortfall is written once a run.
     clear_result_lists();
@@ -251,7 +246,7 @@ TEST_F(TransferTest, TheLineOfCreditPaysAHelocOnlyItsDebt) {
     EXPECT_FLOAT_EQ(line.accel_payment_now, 8800.0f);
     EXPECT_FLOAT_EQ(heloc.working_amount, 0.0f);
     EXPECT_FLOAT_EQ(g_debt_total, 1200.0f) << "the debt moved from the HELOC to the line";
-    EXPECT_TRUE(has_line("  Shift  Transfer $1,200.00 from your Line of Credit to HELOC Roof "));
+    EXPECT_TRUE(has_result_line("  Shift  Transfer $1,200.00 from your Line of Credit to HELOC Roof "));
 }
 
 TEST_F(TransferTest, TaxesAndPenaltiesOfTheSourceSide) {
@@ -305,7 +300,7 @@ TEST_F(TransferTest, SidesThatNameNothingMoveNothing) {
     EventRecord& empty = add_transfer(100, 101, 0, "Sweep");
     empty.all_funds = 1;
     apply(empty, 0.0f);
-    EXPECT_TRUE(has_line("  Sweep - Savings depleted -- no funds were transferred!"));
+    EXPECT_TRUE(has_result_line("  Sweep - Savings depleted -- no funds were transferred!"));
     EXPECT_EQ(g_flag_transfers_failed_count, 1);
 }
 
@@ -317,9 +312,9 @@ TEST_F(TransferTest, ANonDeductibleContributionRaisesTheTableBasis) {
     t.term_years = 1;
     apply(t, 1000.0f);
     EXPECT_FLOAT_EQ(get_rmd_basis(2), 1500.0f);
-    EXPECT_TRUE(has_line("    This transfer is a non-deductible contribution to the retirement account(s) associated "
+    EXPECT_TRUE(has_result_line("    This transfer is a non-deductible contribution to the retirement account(s) associated "
                          "by RMD table 2"));
-    EXPECT_TRUE(has_line("         Current Basis = $1,500.00"));
+    EXPECT_TRUE(has_result_line("         Current Basis = $1,500.00"));
 }
 
 TEST_F(TransferTest, AgeSpansAndRule72tConflicts) {
