@@ -1,20 +1,23 @@
-# The five programs of the suite, built only for Windows. Each program lists its own entry file and resources.
+# The programs of the suite, built only for Windows. Each lists its own entry file, resources and libraries.
 if(NOT WIN32)
   return()
 endif()
 set(CMAKE_RC_COMPILER_INIT x86_64-w64-mingw32-windres)
 enable_language(RC)
 
-# nestward_program(name ENTRY file RESOURCES file.rc [CONSOLE])
+# nestward_program(name ENTRY file RESOURCES file.rc [CONSOLE] LIBRARIES lib...)
 function(nestward_program name)
-  cmake_parse_arguments(P "CONSOLE" "" "ENTRY;RESOURCES" ${ARGN})
+  cmake_parse_arguments(P "CONSOLE" "" "ENTRY;RESOURCES;LIBRARIES" ${ARGN})
   if(P_CONSOLE)
     add_executable(${name} ${P_ENTRY} ${P_RESOURCES})
   else()
     add_executable(${name} WIN32 ${P_ENTRY} ${P_RESOURCES})
   endif()
-  target_link_libraries(${name} PRIVATE planner_windows)
+  target_link_libraries(${name} PRIVATE ${P_LIBRARIES})
 endfunction()
+
+# The planner's Windows parts: its window host and the dialogs of each subsystem.
+set(NESTWARD_PLANNER_WINDOWS planner_host_win32 planner_engine_win32)
 
 file(GLOB NESTWARD_PROGRAM_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*/program.cmake)
 foreach(f ${NESTWARD_PROGRAM_FILES})

@@ -9,11 +9,11 @@ dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok 
     $sudo_cmd apt-get install -y -qq --no-install-recommends libbenchmark-dev >/dev/null
 }
 build_preset native
-mkdir -p build/native/bench
+# Configured again so the build finds Google Benchmark if it was just installed.
+cmake --preset native >/dev/null
 for source in bench/*.cpp; do
     name=$(basename "$source" .cpp)
     say "benchmark $name"
-    g++ -std=c++20 -O2 -I. "$source" build/native/libnestward_core.a build/native/libplatform_headless.a \
-        -lbenchmark -lpthread -o "build/native/bench/$name"
+    cmake --build --preset native --target "$name" >/dev/null
     "build/native/bench/$name"
 done

@@ -6,6 +6,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end_state.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "tests/run_test_support.h"

@@ -1,8 +1,10 @@
 // Graph files: the copy of the plot file, Save Graphs with its guards, and the scenario groups' graph files.
 #include "planner/engine/graph_files.h"
 
+#include "planner/engine/group_graph_names.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 #include "platform/headless/message_box_log.h"
@@ -10,9 +12,8 @@
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -1,5 +1,6 @@
 // The scenario file: its exact layout, round trips, short and damaged files, repairs and conversions, safe saves.
 #include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_open.h"
 
 #include "planner/shell/backups.h"
 #include "planner/shell/display_state.h"

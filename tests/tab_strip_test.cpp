@@ -5,6 +5,7 @@
 
 #include "planner/engine/run_state.h"
 #include "planner/shell/graph_tab_state.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"

@@ -1,6 +1,6 @@
 // Drawing money out of the accounts: the named account, the cascade in table order, taxes, penalties, the last
 // resort, the allocation group, the RMD basis and the line-of-credit payoffs.
-#include "planner/engine/pending_engine_steps.h"
+#include "planner/reports/report_state.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_state.h"

@@ -9,7 +9,7 @@
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/main_window_state.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 

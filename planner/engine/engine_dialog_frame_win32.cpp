@@ -2,12 +2,12 @@
 // frame when moved, and the option-dialog flag while one runs.
 #include "planner/engine/engine_dialog_frame.h"
 
-#include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/window_centring.h"
 
 void repaint_main_frame() {
-    if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
+    if (WindowHandle main = main_window_handle()) SendMessageA(static_cast<HWND>(main), WM_NCPAINT, 1, 0);
 }
 
 bool engine_dialog_frame_message(HWND dialog, UINT message, void (*init)(WindowHandle), INT_PTR& answer) {

@@ -10,8 +10,6 @@
 #include <cstring>
 
 int32_t g_event_sort_mode = 0;
-int32_t g_transfers_first = 1;
-int16_t g_transfer_sort_key = 0;
 
 namespace {
 

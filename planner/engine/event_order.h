@@ -1,14 +1,12 @@
 // The order of the event table: the processing order of a run and the display orders of the Scenario pane.
 #pragma once
+#include "planner/engine/run_state.h"  // g_transfers_first, g_transfer_sort_key
+
 #include <cstdint>
 
 // Display order of the Scenario pane: 0 start age ascending, 1 start age descending, 2 group marker
 // descending, 3 group marker ascending, 4 sort id descending, 5 sort id ascending.
 extern int32_t g_event_sort_mode;
-// Place of transfers in the processing order: g_transfers_first 1 (the default; the switch transferfirst
-// clears it) and g_transfer_sort_key 1 with the switch OTRANS.
-extern int32_t g_transfers_first;
-extern int16_t g_transfer_sort_key;
 
 // Every sort below orders slots 0..g_event_count-1 in place, moving the three records of a slot together, and
 // keeps events with equal keys in their order, so repeating a sort changes nothing.

@@ -6,9 +6,10 @@
 #include "planner/engine/run_state.h"
 #include "planner/shell/data_files.h"
 #include "planner/shell/folders.h"
-#include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
+#include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/text_copy.h"
 
 #include <cctype>
@@ -25,7 +26,7 @@ constexpr int GROUP_NAME_LINES = 10;
 constexpr int COLOUR_LINES = 16;
 constexpr int PLOT_FILE_STEM_LENGTH = 7;   // "plotinf"
 
-void file_error(const char* text) { show_message_box(g_main_window, text, "FILE ERROR", " ", ERROR_BOX); }
+void file_error(const char* text) { show_message_box(main_window_handle(), text, "FILE ERROR", " ", ERROR_BOX); }
 
 // One line of any length, its newline included when it has one; false at the end of the file.
 bool read_line(std::FILE* in, std::string& line) {
@@ -150,16 +151,16 @@ int32_t copy_plot_to_graph_file(const char* path) {
 
 bool save_graph_file() {
     g_quiet = 0;
-    run_scenario(g_main_window, RUN_MODE_LIST);
+    run_scenario(main_window_handle(), RUN_MODE_LIST);
     const char* path = g_graph_file_path;
     if (file_exists(path)) {
         if (names_the_plot_file(path)) {
-            show_message_box(g_main_window, "Cannot overwrite the system file plotinf. \nChoose another file name.",
+            show_message_box(main_window_handle(), "Cannot overwrite the system file plotinf. \nChoose another file name.",
                              "FILE WARNING", " ", ERROR_BOX);
             return false;
         }
         std::string question = std::string(path) + " exists - Overwrite anyway?";
-        if (show_message_box(g_main_window, question.c_str(), "FILE WARNING", " ", ERROR_BOX | BOX_YESNO) !=
+        if (show_message_box(main_window_handle(), question.c_str(), "FILE WARNING", " ", ERROR_BOX | BOX_YESNO) !=
             BOX_ANSWER_YES) {
             g_file_dialog_open = 0;
             return false;
@@ -180,27 +181,4 @@ bool save_graph_file() {
         g_file_dialog_open = 0;
     }
     return copied != 0;
-}
-
-char* group_graph_file_name(int group, char* out, std::size_t size) {
-    if (!out || size == 0) return out;
-    std::string name;
-    if (group >= 0 && group < SCENARIO_GROUP_COUNT) {
-        const char* source = g_scenario_options.group_names[group];
-        std::size_t length = 0;
-        while (length < sizeof g_scenario_options.group_names[group] && source[length]) ++length;
-        for (std::size_t i = 0; i < length; ++i) {
-            char ch = source[i];
-            bool dot_run = ch == '.' && ((i > 0 && source[i - 1] == '.') || (i + 1 < length && source[i + 1] == '.'));
-            name += ch == '\\' || ch == '/' || ch == ':' || dot_run ? '_' : ch;
-        }
-    }
-    name += ".kqp";
-    copy_text(out, size, name.c_str());
-    return out;
-}
-
-void delete_group_graph_files() {
-    char name[64];
-    for (int g = 0; g < SCENARIO_GROUP_COUNT; ++g) delete_data_file(group_graph_file_name(g, name, sizeof name));
 }

@@ -9,6 +9,7 @@
 #include "planner/engine/group_comparison.h"
 
 #include "planner/engine/graph_files.h"
+#include "planner/engine/group_graph_names.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
@@ -17,14 +18,15 @@
 #include "planner/reports/used_scenario_groups.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
-#include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+int32_t g_comparison_group = -1;
 int32_t g_comparison_group_count = 1;
 float g_group_comparison[COMPARISON_AGE_COUNT][COMPARISON_SLOT_COUNT][COMPARISON_MEASURE_COUNT] = {};
 
@@ -67,7 +69,7 @@ std::string group_name(int group) {
     return std::string(name, length);
 }
 
-void run_current_group() { run_scenario(g_main_window, RUN_MODE_LIST); }
+void run_current_group() { run_scenario(main_window_handle(), RUN_MODE_LIST); }
 
 // One entry of cfiles.tmp: the group's graph-file path and its name; the group's plot file is copied there.
 void list_graph_file(std::FILE* list, int group) {
@@ -195,7 +197,7 @@ int32_t write_group_summary_table(int32_t unused) {
     std::FILE* table = std::fopen(table_path, "w");
     int32_t written = 0;
     if (!table) {
-        show_message_box(g_main_window, "Cannot Open spage1", "Open File Error", " ",
+        show_message_box(main_window_handle(), "Cannot Open spage1", "Open File Error", " ",
                          BOX_ICONERROR | BOX_SYSTEMMODAL);
     } else {
         write_table(table, slot_names, g_comparison_group_count);

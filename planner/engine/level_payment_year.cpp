@@ -3,7 +3,7 @@
 #include "planner/calculators/loan_math.h"
 #include "planner/engine/event_rows.h"
 #include "planner/engine/loan_steps.h"
-#include "planner/engine/pending_engine_steps.h"
+#include "planner/reports/report_state.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"

@@ -4,7 +4,7 @@
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/event_slots.h"
-#include "planner/shell/main_window_state.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
@@ -72,7 +72,7 @@ int add_auto_rmd_events() {
                       "A scenario holds at most %d events: remove %d event(s) so that the required minimum "
                       "distributions can be made.",
                       count, missing_count, EVENT_COUNT_MAX, count + missing_count - EVENT_COUNT_MAX);
-        show_message_box(g_main_window, text, "RMD EVENT LIMIT", " ", BOX_ICONWARNING | BOX_SYSTEMMODAL);
+        show_message_box(main_window_handle(), text, "RMD EVENT LIMIT", " ", BOX_ICONWARNING | BOX_SYSTEMMODAL);
         return 0;
     }
     for (int i = 0; i < missing_count; ++i) {

@@ -6,7 +6,7 @@
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
-#include "planner/shell/main_window_state.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/number_input.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_state.h"
@@ -59,7 +59,7 @@ int apply_mrw_ok(WindowHandle dialog) {
     g_rmd_penalty_rate = rate;
     g_recalc_needed = 1;
     g_scenario_changed = 1;
-    describe_scenario_events(g_event_list_pane, nullptr);
+    describe_scenario_events(event_list_pane_handle(), nullptr);
     g_rmd_events_stale = 1;
     g_viewer_refresh_blocked = 0;
     g_option_dialog_open = 0;

@@ -10,8 +10,8 @@
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
-#include "planner/shell/command_dispatcher.h"
-#include "planner/shell/main_window_state.h"
+#include "planner/shell/command_state.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/number_input.h"
 #include "planner/shell/scenario_reset.h"
@@ -84,7 +84,7 @@ void probe_balance(WindowHandle dialog, int32_t account_id) {
     g_probe_account_id = account_id;
     g_probe_age = whole_age(e.start_age) + e.years_before_start;
     g_probe_balance = 0.0f;
-    run_scenario(g_main_window, RUN_MODE_LIST);
+    run_scenario(main_window_handle(), RUN_MODE_LIST);
     fill_account_combo(dialog, RULE_FROM_ACCOUNT, ACCOUNT_COMBO_ACCOUNTS);
     platform_set_combo_selection(dialog, RULE_FROM_ACCOUNT, find_account_by_id(account_id));
     show_number(dialog, RULE_BALANCE, "%-13.2f", g_probe_balance);
@@ -124,7 +124,7 @@ void init_rule_dialog(WindowHandle dialog) {
         g_probe_age = whole_age(e.start_age) + e.years_before_start;
         g_probe_account_id = e.from_account;
         g_probe_balance = 0.0f;
-        run_scenario(g_main_window, RUN_MODE_LIST);
+        run_scenario(main_window_handle(), RUN_MODE_LIST);
         g_kept_event = e;
         char name[sizeof e.name + 1];
         std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof e.name), e.name);
@@ -251,7 +251,7 @@ int apply_rule_fields(WindowHandle dialog, int calculate) {
     g_recalc_needed = 1;
     g_scenario_changed = 1;
     g_event_list_clicked = 0;
-    run_scenario(g_main_window, RUN_MODE_LIST);
+    run_scenario(main_window_handle(), RUN_MODE_LIST);
     return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "planner/graphs/graph_state.h"
 #include "planner/reports/printed_text.h"
 #include "planner/shell/message_box.h"
+#include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_blocks.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"

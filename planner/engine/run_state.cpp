@@ -1,7 +1,6 @@
 // The state of a projection run: where the run stands, its category totals and working rates, and its switches.
 #include "planner/engine/run_state.h"
 
-#include "planner/engine/group_comparison.h"
 #include "planner/shell/scenario_tables.h"
 
 float g_current_age = 0.0f;
@@ -38,7 +37,6 @@ int32_t g_recalc_needed = 0;
 int32_t g_save_scenario_text = 0;
 int32_t g_no_blank_marker = 0;
 int32_t g_taxes_withheld = 0;
-int32_t g_file_dialog_open = 0;
 
 int32_t g_probe_account_id = -1;
 int32_t g_probe_age = -1;
@@ -61,7 +59,6 @@ float g_group_draw_sum[GROUP_COUNT] = {};
 float g_group_draw_min[GROUP_COUNT] = {};
 float g_group_draw_max[GROUP_COUNT] = {};
 
-int32_t g_comparison_group = -1;
 
 int run_account_count() {
     if (g_account_count < 0) return 0;
@@ -85,3 +82,6 @@ float compute_net_worth(int with_equity_extra) {
     if (with_equity_extra) worth += g_equity_extra;
     return worth - g_debt_total;
 }
+
+int32_t g_transfers_first = 1;
+int16_t g_transfer_sort_key = 0;

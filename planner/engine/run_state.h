@@ -51,7 +51,6 @@ extern int32_t g_recalc_needed;        // callers set it before a run; the run c
 extern int32_t g_save_scenario_text;   // a mode-1 run saves the scenario description alone
 extern int32_t g_no_blank_marker;      // the set-up leaves out its "??" line
 extern int32_t g_taxes_withheld;       // some deposit of the run had tax withheld
-extern int32_t g_file_dialog_open;     // 1 while a file dialog of the planner is up
 
 // The Rule 72(t) dialog's balance probe: the balance of account g_probe_account_id at whole age g_probe_age.
 extern int32_t g_probe_account_id;
@@ -87,3 +86,8 @@ int run_event_count();
 int run_account_slot(int row);
 // Net worth from the category totals; with_equity_extra 0 leaves out the second equity amount.
 float compute_net_worth(int with_equity_extra);
+
+// Place of transfers in the processing order: g_transfers_first 1 (the default; the switch transferfirst
+// clears it) and g_transfer_sort_key 1 with the switch OTRANS.
+extern int32_t g_transfers_first;
+extern int16_t g_transfer_sort_key;

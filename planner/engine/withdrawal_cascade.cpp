@@ -3,7 +3,7 @@
 
 #include "planner/editors/account_lookup.h"
 #include "planner/engine/capital_gains.h"
-#include "planner/engine/pending_engine_steps.h"
+#include "planner/reports/report_state.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/rule_72t_conflicts.h"

@@ -1,6 +1,6 @@
 // The year's taxes and penalties, paid from the tax-withdrawal account first and then in access order, with the
 // further passes while paying tax out of an account raises more tax.
-#include "planner/engine/pending_engine_steps.h"
+#include "planner/reports/report_state.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"

@@ -1,7 +1,7 @@
 // The year's results for the reports: the thirteen year values, the yearly category and Income/Expenses rows
 // of bigfile.tmp with the Income/Expenses sums, and the flow fields of the year's record.
 #include "planner/engine/group_comparison.h"
-#include "planner/engine/pending_engine_steps.h"
+#include "planner/reports/report_state.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_state.h"
@@ -12,7 +12,6 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/shell/display_state.h"
-#include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>

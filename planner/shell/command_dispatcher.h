@@ -1,24 +1,9 @@
 // The one handler of every command of the main window: menu, accelerators, toolbar and the private ids that
 // panes and dialogs send.
 #pragma once
-#include <cstdint>
+#include "planner/shell/command_state.h"
 
-// State the commands keep between them.
-extern std::int32_t g_creating_scenario;    // 1 while a scenario is created by hand or from an account file
-extern std::int32_t g_edit_from_event_list;  // an event editor edits an existing event of the event list
-extern std::int32_t g_dialog_cancelled;     // set by an editor that was cancelled; cleared after reading
-extern std::int32_t g_refinance_applied;
-extern std::int32_t g_refinance_event_slot;
-extern std::int32_t g_refinanced_mortgage_slot;
-extern float g_refinance_saved_sell_age;
-extern float g_refinance_saved_selling_expense;
-extern std::int32_t g_credit_card_calculator_mode;
-extern std::int32_t g_current_budget;       // 0..4 while a budget dialog opens
-// Display options outside the scenario that the display commands toggle.
-extern std::int32_t g_show_outgoing_overlay;  // Ctrl+F12: summary panel 2 draws an additional category line
-extern std::int32_t g_gradient_fill;          // '>': bars filled with a colour gradient
-inline std::int32_t& g_summary_extra_line = g_show_outgoing_overlay;
-inline std::int32_t& g_gradient_bars = g_gradient_fill;
+#include <cstdint>
 
 // Carries out the command in the low 16 bits of the WM_COMMAND wparam; returns 0 (1 only when the account
 // rate warning of Save or Save As was answered No). Ids no command handles do nothing.

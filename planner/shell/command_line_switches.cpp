@@ -1,7 +1,6 @@
 // The planner's command line: the switch words it searches for and the scenario path it may carry.
 #include "planner/shell/command_line_switches.h"
 
-#include "planner/engine/event_order.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/debug_trace.h"
 #include "planner/shell/display_state.h"

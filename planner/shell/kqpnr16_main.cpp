@@ -12,6 +12,7 @@
 #include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
+#include "planner/shell/open_dialogs.h"
 #include "planner/shell/recent_files.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_reset.h"
@@ -156,12 +157,16 @@ WPARAM run_message_loop() {
 
 }  // namespace
 
+// After every message box the open tool windows and editors come back to the top.
+void raise_dialogs_after_box() { raise_open_dialogs(); }
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_state) {
     const char* line = command_line ? command_line : "";
     g_pane_width = 680;
     g_pane_height = 600;
     g_hinstance = instance;
     g_starting_up = 1;
+    set_after_message_box_step(raise_dialogs_after_box);
     g_shell_dialogs.about = show_about_dialog;
     g_shell_dialogs.change_folders = show_changef_dialog;
 

@@ -28,7 +28,6 @@ std::int32_t g_event_list_open = 0;
 std::int32_t g_results_open = 0;
 std::int32_t g_next_tab_index = 9;
 char g_account_tab_captions[5][24];
-std::int32_t g_income_wording = 0;
 TabRequest g_tab_request = {nullptr, 0, 0};
 
 std::int32_t g_tab_header_height = 29;

@@ -34,7 +34,6 @@ extern std::int32_t g_event_list_open;
 extern std::int32_t g_results_open;
 extern std::int32_t g_next_tab_index;   // where the next account tab is inserted (9 after the fixed tabs)
 extern char g_account_tab_captions[5][24];
-extern std::int32_t g_income_wording;   // 1: the income/expenses wording of the graph tabs
 
 // A copy of the last tab request taken: the request's own header lives on its sender's stack, so only its
 // fields are kept.

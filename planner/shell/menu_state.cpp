@@ -1,6 +1,7 @@
 // Which menu items and toolbar buttons are enabled or checked, and the Budgets submenu.
 #include "planner/shell/menu_state.h"
 
+#include "planner/shell/command_ids.h"
 #include "planner/shell/group_report_menu.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -9,16 +10,30 @@
 
 #include <cstdio>
 
-const int SCENARIO_MENU_ITEMS[] = {2,   3,   4,   7,   8,   9,   11,  12,  13,  101, 102, 106, 107, 108,
-                                   109, 110, 177, 178, 179, 401, 466, 501, 776, 777, 778, 782, 783, 784,
-                                   881, 882, 888, 889, 891, 892, 893, 894, 895, 897, 898, 899, 971, 972};
+const int SCENARIO_MENU_ITEMS[] = {
+    CMD_OPEN, CMD_SAVE, CMD_SAVE_AS, CMD_INITIAL_VALUES, CMD_SAVE_ACCOUNTS, CMD_READ_ACCOUNTS, CMD_SAVE_GRAPHS,
+    CMD_EXPORT_ACCOUNT_RESULTS, CMD_IMPORT_ACCOUNT_DATA, CMD_WITHDRAWAL, CMD_GROUP_NAMES, CMD_DEPOSIT, CMD_LOAN,
+    CMD_MORTGAGE, CMD_TRANSFER, CMD_FUNDAMENTALS, CMD_INFLATION_CALCULATOR, CMD_COMPARE_SCENARIOS,
+    CMD_TRADE_OFF_ANALYSIS, CMD_PRINT_RESULTS_SCREEN, CMD_CREDIT_CARD_DEBT, CMD_GRAPH_WINDOW, CMD_TIP_IMPORTING,
+    CMD_TIP_EXPORTING, CMD_TIP_GRAPHS, CMD_TIP_ASSET_ALLOCATION, CMD_TIP_REQUIRED_MINIMUM, CMD_TIP_PRINTING,
+    CMD_MORTGAGE_CALCULATOR, CMD_REFINANCE_ANALYSIS, CMD_ASSET_ALLOCATION_OPTIONS, CMD_RMD_OPTIONS,
+    CMD_REPORT_NET_WORTH, CMD_REPORT_INCOMING, CMD_REPORT_OUTGOING, CMD_REPORT_ACCOUNTS,
+    CMD_REPORT_GROUP_ALLOCATIONS, CMD_REPORT_INCOMING_EVENTS, CMD_REPORT_OUTGOING_EVENTS,
+    CMD_REPORT_ACCOUNTS_IN_OUT, CMD_REPORT_GROUP_IN_OUT, CMD_COMPARE_ALL_GROUPS,
+};
 const int SCENARIO_MENU_ITEM_COUNT = sizeof SCENARIO_MENU_ITEMS / sizeof SCENARIO_MENU_ITEMS[0];
-const int SCENARIO_TOOLBAR_BUTTONS[] = {1,   2,   3,   4,   8,   9,   11,  12,  13,  177, 178, 179,
-                                        180, 401, 403, 467, 501, 881, 882, 883, 884, 886, 904, 972};
+const int SCENARIO_TOOLBAR_BUTTONS[] = {
+    CMD_NEW, CMD_OPEN, CMD_SAVE, CMD_SAVE_AS, CMD_SAVE_ACCOUNTS, CMD_READ_ACCOUNTS, CMD_SAVE_GRAPHS,
+    CMD_EXPORT_ACCOUNT_RESULTS, CMD_IMPORT_ACCOUNT_DATA, CMD_INFLATION_CALCULATOR, CMD_COMPARE_SCENARIOS,
+    CMD_TRADE_OFF_ANALYSIS, CMD_TAXES_INFLATION_ANALYSIS, CMD_PRINT_RESULTS_SCREEN, CMD_PRINT_TOOLBAR,
+    CMD_CREDIT_CARD_PAYOFF, CMD_GRAPH_WINDOW, CMD_MORTGAGE_CALCULATOR, CMD_REFINANCE_ANALYSIS,
+    CMD_ACCELERATED_PAYMENTS, CMD_WINDOWS_CALCULATOR, CMD_EFFECTIVE_RATE, CMD_RULE_72T_CALCULATOR,
+    CMD_COMPARE_ALL_GROUPS,
+};
 const int SCENARIO_TOOLBAR_BUTTON_COUNT = sizeof SCENARIO_TOOLBAR_BUTTONS / sizeof SCENARIO_TOOLBAR_BUTTONS[0];
 
 void enable_scenario_menus() {
-    platform_menu_enable_item(g_main_menu, 404, 0);
+    platform_menu_enable_item(g_main_menu, CMD_PRINT_CURRENT_GRAPH, 0);
     for (int i = 0; i < SCENARIO_MENU_ITEM_COUNT; ++i)
         platform_menu_enable_item(g_main_menu, SCENARIO_MENU_ITEMS[i], 1);
     for (int i = 0; i < SCENARIO_TOOLBAR_BUTTON_COUNT; ++i)
@@ -27,12 +42,12 @@ void enable_scenario_menus() {
 }
 
 void enable_result_menus() {
-    platform_menu_enable_item(g_main_menu, 404, 1);
+    platform_menu_enable_item(g_main_menu, CMD_PRINT_CURRENT_GRAPH, 1);
     platform_enable_toolbar_button(403, 1);
 }
 
 void disable_result_menus() {
-    platform_menu_enable_item(g_main_menu, 404, 0);
+    platform_menu_enable_item(g_main_menu, CMD_PRINT_CURRENT_GRAPH, 0);
     platform_enable_toolbar_button(403, 0);
 }
 
@@ -48,10 +63,10 @@ void update_budget_menu(MenuHandle menu) {
 }
 
 void update_report_option_checks() {
-    platform_menu_check_item(g_main_menu, 965, g_scenario_options.include_tax_free_retirement_income == 1);
-    platform_menu_check_item(g_main_menu, 936, g_scenario_options.include_transfers == 1);
-    platform_menu_check_item(g_main_menu, 947, g_scenario_options.include_assets == 1);
-    platform_menu_check_item(g_main_menu, 942, g_scenario_options.include_equity == 1);
+    platform_menu_check_item(g_main_menu, CMD_INCLUDE_TAX_FREE_INCOME, g_scenario_options.include_tax_free_retirement_income == 1);
+    platform_menu_check_item(g_main_menu, CMD_INCLUDE_TRANSFERS, g_scenario_options.include_transfers == 1);
+    platform_menu_check_item(g_main_menu, CMD_INCLUDE_ASSETS, g_scenario_options.include_assets == 1);
+    platform_menu_check_item(g_main_menu, CMD_INCLUDE_EQUITY, g_scenario_options.include_equity == 1);
     platform_redraw_menu_bar(g_main_window);
 }
 
@@ -60,5 +75,5 @@ void update_todays_dollars_item() {
     std::snprintf(text, sizeof text, "Show Graph/Report Values in Age %d Dollars\tAlt+F5",
                   static_cast<int>(g_scenario_settings.start_age));
     platform_menu_set_item_text(g_main_menu, 1002, text);
-    platform_menu_check_item(g_main_menu, 1002, g_scenario_settings.todays_dollars != 0);
+    platform_menu_check_item(g_main_menu, CMD_TODAYS_DOLLARS, g_scenario_settings.todays_dollars != 0);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/window_messages.h"
 
+std::int32_t g_file_dialog_open = 0;
 std::int32_t g_withacc_open = 0;
 WindowHandle g_withacc_window = nullptr;
 std::int32_t g_option_dialog_open = 0;

@@ -12,10 +12,6 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/graph_tab_state.h"
-#include "planner/shell/group_report_menu.h"
-#include "planner/shell/menu_state.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/tab_strip.h"
 #include "planner/shell/graph_colours.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/safe_file_write.h"
@@ -38,6 +34,7 @@
 char g_scenario_path[SCENARIO_PATH_SIZE];
 char g_save_path[SCENARIO_PATH_SIZE];
 int32_t g_silent_save = 0;
+LoadedScenarioSteps g_loaded_scenario_steps = {};
 
 namespace {
 
@@ -52,19 +49,21 @@ constexpr const char* SCENARIO_GROUP_DEFAULT_NAMES[SCENARIO_GROUP_COUNT] = {
 };
 
 constexpr int16_t OLD_KIND_LOAN = 3;
-constexpr int OPENED_WITHOUT_EVENTS = 1012;
-constexpr int OPENED_WITH_EVENTS = 1011;
 
 template <typename T>
 void zero(T& object) {
     std::memset(&object, 0, sizeof object);
 }
 
+}  // namespace
+
 void set_title_with_path(const char* path) {
     char title[MESSAGE_SIZE];
     std::snprintf(title, sizeof title, "Nestward - %s", path);
     set_main_window_title(title);
 }
+
+namespace {
 
 // Blocks 4, 6, 12, 13, 14, 19, 20 and 21, the options, the budgets, the itemized lists and the first event
 // slot cleared before a file is read; the Budgets menu and the budgets get their default names.
@@ -89,7 +88,6 @@ void clear_tables_for_reading() {
     zero(g_folder_block);
     zero(g_account_original_rates_block);
     unpack_account_original_rates_block();
-    reset_budget_menu_texts();
     for (int b = 0; b < BUDGET_COUNT; ++b) {
         std::snprintf(g_budgets[b].name, sizeof g_budgets[b].name, "Budget %d", b + 1);
         g_budgets[b].account_id = -1;
@@ -98,13 +96,10 @@ void clear_tables_for_reading() {
 
 // A file that cannot be opened leaves the tables alone but for the page defaults and the banding colour.
 void handle_unreadable_file() {
-    int x = 0;
-    int y = 0;
-    default_printer_pixels_per_inch(&x, &y);
-    set_default_page_margins(x, y);
+    g_loaded_scenario_steps.page_margins = PAGE_MARGINS_DEFAULT;
     g_graph_colours[15] = system_scroll_bar_colour();
     copy_graph_colours_to_block();
-    rebuild_banding_brush();
+    g_loaded_scenario_steps.colours_read = 1;
 }
 
 int reject_scenario_file() {
@@ -227,7 +222,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     }
     if (s.event_count < 0 || s.event_count > EVENT_COUNT_MAX) return reject_scenario_file();
 
-    set_todays_dollars_menu_text(whole_number(s.start_age));
+    g_loaded_scenario_steps.settings_read = 1;
     if (debug_trace_is_open()) {
         debug_trace("no_events=%d\n", s.event_count);
         s.end_age = s.start_age + 1.0f;
@@ -254,7 +249,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     take_bytes(source, &g_groups_block, sizeof g_groups_block);
     unpack_groups_block();
     if (!in_range(g_capital_gains_tax_rate, 0.0f, 100.0f)) g_capital_gains_tax_rate = 15.0f;
-    update_group_report_menu();
+    g_loaded_scenario_steps.groups_read = 1;
 
     // Blocks 5 and 6.
     if (take_bytes(source, &g_report_header, sizeof g_report_header) != sizeof g_report_header) {
@@ -279,13 +274,10 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     take_bytes(source, &g_folder_font, sizeof g_folder_font);
     bool preferences_complete = take_bytes(source, &g_preferences, sizeof g_preferences) == sizeof g_preferences;
     debug_trace("accounts=%d\n", g_account_count);
-    int pixels_x = 0;
-    int pixels_y = 0;
-    default_printer_pixels_per_inch(&pixels_x, &pixels_y);
     Preferences& p = g_preferences;
     if (preferences_complete) {
         std::memcpy(g_page_margins, p.page_margins, sizeof g_page_margins);
-        convert_page_margins(pixels_x, pixels_y);
+        g_loaded_scenario_steps.page_margins = PAGE_MARGINS_FROM_FILE;
         g_page_orientation = p.page_orientation;
         g_report_columns = p.report_columns;
         g_report_boxing = p.report_boxing;
@@ -293,7 +285,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
         if (p.printer_line_width_offset > 15) p.printer_line_width_offset = 0;
         if (p.backup_count == 0) reset_preference_defaults();
     } else {
-        set_default_page_margins(pixels_x, pixels_y);
+        g_loaded_scenario_steps.page_margins = PAGE_MARGINS_DEFAULT;
         p.printer_line_width_offset = 0;
         reset_preference_defaults();
     }
@@ -302,7 +294,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     static BudgetRecord budgets[BUDGET_COUNT];
     if (take_bytes(source, budgets, sizeof budgets) == sizeof budgets) {
         std::memcpy(g_budgets, budgets, sizeof g_budgets);
-        refresh_budget_menu_items();
+        g_loaded_scenario_steps.budgets_read = 1;
     }
     read_account_dividends_block(source);
     read_asset_classes_block(source);
@@ -326,13 +318,12 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     if (take_bytes(source, &colours, sizeof colours) == sizeof colours) {
         g_colour_block = colours;
         std::memcpy(g_graph_colours, colours.colours, sizeof g_graph_colours);
-        rebuild_banding_brush();
         if (colours_have_equal_neighbours(g_graph_colours)) restore_default_graph_colours();
     } else {
         g_graph_colours[15] = system_scroll_bar_colour();
         copy_graph_colours_to_block();
-        rebuild_banding_brush();
     }
+    g_loaded_scenario_steps.colours_read = 1;
 
     // Blocks 17 and 18: the extensions are read for the count the file stores, before any event moves.
     take_bytes(source, g_itemized_lists, sizeof g_itemized_lists);
@@ -377,7 +368,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
         copy_text(table4.description, "IRA 4");
     }
     g_list_banding = 1;
-    show_toolbar();
+    g_loaded_scenario_steps.complete = 1;
     check_group_random_rates();
 
     g_event_count = s.event_count;
@@ -391,8 +382,8 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
 }
 
 void start_reading() {
+    g_loaded_scenario_steps = {};
     copy_graph_colours_to_block();
-    clear_event_list_click_state();
     g_incremental_rates_active = 0;
     g_incremental_rates_in_use = 0;
     reset_graph_year_range();
@@ -542,45 +533,6 @@ int save_scenario_as() {
         return 0;
     }
     return write_scenario_file();
-}
-
-int open_scenario_file(WindowHandle owner, int save_as, const char* path) {
-    (void)owner;
-    delete_group_graph_files();
-    debug_trace("opening %s\n", path ? path : g_scenario_path);
-    if (save_as) {
-        int result = save_scenario_as();
-        clear_dialog_open_flags();
-        return result;
-    }
-    if (path && path != g_scenario_path) copy_text(g_scenario_path, path);
-    std::FILE* file = std::fopen(g_scenario_path, "r+b");
-    if (!file) {
-        debug_trace("could not open %s\n", g_scenario_path);
-        set_main_window_title("Nestward");
-        clear_dialog_open_flags();
-        return 0;
-    }
-    debug_trace("openend %s\n", g_scenario_path);
-    std::fclose(file);
-
-    if (!read_scenario_file()) {
-        set_title_with_path(REJECTED_SCENARIO_PATH);
-        write_colors_dat();
-        return 0;
-    }
-    set_title_with_path(g_scenario_path);
-    enable_scenario_menus();
-    clear_dialog_open_flags();
-    rebuild_tab_strip();
-    close_scenario_panes();
-    if (g_event_count == 0) {
-        notify_main_window(OPENED_WITHOUT_EVENTS);
-    } else {
-        g_recalc_needed = 1;
-        notify_main_window(OPENED_WITH_EVENTS);
-    }
-    return 1;
 }
 
 void build_scenario_path(const char* path, char* out, std::size_t size, int only_name) {

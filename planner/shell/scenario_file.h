@@ -21,6 +21,24 @@ constexpr const char* REJECTED_SCENARIO_PATH = "tmp01.qar";
 // outside the tables. Every block is read before any repair moves an event.
 int read_scenario_file();
 
+// What the last read leaves for the windows (menus, page margins for the printer, banding brush, toolbar); the
+// reader itself only decodes and repairs, and apply_loaded_scenario carries these out afterwards.
+constexpr int32_t PAGE_MARGINS_UNTOUCHED = 0;
+constexpr int32_t PAGE_MARGINS_FROM_FILE = 1;   // the file's margins, converted for the default printer
+constexpr int32_t PAGE_MARGINS_DEFAULT = 2;     // the default margins for the default printer
+struct LoadedScenarioSteps {
+    int32_t settings_read;  // the start age is known: the Today's Dollars item names it
+    int32_t groups_read;    // the group report items follow the group names
+    int32_t budgets_read;   // the Budgets items are named from g_budgets
+    int32_t page_margins;   // one of the PAGE_MARGINS_ values
+    int32_t colours_read;   // the banding brush follows colour 15
+    int32_t complete;       // the whole file was read: the toolbar shows
+};
+extern LoadedScenarioSteps g_loaded_scenario_steps;
+
+// The main window's title "Nestward - <path>".
+void set_title_with_path(const char* path);
+
 // Writes the tables to g_save_path, which must already exist, through a temporary file that replaces it in one
 // step. 1 = written (unless silent: a backup of a changed scenario and "Saved scenario to %s."). 0 = not
 // written: "Cannot open the file %s!", colors.dat written, the old file and the tables as they were and the
@@ -29,10 +47,6 @@ int write_scenario_file();
 
 // Save As to the path the Save As dialog put in g_scenario_path (asks before replacing an existing file).
 int save_scenario_as();
-
-// With save_as set performs Save As; otherwise reads the scenario at path (which becomes g_scenario_path) and
-// rebuilds the windows. Returns 1 when done.
-int open_scenario_file(WindowHandle owner, int save_as, const char* path);
 
 // Puts "scenarios\" and the file name of path into out, or "scenarios\*.qar" when the path has no folder part;
 // with only_name set it does nothing. Primes the Open dialog.

@@ -1,6 +1,7 @@
 // State of the scenario in memory that the shell and the run share: changed, and what loading sets for the run.
 #pragma once
-#include "planner/engine/run_state.h"    // g_recalc_needed, g_file_dialog_open, g_run_end_age
+#include "planner/engine/run_state.h"    // g_recalc_needed, g_run_end_age
+#include "planner/shell/open_dialogs.h"   // g_file_dialog_open
 #include "planner/graphs/graph_state.h"  // g_plot_age_from, g_plot_age_to
 
 #include <cstdint>

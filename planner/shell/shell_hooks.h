@@ -1,6 +1,6 @@
 // What loading, saving and the settings files ask of the main window, menus, panes, printer and graphs.
-// shell_window_hooks.cpp gives the main-window side; shell_hooks.cpp holds plain bodies (doing nothing, or
-// answering "none") of the rest until the parts that own them replace them.
+// shell_window_hooks.cpp gives the main-window side; a part not built yet has a no_ file of plain bodies (doing
+// nothing, or answering "none") that the part's own file replaces.
 #pragma once
 #include "platform/menu_items.h"
 #include "platform/window_handle.h"
@@ -9,6 +9,7 @@
 
 // Main window.
 WindowHandle main_window_handle();                 // null while there is none
+WindowHandle event_list_pane_handle();             // the Scenario pane; null while it is closed
 MenuHandle main_menu();                            // the menu bar's menu; null while there is none
 void set_main_window_title(const char* title);
 const char* main_window_title();                   // the title last set
@@ -31,7 +32,6 @@ void set_todays_dollars_menu_text(int start_age);  // item 1002 with the whole s
 
 // Graphs, colours and the event list.
 void clear_event_list_click_state();
-void delete_group_graph_files();
 void rebuild_banding_brush();                      // from the lightened banding colour (colour 15)
 uint32_t system_scroll_bar_colour();               // 0x00BBGGRR
 void set_graph_label_font_face(const char* face);

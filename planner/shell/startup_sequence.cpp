@@ -14,6 +14,7 @@
 #include "planner/shell/recent_files.h"
 #include "planner/shell/save_question.h"
 #include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_open.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
@@ -55,6 +56,7 @@ void startup_find_scenario(const char* command_line) {
 int startup_open_scenario() {
     read_prodata_dat();
     int read = read_scenario_file();
+    apply_loaded_scenario();
     if (read) {
         run_scenario(g_main_window, 0);
         sort_events();

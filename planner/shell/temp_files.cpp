@@ -1,6 +1,7 @@
 // The temporary files of the data folder, deleted at exit and before the folder base changes.
 #include "planner/shell/temp_files.h"
 
+#include "planner/engine/group_graph_names.h"
 #include "planner/shell/data_files.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/folders.h"

@@ -1,11 +1,17 @@
 // The toolbar's buttons (images of the strip 391 and their commands) and their tooltip texts.
 #include "planner/shell/toolbar_buttons.h"
 
+#include "planner/shell/command_ids.h"
+
 const ToolbarButton TOOLBAR_BUTTONS[TOOLBAR_BUTTON_COUNT] = {
-    {0, 1},    {1, 2},    {2, 3},    {3, 4},    {-1, 0},   {4, 13},   {5, 12},   {6, 8},
-    {7, 9},    {-1, 0},   {8, 401},  {-1, 0},   {9, 11},   {10, 403}, {11, 501}, {-1, 0},
-    {13, 881}, {14, 882}, {15, 883}, {16, 177}, {17, 180}, {18, 179}, {19, 178}, {22, 886},
-    {23, 467}, {24, 904}, {20, 884}, {21, 6},   {-1, 0},   {12, 104}, {-1, TOOLBAR_LAST_SEPARATOR_ID},
+    {0, CMD_NEW}, {1, CMD_OPEN}, {2, CMD_SAVE}, {3, CMD_SAVE_AS}, {-1, 0}, {4, CMD_IMPORT_ACCOUNT_DATA},
+    {5, CMD_EXPORT_ACCOUNT_RESULTS}, {6, CMD_SAVE_ACCOUNTS}, {7, CMD_READ_ACCOUNTS}, {-1, 0},
+    {8, CMD_PRINT_RESULTS_SCREEN}, {-1, 0}, {9, CMD_SAVE_GRAPHS}, {10, CMD_PRINT_TOOLBAR}, {11, CMD_GRAPH_WINDOW},
+    {-1, 0}, {13, CMD_MORTGAGE_CALCULATOR}, {14, CMD_REFINANCE_ANALYSIS}, {15, CMD_ACCELERATED_PAYMENTS},
+    {16, CMD_INFLATION_CALCULATOR}, {17, CMD_TAXES_INFLATION_ANALYSIS}, {18, CMD_TRADE_OFF_ANALYSIS},
+    {19, CMD_COMPARE_SCENARIOS}, {22, CMD_EFFECTIVE_RATE}, {23, CMD_CREDIT_CARD_PAYOFF},
+    {24, CMD_RULE_72T_CALCULATOR}, {20, CMD_WINDOWS_CALCULATOR}, {21, CMD_ABOUT}, {-1, 0}, {12, CMD_HELP_CONTENTS},
+    {-1, TOOLBAR_LAST_SEPARATOR_ID}
 };
 
 namespace {
@@ -14,31 +20,31 @@ struct Tooltip {
     const char* text;
 };
 const Tooltip TOOLTIPS[] = {
-    {1, "Create a New Scenario"},
-    {2, "Open a Scenario"},
-    {3, "Save the Scenario"},
-    {4, "Save Scenario Under a Different Name"},
-    {6, "About the Nestward"},
-    {8, "Write Accounts To a File"},
-    {9, "Read Accounts From a File"},
-    {11, "Save Graphs To a File"},
-    {12, "Export Accounts"},
-    {13, "Import Accounts"},
-    {104, "Help"},
-    {177, "Inflation Calculator"},
-    {178, "Compare Scenarios"},
-    {179, "Trade-off Analysis"},
-    {180, "Tax/Inflation/Investment Analysis"},
-    {401, "Print the Results"},
-    {403, "Print Current Graph"},
-    {467, "Calculate Credit Card Debt Payoff"},
-    {501, "Open A Graph Window"},
-    {881, "Mortgage Calculator"},
-    {882, "Refinance Mortgage Calculator"},
-    {883, "Accelerated Mortgage Calculator"},
-    {884, "Open Window's Calculator"},
-    {886, "Effective Interest Rate Calculator"},
-    {904, "Calculate Rule 72T Distributions"},
+    {CMD_NEW, "Create a New Scenario"},
+    {CMD_OPEN, "Open a Scenario"},
+    {CMD_SAVE, "Save the Scenario"},
+    {CMD_SAVE_AS, "Save Scenario Under a Different Name"},
+    {CMD_ABOUT, "About the Nestward"},
+    {CMD_SAVE_ACCOUNTS, "Write Accounts To a File"},
+    {CMD_READ_ACCOUNTS, "Read Accounts From a File"},
+    {CMD_SAVE_GRAPHS, "Save Graphs To a File"},
+    {CMD_EXPORT_ACCOUNT_RESULTS, "Export Accounts"},
+    {CMD_IMPORT_ACCOUNT_DATA, "Import Accounts"},
+    {CMD_HELP_CONTENTS, "Help"},
+    {CMD_INFLATION_CALCULATOR, "Inflation Calculator"},
+    {CMD_COMPARE_SCENARIOS, "Compare Scenarios"},
+    {CMD_TRADE_OFF_ANALYSIS, "Trade-off Analysis"},
+    {CMD_TAXES_INFLATION_ANALYSIS, "Tax/Inflation/Investment Analysis"},
+    {CMD_PRINT_RESULTS_SCREEN, "Print the Results"},
+    {CMD_PRINT_TOOLBAR, "Print Current Graph"},
+    {CMD_CREDIT_CARD_PAYOFF, "Calculate Credit Card Debt Payoff"},
+    {CMD_GRAPH_WINDOW, "Open A Graph Window"},
+    {CMD_MORTGAGE_CALCULATOR, "Mortgage Calculator"},
+    {CMD_REFINANCE_ANALYSIS, "Refinance Mortgage Calculator"},
+    {CMD_ACCELERATED_PAYMENTS, "Accelerated Mortgage Calculator"},
+    {CMD_WINDOWS_CALCULATOR, "Open Window's Calculator"},
+    {CMD_EFFECTIVE_RATE, "Effective Interest Rate Calculator"},
+    {CMD_RULE_72T_CALCULATOR, "Calculate Rule 72T Distributions"},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the planner's images: the toolbar strip (toolbar.bmp, 16 colours), the start pane's splash picture
-(splash.bmp) and the program icon (kqplan2.ico). Run it from any folder; it writes next to itself.
+(splash.bmp), the program icon (kqplan2.ico) and the icons of the other programs (../<program>/<program>.ico).
+Run it from any folder; it writes next to itself and into the other programs' resource folders.
 The images are committed, so a build needs no Python."""
 import os
 import struct
@@ -321,19 +322,19 @@ def write_splash():
         f.write(bmp_bytes(canvas, palette, 8))
 
 
-def icon_image(size):
-    # 32-bit icon image: a light-blue disc with three rising bars in a brown nest.
+def icon_image(size, disc=(230, 180, 90, 255), bars=(60, 140, 40, 255)):
+    # 32-bit icon image: a disc (light blue for the planner) with three rising bars in a brown nest.
     s = size / 32.0
     pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
     for y in range(size):
         for x in range(size):
             if (x - size / 2 + 0.5) ** 2 + (y - size / 2 + 0.5) ** 2 <= (size / 2 - 0.5) ** 2:
-                pixels[y][x] = (230, 180, 90, 255)  # BGRA
+                pixels[y][x] = disc  # BGRA
     for i, h in enumerate((8, 13, 19)):
         x0, x1 = int((8 + i * 6) * s), int((12 + i * 6) * s)
         for y in range(int((24 - h) * s), int(24 * s)):
             for x in range(x0, x1):
-                pixels[y][x] = (60, 140, 40, 255)
+                pixels[y][x] = bars
     for y in range(int(22 * s), int(28 * s)):
         for x in range(int(5 * s), int(27 * s)):
             if (x - 16 * s) ** 2 / (11 * s) ** 2 + (y - 22 * s) ** 2 / (6 * s) ** 2 <= 1:
@@ -345,19 +346,34 @@ def icon_image(size):
     return header + xor + mask
 
 
-def write_icon():
-    images = [icon_image(32), icon_image(16)]
+def write_icon(path=None, disc=(230, 180, 90, 255), bars=(60, 140, 40, 255)):
+    images = [icon_image(32, disc, bars), icon_image(16, disc, bars)]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     entries = b""
     for img, size in zip(images, (32, 16)):
         entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(img), offset)
         offset += len(img)
-    with open(os.path.join(HERE, "kqplan2.ico"), "wb") as f:
+    with open(path or os.path.join(HERE, "kqplan2.ico"), "wb") as f:
         f.write(out + entries + b"".join(images))
+
+
+# The other programs' icons: the same nest and bars on a disc of their own colour (BGRA).
+PROGRAM_ICONS = {
+    "kqplot3": ((120, 200, 120, 255), (150, 60, 30, 255)),
+    "kqrplot": ((90, 200, 230, 255), (150, 60, 30, 255)),
+    "kqrule12": ((200, 150, 220, 255), (40, 110, 40, 255)),
+    "plotter": ((190, 190, 190, 255), (150, 60, 30, 255)),
+}
+
+
+def write_program_icons():
+    for program, (disc, bars) in PROGRAM_ICONS.items():
+        write_icon(os.path.join(HERE, "..", program, program + ".ico"), disc, bars)
 
 
 if __name__ == "__main__":
     write_toolbar()
     write_splash()
     write_icon()
+    write_program_icons()

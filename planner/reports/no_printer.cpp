@@ -1,15 +1,7 @@
-// Plain bodies of what loading, saving and the settings files ask of toolbar, graphs, event list and printer;
-// the parts that own them replace these.
+// Without the print module: no default printer, and the print module's values are zero.
 #include "planner/shell/shell_hooks.h"
 
 #include "planner/shell/scenario_tables.h"
-
-void show_toolbar() {}
-void draw_copying_notice(WindowHandle) {}
-
-void clear_event_list_click_state() {}
-void rebuild_banding_brush() {}
-uint32_t system_scroll_bar_colour() { return 0x00C8C8C8u; }
 
 int default_printer_pixels_per_inch(int* x, int* y) {
     if (x) *x = 0;

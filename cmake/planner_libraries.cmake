@@ -1,0 +1,28 @@
+# Libraries by layer, each folder listing its own files: the platform seam; the shell helpers, the print and
+# drawing libraries the small programs share; the planner's model, engine, editors, reports, graphs and
+# calculators; the window host. Windows-only parts (window and dialog procedures) are object libraries of their
+# own beside each portable library. Included by the top-level build and by the build tools' own build
+# (tools/host), with NESTWARD_ROOT set to the source tree.
+# nestward_stand_in(name library): the object library `name` of plain bodies from `name`.cpp of the current
+# folder, a stand-in for a part still to come, built against `library`.
+function(nestward_stand_in name library)
+  add_library(${name} OBJECT ${name}.cpp)
+  target_link_libraries(${name} PUBLIC ${library})
+endfunction()
+
+foreach(folder platform planner/shell planner/engine planner/editors planner/reports planner/graphs
+        planner/calculators)
+  add_subdirectory(${NESTWARD_ROOT}/${folder} ${CMAKE_BINARY_DIR}/${folder})
+endforeach()
+
+# Parts still to come are plain bodies (no_ object libraries) that their real files replace.
+set(NESTWARD_PLANNER_STAND_INS no_window_paint no_event_description no_event_list_clicks no_drill_down
+    no_report_viewer no_printer no_editor_commands no_report_commands no_graph_commands no_calculator_commands)
+
+# nestward_link_planner(target): the planner's portable parts, its main-window answers and the stand-ins.
+function(nestward_link_planner target)
+  target_link_libraries(${target} PRIVATE planner_window_hooks ${NESTWARD_PLANNER_STAND_INS} planner_host)
+endfunction()
+
+include(${NESTWARD_ROOT}/cmake/include_layers.cmake)
+nestward_check_include_layers()

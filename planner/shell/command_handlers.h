@@ -1,0 +1,13 @@
+// The command files of the main window's dispatcher: each serves the ids of one part of the planner and answers
+// COMMAND_NOT_HANDLED (command_steps.h) for every other id, else what the dispatcher returns.
+#pragma once
+#include <cstdint>
+
+std::int32_t handle_file_command(int command);        // scenarios, accounts and graph files
+std::int32_t handle_program_command(int command);     // other programs, folders and the shell's own dialogs
+std::int32_t handle_rule_command(int command);        // the projection's Rule 72(t), allocation and RMD dialogs
+std::int32_t handle_view_command(int command);        // display options
+std::int32_t handle_editor_command(int command);      // account, event and budget editors
+std::int32_t handle_report_command(int command);      // reports and printing
+std::int32_t handle_graph_command(int command);       // graphs
+std::int32_t handle_calculator_command(int command);  // calculators

@@ -1,0 +1,9 @@
+// kqplot3, the graph viewer: its main window.
+#include "platform/program_window.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
+    const ProgramWindow window = {"MyWin", "Graphwell", 100, 100, 500, 380, WS_OVERLAPPEDWINDOW};
+    return run_program_window(instance, window, show_command);
+}
