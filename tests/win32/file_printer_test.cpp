@@ -1,6 +1,8 @@
 // The default printer of the tests' Wine prefix, which writes each job as PostScript to the file named by
-// NESTWARD_PRINT_FILE: its device context, a two-page job, a cancelled job, and the planner's first start.
+// NESTWARD_PRINT_FILE: its device context, a two-page job, cancelled jobs, the Print and Page Setup dialogs, and
+// the planner's first start.
 #include "planner_process.h"
+#include "window_driver.h"
 
 #include <windows.h>
 
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -92,6 +95,13 @@ int start_job(HDC dc, const char* title) {
 
 BOOL CALLBACK cancel_at_once(HDC, int) { return FALSE; }
 
+constexpr const char* HOOKED_PAGE_SETUP = "Nestward Page Setup";
+
+UINT_PTR CALLBACK title_page_setup(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) SetWindowTextA(dialog, HOOKED_PAGE_SETUP);
+    return 0;
+}
+
 TEST(Win32FilePrinter, DefaultPrinterIsTheFilePrinterWithA300DpiA4Page) {
     SKIP_WITHOUT_FILE_PRINTER();
     DefaultPrinter printer = default_printer();
@@ -166,7 +176,43 @@ TEST(Win32FilePrinter, CancelledJobsWriteNoPages) {
     if (aborted <= 0) EndDoc(printer.dc);
     DeleteDC(printer.dc);
     Sleep(500);
-    if (aborted > 0) EXPECT_EQ(count_occurrences(read_whole_file(file), "%%Page:"), 0) << "an aborted job printed";
+    if (aborted > 0) {
+        EXPECT_EQ(count_occurrences(read_whole_file(file), "%%Page:"), 0) << "an aborted job printed";
+    }
+}
+
+TEST(Win32FilePrinter, PrintAndPageSetupDialogsOfferTheFilePrinterOnA4) {
+    SKIP_WITHOUT_FILE_PRINTER();
+    // The Print dialog names the printer and its file, and its OK gives the printer's device context.
+    std::string seen;
+    std::thread answer = press_when_shown("Print", "OK", &seen);
+    PRINTDLGA print = {};
+    print.lStructSize = sizeof print;
+    print.Flags = PD_RETURNDC;
+    BOOL printed = PrintDlgA(&print);
+    answer.join();
+    ASSERT_TRUE(printed) << "common dialog error " << CommDlgExtendedError();
+    EXPECT_NE(seen.find(std::string(PRINTER_NAME) + "\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(print_file()), std::string::npos) << seen;
+    ASSERT_NE(print.hDC, nullptr);
+    EXPECT_EQ(GetDeviceCaps(print.hDC, LOGPIXELSX), 300);
+    DeleteDC(print.hDC);
+    if (print.hDevMode) GlobalFree(print.hDevMode);
+    if (print.hDevNames) GlobalFree(print.hDevNames);
+
+    // Page Setup, with a hook procedure, gives the sheet in hundredths of a millimetre: A4, 210 x 297 mm (the PPD's 595 x 842 points).
+    std::thread setup_answer = press_when_shown(HOOKED_PAGE_SETUP, "OK", &seen);
+    PAGESETUPDLGA setup = {};
+    setup.lStructSize = sizeof setup;
+    setup.Flags = PSD_INHUNDREDTHSOFMILLIMETERS | PSD_ENABLEPAGESETUPHOOK;
+    setup.lpfnPageSetupHook = title_page_setup;
+    BOOL set = PageSetupDlgA(&setup);
+    setup_answer.join();
+    ASSERT_TRUE(set) << "common dialog error " << CommDlgExtendedError();
+    EXPECT_NEAR(setup.ptPaperSize.x, 21000, 20);
+    EXPECT_NEAR(setup.ptPaperSize.y, 29700, 20);
+    if (setup.hDevMode) GlobalFree(setup.hDevMode);
+    if (setup.hDevNames) GlobalFree(setup.hDevNames);
 }
 
 TEST(Win32FilePrinter, PlannerFirstStartShowsNoMissingPrinterWarning) {
