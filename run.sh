@@ -41,6 +41,9 @@ if [ "$(readlink -f "$documents" 2>/dev/null)" != "$(readlink -f "$NESTWARD_ROOT
     rm -rf "$documents"
     ln -s "$NESTWARD_ROOT/build/run-data" "$documents"
 fi
+# Printing goes to a file printer, the prefix's default: each job's PostScript goes to build/run-data/printed.ps.
+install_file_printer "$NESTWARD_ROOT/build/run-data/printed.ps" ||
+    echo "the planner's Wine prefix has no printer: printing will not work" >&2
 # No window manager runs on a private display: Wine draws the window frames itself there.
 decorated=Y
 [ $own_display -eq 1 ] && decorated=N

@@ -49,6 +49,30 @@ start_display() {
     else
         wineboot </dev/null >/dev/null 2>&1
     fi
+    # The tests print to a file printer; the file's Unix path is theirs to read.
+    unset NESTWARD_PRINT_FILE
+    if install_file_printer "$NESTWARD_ROOT/build/printed/nestward.ps"; then
+        export NESTWARD_PRINT_FILE="$NESTWARD_ROOT/build/printed/nestward.ps"
+    else
+        echo "the Wine prefix has no file printer: the printing tests are skipped" >&2
+    fi
+}
+
+# install_file_printer UNIX_PATH: makes "Nestward File Printer", which writes each print job as PostScript to
+# UNIX_PATH, the default printer of the current Wine prefix (add_file_printer of the Windows build), unless the
+# prefix has it so already.
+install_file_printer() {
+    local output=$1 tool="$NESTWARD_ROOT/build/windows/bin/add_file_printer.exe" port current device
+    mkdir -p "$(dirname "$output")"
+    port=$(winepath -w "$output" 2>/dev/null | tr -d '\r')
+    [ -n "$port" ] || { echo "winepath could not convert $output" >&2; return 1; }
+    current=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Print\Printers\Nestward File Printer' /v Port \
+        2>/dev/null | tr -d '\r' | sed -n 's/^ *Port *REG_SZ *//p')
+    device=$(wine reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows' /v Device 2>/dev/null |
+        tr -d '\r' | sed -n 's/^ *Device *REG_SZ *//p')
+    [ "$current" = "$port" ] && [ "${device%%,*}" = "Nestward File Printer" ] && return 0
+    [ -f "$tool" ] || { echo "$tool is missing: build the windows preset first" >&2; return 1; }
+    wine "$tool" "$port" </dev/null >/dev/null
 }
 
 stop_display() {
