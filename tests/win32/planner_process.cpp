@@ -3,6 +3,8 @@
 
 #include "window_driver.h"
 
+#include <winspool.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -161,7 +163,11 @@ HWND PlannerProcess::wait_for_main_window(const std::string& title, int timeout_
 }
 
 void PlannerProcess::wait_until_started() {
-    for (int waited = 0; waited < 8000 && answered_ == 0; waited += 100) Sleep(100);
+    // Start-up's last box is the missing-printer warning: with a default printer there is none to wait for.
+    char printer[256];
+    DWORD printer_size = sizeof printer;
+    if (!GetDefaultPrinterA(printer, &printer_size))
+        for (int waited = 0; waited < 8000 && answered_ == 0; waited += 100) Sleep(100);
     for (int waited = 0; waited < 5000; waited += 100) {
         bool box_open = false;
         for (const AutoAnswer& a : answers_)
