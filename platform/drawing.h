@@ -11,6 +11,10 @@ constexpr Colour rgb(int red, int green, int blue) {
     return static_cast<Colour>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
+// Colours the user chose for parts of the system's windows (the painters frame and fill with some of them).
+enum class SystemColour : std::uint8_t { active_caption, button_face, scroll_bar, window, window_text };
+Colour system_colour(SystemColour which);
+
 struct DrawPoint {
     int x;
     int y;

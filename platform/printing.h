@@ -19,6 +19,9 @@ PrinterInfo default_printer_info();
 // A printer's device context: the default printer, or the one a print dialog chose.
 struct Printer;
 Printer* open_default_printer();  // null without a default printer
+// The printer the last print or page-setup dialog chose, with its settings; the default printer when no
+// dialog has chosen one; null when neither can be opened.
+Printer* open_chosen_printer();
 // A surface on the printer for measuring, or drawing onto outside a job (its pages are then not printed).
 DrawSurface* printer_surface(Printer* printer);
 PrinterInfo printer_info(Printer* printer);

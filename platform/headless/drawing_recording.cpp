@@ -323,6 +323,17 @@ const DrawOps recording_ops = {
 
 }  // namespace
 
+Colour system_colour(SystemColour which) {
+    switch (which) {
+    case SystemColour::active_caption: return rgb(153, 180, 209);
+    case SystemColour::button_face: return rgb(240, 240, 240);
+    case SystemColour::scroll_bar: return rgb(200, 200, 200);
+    case SystemColour::window: return rgb(255, 255, 255);
+    case SystemColour::window_text: return rgb(0, 0, 0);
+    }
+    return rgb(0, 0, 0);
+}
+
 DrawSurface* make_recording_surface(int width, int height, int pixels_per_inch) {
     RecordingSurface* r = new RecordingSurface{};
     r->header.ops = &recording_ops;

@@ -4,7 +4,8 @@
 // Font metrics of the recording: the average character width is the font's width, or half its height when
 // the width is 0; the line height is the font's height, or twice its width when the height is 0 (a font of
 // neither, and the surface's start, measure 8 x 16). A text's extent is its characters x the width; boxed
-// text expands tabs to every 8 widths and wraps at blanks.
+// text expands tabs to every 8 widths and wraps at blanks. System colours are the usual defaults: active
+// caption (153, 180, 209), button face (240, 240, 240), scroll bar (200, 200, 200), window white, text black.
 #pragma once
 #include "platform/drawing.h"
 

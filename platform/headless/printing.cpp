@@ -85,6 +85,8 @@ Printer* open_default_printer() {
     return p;
 }
 
+Printer* open_chosen_printer() { return open_default_printer(); }
+
 DrawSurface* printer_surface(Printer* printer) { return printer ? printer->surface : nullptr; }
 PrinterInfo printer_info(Printer* printer) { return printer ? info_of(printer->setting) : PrinterInfo{}; }
 

@@ -333,6 +333,37 @@ DeviceInfo info(DrawSurface* s) {
     return d;
 }
 
+// A printer takes a bitmap of the screen's kind reliably only as device-independent bits: the source's
+// bitmap is read as 24-bit rows and stretched onto the target. False when the source holds no bitmap.
+bool copy_bits_to_device(DrawSurface* target, DrawRect to, DrawSurface* source, DrawRect from) {
+    HDC source_dc = dc_of(source);
+    if (GetObjectType(source_dc) != OBJ_MEMDC) return false;
+    HGDIOBJ bitmap = GetCurrentObject(source_dc, OBJ_BITMAP);
+    BITMAP size = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof size, &size) || size.bmWidth <= 1 || size.bmHeight <= 0) return false;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.bmWidth;
+    info.bmiHeader.biHeight = size.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::size_t row = (static_cast<std::size_t>(size.bmWidth) * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> bits(row * size.bmHeight);
+    // GetDIBits wants the bitmap out of the DC while it reads it.
+    HBITMAP placeholder = CreateCompatibleBitmap(source_dc, 1, 1);
+    SelectObject(source_dc, placeholder);
+    int rows = GetDIBits(source_dc, static_cast<HBITMAP>(bitmap), 0, size.bmHeight, bits.data(), &info, DIB_RGB_COLORS);
+    SelectObject(source_dc, bitmap);
+    DeleteObject(placeholder);
+    if (rows <= 0) return false;
+    // Rows are bottom-up: the source's top edge is counted from the bitmap's bottom.
+    int source_y = size.bmHeight - from.bottom;
+    return StretchDIBits(dc_of(target), to.left, to.top, to.right - to.left, to.bottom - to.top, from.left, source_y,
+                         from.right - from.left, from.bottom - from.top, bits.data(), &info, DIB_RGB_COLORS,
+                         SRCCOPY) > 0;
+}
+
 void copy_from(DrawSurface* target, DrawRect to, DrawSurface* source, DrawRect from, CopyMode mode) {
     if (&draw_ops(source) != &gdi_ops) return;
     HDC dc = dc_of(target);
@@ -341,6 +372,9 @@ void copy_from(DrawSurface* target, DrawRect to, DrawSurface* source, DrawRect f
     int h = to.bottom - to.top;
     int sw = from.right - from.left;
     int sh = from.bottom - from.top;
+    if (mode != CopyMode::exclusive_or && GetDeviceCaps(dc, TECHNOLOGY) != DT_RASDISPLAY &&
+        copy_bits_to_device(target, to, source, from))
+        return;
     if (w == sw && h == sh) {
         BitBlt(dc, to.left, to.top, w, h, dc_of(source), from.left, from.top, op);
         return;
@@ -390,6 +424,12 @@ DrawSurface* make_surface_on(HDC dc, HDC own_dc, HBITMAP own_bitmap, HGDIOBJ dis
 }
 
 }  // namespace
+
+Colour system_colour(SystemColour which) {
+    static const int indexes[] = {COLOR_ACTIVECAPTION, COLOR_BTNFACE, COLOR_SCROLLBAR, COLOR_WINDOW, COLOR_WINDOWTEXT};
+    unsigned i = static_cast<unsigned>(which);
+    return static_cast<Colour>(GetSysColor(i < 5 ? indexes[i] : COLOR_WINDOWTEXT));
+}
 
 DrawSurface* make_gdi_surface(void* hdc) {
     if (!hdc) return nullptr;

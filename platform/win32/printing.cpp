@@ -105,6 +105,18 @@ Printer* open_default_printer() {
     return printer;
 }
 
+Printer* open_chosen_printer() {
+    if (!g_printer_devnames) return open_default_printer();
+    const DEVNAMES* names = static_cast<const DEVNAMES*>(GlobalLock(g_printer_devnames));
+    if (!names) return open_default_printer();
+    const char* base = reinterpret_cast<const char*>(names);
+    const DEVMODEA* mode = g_printer_devmode ? static_cast<const DEVMODEA*>(GlobalLock(g_printer_devmode)) : nullptr;
+    HDC dc = CreateDCA(base + names->wDriverOffset, base + names->wDeviceOffset, base + names->wOutputOffset, mode);
+    if (mode) GlobalUnlock(g_printer_devmode);
+    GlobalUnlock(g_printer_devnames);
+    return dc ? wrap_printer_dc(dc, g_printer_devnames) : open_default_printer();
+}
+
 DrawSurface* printer_surface(Printer* printer) { return printer ? printer->surface : nullptr; }
 
 PrinterInfo printer_info(Printer* printer) {

@@ -74,6 +74,14 @@ TEST_F(DefaultPrinter, TwoPageJobWritesBothPages) {
         set_pen(s, PenStyle::solid, 8, rgb(0, 0, 0));
         draw_line(s, 100, 100, 1000, 100);
         draw_text(s, 100, 200, TextAlign::left_top, page == 1 ? "Net Worth" : "Incoming");
+        if (page == 2) {
+            // A picture made off screen, stretched over part of the page as window printing does.
+            DrawSurface* picture = make_memory_surface(s, 40, 30);
+            ASSERT_NE(picture, nullptr);
+            fill_rect(picture, DrawRect{0, 0, 20, 30}, rgb(255, 0, 0));
+            copy_surface(s, DrawRect{100, 400, 500, 700}, picture, DrawRect{0, 0, 40, 30}, CopyMode::copy);
+            free_draw_surface(picture);
+        }
         ASSERT_EQ(end_print_page(job), 1);
     }
     EXPECT_EQ(finish_print_job(job), PrintOutcome::printed);
@@ -84,6 +92,7 @@ TEST_F(DefaultPrinter, TwoPageJobWritesBothPages) {
         postscript = read_all(path_);
     }
     EXPECT_EQ(count_of(postscript, "%%Page:"), 2) << postscript.substr(0, 400);
+    EXPECT_NE(postscript.find("image"), std::string::npos) << "the stretched picture is not in the document";
 }
 
 TEST_F(DefaultPrinter, CancelledJobReportsCancel) {
