@@ -186,6 +186,7 @@ TEST_F(Printing, LoadedScenarioMarginsUseTheDefaultPrintersResolution) {
     reset_scenario();
     const int32_t margins[4] = {1000, 1000, 500, 1000};
     std::memcpy(g_preferences.page_margins, margins, sizeof margins);
+    g_scenario_settings.event_count = 0;  // the image holds no events (as a save writes the count it keeps)
     std::vector<unsigned char> image(400000);
     std::size_t size = build_scenario_image(image.data(), image.size(), 0);
     ASSERT_EQ(read_scenario_bytes(image.data(), size), 1);
