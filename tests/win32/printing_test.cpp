@@ -2,6 +2,8 @@
 // cancelled job reports the cancel. The test prefix's printer writes PostScript to $NESTWARD_PRINT_FILE.
 #include "platform/printing.h"
 
+#include "window_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -119,6 +121,74 @@ TEST_F(DefaultPrinter, AbortCheckThatSaysStopCancelsTheJob) {
     EXPECT_EQ(end_print_page(job), 0);
     EXPECT_EQ(print_job_cancelled(job), 1);
     EXPECT_EQ(finish_print_job(job), PrintOutcome::cancelled);
+}
+
+// The print dialog's hook sees the dialog start and answers it with the button the test chose.
+int g_hook_button = IDCANCEL;
+int g_hook_started = 0;
+std::uintptr_t answering_hook(WindowHandle dialog, unsigned message, std::uintptr_t, std::intptr_t) {
+    if (message == WM_INITDIALOG) {
+        ++g_hook_started;
+        PostMessageA(static_cast<HWND>(dialog), WM_COMMAND, MAKEWPARAM(g_hook_button, BN_CLICKED), 0);
+    }
+    return 0;
+}
+
+TEST_F(DefaultPrinter, PrintDialogRunsItsHookAndReturnsTheChosenPrinter) {
+    PrintDialogRequest request = {};
+    request.hook = answering_hook;
+    request.from_page = 1;
+    request.to_page = 3;
+    request.min_page = 0;
+    request.max_page = 3;
+    request.copies = 1;
+    PrintDialogResult result = {};
+
+    g_hook_started = 0;
+    g_hook_button = IDCANCEL;
+    EXPECT_EQ(run_print_dialog(request, result), 0);
+    EXPECT_EQ(g_hook_started, 1);
+
+    g_hook_button = IDOK;
+    ASSERT_EQ(run_print_dialog(request, result), 1);
+    EXPECT_EQ(g_hook_started, 2);
+    ASSERT_NE(result.printer, nullptr);
+    EXPECT_EQ(result.copies, 1);
+    EXPECT_EQ(result.orientation, 1);
+    PrinterInfo chosen = printer_info(result.printer);
+    EXPECT_EQ(chosen.pixels_per_inch_x, default_printer_info().pixels_per_inch_x);
+    close_printer(result.printer);
+
+    // The printer the dialog chose is the one the run goes on with.
+    Printer* again = open_chosen_printer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(printer_info(again).name, chosen.name);
+    close_printer(again);
+}
+
+TEST_F(DefaultPrinter, PageSetupGivesBackMarginsAndPaper) {
+    PageSetupRequest request = {nullptr, {1000, 1000, 500, 1000}, 1};
+    PageSetupResult result = {};
+    // The dialog's title is "Page Setup" on Windows and "Setup Page" under Wine.
+    std::thread ok([] {
+        for (int waited = 0; waited < 10000; waited += 50) {
+            HWND w = find_process_window(GetCurrentProcessId(), "Page Setup", "");
+            if (!w) w = find_process_window(GetCurrentProcessId(), "Setup Page", "");
+            HWND button = w ? find_button(w, "OK") : nullptr;
+            if (button) {
+                PostMessageA(button, BM_CLICK, 0, 0);
+                return;
+            }
+            Sleep(50);
+        }
+    });
+    int chosen = run_page_setup(request, result);
+    ok.join();
+    ASSERT_EQ(chosen, 1);
+    EXPECT_EQ(result.margins[0], 1000);
+    EXPECT_EQ(result.margins[2], 500);
+    EXPECT_GT(result.paper_width, 8000);  // thousandths of an inch: A4 or letter, upright
+    EXPECT_GT(result.paper_height, result.paper_width);
 }
 
 }  // namespace
