@@ -80,7 +80,7 @@ using PrintAbortCheck = int (*)(void* context);
 enum class PrintOutcome { printed, cancelled, failed };
 
 // Starts a document on the printer (which must stay open until the job is finished); null when the printer
-// refuses the document.
+// refuses the document or another job is still running (one job at a time).
 PrintJob* start_print_job(Printer* printer, const char* document_name, PrintAbortCheck check, void* context);
 DrawSurface* print_job_surface(PrintJob* job);
 // Page brackets; 0 when the page could not be started or ended, or the job has been cancelled.

@@ -113,6 +113,7 @@ TEST_F(Printing, ACancelledJobReportsCancelAndPrintsNoFurtherPage) {
     PrintJob* job = start_print_job(printer, "Window Contents", nullptr, nullptr);
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(print_job_cancelled(job), 0);
+    EXPECT_EQ(start_print_job(printer, "Second", nullptr, nullptr), nullptr);  // one job at a time
     cancel_print_job(job);
     EXPECT_EQ(print_job_cancelled(job), 1);
     EXPECT_EQ(begin_print_page(job), 0);

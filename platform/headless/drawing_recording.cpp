@@ -53,7 +53,10 @@ std::string quoted(const char* text, int length) {
 }
 std::string points_text(const DrawPoint* points, int count) {
     std::string out;
-    for (int i = 0; i < count; ++i) out += " " + point_text(points[i].x, points[i].y);
+    for (int i = 0; i < count; ++i) {
+        out += ' ';
+        out += point_text(points[i].x, points[i].y);
+    }
     return out;
 }
 
@@ -147,18 +150,18 @@ DeviceInfo info(DrawSurface* s) {
     return DeviceInfo{r->width, r->height, r->pixels_per_inch, r->pixels_per_inch};
 }
 
-void set_pen(DrawSurface* s, const PenSpec& pen) {
+void record_pen(DrawSurface* s, const PenSpec& pen) {
     record(s, "pen %s %d %s\n", name_of(pen.style, PEN_STYLE_NAMES), pen.width, colour_text(pen.colour).c_str());
 }
 
-void set_brush(DrawSurface* s, const BrushSpec& brush) {
+void record_brush(DrawSurface* s, const BrushSpec& brush) {
     if (brush.style == BrushStyle::none) record(s, "brush none\n");
     else if (brush.style == BrushStyle::hatched)
         record(s, "brush hatched %s %s\n", name_of(brush.hatch, HATCH_NAMES), colour_text(brush.colour).c_str());
     else record(s, "brush solid %s\n", colour_text(brush.colour).c_str());
 }
 
-void set_font(DrawSurface* s, const FontSpec& font) {
+void record_font(DrawSurface* s, const FontSpec& font) {
     RecordingSurface* r = as_recording(s);
     r->font = font;
     r->font.face[sizeof r->font.face - 1] = '\0';
@@ -170,9 +173,9 @@ void set_font(DrawSurface* s, const FontSpec& font) {
     r->text += line + "\n";
 }
 
-void set_text_colour(DrawSurface* s, Colour c) { record(s, "text_colour %s\n", colour_text(c).c_str()); }
+void record_text_colour(DrawSurface* s, Colour c) { record(s, "text_colour %s\n", colour_text(c).c_str()); }
 
-void set_background(DrawSurface* s, BackgroundMode mode, Colour c) {
+void record_background(DrawSurface* s, BackgroundMode mode, Colour c) {
     record(s, "background %s %s\n", mode == BackgroundMode::opaque ? "opaque" : "transparent",
            colour_text(c).c_str());
 }
@@ -287,11 +290,11 @@ bool end_page(DrawSurface* s) {
 const DrawOps recording_ops = {
     .free_surface = free_surface,
     .device_info = info,
-    .set_pen = set_pen,
-    .set_brush = set_brush,
-    .set_font = set_font,
-    .set_text_colour = set_text_colour,
-    .set_background = set_background,
+    .set_pen = record_pen,
+    .set_brush = record_brush,
+    .set_font = record_font,
+    .set_text_colour = record_text_colour,
+    .set_background = record_background,
     .line = line,
     .move_to = move_to,
     .line_to = line_to,

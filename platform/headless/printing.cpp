@@ -24,6 +24,7 @@ struct PrintJob {
 namespace {
 
 HeadlessPrinter g_default_printer = {};
+int g_job_running = 0;
 int g_cancel_at_page = 0;
 std::deque<PrintDialogResult> g_print_answers;
 std::deque<PageSetupResult> g_page_setup_answers;
@@ -116,7 +117,8 @@ int run_page_setup(const PageSetupRequest& request, PageSetupResult& result) {
 }
 
 PrintJob* start_print_job(Printer* printer, const char* document_name, PrintAbortCheck check, void* context) {
-    if (!printer) return nullptr;
+    if (!printer || g_job_running) return nullptr;
+    g_job_running = 1;
     printed_documents().push_back(PrintedDocument{document_name ? document_name : "", {}, PrintOutcome::failed, 0});
     PrintJob* job = new PrintJob{printer, nullptr, printed_documents().size() - 1, check, context, g_cancel_at_page, 0};
     g_cancel_at_page = 0;
@@ -156,5 +158,6 @@ PrintOutcome finish_print_job(PrintJob* job) {
     doc.finished = 1;
     free_draw_surface(job->surface);
     delete job;
+    g_job_running = 0;
     return doc.outcome;
 }
