@@ -5,7 +5,7 @@ set(NESTWARD_LAYERS
   "platform:platform_headless,platform_win32"
   "helpers:shell_helpers"
   "shared:nestward_print,nestward_drawing"
-  "model:planner_model,no_window_paint,no_event_list_clicks,no_printer"
+  "model:planner_model,no_window_paint,no_event_list_clicks,no_print_module"
   "engine:planner_engine,planner_engine_win32"
   "editors:planner_editors,no_event_description"
   "reports:planner_reports,no_drill_down,no_report_viewer"

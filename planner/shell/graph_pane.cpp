@@ -5,9 +5,9 @@
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/start_pane_picture.h"
 #include "planner/shell/windows_version.h"
-
-#include <cstring>
+#include "platform/win32/drawing_gdi.h"
 
 namespace {
 
@@ -18,59 +18,17 @@ int tab_rows() {
     return rows > 0 ? rows : 1;
 }
 
-// A framed panel: a light upper-left edge, a dark lower-right edge and a shadow `depth` pixels deep.
-void draw_panel_frame(HDC dc, int left, int top, int right, int bottom, int depth) {
-    HBRUSH shadow = CreateSolidBrush(RGB(150, 150, 170));
-    RECT r = {left + depth, bottom, right + depth, bottom + depth};
-    FillRect(dc, &r, shadow);
-    r = {right, top + depth, right + depth, bottom + depth};
-    FillRect(dc, &r, shadow);
-    DeleteObject(shadow);
-    HPEN light = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    HPEN dark = CreatePen(PS_SOLID, 1, RGB(90, 90, 120));
-    HGDIOBJ old = SelectObject(dc, light);
-    MoveToEx(dc, left, bottom - 1, nullptr);
-    LineTo(dc, left, top);
-    LineTo(dc, right - 1, top);
-    SelectObject(dc, dark);
-    LineTo(dc, right - 1, bottom - 1);
-    LineTo(dc, left, bottom - 1);
-    SelectObject(dc, old);
-    DeleteObject(light);
-    DeleteObject(dark);
-}
-
 void paint_start_pane(HWND pane) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(pane, &ps);
     if (g_os_is_9x) paint_splash_gradient(pane);
     RECT client;
     GetClientRect(pane, &client);
-    TEXTMETRICA metrics;
-    GetTextMetricsA(dc, &metrics);
-    int line = metrics.tmHeight + metrics.tmExternalLeading;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(158, 158, 255));
-    const char* notice[2] = {"Nestward - retirement and financial planning",
-                             "Tolvern Software - projections are estimates, not advice"};
-    for (int i = 0; i < 2; ++i) {
-        SIZE size;
-        GetTextExtentPoint32A(dc, notice[i], static_cast<int>(std::strlen(notice[i])), &size);
-        TextOutA(dc, (client.right - size.cx) / 2, client.bottom - (3 - i) * line, notice[i],
-                 static_cast<int>(std::strlen(notice[i])));
-    }
-    draw_panel_frame(dc, client.left + 2, client.top + 3, client.right - 9, client.bottom - 9, 4);
-    if (g_splash_bitmap) {
-        int side = client.right < client.bottom ? client.right : client.bottom;
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, g_splash_bitmap);
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, (client.right - side) / 2, (client.bottom - side) / 2 + 25, side, side - 50, source, 0, 0,
-                   350, 350, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    }
+    DrawSurface* surface = make_gdi_surface(dc);
+    DrawSurface* splash = g_splash_bitmap ? make_gdi_bitmap_surface(dc, g_splash_bitmap) : nullptr;
+    if (surface) paint_start_pane_picture(surface, DrawRect{client.left, client.top, client.right, client.bottom}, splash);
+    free_draw_surface(splash);
+    free_draw_surface(surface);
     EndPaint(pane, &ps);
 }
 
@@ -80,12 +38,9 @@ void paint_splash_gradient(HWND window) {
     RECT client;
     GetClientRect(window, &client);
     HDC dc = GetDC(window);
-    for (int i = 0; i < 256; ++i) {
-        RECT stripe = {i * client.right / 256, 0, (i + 1) * client.right / 256, client.bottom};
-        HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255 - i));
-        FillRect(dc, &stripe, brush);
-        DeleteObject(brush);
-    }
+    DrawSurface* surface = make_gdi_surface(dc);
+    if (surface) fill_splash_gradient(surface, DrawRect{0, 0, client.right, client.bottom});
+    free_draw_surface(surface);
     ReleaseDC(window, dc);
 }
 

@@ -29,9 +29,9 @@
 #include "planner/shell/windows_version.h"
 #include "planner/shell/working_options.h"
 #include "platform/help.h"
+#include "platform/printing.h"
 #include "platform/toolbar.h"
 
-#include <commdlg.h>
 
 #include <cstdio>
 #include <cstring>
@@ -125,21 +125,12 @@ void place_main_window() {
 }
 
 void check_default_printer() {
-    PRINTDLGA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = main_hwnd();
-    dialog.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
-    if (PrintDlgA(&dialog) && dialog.hDC) {
-        DeleteDC(dialog.hDC);
-    } else {
-        show_message_box(g_main_window,
-                         "A default printer is either not defined, is not ready, or it is not available.\nThe "
-                         "program needs a default printer available to perform some of its functions "
-                         "correctly.\nIf this is so, please exit the program and assign a default printer.",
-                         " ", "Default Printer Not Assigned", BOX_OK | BOX_ICONWARNING | BOX_SYSTEMMODAL);
-    }
-    if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
-    if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+    if (default_printer_info().present) return;
+    show_message_box(g_main_window,
+                     "A default printer is either not defined, is not ready, or it is not available.\nThe "
+                     "program needs a default printer available to perform some of its functions "
+                     "correctly.\nIf this is so, please exit the program and assign a default printer.",
+                     " ", "Default Printer Not Assigned", BOX_OK | BOX_ICONWARNING | BOX_SYSTEMMODAL);
 }
 
 WPARAM run_message_loop() {
