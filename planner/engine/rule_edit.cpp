@@ -12,7 +12,9 @@
 #include "planner/engine/run_state.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
+#include "planner/shell/record_fields.h"
 #include "planner/shell/number_input.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_state.h"
@@ -38,6 +40,7 @@ bool g_calculated = false;
 bool g_existing = false;
 bool g_was_switched_off = false;
 EventRecord g_kept_event;
+int g_opened_slot = 0;   // the slot the dialog opened on (g_event_count moves on past it with OK)
 
 int edited_slot() {
     if (g_event_count < 0) return 0;
@@ -107,6 +110,7 @@ void age_error(WindowHandle dialog, const char* text) { show_message_box(dialog,
 
 void init_rule_dialog(WindowHandle dialog) {
     g_existing = g_editing_existing_event != 0;
+    g_opened_slot = edited_slot();
     EventRecord& e = edited_event();
     if (!g_existing) {
         g_calculated = false;
@@ -261,3 +265,36 @@ void cancel_rule_dialog() {
     if (g_was_switched_off) e.start_age += START_AGE_SWITCHED_OFF;
     g_dialog_cancelled = 1;
 }
+
+int rule_dialog_command(WindowHandle dialog, int control_id, int notification) {
+    switch (control_id) {
+        case RULE_SINGLE_LIFE:
+        case RULE_UNIFORM_LIFE:
+        case RULE_JOINT_LIFE:
+        case RULE_ANNUITY:
+        case RULE_AMORTIZATION:
+        case RULE_MINIMUM:
+            if (notification == CONTROL_CLICKED) rule_choice_clicked(dialog, control_id);
+            break;
+        case RULE_FROM_ACCOUNT:
+            if (notification == CONTROL_SELECTION_CHANGED || notification == CONTROL_DOUBLE_CLICKED)
+                rule_from_account_changed(dialog);
+            break;
+        case RULE_OK: return apply_rule_fields(dialog, 0) ? DIALOG_OK : DIALOG_STAYS_OPEN;
+        case RULE_CALCULATE: apply_rule_fields(dialog, 1); break;
+        case DIALOG_CANCEL:
+            cancel_rule_dialog();
+            return DIALOG_CANCEL;
+        case RULE_HELP:
+            show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, RULE_HELP_TOPIC);
+            break;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void list_rule_record(RecordFieldSink sink) {
+    list_int_field("slot", g_opened_slot, sink);
+    list_event_fields(g_events[g_opened_slot], sink);
+}
+
+const DialogSteps RULE_DIALOG_STEPS = {init_rule_dialog, rule_dialog_command, list_rule_record};

@@ -5,7 +5,6 @@
 #include "planner/editors/account_order.h"
 #include "planner/editors/account_picker_state.h"
 #include "planner/editors/account_totals.h"
-#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/graph_files.h"
 #include "planner/engine/group_comparison.h"
 #include "planner/engine/run_services.h"
@@ -13,6 +12,7 @@
 #include "planner/shell/accounts_file.h"
 #include "planner/shell/child_programs.h"
 #include "planner/shell/command_line_switches.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/event_list_lines.h"
 #include "planner/shell/folder_path.h"
@@ -31,7 +31,6 @@
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
-#include "planner/shell/shell_dialogs.h"
 #include "planner/shell/shell_hooks.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
@@ -334,11 +333,11 @@ int refuse_new_event_when_full() {
     return 1;
 }
 
-void run_event_editor(std::intptr_t (*editor)(void*, WindowHandle), int tab_code, int project_first) {
+void run_event_editor(const char* editor, int tab_code, int project_first) {
     if (raise_open_dialogs()) return;
     if (!g_edit_from_event_list && refuse_new_event_when_full()) return;
     if (project_first) project_scenario();
-    if (editor(g_hinstance, g_main_window) == 0) return;
+    if (open_dialog(editor, g_hinstance, g_main_window) == 0) return;
     if (editor_was_cancelled()) return;
     if (g_edit_from_event_list) {
         end_edit_from_event_list();
@@ -377,7 +376,7 @@ void asset_allocation_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_ASSET_ALLOCATION);
     if (!found && refuse_new_event_when_full()) return;
-    show_aa_dialog(g_hinstance, g_main_window);
+    open_option_dialog("aa", g_hinstance, g_main_window);
     if (editor_was_cancelled()) return;
     end_option_event_edit(found);
     reselect_current_tab();
@@ -387,7 +386,7 @@ void required_minimum_distribution_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_RMD);
     if (!found && refuse_new_event_when_full()) return;
-    show_mrw_dialog(g_hinstance, g_main_window);
+    open_option_dialog("mrw", g_hinstance, g_main_window);
     if (editor_was_cancelled()) return;
     end_option_event_edit(found);
     if (g_event_list_open) {
@@ -633,14 +632,14 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
 
     // Dialogs of the shell.
     case 5: platform_post_close(g_main_window); break;
-    case 6: open_shell_dialog(g_shell_dialogs.about); break;
+    case 6: open_dialog("about", g_hinstance, g_main_window); break;
     case 963:
         if (raise_open_dialogs()) break;
-        open_shell_dialog(g_shell_dialogs.change_folders);
+        open_dialog("changef", g_hinstance, g_main_window);
         break;
 
     // Rules of the projection.
-    case 794: run_event_editor(show_rule_dialog, 1022, 1); break;
+    case 794: run_event_editor("rule", 1022, 1); break;
     case 888: asset_allocation_options(); break;
     case 889: required_minimum_distribution_options(); break;
 
