@@ -2,6 +2,7 @@
 #include "planner/engine/aa_edit.h"
 
 #include "planner/engine/asset_allocation.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
@@ -9,8 +10,8 @@
 #include "planner/shell/help_topic.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/number_input.h"
-#include "planner/shell/record_fields.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"

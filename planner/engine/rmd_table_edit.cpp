@@ -3,6 +3,7 @@
 
 #include "planner/editors/account_lookup.h"
 #include "planner/engine/account_combo_unsorted.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/engine/run_services.h"

@@ -5,17 +5,18 @@
 #include "planner/editors/account_combo.h"
 #include "planner/editors/account_lookup.h"
 #include "planner/editors/event_editor_state.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rule_72t.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/command_dispatcher.h"
-#include "planner/shell/main_window_state.h"
 #include "planner/shell/help_topic.h"
+#include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
-#include "planner/shell/record_fields.h"
 #include "planner/shell/number_input.h"
+#include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -109,6 +110,7 @@ void age_error(WindowHandle dialog, const char* text) { show_message_box(dialog,
 }  // namespace
 
 void init_rule_dialog(WindowHandle dialog) {
+    begin_life_table_checks();
     g_existing = g_editing_existing_event != 0;
     g_opened_slot = edited_slot();
     EventRecord& e = edited_event();
@@ -159,6 +161,7 @@ void rule_choice_clicked(WindowHandle dialog, int control_id) {
 }
 
 void update_rule_amount(WindowHandle dialog) {
+    begin_life_table_checks();
     g_probe_balance = read_number(dialog, RULE_BALANCE, 32);
     int method = ticked_choice(dialog, METHOD_BOXES);
     int table = ticked_choice(dialog, TABLE_BOXES);
@@ -183,6 +186,7 @@ void update_rule_amount(WindowHandle dialog) {
 }
 
 void rule_from_account_changed(WindowHandle dialog) {
+    begin_life_table_checks();
     if (!g_calculated) return;
     int row = platform_get_combo_selection(dialog, RULE_FROM_ACCOUNT);
     if (row < 0 || row >= g_account_count) return;
@@ -191,6 +195,7 @@ void rule_from_account_changed(WindowHandle dialog) {
 }
 
 int apply_rule_fields(WindowHandle dialog, int calculate) {
+    begin_life_table_checks();
     EventRecord& e = edited_event();
     platform_read_control_text(dialog, RULE_DESCRIPTION, e.name, 50);
 
