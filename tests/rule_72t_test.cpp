@@ -161,8 +161,12 @@ TEST(Rule72tFiles, AnUnreadableTableIsNamed) {
         SCOPED_TRACE(c.expected);
         std::remove((folder + "mort.dat").c_str());
         std::remove((folder + "jointtab.dat").c_str());
-        if (c.mort) ASSERT_TRUE(write_file_text(folder + "mort.dat", c.mort));
-        if (c.joint) ASSERT_TRUE(write_file_text(folder + "jointtab.dat", c.joint));
+        if (c.mort) {
+            ASSERT_TRUE(write_file_text(folder + "mort.dat", c.mort));
+        }
+        if (c.joint) {
+            ASSERT_TRUE(write_file_text(folder + "jointtab.dat", c.joint));
+        }
         clear_recorded_boxes();
         begin_life_table_checks();
         compute_72t_distribution(nullptr, 65, 60, 100000, 5, c.table, METHOD_MINIMUM, 0);

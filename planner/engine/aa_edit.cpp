@@ -129,8 +129,12 @@ void list_aa_record(RecordFieldSink sink) {
     list_int_field("aa_withdrawal_method", g_accounts_tail.aa_withdrawal_method, sink);
     list_float_field("aa_start_age", g_accounts_tail.aa_start_age, sink);
     list_float_field("aa_min_withdrawal", g_accounts_tail.aa_min_withdrawal, sink);
-    list_int_field("slot", g_marker_slot, sink);
-    list_event_fields(g_events[g_marker_slot], sink);
+    int slot = g_marker_slot;
+    for (int i = 0; i < g_event_count && i < EVENT_SLOT_COUNT; ++i) {
+        if (g_events[i].kind == EVENT_ASSET_ALLOCATION) slot = i;
+    }
+    list_int_field("slot", slot, sink);
+    list_event_fields(g_events[slot], sink);
 }
 
 const DialogSteps AA_DIALOG_STEPS = {init_aa_dialog, aa_dialog_command, list_aa_record};

@@ -25,5 +25,6 @@ int apply_aa_ok(WindowHandle dialog);
 void cancel_aa_dialog();
 // A control's command: the two method boxes, OK (which also repaints the main window's frame), Cancel, Help.
 int aa_dialog_command(WindowHandle dialog, int control_id, int notification);
-// The option's settings, the marker event's slot and its fields.
+// The option's settings, the slot of the marker event (the last of its kind, else the slot it opened on) and
+// its fields.
 void list_aa_record(RecordFieldSink sink);

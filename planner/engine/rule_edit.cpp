@@ -42,6 +42,8 @@ bool g_existing = false;
 bool g_was_switched_off = false;
 EventRecord g_kept_event;
 int g_opened_slot = 0;   // the slot the dialog opened on (g_event_count moves on past it with OK)
+EventRecord g_committed_event;   // the event as OK stored it (its run may move it to another slot)
+bool g_committed = false;
 
 int edited_slot() {
     if (g_event_count < 0) return 0;
@@ -113,6 +115,7 @@ void init_rule_dialog(WindowHandle dialog) {
     begin_life_table_checks();
     g_existing = g_editing_existing_event != 0;
     g_opened_slot = edited_slot();
+    g_committed = false;
     EventRecord& e = edited_event();
     if (!g_existing) {
         g_calculated = false;
@@ -260,6 +263,8 @@ int apply_rule_fields(WindowHandle dialog, int calculate) {
     g_recalc_needed = 1;
     g_scenario_changed = 1;
     g_event_list_clicked = 0;
+    g_committed_event = e;
+    g_committed = true;
     run_scenario(g_main_window, RUN_MODE_LIST);
     return 1;
 }
@@ -298,8 +303,9 @@ int rule_dialog_command(WindowHandle dialog, int control_id, int notification) {
 }
 
 void list_rule_record(RecordFieldSink sink) {
-    list_int_field("slot", g_opened_slot, sink);
-    list_event_fields(g_events[g_opened_slot], sink);
+    int slot = g_committed ? find_event_slot_like(g_committed_event, g_opened_slot) : g_opened_slot;
+    list_int_field("slot", slot, sink);
+    list_event_fields(g_events[slot], sink);
 }
 
 const DialogSteps RULE_DIALOG_STEPS = {init_rule_dialog, rule_dialog_command, list_rule_record};

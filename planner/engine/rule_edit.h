@@ -43,5 +43,5 @@ int apply_rule_fields(WindowHandle dialog, int calculate);
 void cancel_rule_dialog();
 // A control's command: the table and method boxes, the FROM combo, OK (105), Calculate, Cancel and Help.
 int rule_dialog_command(WindowHandle dialog, int control_id, int notification);
-// The slot the dialog opened on and the fields of its event.
+// The slot of the edited event (where OK's run left it) and its fields.
 void list_rule_record(RecordFieldSink sink);

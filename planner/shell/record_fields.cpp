@@ -1,7 +1,10 @@
 // The fields of the scenario's records as name=value texts.
 #include "planner/shell/record_fields.h"
 
+#include "planner/shell/scenario_tables.h"
+
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -71,4 +74,15 @@ void list_rmd_table_fields(const RmdTable& t, RecordFieldSink sink) {
         std::snprintf(name, sizeof name, "values.%d", i);
         list_float_field(name, t.values[i], sink);
     }
+}
+
+int find_event_slot_like(const EventRecord& event, int fallback_slot) {
+    for (int slot = 0; slot < g_event_count && slot < EVENT_SLOT_COUNT; ++slot) {
+        const EventRecord& e = g_events[slot];
+        if (std::strncmp(e.name, event.name, sizeof e.name) == 0 && e.kind == event.kind &&
+            e.special == event.special && e.start_age == event.start_age && e.end_age == event.end_age &&
+            e.from_account == event.from_account && e.account == event.account)
+            return slot;
+    }
+    return fallback_slot;
 }
