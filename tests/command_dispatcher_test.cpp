@@ -329,7 +329,7 @@ TEST_F(Dispatcher, ExitPostsCloseAndAboutOpensItsDialog) {
     EXPECT_EQ(g_about_calls, 1);
 }
 
-TEST_F(Dispatcher, CommandsOfLaterPartsDoNothingYet) {
+TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
     for (int id : {7, 10, 13, 101, 200, 401, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_TRUE(recorded_file_dialogs().empty());

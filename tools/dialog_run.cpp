@@ -52,15 +52,6 @@ struct Drive {
 
 int fail(const std::string& message) { return tool_failure("dialog_run", message); }
 
-bool same_name(const std::string& a, const char* b) {
-    if (a.size() != std::strlen(b)) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // Reads the control id at the start of a step; *rest points past it.
 bool read_control_id(const char* text, int* id, const char** rest) {
     if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
@@ -133,7 +124,7 @@ void print_field(const char* name, const char* value) { std::printf("%s=%s\n", n
 // other is reported and cancelled.
 std::intptr_t drive_dialog(const char* name, void*, WindowHandle) {
     const DialogSteps* steps = find_dialog_steps(name);
-    if (!same_name(g_drive.name, name) || g_drive.opened || !steps) {
+    if (!same_dialog_name(g_drive.name.c_str(), name) || g_drive.opened || !steps) {
         std::printf("dialog: %s (cancelled)\n", name);
         return DIALOG_CANCEL;
     }

@@ -17,17 +17,10 @@ struct DialogEntry {
 DialogEntry g_dialog_table[DIALOG_TABLE_SIZE];
 int g_dialog_entries = 0;
 
-bool same_name(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-    }
-    return *a == *b;
-}
-
 DialogEntry* find_entry(const char* name) {
     if (!name) return nullptr;
     for (int i = 0; i < g_dialog_entries; ++i) {
-        if (same_name(g_dialog_table[i].name, name)) return &g_dialog_table[i];
+        if (same_dialog_name(g_dialog_table[i].name, name)) return &g_dialog_table[i];
     }
     return nullptr;
 }
@@ -44,6 +37,13 @@ DialogEntry* find_or_add_entry(const char* name) {
 }
 
 }  // namespace
+
+int same_dialog_name(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return 0;
+    }
+    return *a == *b;
+}
 
 int register_dialog(const char* name, DialogOpenFunction open) {
     DialogEntry* entry = find_or_add_entry(name);

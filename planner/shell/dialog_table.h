@@ -47,6 +47,9 @@ int register_dialog_steps(const char* name, const DialogSteps* steps);
 // Shows the dialog of `name` with the program instance and its owner; 0 when no way to show it is registered.
 std::intptr_t open_dialog(const char* name, void* instance, WindowHandle owner);
 
+// 1 when two template names are the same in any letter case.
+int same_dialog_name(const char* a, const char* b);
+
 // The steps of `name`, or null.
 const DialogSteps* find_dialog_steps(const char* name);
 // The names in the table, in the order they were first registered (index 0 .. dialog_count() - 1).
