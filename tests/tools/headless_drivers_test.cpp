@@ -131,6 +131,15 @@ TEST(HeadlessDrivers, RuleDialogAddsADistributionThatTheProjectionMoves) {
                                  " from 401k to Savings"),
               std::string::npos)
         << "the first year moves the amount the dialog showed";
+
+    // Opened again on the saved event, as the event list opens it: its fields are shown, Cancel keeps it.
+    ToolRun again = run_tool(data, "dialog_run", {"--date", "2026-12-27", "--event", "Early 401k income", "--command",
+                                                  "794", data + "rule.qar", data, "rule", "+119", "!2"});
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_TRUE(has_lines_in_order(again.output, {"101=Early 401k income", "103=50.00 ", "112=60.00 ", "113=401k",
+                                                  "119=[x]", "120=[ ]", "124=Savings", "closed",
+                                                  "name=Early 401k income", "subtype=2"}))
+        << again.output;
     std::filesystem::remove_all(data);
 }
 
