@@ -119,13 +119,18 @@ void check_started_programs() {
     });
 }
 
-int run_tool_command(int id, std::size_t boxes_before) {
-    dispatch_main_command(static_cast<std::uintptr_t>(id));
+int error_box_shown_since(std::size_t boxes_before) {
     const std::vector<RecordedBox>& boxes = recorded_boxes();
     for (std::size_t i = boxes_before; i < boxes.size(); ++i) {
-        if ((boxes[i].flags & 0xF0u) == BOX_ICONERROR) return 0;
+        if ((boxes[i].flags & 0xF0u) == BOX_ICONERROR) return 1;
     }
-    return 1;
+    return 0;
+}
+
+int run_tool_command(int id) {
+    std::size_t before = recorded_boxes().size();
+    dispatch_main_command(static_cast<std::uintptr_t>(id));
+    return error_box_shown_since(before) ? 0 : 1;
 }
 
 int save_tool_scenario(const char* path) {

@@ -27,9 +27,12 @@ std::string open_tool_session(const char* scenario_path, const char* data_folder
 // there and is not found (2) when not; a bare name is taken as found on the path.
 void check_started_programs();
 
+// 1 when an error box was shown since `boxes_before` boxes were recorded.
+int error_box_shown_since(std::size_t boxes_before);
+
 // Runs the menu command `id` through the planner's dispatcher. Returns 0 when it failed: it showed an error
-// box (shown since `boxes_before` boxes were recorded).
-int run_tool_command(int id, std::size_t boxes_before);
+// box.
+int run_tool_command(int id);
 
 // Saves the scenario to path (made if missing) without a backup or a message. 1 when written.
 int save_tool_scenario(const char* path);

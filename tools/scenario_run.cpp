@@ -112,9 +112,15 @@ int main(int argc, char** argv) {
     }
 
     g_recalc_needed = 1;
+    std::size_t boxes_before_run = recorded_boxes().size();
     int ran = run_scenario(nullptr, static_cast<int32_t>(mode));
     g_random_account_rates = g_random_group_rates = 0;
     if (!ran) return fail("the projection could not run");
+    int status = 0;
+    if (error_box_shown_since(boxes_before_run)) {
+        std::fprintf(stderr, "scenario_run: the projection reported an error\n");
+        status = 1;
+    }
 
     if (mode == RUN_MODE_LIST && !out_path.empty()) {
         std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
@@ -126,10 +132,9 @@ int main(int argc, char** argv) {
             return fail("OUT.txt cannot be written");
     }
 
-    int status = 0;
     if (command >= 0) {
         for (const std::string& file : files) queue_file_dialog_answer(file);
-        int done = run_tool_command(static_cast<int>(command), recorded_boxes().size());
+        int done = run_tool_command(static_cast<int>(command));
         if (!done) {
             std::fprintf(stderr, "scenario_run: command %ld failed\n", command);
             status = 1;

@@ -29,16 +29,16 @@ struct ToolRun {
     std::string output;   // standard output and standard error together
 };
 
-std::string quoted(const std::string& text) {
+std::string shell_quoted(const std::string& text) {
     std::string q = "'";
     for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
-// Runs a tool with its arguments from inside `folder`, so that nothing depends on the current folder.
-ToolRun run_tool(const std::string& folder, const std::string& tool, const std::vector<std::string>& args) {
-    std::string command = "cd " + quoted(folder) + " && " + quoted(TOOLS + tool);
-    for (const std::string& a : args) command += " " + quoted(a);
+// Runs a program with its arguments from inside `folder`, so that nothing depends on the current folder.
+ToolRun run_program(const std::string& folder, const std::string& program, const std::vector<std::string>& args) {
+    std::string command = "cd " + shell_quoted(folder) + " && " + shell_quoted(program);
+    for (const std::string& a : args) command += " " + shell_quoted(a);
     command += " 2>&1";
     ToolRun run{-1, ""};
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -49,6 +49,10 @@ ToolRun run_tool(const std::string& folder, const std::string& tool, const std::
     int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ToolRun run_tool(const std::string& folder, const std::string& tool, const std::vector<std::string>& args) {
+    return run_program(folder, TOOLS + tool, args);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -140,6 +144,19 @@ TEST(HeadlessDrivers, RuleDialogAddsADistributionThatTheProjectionMoves) {
                                                   "119=[x]", "120=[ ]", "124=Savings", "closed",
                                                   "name=Early 401k income", "subtype=2"}))
         << again.output;
+
+    // A copy of the tool in a folder without the life tables: the run names the table and fails.
+    std::string bare = make_folder();
+    std::filesystem::copy_file(TOOLS + "scenario_run", bare + "scenario_run");
+    ToolRun bare_run = run_program(data, bare + "scenario_run",
+                                   {"--date", "2026-12-27", data + "rule.qar", data, data + "bare.txt"});
+    EXPECT_EQ(bare_run.status, 1) << bare_run.output;
+    EXPECT_TRUE(has_lines_in_order(bare_run.output,
+                                   {"FILE ERROR: Cannot open the life expectancy table -- " + bare + "mort.dat",
+                                    "The Rule 72(t) distribution cannot be computed.",
+                                    "scenario_run: the projection reported an error"}))
+        << bare_run.output;
+    std::filesystem::remove_all(bare);
     std::filesystem::remove_all(data);
 }
 
