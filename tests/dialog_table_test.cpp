@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,11 @@ TEST_F(DialogTable, WhatTheTableCannotHoldOrDoesNotKnowOpensNothing) {
     EXPECT_EQ(register_dialog("", first_opener), 0);
     EXPECT_EQ(register_dialog(std::string(DIALOG_NAME_SIZE, 'x').c_str(), first_opener), 0) << "too long";
     EXPECT_EQ(register_dialog(std::string(DIALOG_NAME_SIZE - 1, 'x').c_str(), first_opener), 1);
-    for (int i = dialog_count(); i < DIALOG_TABLE_SIZE; ++i)
-        ASSERT_EQ(register_dialog(("d" + std::to_string(i)).c_str(), first_opener), 1);
+    for (int i = dialog_count(); i < DIALOG_TABLE_SIZE; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%d", i);
+        ASSERT_EQ(register_dialog(name, first_opener), 1);
+    }
     EXPECT_EQ(register_dialog("one_more", first_opener), 0) << "the table is full";
     EXPECT_EQ(register_dialog("RULE", second_opener), 1) << "a name it holds can still be changed";
     EXPECT_EQ(open_dialog("rule", nullptr, nullptr), 2);
