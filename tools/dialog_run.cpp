@@ -218,10 +218,12 @@ int main(int argc, char** argv) {
         dispatch_main_command(static_cast<std::uintptr_t>(command));
     } else {
         open_dialog(g_drive.name.c_str(), g_hinstance, g_main_window);
-        if (g_edit_from_event_list) {
-            g_event_count = g_saved_event_count;
-            g_edit_from_event_list = 0;
-        }
+    }
+    // The true count back, as the event list restores it (a command ends the edit itself unless the dialog was
+    // left open), so that a save keeps every event.
+    if (g_edit_from_event_list) {
+        g_event_count = g_saved_event_count;
+        g_edit_from_event_list = 0;
     }
     g_editing_existing_event = 0;
     if (!g_drive.opened) return fail("the dialog " + g_drive.name + " was not opened");

@@ -72,6 +72,15 @@ bool has_lines_in_order(const std::string& output, const std::vector<std::string
     return next == expected.size();
 }
 
+// The lines of the yearly totals of a results list (those that start with the age).
+std::vector<std::string> year_lines(const std::string& text) {
+    std::vector<std::string> years;
+    for (const std::string& line : lines_of(text)) {
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9') years.push_back(line);
+    }
+    return years;
+}
+
 // The text after "ID=" of the line for a control or field, or "(none)".
 std::string value_of(const std::string& output, const std::string& name) {
     for (const std::string& line : lines_of(output)) {
@@ -144,6 +153,23 @@ TEST(HeadlessDrivers, RuleDialogAddsADistributionThatTheProjectionMoves) {
                                                   "119=[x]", "120=[ ]", "124=Savings", "closed",
                                                   "name=Early 401k income", "subtype=2"}))
         << again.output;
+
+    // Left open and saved: every event is still in the file, so every year ends the same (the account combos
+    // sorted the accounts by name, which only reorders the list of initial rates).
+    ToolRun left_open = run_tool(data, "dialog_run", {"--date", "2026-12-27", "--event", "Early 401k income",
+                                                      "--command", "794", "--save", data + "open.qar",
+                                                      data + "rule.qar", data, "rule", "+119"});
+    ASSERT_EQ(left_open.status, 0) << left_open.output;
+    EXPECT_TRUE(has_lines_in_order(left_open.output, {"open"}));
+    ASSERT_EQ(run_tool(data, "scenario_run", {"--date", "2026-12-27", "--level", "4", data + "open.qar", data,
+                                              data + "open.txt"})
+                  .status,
+              0);
+    std::ifstream reopened(data + "open.txt");
+    std::stringstream open_results;
+    open_results << reopened.rdbuf();
+    EXPECT_EQ(year_lines(results.str()).size(), 61u) << "ages 30 to 90";
+    EXPECT_EQ(year_lines(open_results.str()), year_lines(results.str()));
 
     // A copy of the tool in a folder without the life tables: the run names the table and fails.
     std::string bare = make_folder();
