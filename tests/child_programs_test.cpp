@@ -6,6 +6,9 @@
 #include "planner/shell/folders.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
+#include "platform/headless/message_box_log.h"
+#include "platform/headless/program_launch_log.h"
+#include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -50,4 +53,40 @@ TEST(ChildPrograms, ALineThatDoesNotFitIsNotStartedCut) {
     EXPECT_EQ(graph_viewer_command_line("kqplot3.exe", 0, "", small, sizeof small), 0);
     EXPECT_STREQ(small, "");
     set_currency(CURRENCY_DOLLARS);
+}
+
+// A program that is not there is named in the message; the line it was started with is the one built.
+TEST(ChildPrograms, AFailedStartNamesTheProgram) {
+    set_folders();
+    struct Case {
+        const char* line;
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"\"C:\\Program Files\\Nestward\\kqcomp.exe\" \"C:\\data\\plotinf01.tmp\" Euros", 2,
+         "The program kqcomp.exe could not be found.\nC:\\Program Files\\Nestward\\kqcomp.exe"},
+        {"\"C:\\Program Files\\Nestward\\kqviewer.exe\" #Scenario Groups", 3,
+         "The program kqviewer.exe could not be found.\nC:\\Program Files\\Nestward\\kqviewer.exe"},
+        {"kqshow C:\\data\\", 11, "The program kqshow could not be started.\nkqshow"},
+        {"kqtplot.exe C:\\data\\trade.tmp Euros", 0, "The program kqtplot.exe could not be started.\nkqtplot.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        clear_recorded_boxes();
+        clear_recorded_launches();
+        set_launch_result(c.result);
+        EXPECT_EQ(start_child_program(c.line), 0);
+        ASSERT_EQ(recorded_launches().size(), 1u);
+        EXPECT_EQ(recorded_launches()[0].command_line, c.line);
+        ASSERT_EQ(recorded_boxes().size(), 1u);
+        EXPECT_EQ(recorded_boxes()[0].caption, "Execution Error");
+        EXPECT_EQ(recorded_boxes()[0].text, c.text);
+        EXPECT_EQ(recorded_boxes()[0].flags & BOX_ICONERROR, BOX_ICONERROR);
+    }
+    clear_recorded_boxes();
+    set_launch_result(33);
+    EXPECT_EQ(start_child_program("\"C:\\Program Files\\Nestward\\kqplot3.exe\" x Euros"), 1);
+    EXPECT_TRUE(recorded_boxes().empty()) << "a started program says nothing";
+    clear_recorded_launches();
 }

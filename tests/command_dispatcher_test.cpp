@@ -15,11 +15,11 @@
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
-#include "planner/shell/shell_dialogs.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
 #include "planner/editors/account_picker_state.h"
-#include "platform/headless/engine_dialogs_log.h"
+#include "tests/dialog_recorder.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/help_log.h"
 #include "platform/headless/menu_items_setting.h"
@@ -42,7 +42,7 @@ char g_window_tag;
 char g_menu_tag;
 int g_about_calls = 0;
 
-std::intptr_t record_about(void*, WindowHandle) {
+std::intptr_t record_about(const char*, void*, WindowHandle) {
     ++g_about_calls;
     return 1;
 }
@@ -116,8 +116,8 @@ protected:
         g_report_viewer_open = 0;
         g_last_command = 0;
         g_about_calls = 0;
-        g_shell_dialogs = {record_about, nullptr};
-        clear_recorded_engine_dialogs();
+        start_recording_dialogs();
+        register_dialog("about", record_about);
         g_edit_from_event_list = 0;
         g_dialog_cancelled = 0;
         g_event_list_open = 0;
@@ -129,11 +129,11 @@ protected:
         g_no_recalc = 0;
         g_main_window = nullptr;
         g_main_menu = nullptr;
-        g_shell_dialogs = {nullptr, nullptr};
+        clear_dialog_table();
         g_incremental_rates_active = 0;
         g_results_window = nullptr;
         g_event_list_open = 0;
-        clear_recorded_engine_dialogs();
+        start_recording_dialogs();
         clear_menus();
     }
     static void make_folder(const std::string& path) { platform_create_folder(path.c_str()); }
@@ -329,7 +329,7 @@ TEST_F(Dispatcher, ExitPostsCloseAndAboutOpensItsDialog) {
     EXPECT_EQ(g_about_calls, 1);
 }
 
-TEST_F(Dispatcher, CommandsOfLaterPartsDoNothingYet) {
+TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
     for (int id : {7, 10, 13, 101, 200, 401, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_TRUE(recorded_file_dialogs().empty());
@@ -417,14 +417,14 @@ TEST_F(Dispatcher, OptionDialogsEditTheFirstEventOfTheirKindOrAddOne) {
         make_events(5, c.kind_slot, c.kind);
         g_results_window = &g_results_tag;
         clear_recorded_window_messages();
-        clear_recorded_engine_dialogs();
+        start_recording_dialogs();
         int seen = -1;
-        set_engine_dialog_action([&](const std::string&) {
+        set_dialog_action([&](const std::string&) {
             seen = g_event_count;
             if (c.cancel) g_dialog_cancelled = 1;
         });
         dispatch_main_command(static_cast<std::uintptr_t>(c.command));
-        EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{c.dialog}));
+        EXPECT_EQ(recorded_dialogs(), (std::vector<std::string>{c.dialog}));
         EXPECT_EQ(seen, c.slot_seen);
         EXPECT_EQ(g_event_count, 5) << "the true count is back";
         EXPECT_EQ(g_edit_from_event_list, 0);
@@ -446,12 +446,12 @@ TEST_F(Dispatcher, OptionDialogsShowTheirChangesInThePaneThatIsOpen) {
     EXPECT_TRUE(notification_sent(2, 1130)) << "the option reselects the tab that is open";
 
     // The event list chose the event itself: the dialog edits it and the list's count comes back.
-    clear_recorded_engine_dialogs();
+    start_recording_dialogs();
     g_edit_from_event_list = 1;
     g_saved_event_count = 2;
     g_event_count = 1;
     int seen = -1;
-    set_engine_dialog_action([&](const std::string&) { seen = g_event_count; });
+    set_dialog_action([&](const std::string&) { seen = g_event_count; });
     dispatch_main_command(889);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(g_event_count, 1) << "an edit the event list started is ended by the event list";
@@ -461,7 +461,7 @@ TEST_F(Dispatcher, OptionDialogsShowTheirChangesInThePaneThatIsOpen) {
 TEST_F(Dispatcher, RuleEditorProjectsFirstAndSelectsTheScenarioTabOnOk) {
     make_events(2, -1, 0);
     dispatch_main_command(794);
-    EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{"rule"}));
+    EXPECT_EQ(recorded_dialogs(), (std::vector<std::string>{"rule"}));
     EXPECT_TRUE(notification_sent(2, 1022));
 
     // Edited from the event list: the true count comes back and the Results run again.
@@ -478,7 +478,7 @@ TEST_F(Dispatcher, RuleEditorProjectsFirstAndSelectsTheScenarioTabOnOk) {
 
     // Cancelled: nothing is selected and the cancel mark is cleared.
     clear_recorded_window_messages();
-    set_engine_dialog_action([](const std::string&) { g_dialog_cancelled = 1; });
+    set_dialog_action([](const std::string&) { g_dialog_cancelled = 1; });
     dispatch_main_command(794);
     EXPECT_EQ(g_dialog_cancelled, 0);
     EXPECT_FALSE(notification_sent(2, 1022));
@@ -490,9 +490,9 @@ TEST_F(Dispatcher, FullEventTableRefusesEditorsThatAddAnEvent) {
     for (int id : {794, 888, 889}) {
         make_events(EVENT_COUNT_MAX, -1, 0);
         clear_recorded_boxes();
-        clear_recorded_engine_dialogs();
+        start_recording_dialogs();
         dispatch_main_command(static_cast<std::uintptr_t>(id));
-        EXPECT_TRUE(recorded_engine_dialogs().empty()) << id;
+        EXPECT_TRUE(recorded_dialogs().empty()) << id;
         ASSERT_EQ(recorded_boxes().size(), 1u) << id;
         EXPECT_EQ(recorded_boxes()[0].caption, "EVENT LIMIT");
         EXPECT_EQ(g_event_count, EVENT_COUNT_MAX);
@@ -500,13 +500,13 @@ TEST_F(Dispatcher, FullEventTableRefusesEditorsThatAddAnEvent) {
     make_events(EVENT_COUNT_MAX, 4, EVENT_ASSET_ALLOCATION);
     clear_recorded_boxes();
     dispatch_main_command(888);
-    EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{"aa"}));
+    EXPECT_EQ(recorded_dialogs(), (std::vector<std::string>{"aa"}));
     EXPECT_TRUE(recorded_boxes().empty());
 }
 
 TEST_F(Dispatcher, BusyCheckRefusesTheRuleAndOptionDialogs) {
     g_about_open = 1;
     for (int id : {794, 888, 889}) dispatch_main_command(static_cast<std::uintptr_t>(id));
-    EXPECT_TRUE(recorded_engine_dialogs().empty());
+    EXPECT_TRUE(recorded_dialogs().empty());
     EXPECT_EQ(g_edit_from_event_list, 0);
 }

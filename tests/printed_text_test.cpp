@@ -13,7 +13,7 @@ protected:
     void TearDown() override { use_real_local_time(); }
 };
 
-TEST_F(PrintedText, DateTextsAndParts) {
+TEST_F(PrintedText, DateTextsAndTheirYears) {
     struct Case {
         LocalTime now;
         const char* date;

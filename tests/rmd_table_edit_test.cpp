@@ -15,7 +15,7 @@
 #include "platform/headless/combo_box_log.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
-#include "platform/headless/engine_dialogs_log.h"
+#include "tests/dialog_recorder.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
 
@@ -47,7 +47,7 @@ protected:
         clear_control_texts();
         clear_headless_buttons();
         clear_combo_boxes();
-        clear_recorded_engine_dialogs();
+        start_recording_dialogs();
         for (RmdTable& t : g_rmd_tables) t = RmdTable{};   // new tables: every divisor 0
         set_default_rmd_tables();
         g_rmd_table_being_edited = 2;
@@ -103,15 +103,15 @@ TEST_F(RmdDialogs, OptionsShowAndStoreTheMethodAndPenaltyRate) {
 
 TEST_F(RmdDialogs, ATableThatMetAZeroOpensOnceMore) {
     int opened = 0;
-    set_engine_dialog_action([&opened](const std::string&) {
+    set_dialog_action([&opened](const std::string&) {
         if (++opened == 1) g_rmd_zero_value_found = 1;
     });
     edit_rmd_table(nullptr, DIALOG, 3);
     EXPECT_EQ(g_rmd_table_being_edited, 3);
-    EXPECT_EQ(recorded_engine_dialogs(), (std::vector<std::string>{"mrdtable", "mrdtable"}));
-    clear_recorded_engine_dialogs();
+    EXPECT_EQ(recorded_dialogs(), (std::vector<std::string>{"mrdtable", "mrdtable"}));
+    start_recording_dialogs();
     edit_rmd_table(nullptr, DIALOG, 1);
-    EXPECT_EQ(recorded_engine_dialogs().size(), 1u);
+    EXPECT_EQ(recorded_dialogs().size(), 1u);
 }
 
 TEST_F(RmdDialogs, TableDialogShowsTheTable) {

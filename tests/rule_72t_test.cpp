@@ -6,10 +6,12 @@
 #include "planner/shell/text_copy.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_text_setting.h"
+#include "platform/headless/message_box_log.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #ifndef NESTWARD_SHIPPED_FOLDER
@@ -131,4 +133,51 @@ TEST(Rule72tFiles, MissingOrDamagedFilesCountAsZero) {
     EXPECT_EQ(read_joint_life_expectancy(116, 0), 0.0f);
     ASSERT_TRUE(write_file_text(folder + "jointtab.dat", "1.0\n2.0\n"));
     EXPECT_EQ(read_joint_life_expectancy(65, 60), 0.0f) << "a short file";
+}
+
+// The file the computation needs is named: mort.dat always, jointtab.dat for the joint table only.
+TEST(Rule72tFiles, AnUnreadableTableIsNamed) {
+    std::string folder = make_temp_folder();
+    copy_text(g_program_folder, folder.c_str());
+    std::string mort;
+    for (int i = 0; i < 334; ++i) mort += "20.0\n";
+    struct Case {
+        const char* mort;        // null: no file
+        const char* joint;       // null: no file
+        int table;
+        std::string expected;    // the box's text, empty for none
+    };
+    const std::string tail = "\nThe Rule 72(t) distribution cannot be computed.";
+    const Case cases[] = {
+        {nullptr, nullptr, LIFE_TABLE_SINGLE, "Cannot open the life expectancy table -- " + folder + "mort.dat" + tail},
+        {"1.0\n", nullptr, LIFE_TABLE_UNIFORM, "The life expectancy table is damaged -- " + folder + "mort.dat" + tail},
+        {mort.c_str(), nullptr, LIFE_TABLE_SINGLE, ""},
+        {mort.c_str(), nullptr, LIFE_TABLE_JOINT,
+         "Cannot open the life expectancy table -- " + folder + "jointtab.dat" + tail},
+        {mort.c_str(), "1.0\n2.0\n", LIFE_TABLE_JOINT,
+         "The life expectancy table is damaged -- " + folder + "jointtab.dat" + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::remove((folder + "mort.dat").c_str());
+        std::remove((folder + "jointtab.dat").c_str());
+        if (c.mort) {
+            ASSERT_TRUE(write_file_text(folder + "mort.dat", c.mort));
+        }
+        if (c.joint) {
+            ASSERT_TRUE(write_file_text(folder + "jointtab.dat", c.joint));
+        }
+        clear_recorded_boxes();
+        begin_life_table_checks();
+        compute_72t_distribution(nullptr, 65, 60, 100000, 5, c.table, METHOD_MINIMUM, 0);
+        compute_72t_distribution(nullptr, 65, 60, 100000, 5, c.table, METHOD_MINIMUM, 0);
+        if (c.expected.empty()) {
+            EXPECT_TRUE(recorded_boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(recorded_boxes().size(), 1u) << "once until the next round";
+        EXPECT_EQ(recorded_boxes()[0].caption, "FILE ERROR");
+        EXPECT_EQ(recorded_boxes()[0].text, c.expected);
+    }
+    clear_recorded_boxes();
 }

@@ -4,6 +4,8 @@
 
 #include "planner/editors/event_editor_state.h"
 #include "planner/engine/rule_72t.h"
+#include "planner/engine/run_driver.h"
+#include "planner/engine/run_state.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_tables.h"
@@ -16,6 +18,7 @@
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
+#include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +235,45 @@ TEST_F(RuleDialog, AnExistingSwitchedOffEventAndCancel) {
     EXPECT_EQ(+g_events[slot].start_age, 1050.0f) << "and switched off again";
     g_event_count = g_saved_event_count;
     g_editing_existing_event = 0;
+}
+
+// Without readable life tables the dialog and the run say so, naming the file, once per action or run.
+TEST_F(RuleDialog, AnUnreadableLifeTableIsNamedOncePerActionAndRun) {
+    std::string folder = make_temp_folder();
+    copy_text(g_program_folder, folder.c_str());
+    init_rule_dialog(DIALOG);
+    type("50", "60", "50", "5");
+    platform_set_button_checked(DIALOG, RULE_ANNUITY, 0);
+    platform_set_button_checked(DIALOG, RULE_MINIMUM, 1);
+    platform_set_combo_selection(DIALOG, RULE_FROM_ACCOUNT, entry_of("IRA"));
+    platform_set_combo_selection(DIALOG, RULE_TO_ACCOUNT, entry_of("Cash"));
+    const std::string missing =
+        "FILE ERROR: Cannot open the life expectancy table -- " + folder + "mort.dat\n"
+        "The Rule 72(t) distribution cannot be computed.";
+    clear_recorded_boxes();
+    EXPECT_EQ(apply_rule_fields(DIALOG, 1), 0);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{missing})) << "Calculate: one box";
+    clear_recorded_boxes();
+    rule_choice_clicked(DIALOG, RULE_MINIMUM);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{missing})) << "a click: one box";
+    clear_recorded_boxes();
+    EXPECT_EQ(apply_rule_fields(DIALOG, 0), 1);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{missing})) << "OK and its run: one box";
+    clear_recorded_boxes();
+    g_recalc_needed = 1;
+    run_scenario(nullptr, RUN_MODE_LIST);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{missing})) << "a run of the 72(t) event: one box";
+
+    // A damaged table: a line that holds no number.
+    std::string mort;
+    for (int i = 0; i < 334; ++i) mort += i == 200 ? "n/a\n" : "20.0\n";
+    ASSERT_TRUE(write_file_text(folder + "mort.dat", mort));
+    clear_recorded_boxes();
+    run_scenario(nullptr, RUN_MODE_LIST);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"FILE ERROR: The life expectancy table is damaged -- " + folder +
+                                                     "mort.dat\nThe Rule 72(t) distribution cannot be computed."}));
+    copy_text(g_program_folder, NESTWARD_SHIPPED_FOLDER);
+    clear_recorded_boxes();
+    run_scenario(nullptr, RUN_MODE_LIST);
+    EXPECT_TRUE(box_texts().empty()) << "the shipped tables read cleanly";
 }

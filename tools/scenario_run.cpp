@@ -1,61 +1,38 @@
 // scenario_run: opens a scenario file with the planner's reader, runs the projection headless and writes the
-// result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file.
+// result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file; then
+// runs one menu command and saves the scenario when asked.
 #include "planner/engine/random_rates.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
-#include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
 #include "platform/headless/file_dialog_log.h"
-#include "platform/headless/local_clock_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "platform/headless/program_launch_log.h"
 #include "platform/headless/result_sink_log.h"
+#include "tools/headless_session.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* const USAGE =
     "usage: scenario_run [--date YYYY-MM-DD] [--mode 0|1|2] [--level N] [--random accounts|groups] [--seed N]\n"
-    "                    SCENARIO.qar DATA_FOLDER OUT.txt\n";
+    "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
+    "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
+    "OUT.txt may be left out when a command runs or the scenario is saved.\n";
 
-int fail(const char* message) {
-    std::fprintf(stderr, "scenario_run: %s\n", message);
+int fail(const std::string& message) { return tool_failure("scenario_run", message); }
+
+int usage() {
+    std::fputs(USAGE, stderr);
     return 2;
-}
-
-bool parse_int(const char* text, long low, long high, long* out) {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (!text[0] || *end || value < low || value > high) return false;
-    *out = value;
-    return true;
-}
-
-bool parse_date(const char* text, LocalTime* out) {
-    int year = 0, month = 0, day = 0;
-    char tail = 0;
-    if (std::sscanf(text, "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3) return false;
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31) return false;
-    *out = {year, month, day, 12, 0, 0};
-    return true;
-}
-
-std::string folder_with_separator(std::string folder) {
-#ifdef _WIN32
-    const char separator = '\\';
-#else
-    const char separator = '/';
-#endif
-    if (folder.empty() || folder.back() != separator) folder += separator;
-    return folder;
 }
 
 bool copy_file_text(const std::string& from, const std::string& to) {
@@ -69,51 +46,54 @@ bool copy_file_text(const std::string& from, const std::string& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long mode = RUN_MODE_LIST, level = 0, seed = -1;
+    long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1;
     const char* random = nullptr;
+    const char* save_path = nullptr;
+    std::vector<std::string> files;
     const char* positional[3] = {};
     int positional_count = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
         if (arg == "--date" && has_value) {
-            LocalTime date{};
-            if (!parse_date(argv[++i], &date)) return fail("--date wants YYYY-MM-DD");
-            set_local_time(date);
+            if (!set_tool_date(argv[++i])) return fail("--date wants YYYY-MM-DD");
         } else if (arg == "--mode" && has_value) {
-            if (!parse_int(argv[++i], 0, 2, &mode)) return fail("--mode wants 0, 1 or 2");
+            if (!parse_tool_number(argv[++i], 0, 2, &mode)) return fail("--mode wants 0, 1 or 2");
         } else if (arg == "--level" && has_value) {
-            if (!parse_int(argv[++i], 1, 4, &level)) return fail("--level wants 1 to 4");
+            if (!parse_tool_number(argv[++i], 1, 4, &level)) return fail("--level wants 1 to 4");
         } else if (arg == "--random" && has_value) {
             random = argv[++i];
             if (std::strcmp(random, "accounts") != 0 && std::strcmp(random, "groups") != 0) {
                 return fail("--random wants accounts or groups");
             }
         } else if (arg == "--seed" && has_value) {
-            if (!parse_int(argv[++i], 0, 2147483647L, &seed)) return fail("--seed wants a number 0 to 2147483647");
+            if (!parse_tool_number(argv[++i], 0, 2147483647L, &seed))
+                return fail("--seed wants a number 0 to 2147483647");
+        } else if (arg == "--command" && has_value) {
+            if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
+        } else if (arg == "--file" && has_value) {
+            files.push_back(argv[++i]);
+        } else if (arg == "--answers" && has_value) {
+            if (!queue_tool_answers(argv[++i])) return fail("--answers wants a list of yes, no, ok, cancel, retry");
+        } else if (arg == "--save" && has_value) {
+            save_path = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            std::fputs(USAGE, stderr);
-            return 2;
+            return usage();
         } else if (positional_count < 3) {
             positional[positional_count++] = argv[i];
         } else {
-            std::fputs(USAGE, stderr);
-            return 2;
+            return usage();
         }
     }
-    if (positional_count != 3) {
-        std::fputs(USAGE, stderr);
-        return 2;
-    }
-    std::string data_folder = folder_with_separator(positional[1]);
+    bool out_optional = command >= 0 || save_path;
+    if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
     std::error_code error;
-    if (!std::filesystem::is_directory(data_folder, error)) return fail("DATA_FOLDER is not a folder");
-    std::string out_path = std::filesystem::absolute(positional[2], error).string();
+    std::string out_path = positional[2] ? std::filesystem::absolute(positional[2], error).string() : "";
 
-    set_box_echo(true);
-    copy_text(g_data_folder, data_folder.c_str());
-    copy_text(g_scenario_path, positional[0]);
-    if (!read_scenario_file()) return fail("the scenario file could not be read");
+    set_box_echo_to(stderr);
+    set_launch_echo_to(stderr);
+    std::string problem = open_tool_session(positional[0], positional[1]);
+    if (!problem.empty()) return fail(problem);
     if (level) g_scenario_options.detail_level = static_cast<int32_t>(level);
 
     if (seed >= 0) seed_random_generator(static_cast<uint64_t>(seed));
@@ -126,20 +106,40 @@ int main(int argc, char** argv) {
         g_random_account_rates = std::strcmp(random, "accounts") == 0 ? 1 : 0;
         g_random_group_rates = g_random_account_rates ? 0 : 1;
     }
-    if (mode == RUN_MODE_RESULT_FILE) queue_file_dialog_answer(out_path);
+    if (mode == RUN_MODE_RESULT_FILE) {
+        if (out_path.empty()) return fail("mode 1 wants OUT.txt");
+        queue_file_dialog_answer(out_path);
+    }
 
     g_recalc_needed = 1;
+    std::size_t boxes_before_run = recorded_boxes().size();
     int ran = run_scenario(nullptr, static_cast<int32_t>(mode));
     g_random_account_rates = g_random_group_rates = 0;
     if (!ran) return fail("the projection could not run");
+    int status = 0;
+    if (error_box_shown_since(boxes_before_run)) {
+        std::fprintf(stderr, "scenario_run: the projection reported an error\n");
+        status = 1;
+    }
 
-    if (mode == RUN_MODE_LIST) {
+    if (mode == RUN_MODE_LIST && !out_path.empty()) {
         std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
         if (!out) return fail("OUT.txt cannot be written");
         for (const std::string& line : results_list_lines()) out << line << '\n';
         if (!out) return fail("OUT.txt cannot be written");
-    } else if (mode == RUN_MODE_PRINT_FILE) {
-        if (!copy_file_text(data_folder + PRINT_FILE_NAME, out_path)) return fail("OUT.txt cannot be written");
+    } else if (mode == RUN_MODE_PRINT_FILE && !out_path.empty()) {
+        if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
+            return fail("OUT.txt cannot be written");
     }
-    return 0;
+
+    if (command >= 0) {
+        for (const std::string& file : files) queue_file_dialog_answer(file);
+        int done = run_tool_command(static_cast<int>(command));
+        if (!done) {
+            std::fprintf(stderr, "scenario_run: command %ld failed\n", command);
+            status = 1;
+        }
+    }
+    if (save_path && !save_tool_scenario(save_path)) return fail(std::string("cannot save ") + save_path);
+    return status;
 }

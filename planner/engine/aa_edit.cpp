@@ -2,18 +2,23 @@
 #include "planner/engine/aa_edit.h"
 
 #include "planner/engine/asset_allocation.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
+#include "planner/shell/help_topic.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/number_input.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
+#include "platform/window_messages.h"
 
 #include <cstdio>
 
@@ -22,15 +27,19 @@ namespace {
 constexpr int AGE_MESSAGE = 7;   // "An age must be between 1.0 and 120.0."
 constexpr float LARGEST_MINIMUM = 100000000.0f;
 
-EventRecord& marker_event() {
-    int slot = g_event_count < 0 ? 0 : (g_event_count < EVENT_SLOT_COUNT ? g_event_count : EVENT_SLOT_COUNT - 1);
-    return g_events[slot];
+// The slot of the marker event while the dialog is open (the slot at g_event_count when it opened).
+int g_marker_slot = 0;
+
+int marker_slot() {
+    return g_event_count < 0 ? 0 : (g_event_count < EVENT_SLOT_COUNT ? g_event_count : EVENT_SLOT_COUNT - 1);
 }
+EventRecord& marker_event() { return g_events[marker_slot()]; }
 
 }  // namespace
 
 void init_aa_dialog(WindowHandle dialog) {
     g_option_dialog_window = dialog;
+    g_marker_slot = marker_slot();
     platform_set_button_checked(dialog, AA_PROPORTIONAL, 0);
     platform_set_button_checked(dialog, AA_EQUAL, 0);
     if (g_accounts_tail.aa_withdrawal_method == 1) platform_set_button_checked(dialog, AA_PROPORTIONAL, 1);
@@ -95,3 +104,37 @@ void cancel_aa_dialog() {
     g_dialog_cancelled = 1;
     g_option_dialog_open = 0;
 }
+
+int aa_dialog_command(WindowHandle dialog, int control_id, int notification) {
+    switch (control_id) {
+        case AA_PROPORTIONAL:
+        case AA_EQUAL:
+            if (notification == CONTROL_CLICKED) aa_method_clicked(dialog, control_id);
+            break;
+        case DIALOG_OK:
+            if (!apply_aa_ok(dialog)) break;
+            platform_repaint_window_frame(main_window_handle());
+            return DIALOG_OK;
+        case DIALOG_CANCEL:
+            cancel_aa_dialog();
+            return DIALOG_CANCEL;
+        case AA_HELP:
+            show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, AA_HELP_TOPIC);
+            break;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void list_aa_record(RecordFieldSink sink) {
+    list_int_field("aa_withdrawal_method", g_accounts_tail.aa_withdrawal_method, sink);
+    list_float_field("aa_start_age", g_accounts_tail.aa_start_age, sink);
+    list_float_field("aa_min_withdrawal", g_accounts_tail.aa_min_withdrawal, sink);
+    int slot = g_marker_slot;
+    for (int i = 0; i < g_event_count && i < EVENT_SLOT_COUNT; ++i) {
+        if (g_events[i].kind == EVENT_ASSET_ALLOCATION) slot = i;
+    }
+    list_int_field("slot", slot, sink);
+    list_event_fields(g_events[slot], sink);
+}
+
+const DialogSteps AA_DIALOG_STEPS = {init_aa_dialog, aa_dialog_command, list_aa_record};

@@ -1,7 +1,7 @@
 // What the Asset Allocation Withdrawal Options dialog (aa) shows and what its controls do to the option and to
 // its marker event, the slot at g_event_count.
 #pragma once
-#include "platform/window_handle.h"
+#include "planner/shell/dialog_table.h"
 
 // Controls of the aa template.
 constexpr int AA_PROPORTIONAL = 10;   // "Proportional asset allocation withdrawal"
@@ -23,3 +23,8 @@ void aa_method_clicked(WindowHandle dialog, int control_id);
 int apply_aa_ok(WindowHandle dialog);
 // Cancel: sets g_dialog_cancelled and clears the open flag.
 void cancel_aa_dialog();
+// A control's command: the two method boxes, OK (which also repaints the main window's frame), Cancel, Help.
+int aa_dialog_command(WindowHandle dialog, int control_id, int notification);
+// The option's settings, the slot of the marker event (the last of its kind, else the slot it opened on) and
+// its fields.
+void list_aa_record(RecordFieldSink sink);

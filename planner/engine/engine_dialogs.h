@@ -1,15 +1,21 @@
 // The engine's modal dialogs: the RMD options and tables, the Rule 72(t) distribution and the asset-allocation
-// withdrawal option (procedures in their _dialog files; the headless build records the calls).
+// withdrawal option, all opened through the dialog table by their template names.
 #pragma once
-#include "platform/window_handle.h"
+#include "planner/shell/dialog_table.h"
 
-#include <cstdint>
+// The portable steps of each (in the dialogs' _edit files).
+extern const DialogSteps MRW_DIALOG_STEPS;        // Required Minimum Distribution Options (template mrw)
+extern const DialogSteps MRDTABLE_DIALOG_STEPS;   // Life Expectancy Values From IRS Tables (mrdtable)
+extern const DialogSteps RULE_DIALOG_STEPS;       // Rule 72T Distribution (rule)
+extern const DialogSteps AA_DIALOG_STEPS;         // Asset Allocation Withdrawal Options (aa)
 
-// Required Minimum Distribution Options (template mrw): sets g_option_dialog_open and runs the dialog.
-std::intptr_t show_mrw_dialog(void* instance, WindowHandle owner);
-// Life Expectancy Values From IRS Tables (template mrdtable) for table g_rmd_table_being_edited.
-std::intptr_t show_mrdtable_dialog(void* instance, WindowHandle owner);
-// Rule 72T Distribution (template rule) for the event slot at g_event_count.
-std::intptr_t show_rule_dialog(void* instance, WindowHandle owner);
-// Asset Allocation Withdrawal Options (template aa): sets g_option_dialog_open and runs the dialog.
-std::intptr_t show_aa_dialog(void* instance, WindowHandle owner);
+// Enters the steps of the engine's dialogs into the dialog table.
+void register_engine_dialog_steps();
+// Windows build: enters the engine's dialog procedures (and their steps) into the dialog table.
+void register_engine_dialogs();
+
+// Windows build: the procedures' open functions (in the _dialog files), each a DialogOpenFunction.
+std::intptr_t open_mrw_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_mrdtable_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_rule_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_aa_dialog(const char* name, void* instance, WindowHandle owner);

@@ -2,6 +2,8 @@
 #include "planner/engine/rmd_options_edit.h"
 
 #include "planner/engine/engine_dialogs.h"
+#include "planner/shell/help_topic.h"
+#include "planner/shell/record_fields.h"
 #include "planner/engine/rmd_table_edit.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/run_services.h"
@@ -42,8 +44,8 @@ void mrw_method_clicked(WindowHandle dialog, int control_id) {
 void edit_rmd_table(void* instance, WindowHandle dialog, int table) {
     g_rmd_table_being_edited = table;
     g_rmd_zero_value_found = 0;
-    show_mrdtable_dialog(instance, dialog);
-    if (g_rmd_zero_value_found) show_mrdtable_dialog(instance, dialog);
+    open_dialog("mrdtable", instance, dialog);
+    if (g_rmd_zero_value_found) open_dialog("mrdtable", instance, dialog);
 }
 
 int apply_mrw_ok(WindowHandle dialog) {
@@ -65,3 +67,33 @@ int apply_mrw_ok(WindowHandle dialog) {
     g_option_dialog_open = 0;
     return 1;
 }
+
+int mrw_dialog_command(WindowHandle dialog, int control_id, int notification) {
+    switch (control_id) {
+        case MRW_PROPORTIONAL:
+        case MRW_EQUAL:
+        case MRW_ACCESS_ORDER:
+            if (notification == CONTROL_CLICKED) mrw_method_clicked(dialog, control_id);
+            break;
+        case MRW_FIRST_TABLE_BUTTON:
+        case MRW_FIRST_TABLE_BUTTON + 1:
+        case MRW_FIRST_TABLE_BUTTON + 2:
+        case MRW_FIRST_TABLE_BUTTON + 3:
+            edit_rmd_table(program_instance(), dialog, control_id - MRW_FIRST_TABLE_BUTTON + 1);
+            break;
+        case DIALOG_OK:
+        case DIALOG_CANCEL:   // Escape does what OK does: the dialog has no Cancel
+            return apply_mrw_ok(dialog) ? DIALOG_OK : DIALOG_STAYS_OPEN;
+        case MRW_HELP:
+            show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, MRW_HELP_TOPIC);
+            break;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void list_mrw_record(RecordFieldSink sink) {
+    list_int_field("rmd_withdrawal_method", g_accounts_tail.rmd_withdrawal_method, sink);
+    list_float_field("rmd_penalty_rate", g_rmd_penalty_rate, sink);
+}
+
+const DialogSteps MRW_DIALOG_STEPS = {init_mrw_dialog, mrw_dialog_command, list_mrw_record};

@@ -1,6 +1,6 @@
 // What the Required Minimum Distribution Options dialog (mrw) shows and what its controls do to the scenario.
 #pragma once
-#include "platform/window_handle.h"
+#include "planner/shell/dialog_table.h"
 
 // Controls of the mrw template.
 constexpr int MRW_PROPORTIONAL = 10;    // "Proportional asset allocation withdrawal"
@@ -22,3 +22,7 @@ void edit_rmd_table(void* instance, WindowHandle dialog, int table);
 // read from 0 to 100, marks the scenario changed and the RMD events stale, and returns 1 to close. A bad rate
 // shows its message and returns 0: the dialog stays open and nothing is stored.
 int apply_mrw_ok(WindowHandle dialog);
+// A control's command: the method boxes, the four table buttons, OK (and Escape) and Help.
+int mrw_dialog_command(WindowHandle dialog, int control_id, int notification);
+// The RMD method and the penalty rate.
+void list_mrw_record(RecordFieldSink sink);

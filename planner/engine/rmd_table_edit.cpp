@@ -3,11 +3,16 @@
 
 #include "planner/editors/account_lookup.h"
 #include "planner/engine/account_combo_unsorted.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
+#include "planner/shell/child_programs.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
+#include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -186,3 +191,33 @@ const char* mrdtable_topic(int control_id) {
         default: return nullptr;
     }
 }
+
+int mrdtable_dialog_command(WindowHandle dialog, int control_id, int notification) {
+    switch (control_id) {
+        case MRDTABLE_DEPOSIT_ACCOUNT:
+            if (notification == CONTROL_SELECTION_CHANGED || notification == CONTROL_DOUBLE_CLICKED)
+                mrdtable_deposit_chosen(dialog);
+            break;
+        case DIALOG_OK: return apply_mrdtable_ok(dialog) ? DIALOG_OK : DIALOG_STAYS_OPEN;
+        case DIALOG_CANCEL: return DIALOG_CANCEL;
+        case MRDTABLE_HELP:
+            show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, MRDTABLE_HELP_TOPIC);
+            break;
+        case MRDTABLE_BASIS_TOPIC:
+        case MRDTABLE_START_AGE_TOPIC:
+        case MRDTABLE_ANNUITY_TOPIC: {
+            char command[FOLDER_PATH_SIZE + 64];
+            if (help_viewer_command_line(mrdtable_topic(control_id), command, sizeof command))
+                start_child_program(command);
+            break;
+        }
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void list_mrdtable_record(RecordFieldSink sink) {
+    list_int_field("table", g_rmd_table_being_edited, sink);
+    if (const RmdTable* table = find_rmd_table(g_rmd_table_being_edited)) list_rmd_table_fields(*table, sink);
+}
+
+const DialogSteps MRDTABLE_DIALOG_STEPS = {init_mrdtable_dialog, mrdtable_dialog_command, list_mrdtable_record};

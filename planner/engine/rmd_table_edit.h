@@ -1,6 +1,6 @@
 // What the Life Expectancy Values dialog (mrdtable) shows of one RMD table and what its OK stores.
 #pragma once
-#include "platform/window_handle.h"
+#include "planner/shell/dialog_table.h"
 
 #include <cstdint>
 
@@ -34,3 +34,7 @@ void mrdtable_deposit_chosen(WindowHandle dialog);
 int apply_mrdtable_ok(WindowHandle dialog);
 // The help-viewer topic of a "?" button, or null for another control.
 const char* mrdtable_topic(int control_id);
+// A control's command: the deposit combo, OK, Cancel, Help and the three "?" buttons.
+int mrdtable_dialog_command(WindowHandle dialog, int control_id, int notification);
+// The number of the table edited and its fields.
+void list_mrdtable_record(RecordFieldSink sink);

@@ -1,50 +1,21 @@
-// The Rule 72(t) distribution amount by the annuity, amortization and minimum methods.
+// The Rule 72(t) distribution amount of the planner, from the life tables of the program folder.
 #include "planner/engine/rule_72t.h"
 
 #include "planner/engine/run_ages.h"
 #include "planner/graphs/currency_amount.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/message_box.h"
 #include "platform/dialog_fields.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
-constexpr int LIFE_FILE_LINE_SIZE = 64;   // a line holds at most 29 characters; longer ones are damaged
 constexpr int ANNUITY_CONTROL = 121;
 constexpr int AMORTIZATION_CONTROL = 122;
 constexpr int MINIMUM_CONTROL = 123;
 
-std::FILE* open_life_file(const char* name) {
-    char path[FOLDER_PATH_SIZE];
-    join_path(path, g_program_folder, name);
-    return std::fopen(path, "rt");
-}
-
-// Reads the next line of f as a number. A line longer than the buffer is read to its end, so that it still
-// counts as one line. Returns 0 at the end of the file.
-int read_value_line(std::FILE* f, float* value) {
-    char line[LIFE_FILE_LINE_SIZE];
-    if (!std::fgets(line, sizeof line, f)) return 0;
-    std::size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] != '\n') {
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {
-        }
-    }
-    *value = static_cast<float>(std::strtod(line, nullptr));
-    return 1;
-}
-
-int read_values(std::FILE* f, float* values, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (!read_value_line(f, &values[i])) return 0;
-    }
-    return 1;
-}
+bool g_life_table_reported = false;
 
 void show_method_amount(WindowHandle window, int control_id, float amount) {
     char text[64];
@@ -53,86 +24,50 @@ void show_method_amount(WindowHandle window, int control_id, float amount) {
     platform_set_control_text(window, control_id, text);
 }
 
+// Tells once per round that the table `name` could not be read (result LIFE_FILE_MISSING or _DAMAGED).
+void report_life_table(WindowHandle window, const char* name, int result) {
+    if (result == LIFE_FILE_READ || g_life_table_reported) return;
+    g_life_table_reported = true;
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_program_folder, name);
+    char text[FOLDER_PATH_SIZE + 160];
+    std::snprintf(text, sizeof text, "%s -- %s\nThe Rule 72(t) distribution cannot be computed.",
+                  result == LIFE_FILE_MISSING ? "Cannot open the life expectancy table"
+                                              : "The life expectancy table is damaged",
+                  path);
+    show_message_box(window, text, "FILE ERROR", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+}
+
 }  // namespace
 
+void begin_life_table_checks() { g_life_table_reported = false; }
+
 int read_mortality_tables(MortalityTables* tables) {
-    std::memset(tables, 0, sizeof *tables);
-    std::FILE* f = open_life_file(MORTALITY_FILE_NAME);
-    if (!f) return 0;
-    int complete = read_values(f, tables->death_probability, MORTALITY_LINE_COUNT) &&
-                   read_values(f, tables->single_life, SINGLE_LIFE_LINE_COUNT) &&
-                   read_values(f, tables->uniform_life, UNIFORM_LIFE_LINE_COUNT);
-    std::fclose(f);
-    return complete;
+    return read_mortality_file(g_program_folder, tables) == LIFE_FILE_READ ? 1 : 0;
 }
 
 float read_joint_life_expectancy(int older, int younger) {
-    if (older < 0 || older > LIFE_TABLE_OLDEST_AGE || younger < 0 || younger > older) return 0.0f;
-    std::FILE* f = open_life_file(JOINT_LIFE_FILE_NAME);
-    if (!f) return 0.0f;
     float value = 0.0f;
-    int line = older * (older + 1) / 2 + younger;
-    for (int i = 0; i < line && read_value_line(f, &value); ++i) {
-    }
-    if (!read_value_line(f, &value)) value = 0.0f;
-    std::fclose(f);
+    read_joint_life_file(g_program_folder, older, younger, &value);
     return value;
-}
-
-float compute_level_payment(float principal, float rate, float count) {
-    if (!(count > 0.0f)) return 0.0f;
-    if (rate == 0.0f) return principal / count;
-    return principal * rate / (1.0f - 1.0f / std::pow(1.0f + rate, count));
-}
-
-float round_half_up(float x) {
-    // From 2^23 on every float is a whole number already (and too large for the integer below).
-    if (!(std::fabs(x) < 8388608.0f)) return x;
-    float whole = static_cast<float>(static_cast<long>(x));
-    return x >= whole + 0.5f ? whole + 1.0f : whole;
 }
 
 float compute_72t_distribution(WindowHandle window, float age, float beneficiary_age, float balance, float rate,
                                int table, int method, int display) {
     float older = age > beneficiary_age ? age : beneficiary_age;
     float younger = age > beneficiary_age ? beneficiary_age : age;
-    float joint = read_joint_life_expectancy(whole_age(older), whole_age(younger));
+    float joint = 0.0f;
+    int joint_read = read_joint_life_file(g_program_folder, whole_age(older), whole_age(younger), &joint);
     MortalityTables m;
-    read_mortality_tables(&m);
+    int mortality_read = read_mortality_file(g_program_folder, &m);
+    report_life_table(window, MORTALITY_FILE_NAME, mortality_read);
+    if (table == LIFE_TABLE_JOINT) report_life_table(window, JOINT_LIFE_FILE_NAME, joint_read);
 
-    // The annuity factor: the present value of 1 a year for as long as the owner lives, by the mortality table.
-    int owner = whole_age(age);
-    float v = 1.0f / (1.0f + rate * 0.01f);
-    float factor = 1.0f, discount = 1.0f, survival = 1.0f;
-    for (int j = (owner < 0 ? 0 : owner) + 1; j <= LIFE_TABLE_OLDEST_AGE; ++j) {
-        discount *= v;
-        survival *= 1.0f - m.death_probability[j - 1];
-        factor += discount * survival;
-    }
-
-    float life = 0.0f;
-    if (table == LIFE_TABLE_SINGLE && owner >= 0 && owner <= SINGLE_LIFE_OLDEST_AGE) {
-        life = m.single_life[owner];
-    } else if (table == LIFE_TABLE_UNIFORM && owner >= UNIFORM_LIFE_YOUNGEST_AGE && owner <= LIFE_TABLE_OLDEST_AGE) {
-        life = m.uniform_life[owner - UNIFORM_LIFE_YOUNGEST_AGE];
-    } else if (table == LIFE_TABLE_JOINT) {
-        life = joint;
-    }
-
-    float annuity = factor > 0.0f ? balance / factor : 0.0f;
-    float amortization = life > 0.0f ? compute_level_payment(balance, rate * 0.01f, life) : 0.0f;
-    float minimum = life > 0.0f ? balance / life : 0.0f;
-
+    Rule72tAmounts amounts = compute_72t_amounts(m, joint, age, balance, rate, table);
     if (display == 1) {
-        if (factor > 0.0f) show_method_amount(window, ANNUITY_CONTROL, annuity);
-        show_method_amount(window, AMORTIZATION_CONTROL, amortization);
-        if (life > 0.0f) show_method_amount(window, MINIMUM_CONTROL, minimum);
+        if (amounts.annuity_factor > 0.0f) show_method_amount(window, ANNUITY_CONTROL, amounts.annuity);
+        show_method_amount(window, AMORTIZATION_CONTROL, amounts.amortization);
+        if (amounts.life > 0.0f) show_method_amount(window, MINIMUM_CONTROL, amounts.minimum);
     }
-
-    switch (method) {
-        case METHOD_ANNUITY: return annuity;
-        case METHOD_AMORTIZATION: return amortization;
-        case METHOD_MINIMUM: return minimum;
-        default: return 0.0f;
-    }
+    return amount_of_method(amounts, method);
 }

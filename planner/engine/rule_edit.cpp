@@ -5,6 +5,7 @@
 #include "planner/editors/account_combo.h"
 #include "planner/editors/account_lookup.h"
 #include "planner/editors/event_editor_state.h"
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/rule_72t.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/engine/run_ages.h"
@@ -12,8 +13,10 @@
 #include "planner/engine/run_state.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/number_input.h"
+#include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -38,6 +41,9 @@ bool g_calculated = false;
 bool g_existing = false;
 bool g_was_switched_off = false;
 EventRecord g_kept_event;
+int g_opened_slot = 0;   // the slot the dialog opened on (g_event_count moves on past it with OK)
+EventRecord g_committed_event;   // the event as OK stored it (its run may move it to another slot)
+bool g_committed = false;
 
 int edited_slot() {
     if (g_event_count < 0) return 0;
@@ -106,7 +112,10 @@ void age_error(WindowHandle dialog, const char* text) { show_message_box(dialog,
 }  // namespace
 
 void init_rule_dialog(WindowHandle dialog) {
+    begin_life_table_checks();
     g_existing = g_editing_existing_event != 0;
+    g_opened_slot = edited_slot();
+    g_committed = false;
     EventRecord& e = edited_event();
     if (!g_existing) {
         g_calculated = false;
@@ -155,6 +164,7 @@ void rule_choice_clicked(WindowHandle dialog, int control_id) {
 }
 
 void update_rule_amount(WindowHandle dialog) {
+    begin_life_table_checks();
     g_probe_balance = read_number(dialog, RULE_BALANCE, 32);
     int method = ticked_choice(dialog, METHOD_BOXES);
     int table = ticked_choice(dialog, TABLE_BOXES);
@@ -179,6 +189,7 @@ void update_rule_amount(WindowHandle dialog) {
 }
 
 void rule_from_account_changed(WindowHandle dialog) {
+    begin_life_table_checks();
     if (!g_calculated) return;
     int row = platform_get_combo_selection(dialog, RULE_FROM_ACCOUNT);
     if (row < 0 || row >= g_account_count) return;
@@ -187,6 +198,7 @@ void rule_from_account_changed(WindowHandle dialog) {
 }
 
 int apply_rule_fields(WindowHandle dialog, int calculate) {
+    begin_life_table_checks();
     EventRecord& e = edited_event();
     platform_read_control_text(dialog, RULE_DESCRIPTION, e.name, 50);
 
@@ -251,6 +263,8 @@ int apply_rule_fields(WindowHandle dialog, int calculate) {
     g_recalc_needed = 1;
     g_scenario_changed = 1;
     g_event_list_clicked = 0;
+    g_committed_event = e;
+    g_committed = true;
     run_scenario(main_window_handle(), RUN_MODE_LIST);
     return 1;
 }
@@ -261,3 +275,37 @@ void cancel_rule_dialog() {
     if (g_was_switched_off) e.start_age += START_AGE_SWITCHED_OFF;
     g_dialog_cancelled = 1;
 }
+
+int rule_dialog_command(WindowHandle dialog, int control_id, int notification) {
+    switch (control_id) {
+        case RULE_SINGLE_LIFE:
+        case RULE_UNIFORM_LIFE:
+        case RULE_JOINT_LIFE:
+        case RULE_ANNUITY:
+        case RULE_AMORTIZATION:
+        case RULE_MINIMUM:
+            if (notification == CONTROL_CLICKED) rule_choice_clicked(dialog, control_id);
+            break;
+        case RULE_FROM_ACCOUNT:
+            if (notification == CONTROL_SELECTION_CHANGED || notification == CONTROL_DOUBLE_CLICKED)
+                rule_from_account_changed(dialog);
+            break;
+        case RULE_OK: return apply_rule_fields(dialog, 0) ? DIALOG_OK : DIALOG_STAYS_OPEN;
+        case RULE_CALCULATE: apply_rule_fields(dialog, 1); break;
+        case DIALOG_CANCEL:
+            cancel_rule_dialog();
+            return DIALOG_CANCEL;
+        case RULE_HELP:
+            show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, RULE_HELP_TOPIC);
+            break;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void list_rule_record(RecordFieldSink sink) {
+    int slot = g_committed ? find_event_slot_like(g_committed_event, g_opened_slot) : g_opened_slot;
+    list_int_field("slot", slot, sink);
+    list_event_fields(g_events[slot], sink);
+}
+
+const DialogSteps RULE_DIALOG_STEPS = {init_rule_dialog, rule_dialog_command, list_rule_record};

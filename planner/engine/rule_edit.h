@@ -1,7 +1,7 @@
 // What the Rule 72T Distribution dialog (rule) shows and what its controls do to the event it edits, the slot at
 // g_event_count.
 #pragma once
-#include "platform/window_handle.h"
+#include "planner/shell/dialog_table.h"
 
 // Controls of the rule template.
 constexpr int RULE_DESCRIPTION = 101;
@@ -41,3 +41,7 @@ void rule_from_account_changed(WindowHandle dialog);
 int apply_rule_fields(WindowHandle dialog, int calculate);
 // Cancel: an existing event gets its kept record back, a switched-off one its offset; sets g_dialog_cancelled.
 void cancel_rule_dialog();
+// A control's command: the table and method boxes, the FROM combo, OK (105), Calculate, Cancel and Help.
+int rule_dialog_command(WindowHandle dialog, int control_id, int notification);
+// The slot of the edited event (where OK's run left it) and its fields.
+void list_rule_record(RecordFieldSink sink);

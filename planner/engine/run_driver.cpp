@@ -6,6 +6,7 @@
 #include "planner/engine/plot_file.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
+#include "planner/engine/rule_72t.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_setup.h"
@@ -38,6 +39,7 @@ int32_t stop_run(int32_t result) {
 }
 
 void reset_run_wide_state() {
+    begin_life_table_checks();
     g_additional_tax_due = 0.0f;
     g_additional_cg_tax_due = 0.0f;
     clear_red_flags();

@@ -3,12 +3,17 @@
 
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/folder_path.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/startup_state.h"
+#include "planner/shell/text_copy.h"
 #include "platform/program_launch.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +62,34 @@ int schedule_printer_command_line(char* out, std::size_t size) {
     return format_line(out, size, "\"%splotter.exe\" \"%s\"", g_program_folder, schedule);
 }
 
+int program_of_command_line(const char* command_line, char* out, std::size_t size) {
+    if (!out || size == 0) return 0;
+    out[0] = '\0';
+    const char* p = command_line ? command_line : "";
+    while (*p == ' ') ++p;
+    const char* end = nullptr;
+    if (*p == '"') {
+        ++p;
+        end = std::strchr(p, '"');
+    } else {
+        end = std::strchr(p, ' ');
+    }
+    std::size_t n = end ? static_cast<std::size_t>(end - p) : std::strlen(p);
+    if (n == 0 || n >= size) return 0;
+    std::memcpy(out, p, n);
+    out[n] = '\0';
+    return 1;
+}
+
 int start_child_program(const char* command_line) {
-    return platform_start_program(command_line) > 31 ? 1 : 0;
+    int result = platform_start_program(command_line);
+    if (result > 31) return 1;
+    char program[FOLDER_PATH_SIZE];
+    if (!program_of_command_line(command_line, program, sizeof program)) copy_text(program, command_line);
+    char text[2 * FOLDER_PATH_SIZE + 64];
+    bool not_there = result == START_FILE_NOT_FOUND || result == START_PATH_NOT_FOUND;
+    std::snprintf(text, sizeof text, "The program %s could not be %s.\n%s", file_name_of(program),
+                  not_there ? "found" : "started", program);
+    show_message_box(main_window_handle(), text, "Execution Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+    return 0;
 }

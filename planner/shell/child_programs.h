@@ -18,5 +18,11 @@ int explorer_command_line(const char* folder, char* out, std::size_t size);
 // The schedule printer with the schedule file plotter.dat of the data folder.
 int schedule_printer_command_line(char* out, std::size_t size);
 
-// Starts a command line shown; returns 1 when the start succeeded (a result above 31).
+// The program of a command line: its first word, or the text inside its leading double quotes. Returns 0 (out
+// empty) when there is none or it does not fit.
+int program_of_command_line(const char* command_line, char* out, std::size_t size);
+
+// Starts a command line shown; returns 1 when the start succeeded (a result above 31). A failed start shows
+// "Execution Error" naming the program ("The program kqcomp.exe could not be found." and its path on the next
+// line) and returns 0.
 int start_child_program(const char* command_line);

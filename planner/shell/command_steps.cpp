@@ -3,6 +3,7 @@
 
 #include "planner/engine/run_services.h"
 #include "planner/shell/command_dispatcher.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"
@@ -74,11 +75,11 @@ int refuse_new_event_when_full() {
     return 1;
 }
 
-void run_event_editor(std::intptr_t (*editor)(void*, WindowHandle), int tab_code, int project_first) {
+void run_event_editor(const char* editor, int tab_code, int project_first) {
     if (raise_open_dialogs()) return;
     if (!g_edit_from_event_list && refuse_new_event_when_full()) return;
     if (project_first) project_scenario();
-    if (editor(g_hinstance, g_main_window) == 0) return;
+    if (open_dialog(editor, g_hinstance, g_main_window) == 0) return;
     if (editor_was_cancelled()) return;
     if (g_edit_from_event_list) {
         end_edit_from_event_list();

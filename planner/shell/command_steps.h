@@ -28,9 +28,9 @@ void run_results_again();
 int editor_was_cancelled();
 // With the event table full the user is told and 1 returned (an event added past the limit would be lost).
 int refuse_new_event_when_full();
-// An event editor: busy check, the modal editor, then on OK the Results run again (an event of the event list)
+// An event editor (its dialog template name): busy check, the modal editor, then on OK the Results run again (an event of the event list)
 // or the Scenario tab selected with the editor's code.
-void run_event_editor(std::intptr_t (*editor)(void*, WindowHandle), int tab_code, int project_first);
+void run_event_editor(const char* editor, int tab_code, int project_first);
 // Before an option dialog that keeps its settings in an event of the kind: unless the event list already chose
 // the event, the first such event (from slot 1) becomes the slot the dialog edits. Returns 1 when one was found;
 // otherwise the dialog adds a new event at the count.

@@ -1,6 +1,7 @@
 // The planner's entry point: start-up in its fixed order, then the message loop until the main window closes.
 #include "planner/shell/main_window_procs.h"
 
+#include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/shell/change_folders.h"
 #include "planner/shell/command_line_switches.h"
@@ -158,8 +159,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     g_hinstance = instance;
     g_starting_up = 1;
     set_after_message_box_step(raise_dialogs_after_box);
-    g_shell_dialogs.about = show_about_dialog;
-    g_shell_dialogs.change_folders = show_changef_dialog;
+    register_shell_dialogs();
+    register_engine_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();

@@ -1,6 +1,7 @@
 // The busy check: open tool windows, editors and print jobs are brought back to the top.
 #include "planner/shell/open_dialogs.h"
 
+#include "planner/shell/dialog_table.h"
 #include "platform/window_messages.h"
 
 std::int32_t g_file_dialog_open = 0;
@@ -134,4 +135,12 @@ void clear_dialog_open_flags() {
         &g_roptions_open,       &g_effective_open,
     };
     for (std::int32_t* flag : flags) *flag = 0;
+}
+
+std::intptr_t open_option_dialog(const char* name, void* instance, WindowHandle owner) {
+    g_option_dialog_open = 1;
+    std::intptr_t result = open_dialog(name, instance, owner);
+    g_option_dialog_open = 0;
+    g_option_dialog_window = nullptr;
+    return result;
 }

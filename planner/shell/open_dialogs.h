@@ -82,3 +82,7 @@ std::int32_t raise_open_dialogs();
 
 // Clears the open flags of the dialogs a newly opened scenario must not find open (the others keep theirs).
 void clear_dialog_open_flags();
+
+// Opens the dialog of `name` through the dialog table with g_option_dialog_open set while it shows; afterwards
+// the flag and g_option_dialog_window are cleared. Returns what the dialog ended with.
+std::intptr_t open_option_dialog(const char* name, void* instance, WindowHandle owner);

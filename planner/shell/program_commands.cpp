@@ -6,6 +6,7 @@
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_steps.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/main_window_state.h"
@@ -97,10 +98,10 @@ std::int32_t handle_program_command(int command) {
     case CMD_DOCUMENTATION_FOLDER: open_folder("documentation"); break;
     case CMD_MANUAL: open_manual(); break;
     case CMD_EXIT: platform_post_close(g_main_window); break;
-    case CMD_ABOUT: open_shell_dialog(g_shell_dialogs.about); break;
+    case CMD_ABOUT: open_dialog("about", g_hinstance, g_main_window); break;
     case CMD_CHANGE_FOLDERS:
         if (raise_open_dialogs()) break;
-        open_shell_dialog(g_shell_dialogs.change_folders);
+        open_dialog("changef", g_hinstance, g_main_window);
         break;
     default: return COMMAND_NOT_HANDLED;
     }

@@ -10,6 +10,7 @@
 // Main window.
 WindowHandle main_window_handle();                 // null while there is none
 WindowHandle event_list_pane_handle();             // the Scenario pane; null while it is closed
+void* program_instance();                          // the program instance dialogs are made from
 MenuHandle main_menu();                            // the menu bar's menu; null while there is none
 void set_main_window_title(const char* title);
 const char* main_window_title();                   // the title last set

@@ -43,3 +43,11 @@ int platform_get_combo_selection(WindowHandle dialog, int control_id) {
     auto it = g_combos.find({dialog, control_id});
     return it == g_combos.end() ? -1 : it->second.selection;
 }
+
+std::vector<int> combos_of(WindowHandle dialog) {
+    std::vector<int> ids;
+    for (const auto& entry : g_combos) {
+        if (entry.first.first == dialog) ids.push_back(entry.first.second);
+    }
+    return ids;
+}

@@ -9,3 +9,5 @@
 const std::vector<std::string>& combo_items(WindowHandle dialog, int control_id);
 // Forgets every combo.
 void clear_combo_boxes();
+// The ids of the dialog's combos, in order.
+std::vector<int> combos_of(WindowHandle dialog);

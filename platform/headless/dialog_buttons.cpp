@@ -15,3 +15,11 @@ void clear_headless_buttons() { g_checks.clear(); }
 void platform_set_button_checked(WindowHandle dialog, int control_id, int checked) {
     g_checks[{dialog, control_id}] = checked ? 1 : 0;
 }
+
+std::vector<std::pair<int, int>> button_checks_of(WindowHandle dialog) {
+    std::vector<std::pair<int, int>> checks;
+    for (const auto& [key, checked] : g_checks) {
+        if (key.first == dialog) checks.push_back({key.second, checked});
+    }
+    return checks;
+}

@@ -28,3 +28,11 @@ std::size_t platform_read_control_text(WindowHandle dialog, int control_id, char
     out[n] = '\0';
     return n;
 }
+
+std::vector<std::pair<int, std::string>> control_texts_of(WindowHandle dialog) {
+    std::vector<std::pair<int, std::string>> texts;
+    for (const auto& [key, text] : g_control_texts) {
+        if (key.first == dialog) texts.push_back({key.second, text});
+    }
+    return texts;
+}

@@ -2,6 +2,12 @@
 #pragma once
 #include "platform/window_handle.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 // The control `control_id` of `dialog` holds `text` until it is set again or cleared.
 void set_control_text(WindowHandle dialog, int control_id, const char* text);
 void clear_control_texts();
+// Every (control, text) the dialog holds, by control id.
+std::vector<std::pair<int, std::string>> control_texts_of(WindowHandle dialog);

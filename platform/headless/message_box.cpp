@@ -8,7 +8,7 @@
 namespace {
 std::vector<RecordedBox> g_boxes;
 std::deque<int> g_answers;
-bool g_echo = false;
+std::FILE* g_echo = nullptr;
 }
 
 std::vector<RecordedBox>& recorded_boxes() { return g_boxes; }
@@ -17,12 +17,13 @@ void clear_recorded_boxes() {
     g_answers.clear();
 }
 void queue_box_answer(int answer) { g_answers.push_back(answer); }
-void set_box_echo(bool on) { g_echo = on; }
+void set_box_echo(bool on) { g_echo = on ? stderr : nullptr; }
+void set_box_echo_to(std::FILE* out) { g_echo = out; }
 
 int platform_show_message_box(WindowHandle, const char* text, const char* caption, const char* footer,
                               unsigned flags) {
     g_boxes.push_back({text ? text : "", caption ? caption : "", footer ? footer : "", flags});
-    if (g_echo) std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    if (g_echo) std::fprintf(g_echo, "%s: %s\n", caption ? caption : "", text ? text : "");
     if (g_answers.empty()) return BOX_ANSWER_OK;
     int answer = g_answers.front();
     g_answers.pop_front();

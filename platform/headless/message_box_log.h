@@ -1,5 +1,6 @@
 // Test hooks of the headless message box: what was shown, and the answers a test chose.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,5 @@ void clear_recorded_boxes();
 void queue_box_answer(int answer);
 // When set, every box is also printed as "CAPTION: text" on standard error (used by command-line tools).
 void set_box_echo(bool on);
+// The same, printed on out (null: not printed).
+void set_box_echo_to(std::FILE* out);

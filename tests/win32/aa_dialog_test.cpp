@@ -1,5 +1,6 @@
 // The Asset Allocation Withdrawal Options dialog as Windows shows it.
 #include "planner/engine/engine_dialogs.h"
+#include "tests/win32/engine_dialog_opening.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_reset.h"
@@ -38,7 +39,7 @@ TEST(Win32AaDialog, BadEntriesKeepItOpenAndOkWritesTheMarker) {
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     int slot = g_event_count;
-    INT_PTR result = show_aa_dialog(GetModuleHandleA(nullptr), nullptr);
+    INT_PTR result = open_engine_dialog_for_test("aa", GetModuleHandleA(nullptr));
     driver.join();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(shown_age, "65.0");

@@ -1,6 +1,7 @@
 // The RMD dialogs as Windows shows them: bad entries get their messages and the dialog stays open; good ones
 // are stored when the dialog closes.
 #include "planner/engine/engine_dialogs.h"
+#include "tests/win32/engine_dialog_opening.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_reset.h"
@@ -53,7 +54,7 @@ TEST(Win32RmdDialogs, OptionsRefuseABadPenaltyRateAndStayOpen) {
         SetDlgItemTextA(dialog, 15, "25");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    show_mrw_dialog(instance(), nullptr);
+    open_engine_dialog_for_test("mrw", instance());
     driver.join();
     EXPECT_TRUE(proportional);
     EXPECT_EQ(rate, "50.00 ");
@@ -95,7 +96,7 @@ TEST(Win32RmdDialogs, TableRefusesBadEntriesThenStoresTheTemplateValues) {
         SetDlgItemTextA(dialog, 72, "Skip");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    INT_PTR result = show_mrdtable_dialog(instance(), nullptr);
+    INT_PTR result = open_engine_dialog_for_test("mrdtable", instance());
     driver.join();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(first_value, "27.4") << "a new table shows the template's divisors";

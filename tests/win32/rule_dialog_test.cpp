@@ -1,6 +1,7 @@
 // The Rule 72T Distribution dialog as Windows shows it: refused entries keep it open, OK stores the event.
 #include "planner/editors/event_editor_state.h"
 #include "planner/engine/engine_dialogs.h"
+#include "tests/win32/engine_dialog_opening.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_reset.h"
@@ -61,7 +62,7 @@ TEST(Win32RuleDialog, ChecksKeepItOpenAndOkStoresTheEvent) {
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(105, BN_CLICKED), 0);
     });
     int slot = g_event_count;
-    INT_PTR result = show_rule_dialog(GetModuleHandleA(nullptr), nullptr);
+    INT_PTR result = open_engine_dialog_for_test("rule", GetModuleHandleA(nullptr));
     driver.join();
     g_quiet = 0;
     EXPECT_EQ(result, IDOK);

@@ -1,0 +1,273 @@
+// The headless drivers scenario_run and dialog_run on the shipped example scenarios: a Rule 72(t) event entered
+// through its dialog, saved and projected; the option dialogs' checks and results; menu commands with their
+// answers, files and program starts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifndef NESTWARD_TOOLS_FOLDER
+#error "tests/CMakeLists.txt names the folder of the built tools"
+#endif
+
+namespace {
+
+const std::string TOOLS = NESTWARD_TOOLS_FOLDER;
+const std::string SHIPPED = NESTWARD_SHIPPED_DIR;
+
+struct ToolRun {
+    int status;
+    std::string output;   // standard output and standard error together
+};
+
+std::string shell_quoted(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs a program with its arguments from inside `folder`, so that nothing depends on the current folder.
+ToolRun run_program(const std::string& folder, const std::string& program, const std::vector<std::string>& args) {
+    std::string command = "cd " + shell_quoted(folder) + " && " + shell_quoted(program);
+    for (const std::string& a : args) command += " " + shell_quoted(a);
+    command += " 2>&1";
+    ToolRun run{-1, ""};
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+ToolRun run_tool(const std::string& folder, const std::string& tool, const std::vector<std::string>& args) {
+    return run_program(folder, TOOLS + tool, args);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Whether every expected line appears in the output, in this order.
+bool has_lines_in_order(const std::string& output, const std::vector<std::string>& expected) {
+    std::vector<std::string> lines = lines_of(output);
+    std::size_t next = 0;
+    for (const std::string& line : lines) {
+        if (next < expected.size() && line == expected[next]) ++next;
+    }
+    return next == expected.size();
+}
+
+// The lines of the yearly totals of a results list (those that start with the age).
+std::vector<std::string> year_lines(const std::string& text) {
+    std::vector<std::string> years;
+    for (const std::string& line : lines_of(text)) {
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9') years.push_back(line);
+    }
+    return years;
+}
+
+// The text after "ID=" of the line for a control or field, or "(none)".
+std::string value_of(const std::string& output, const std::string& name) {
+    for (const std::string& line : lines_of(output)) {
+        if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
+    }
+    return "(none)";
+}
+
+std::string make_folder() {
+    static int count = 0;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("nestward-drivers-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
+
+// Line n (0-based) of a text file as a number.
+double value_on_line(const std::string& path, int n) {
+    std::ifstream in(path);
+    std::string line;
+    for (int i = 0; i <= n && std::getline(in, line); ++i) {
+    }
+    return std::strtod(line.c_str(), nullptr);
+}
+
+}  // namespace
+
+// A 72(t) event typed into its dialog: the amount is the balance at the start age over the single life
+// expectancy at 50 (line 116 + 50 of mort.dat), and the projection of the saved scenario moves it.
+TEST(HeadlessDrivers, RuleDialogAddsADistributionThatTheProjectionMoves) {
+    std::string data = make_folder();
+    ToolRun dialog = run_tool(data, "dialog_run",
+                          {"--date", "2026-12-27", "--command", "794", "--save", data + "rule.qar",
+                           SHIPPED + "Example1.qar", data, "rule", "101=Early 401k income", "103=50", "112=60",
+                           "104=50", "116=5", "+120", "113:401k", "124:Savings", "!114", "!105"});
+    ASSERT_EQ(dialog.status, 0) << dialog.output;
+    double balance = std::strtod(value_of(dialog.output, "117").c_str(), nullptr);
+    double single_life_50 = value_on_line(TOOLS + "mort.dat", 116 + 50);
+    ASSERT_GT(balance, 100000.0) << "the 401k has grown by 50";
+    ASSERT_GT(single_life_50, 30.0);
+    long amount = std::lround(std::floor(balance / single_life_50 + 0.5));
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%-12.2f", static_cast<double>(amount));
+    EXPECT_EQ(value_of(dialog.output, "115"), shown);
+    EXPECT_EQ(value_of(dialog.output, "120"), "[x]");
+    EXPECT_TRUE(has_lines_in_order(dialog.output, {"closed", "name=Early 401k income", "kind=5", "subtype=2",
+                                                   "start_age=50.00", "end_age=60.00", "term_years=72",
+                                                   "special=72"}))
+        << dialog.output;
+
+    ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--level", "4", data + "rule.qar", data,
+                                              data + "out.txt"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(data + "out.txt");
+    std::stringstream results;
+    results << in.rdbuf();
+    char money[32];
+    std::snprintf(money, sizeof money, "$%ld,%03ld.00", amount / 1000, amount % 1000);
+    EXPECT_NE(results.str().find(std::string("Early 401k income  Rule 72T Transfer ") + money +
+                                 " from 401k to Savings"),
+              std::string::npos)
+        << "the first year moves the amount the dialog showed";
+
+    // Opened again on the saved event, as the event list opens it: its fields are shown, Cancel keeps it.
+    ToolRun again = run_tool(data, "dialog_run", {"--date", "2026-12-27", "--event", "Early 401k income", "--command",
+                                                  "794", data + "rule.qar", data, "rule", "+119", "!2"});
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_TRUE(has_lines_in_order(again.output, {"101=Early 401k income", "103=50.00 ", "112=60.00 ", "113=401k",
+                                                  "119=[x]", "120=[ ]", "124=Savings", "closed",
+                                                  "name=Early 401k income", "subtype=2"}))
+        << again.output;
+
+    // Left open and saved: every event is still in the file, so every year ends the same (the account combos
+    // sorted the accounts by name, which only reorders the list of initial rates).
+    ToolRun left_open = run_tool(data, "dialog_run", {"--date", "2026-12-27", "--event", "Early 401k income",
+                                                      "--command", "794", "--save", data + "open.qar",
+                                                      data + "rule.qar", data, "rule", "+119"});
+    ASSERT_EQ(left_open.status, 0) << left_open.output;
+    EXPECT_TRUE(has_lines_in_order(left_open.output, {"open"}));
+    ASSERT_EQ(run_tool(data, "scenario_run", {"--date", "2026-12-27", "--level", "4", data + "open.qar", data,
+                                              data + "open.txt"})
+                  .status,
+              0);
+    std::ifstream reopened(data + "open.txt");
+    std::stringstream open_results;
+    open_results << reopened.rdbuf();
+    EXPECT_EQ(year_lines(results.str()).size(), 61u) << "ages 30 to 90";
+    EXPECT_EQ(year_lines(open_results.str()), year_lines(results.str()));
+
+    // A copy of the tool in a folder without the life tables: the run names the table and fails.
+    std::string bare = make_folder();
+    std::filesystem::copy_file(TOOLS + "scenario_run", bare + "scenario_run");
+    ToolRun bare_run = run_program(data, bare + "scenario_run",
+                                   {"--date", "2026-12-27", data + "rule.qar", data, data + "bare.txt"});
+    EXPECT_EQ(bare_run.status, 1) << bare_run.output;
+    EXPECT_TRUE(has_lines_in_order(bare_run.output,
+                                   {"FILE ERROR: Cannot open the life expectancy table -- " + bare + "mort.dat",
+                                    "The Rule 72(t) distribution cannot be computed.",
+                                    "scenario_run: the projection reported an error"}))
+        << bare_run.output;
+    std::filesystem::remove_all(bare);
+    std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessDrivers, OptionAndTableDialogsShowTheirChecksAndStoreTheirFields) {
+    struct Case {
+        std::vector<std::string> args;   // after SCENARIO DATA
+        int status;
+        std::vector<std::string> lines;  // in this order
+    };
+    const std::string viewer = "\"" + TOOLS + "kqviewer.exe\"";
+    const Case cases[] = {
+        {{"aa", "+10", "11=0", "!1"}, 0,
+         {"START AGE ERROR: An age must be between 1.0 and 120.0.", "10=[x]", "11=0", "open"}},
+        {{"aa", "+10", "11=62", "12=2500", "!1"}, 0,
+         {"closed", "aa_withdrawal_method=1", "aa_start_age=62.00", "aa_min_withdrawal=2500.00",
+          "name=Asset allocation withdrawal option in effect.", "kind=7", "start_age=62.00", "end_age=120.00",
+          "amount=2500.00"}},
+        {{"mrw", "15=150", "!1"}, 0,
+         {"RATE ERROR: This rate must be greater than 0.00 and less than 100.00", "15=150", "open"}},
+        {{"mrw", "!21", "15=25", "+13", "!1"}, 0,
+         {"dialog: mrdtable (cancelled)", "10=[ ]", "11=[ ]", "13=[x]", "closed", "rmd_withdrawal_method=3",
+          "rmd_penalty_rate=25.00"}},
+        {{"mrdtable", "!556"}, 0,
+         {"start: " + viewer + " #RMD Table Withdrawal Start Age",
+          "Execution Error: The program kqviewer.exe could not be found.", "open", "table=1"}},
+        {{"rule", "113:No such account"}, 2, {"dialog_run: combo 113 has no entry \"No such account\""}},
+        {{"rule", "!105", "!2"}, 0, {"AGE ERROR: An age must be between 1.0 and 120.0.", "closed", "kind=99"}},
+    };
+    for (const Case& c : cases) {
+        std::string data = make_folder();
+        std::vector<std::string> args = {"--date", "2026-12-27"};
+        const std::string& name = c.args[0];
+        if (name == "aa") args.insert(args.end(), {"--command", "888"});
+        if (name == "mrw") args.insert(args.end(), {"--command", "889"});
+        args.push_back(SHIPPED + "Example1.qar");
+        args.push_back(data);
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun run = run_tool(data, "dialog_run", args);
+        SCOPED_TRACE(name + " " + c.args.back());
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_TRUE(has_lines_in_order(run.output, c.lines)) << run.output;
+        std::filesystem::remove_all(data);
+    }
+}
+
+TEST(HeadlessDrivers, MenuCommandsTakeTheirAnswersAndFilesAndNameMissingPrograms) {
+    struct Case {
+        std::vector<std::string> args;   // before SCENARIO DATA
+        int status;
+        std::vector<std::string> lines;
+        const char* file;                // left in the data folder, or null
+    };
+    const Case cases[] = {
+        {{"--command", "178"}, 1,
+         {"start: \"" + TOOLS + "kqcomp.exe\" \"@plotinf01.tmp\" Dollars",
+          "Execution Error: The program kqcomp.exe could not be found.", "scenario_run: command 178 failed"},
+         "plotinf01.tmp"},
+        {{"--command", "14", "--answers", "no"}, 0,
+         {"Accounts: This may change the account assignments in your scenario!"}, nullptr},
+        {{"--command", "14", "--answers", "yes", "--save", "@saved.qar"}, 0,
+         {"Accounts: This may change the account assignments in your scenario!",
+          "Accounts: The Accounts have been re-indexed."},
+         "saved.qar"},
+        {{"--command", "11", "--file", "@graphs.kqp"}, 0, {}, "graphs.kqp"},
+    };
+    for (const Case& c : cases) {
+        std::string data = make_folder();
+        auto in_data = [&data](std::string text) {
+            std::size_t at = text.find('@');
+            return at == std::string::npos ? text : text.replace(at, 1, data);
+        };
+        std::vector<std::string> args = {"--date", "2026-12-27"};
+        for (const std::string& a : c.args) args.push_back(in_data(a));
+        args.push_back(SHIPPED + "Example1.qar");
+        args.push_back(data);
+        ToolRun run = run_tool(data, "scenario_run", args);
+        SCOPED_TRACE(c.args[1]);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        std::vector<std::string> lines;
+        for (const std::string& l : c.lines) lines.push_back(in_data(l));
+        EXPECT_TRUE(has_lines_in_order(run.output, lines)) << run.output;
+        EXPECT_EQ(run.output.find("re-indexed") != std::string::npos, c.args.size() > 3 && c.args[3] == "yes");
+        if (c.file) {
+            EXPECT_TRUE(std::filesystem::exists(data + c.file)) << c.file;
+        }
+        std::filesystem::remove_all(data);
+    }
+}

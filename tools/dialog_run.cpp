@@ -1,0 +1,233 @@
+// dialog_run: runs a dialog's portable steps on the headless dialog controls, as its Windows procedure would,
+// and prints what the user would see: message boxes, programs started, the controls, whether the dialog is still
+// open, and the record it edits.
+#include "planner/editors/event_editor_state.h"
+#include "planner/engine/engine_dialogs.h"
+#include "planner/engine/run_driver.h"
+#include "planner/engine/run_state.h"
+#include "planner/shell/command_dispatcher.h"
+#include "planner/shell/dialog_table.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "platform/combo_box.h"
+#include "platform/dialog_buttons.h"
+#include "platform/dialog_fields.h"
+#include "platform/headless/combo_box_log.h"
+#include "platform/headless/dialog_buttons_state.h"
+#include "platform/headless/dialog_text_setting.h"
+#include "platform/headless/message_box_log.h"
+#include "platform/headless/program_launch_log.h"
+#include "tools/headless_session.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const USAGE =
+    "usage: dialog_run [--date YYYY-MM-DD] [--answers yes,no,...] [--event NAME|--new] [--command ID]\n"
+    "                  [--save OUT.qar] SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
+    "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
+    "       !ID presses a button\n";
+
+// The portable steps of every dialog built so far, subsystem by subsystem.
+void (*const DIALOG_STEP_REGISTRATIONS[])() = {
+    register_engine_dialog_steps,
+};
+
+// The handle the driven dialog has: the headless controls are kept per handle.
+char g_dialog_tag;
+WindowHandle const DIALOG = &g_dialog_tag;
+
+struct Drive {
+    std::string name;                 // the template driven
+    std::vector<std::string> steps;
+    bool opened = false;
+    std::string error;                // a step that could not be carried out
+} g_drive;
+
+int fail(const std::string& message) { return tool_failure("dialog_run", message); }
+
+// Reads the control id at the start of a step; *rest points past it.
+bool read_control_id(const char* text, int* id, const char** rest) {
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
+    long value = 0;
+    while (std::isdigit(static_cast<unsigned char>(*text)) && value < 100000) value = value * 10 + (*text++ - '0');
+    *id = static_cast<int>(value);
+    *rest = text;
+    return value < 100000;
+}
+
+// Carries out one step; returns the command step's answer, or sets g_drive.error.
+int apply_step(const DialogSteps& steps, const std::string& step) {
+    int id = 0;
+    const char* rest = nullptr;
+    const char* text = step.c_str();
+    char kind = text[0] == '!' || text[0] == '+' || text[0] == '-' ? text[0] : 0;
+    if (!read_control_id(kind ? text + 1 : text, &id, &rest)) {
+        g_drive.error = "a step wants a control id: " + step;
+        return DIALOG_STAYS_OPEN;
+    }
+    if (kind && *rest) {
+        g_drive.error = "unknown step: " + step;
+        return DIALOG_STAYS_OPEN;
+    }
+    if (kind == '!') return steps.command(DIALOG, id, CONTROL_CLICKED);
+    if (kind == '+' || kind == '-') {
+        int want = kind == '+' ? 1 : 0;
+        if (platform_is_button_checked(DIALOG, id) == want) return DIALOG_STAYS_OPEN;
+        platform_set_button_checked(DIALOG, id, want);   // a click turns an automatic box over
+        return steps.command(DIALOG, id, CONTROL_CLICKED);
+    }
+    if (*rest == '=') {
+        set_control_text(DIALOG, id, rest + 1);
+        return steps.command(DIALOG, id, CONTROL_TEXT_CHANGED);
+    }
+    if (*rest == ':') {
+        const std::vector<std::string>& items = combo_items(DIALOG, id);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] == rest + 1) {
+                platform_set_combo_selection(DIALOG, id, static_cast<int>(i));
+                return steps.command(DIALOG, id, CONTROL_SELECTION_CHANGED);
+            }
+        }
+        g_drive.error = "combo " + std::to_string(id) + " has no entry \"" + std::string(rest + 1) + "\"";
+        return DIALOG_STAYS_OPEN;
+    }
+    g_drive.error = "unknown step: " + step;
+    return DIALOG_STAYS_OPEN;
+}
+
+void print_controls() {
+    std::map<int, std::string> lines;
+    for (const auto& [id, text] : control_texts_of(DIALOG)) lines[id] = text;
+    for (const auto& [id, checked] : button_checks_of(DIALOG)) {
+        std::string mark = checked ? "[x]" : "[ ]";
+        auto it = lines.find(id);
+        lines[id] = it == lines.end() ? mark : mark + " " + it->second;
+    }
+    for (int id : combos_of(DIALOG)) {
+        int selected = platform_get_combo_selection(DIALOG, id);
+        const std::vector<std::string>& items = combo_items(DIALOG, id);
+        lines[id] = selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : "";
+    }
+    for (const auto& [id, text] : lines) std::printf("%d=%s\n", id, text.c_str());
+}
+
+void print_field(const char* name, const char* value) { std::printf("%s=%s\n", name, value); }
+
+// How every registered dialog opens under the driver: the one named on the command line runs its steps; any
+// other is reported and cancelled.
+std::intptr_t drive_dialog(const char* name, void*, WindowHandle) {
+    const DialogSteps* steps = find_dialog_steps(name);
+    if (!same_dialog_name(g_drive.name.c_str(), name) || g_drive.opened || !steps) {
+        std::printf("dialog: %s (cancelled)\n", name);
+        return DIALOG_CANCEL;
+    }
+    g_drive.opened = true;
+    if (steps->init) steps->init(DIALOG);
+    int end = DIALOG_STAYS_OPEN;
+    for (std::size_t i = 0; i < g_drive.steps.size(); ++i) {
+        if (end != DIALOG_STAYS_OPEN) {
+            g_drive.error = "the dialog closed before step " + g_drive.steps[i];
+            break;
+        }
+        end = apply_step(*steps, g_drive.steps[i]);
+        if (!g_drive.error.empty()) break;
+    }
+    print_controls();
+    std::printf("%s\n", end == DIALOG_STAYS_OPEN ? "open" : "closed");
+    if (steps->list_record) steps->list_record(print_field);
+    // A dialog left open ends as if nothing was done.
+    return end == DIALOG_STAYS_OPEN ? 0 : end;
+}
+
+// The slot of the event named `name` (the event list's slots start at 1), or -1.
+int find_event_named(const char* name) {
+    for (int slot = 1; slot < g_event_count && slot < EVENT_SLOT_COUNT; ++slot) {
+        if (std::strncmp(g_events[slot].name, name, sizeof g_events[slot].name) == 0) return slot;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long command = -1;
+    const char* save_path = nullptr;
+    const char* event_name = nullptr;
+    std::vector<const char*> positional;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool has_value = i + 1 < argc;
+        if (positional.empty() && arg == "--date" && has_value) {
+            if (!set_tool_date(argv[++i])) return fail("--date wants YYYY-MM-DD");
+        } else if (positional.empty() && arg == "--answers" && has_value) {
+            if (!queue_tool_answers(argv[++i])) return fail("--answers wants a list of yes, no, ok, cancel, retry");
+        } else if (positional.empty() && arg == "--event" && has_value) {
+            event_name = argv[++i];
+        } else if (positional.empty() && arg == "--new") {
+            event_name = nullptr;
+        } else if (positional.empty() && arg == "--command" && has_value) {
+            if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
+        } else if (positional.empty() && arg == "--save" && has_value) {
+            save_path = argv[++i];
+        } else if (positional.empty() && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
+            std::fputs(USAGE, stderr);
+            return 2;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    if (positional.size() < 3) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    g_drive.name = positional[2];
+    for (std::size_t i = 3; i < positional.size(); ++i) g_drive.steps.push_back(positional[i]);
+
+    for (void (*registration)() : DIALOG_STEP_REGISTRATIONS) registration();
+    if (!find_dialog_steps(g_drive.name.c_str())) return fail("no dialog has the template " + g_drive.name);
+    for (int i = 0; i < dialog_count(); ++i) register_dialog(dialog_name(i), drive_dialog);
+    // Boxes and program starts are printed as they happen, in order with the rest.
+    set_box_echo_to(stdout);
+    set_launch_echo_to(stdout);
+
+    std::string problem = open_tool_session(positional[0], positional[1]);
+    if (!problem.empty()) {
+        return fail(problem);
+    }
+    // As the planner does with a scenario it opened: the projection runs at once.
+    g_recalc_needed = 1;
+    run_scenario(g_main_window, RUN_MODE_LIST);
+
+    if (event_name) {
+        int slot = find_event_named(event_name);
+        if (slot < 0) return fail(std::string("the scenario has no event named ") + event_name);
+        // As the event list does before it opens an editor on one of its events.
+        g_edit_from_event_list = 1;
+        g_saved_event_count = g_event_count;
+        g_event_count = slot;
+        g_editing_existing_event = 1;
+    }
+    if (command >= 0) {
+        dispatch_main_command(static_cast<std::uintptr_t>(command));
+    } else {
+        open_dialog(g_drive.name.c_str(), g_hinstance, g_main_window);
+    }
+    // The true count back, as the event list restores it (a command ends the edit itself unless the dialog was
+    // left open), so that a save keeps every event.
+    if (g_edit_from_event_list) {
+        g_event_count = g_saved_event_count;
+        g_edit_from_event_list = 0;
+    }
+    g_editing_existing_event = 0;
+    if (!g_drive.opened) return fail("the dialog " + g_drive.name + " was not opened");
+    if (!g_drive.error.empty()) return fail(g_drive.error);
+    if (save_path && !save_tool_scenario(save_path)) return fail(std::string("cannot save ") + save_path);
+    return 0;
+}
