@@ -39,9 +39,19 @@ int read_value_line(std::FILE* f, float* value) {
     return 1;
 }
 
-int read_values(std::FILE* f, float* values, int count) {
+// What a damaged table may hold is kept out of the methods: a value that is no number or lies outside what the
+// table can mean counts as a value the file does not hold (0).
+constexpr float PROBABILITY_RANGE[2] = {0.0f, 1.0f};
+constexpr float LIFE_EXPECTANCY_RANGE[2] = {0.1f, 150.0f};
+
+float value_in_range(float value, const float (&range)[2]) {
+    return std::isfinite(value) && value >= range[0] && value <= range[1] ? value : 0.0f;
+}
+
+int read_values(std::FILE* f, float* values, int count, const float (&range)[2]) {
     for (int i = 0; i < count; ++i) {
         if (!read_value_line(f, &values[i])) return 0;
+        values[i] = value_in_range(values[i], range);
     }
     return 1;
 }
@@ -59,9 +69,9 @@ int read_mortality_tables(MortalityTables* tables) {
     std::memset(tables, 0, sizeof *tables);
     std::FILE* f = open_life_file(MORTALITY_FILE_NAME);
     if (!f) return 0;
-    int complete = read_values(f, tables->death_probability, MORTALITY_LINE_COUNT) &&
-                   read_values(f, tables->single_life, SINGLE_LIFE_LINE_COUNT) &&
-                   read_values(f, tables->uniform_life, UNIFORM_LIFE_LINE_COUNT);
+    int complete = read_values(f, tables->death_probability, MORTALITY_LINE_COUNT, PROBABILITY_RANGE) &&
+                   read_values(f, tables->single_life, SINGLE_LIFE_LINE_COUNT, LIFE_EXPECTANCY_RANGE) &&
+                   read_values(f, tables->uniform_life, UNIFORM_LIFE_LINE_COUNT, LIFE_EXPECTANCY_RANGE);
     std::fclose(f);
     return complete;
 }
@@ -76,7 +86,7 @@ float read_joint_life_expectancy(int older, int younger) {
     }
     if (!read_value_line(f, &value)) value = 0.0f;
     std::fclose(f);
-    return value;
+    return value_in_range(value, LIFE_EXPECTANCY_RANGE);
 }
 
 float compute_level_payment(float principal, float rate, float count) {

@@ -3,6 +3,7 @@
 
 #include "planner/engine/event_group.h"
 #include "planner/engine/event_order.h"
+#include "planner/engine/finite_figures.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
@@ -178,6 +179,7 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
     update_birthday_ahead();
     g_final_net_worth = g_final_purchasing_power = 0.0f;
     reset_run_wide_state();
+    g_run_overflowed = 0;
 
     if (!open_account_file(window)) return stop_run(0);
     if (!begin_projection_run(window, mode)) return stop_run(0);
@@ -195,8 +197,11 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
 
     char line[RESULT_LINE_SIZE] = "";
     float fraction = 1.0f;
+    if (!check_run_figures(g_first_whole_age, "the scenario's initial values")) return stop_run(0);
     for (g_current_age = g_first_whole_age; g_current_age < g_run_end_age; g_current_age += 1.0f) {
         fraction = run_one_year(window, mode, line);
+        // A figure past any sense stops the run before a line could show it as "inf" or "nan".
+        if (g_run_overflowed) return stop_run(0);
     }
 
     set_accelerated_payments();

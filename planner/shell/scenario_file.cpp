@@ -27,6 +27,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/stored_figure_repairs.h"
 #include "planner/shell/text_copy.h"
 #include "planner/shell/working_options.h"
 #include "platform/window_geometry.h"
@@ -216,6 +217,7 @@ void convert_loaded_events() {
 
 // Reads the blocks of a scenario file from memory into the tables, then repairs what it found.
 int load_scenario_image(const unsigned char* data, std::size_t size) {
+    g_figures_repaired = 0;
     clear_tables_for_reading();
     BlockSource source{data, size, 0};
 
@@ -360,6 +362,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     for (int slot = 0; slot < g_event_count; ++slot)
         debug_trace("%s indx=%d type=%d\n", g_events[slot].name, slot, g_events[slot].kind);
     repair_initial_ages();
+    repair_stored_figures();
     g_birth_month = s.birth_month;
     g_birth_day = s.birth_day;
     update_birthday_ahead();
