@@ -5,6 +5,7 @@
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -106,6 +107,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string data_folder = folder_with_separator(positional[1]);
+    // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
+    if (!folder_fits(data_folder.c_str())) {
+        std::string text = "the DATA_FOLDER path is too long (at most " + std::to_string(longest_folder()) +
+                           " characters)";
+        return fail(text.c_str());
+    }
+    if (!path_fits(positional[0], SCENARIO_PATH_SIZE)) {
+        std::string text = "the SCENARIO path is too long (at most " + std::to_string(SCENARIO_PATH_SIZE - 1) +
+                           " characters)";
+        return fail(text.c_str());
+    }
     std::error_code error;
     if (!std::filesystem::is_directory(data_folder, error)) return fail("DATA_FOLDER is not a folder");
     std::string out_path = std::filesystem::absolute(positional[2], error).string();

@@ -18,6 +18,8 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/birthday.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/result_sink.h"
 
@@ -170,6 +172,11 @@ void position_results_list(int32_t mode) {
 
 int32_t run_scenario(WindowHandle window, int32_t mode) {
     if (g_no_recalc == 1 || g_run_blocked == 1) return 1;
+    // The run files go to the data folder: one too long for their names is refused before any is opened.
+    if (!folder_fits(g_data_folder)) {
+        show_path_too_long(window, "folder", g_data_folder, longest_folder());
+        return 0;
+    }
     if (!check_run_ages(window)) return 0;
     // The detail switches follow the scenario's level from the run's first line on, the set-up's included.
     apply_detail_level();

@@ -32,6 +32,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
 #include "planner/shell/shell_dialogs.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/shell_hooks.h"
 #include "planner/shell/stored_figure_repairs.h"
 #include "planner/shell/startup_state.h"
@@ -91,14 +92,11 @@ void warning_box(const char* text, const char* caption) {
 
 // A chosen path that does not fit the planner's path buffers is refused with a message.
 int take_chosen_path(const char* chosen, char* out, std::size_t size) {
-    if (std::strlen(chosen) < size) {
+    if (path_fits(chosen, size)) {
         copy_text(out, size, chosen);
         return 1;
     }
-    char text[SCENARIO_DIALOG_BUFFER + 128];
-    std::snprintf(text, sizeof text, "The path of the file is too long (at most %d characters):\n%s",
-                  static_cast<int>(size - 1), chosen);
-    error_box(text, "File Name Too Long");
+    show_path_too_long(g_main_window, "file", chosen, size - 1);
     return 0;
 }
 

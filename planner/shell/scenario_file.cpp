@@ -15,6 +15,7 @@
 #include "planner/shell/group_report_menu.h"
 #include "planner/shell/menu_state.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/tab_strip.h"
 #include "planner/shell/graph_colours.h"
 #include "planner/shell/message_box.h"
@@ -548,7 +549,10 @@ int save_scenario_as() {
 }
 
 int open_scenario_file(WindowHandle owner, int save_as, const char* path) {
-    (void)owner;
+    if (path && !path_fits(path, SCENARIO_PATH_SIZE)) {
+        show_path_too_long(owner, "file", path, SCENARIO_PATH_SIZE - 1);
+        return 0;
+    }
     delete_group_graph_files();
     debug_trace("opening %s\n", path ? path : g_scenario_path);
     if (save_as) {
