@@ -225,7 +225,8 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     reset_scenario();
     ScenarioSettings& s = g_scenario_settings;
     if (take_bytes(source, &s, sizeof s) != sizeof s) {
-        delete_data_file("finance.dat");
+        // Not to be opened again at the next start; the other settings of finance.dat stay.
+        forget_rejected_scenario(g_scenario_path);
         return reject_scenario_file();
     }
     if (s.event_count < 0 || s.event_count > EVENT_COUNT_MAX) return reject_scenario_file();

@@ -219,6 +219,24 @@ int read_finance_dat() {
     return 1;
 }
 
+int forget_rejected_scenario(const char* path) {
+    remove_recent_path(path);
+    char finance[FOLDER_PATH_SIZE];
+    data_file_path(finance, "finance.dat");
+    std::FILE* file = std::fopen(finance, "r");
+    if (!file) return 0;
+    char text[FINANCE_TEXT_SIZE] = "";
+    char line[LINE_SIZE];
+    for (int n = 0; read_line(file, line) && n < 2 + RECENT_FILE_COUNT; ++n) {
+        bool forgotten = same_path(line, path);
+        if (n == 0) append_line(text, sizeof text, forgotten ? "" : line);   // the current scenario
+        if (n == 1) append_line(text, sizeof text, line);                    // the values, as they were
+        if (n >= 2 && !forgotten) append_line(text, sizeof text, line);
+    }
+    std::fclose(file);
+    return write_finance_text(text);
+}
+
 int write_prodata_dat() {
     char path[FOLDER_PATH_SIZE];
     data_file_path(path, "prodata.dat");
