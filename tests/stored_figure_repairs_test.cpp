@@ -158,16 +158,22 @@ TEST(StoredFigureRepairs, ARepairedAgeAndSwitchedOffEventsKeepTheirMeaning) {
               std::string::npos);
 }
 
-TEST(StoredFigureRepairs, ASoundScenarioReadsWithoutAMessageAndUnchanged) {
+TEST(StoredFigureRepairs, ASoundScenarioReadsWithoutAMessageOrChange) {
     build_sample_scenario();
+    // Leftovers nobody sees are cleared without a word: items past a list's count, slots of no account.
+    store(&g_itemized_lists[g_pay].item_amount[3], std::numeric_limits<float>::quiet_NaN());
+    g_account_dividend_rate[ACCOUNT_COUNT_MAX - 1] = std::numeric_limits<float>::infinity();
     ASSERT_EQ(reload_scenario(), 1);
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_EQ(g_figures_repaired, 0);
     EXPECT_EQ(g_scenario_changed, 0);
+    EXPECT_EQ(load(&g_itemized_lists[g_pay].item_amount[3]), 0.0f);
+    EXPECT_EQ(g_account_dividend_rate[ACCOUNT_COUNT_MAX - 1], 0.0f);
 }
 
 TEST(StoredFigureRepairs, ManyRepairsShareOneMessage) {
     build_sample_scenario();
+    g_itemized_lists[g_pay].item_count = LIST_ITEM_COUNT_MAX;
     for (int i = 0; i < LIST_ITEM_COUNT_MAX; ++i)
         store(&g_itemized_lists[g_pay].item_amount[i], std::numeric_limits<float>::infinity());
     ASSERT_EQ(reload_scenario(), 1);

@@ -459,7 +459,8 @@ std::size_t build_scenario_image(unsigned char* out, std::size_t capacity, int o
 
 int read_scenario_file() {
     start_reading();
-    std::FILE* file = std::fopen(g_scenario_path, "rb");
+    // The unfinished file of a save that broke off is never taken for the scenario.
+    std::FILE* file = is_safe_write_temp(g_scenario_path) ? nullptr : std::fopen(g_scenario_path, "rb");
     if (!file) {
         handle_unreadable_file();
         return 0;
@@ -490,6 +491,7 @@ int write_scenario_file() {
     g_preferences.report_columns = g_report_columns;
     g_scenario_settings.event_count = static_cast<int16_t>(event_count_to_write());
 
+    remove_stale_safe_write(g_save_path);
     std::size_t size = 0;
     bool written = file_can_be_updated(g_save_path) &&
                    (size = build_scenario_image(g_file_image, sizeof g_file_image, 0)) > 0 &&
@@ -552,6 +554,13 @@ int save_scenario_as() {
 int open_scenario_file(WindowHandle owner, int save_as, const char* path) {
     if (path && !path_fits(path, SCENARIO_PATH_SIZE)) {
         show_path_too_long(owner, "file", path, SCENARIO_PATH_SIZE - 1);
+        return 0;
+    }
+    if (is_safe_write_temp(path ? path : g_scenario_path)) {
+        char text[MESSAGE_SIZE];
+        std::snprintf(text, sizeof text, "%s is the unfinished file of a save that broke off, not a scenario.",
+                      path ? path : g_scenario_path);
+        show_message_box(owner, text, "FILE WARNING", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
         return 0;
     }
     delete_group_graph_files();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 int32_t g_figures_repaired = 0;
@@ -18,10 +19,15 @@ int32_t g_figures_repaired = 0;
 namespace {
 
 constexpr int LISTED_REPAIRS_MAX = 8;  // lines of the message; the rest are counted
+// RMD divisors: any number will do (one above 99998 means no distribution), only no NaN or infinity.
+constexpr float FINITE_LIMIT = std::numeric_limits<float>::max();
 
 struct Repairs {
     int count = 0;
     std::string lines;
+    // While set, repairs are made without a word: the figures of list items past the list's count and of account
+    // slots no account uses are leftovers the user never sees.
+    bool unseen = false;
 };
 
 // Checks one figure against its range; a repair is counted and, while there is room, described.
@@ -36,6 +42,7 @@ void check(Repairs& r, void* address, float limit, float fallback, const char* f
                          : std::isinf(value) ? "was infinite"
                                              : "was out of range";
     std::memcpy(address, &fallback, sizeof fallback);
+    if (r.unseen) return;
     if (++r.count > LISTED_REPAIRS_MAX) return;
     std::string items = item > 0 ? " of item " + std::to_string(item) : "";
     char line[260];
@@ -48,10 +55,11 @@ std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
 
 std::string event_owner(int slot) { return " of event " + quoted(g_events[slot].name); }
 
+// The account that uses the slot; an empty text when none does.
 std::string slot_owner(int slot) {
     for (int row = 0; row < g_account_count; ++row)
         if (g_accounts[row].slot == slot) return " of account " + quoted(g_accounts[row].name);
-    return " of account slot " + std::to_string(slot);
+    return "";
 }
 
 void check_initial_values(Repairs& r) {
@@ -83,13 +91,16 @@ void check_initial_values(Repairs& r) {
 // The i-th float of a packed array.
 void* item_address(void* first, int i) { return static_cast<unsigned char*>(first) + i * sizeof(float); }
 
-void check_list_items(Repairs& r, void* yearly, void* amount, void* current, void* rate, const std::string& owner) {
+void check_list_items(Repairs& r, void* yearly, void* amount, void* current, void* rate, int count,
+                      const std::string& owner) {
     for (int i = 0; i < LIST_ITEM_COUNT_MAX; ++i) {
+        r.unseen = i >= count;
         check(r, item_address(yearly, i), AMOUNT_LIMIT, 0.0f, "The yearly amount", owner, i + 1);
         check(r, item_address(amount, i), AMOUNT_LIMIT, 0.0f, "The amount", owner, i + 1);
         check(r, item_address(current, i), AMOUNT_LIMIT, 0.0f, "The current amount", owner, i + 1);
         check(r, item_address(rate, i), PERCENT_LIMIT, 0.0f, "The rate", owner, i + 1);
     }
+    r.unseen = false;
 }
 
 void check_event(Repairs& r, int slot) {
@@ -115,9 +126,11 @@ void check_event(Repairs& r, int slot) {
 
     EventExtension& x = g_event_extensions[slot];
     for (int i = 0; i < LIST_ITEM_COUNT_MAX; ++i) {
+        r.unseen = i >= g_itemized_lists[slot].item_count;
         check(r, item_address(x.item_start_age, i), NUMBER_LIMIT, 0.0f, "The start age", owner, i + 1);
         check(r, item_address(x.item_end_age, i), NUMBER_LIMIT, 0.0f, "The end age", owner, i + 1);
     }
+    r.unseen = false;
     check(r, &x.monthly_fee, AMOUNT_LIMIT, 0.0f, "The monthly fee", owner);
     check(r, &x.percent, PERCENT_LIMIT, 0.0f, "The percent", owner);
     for (int i = 0; i < 2; ++i)
@@ -136,7 +149,7 @@ void check_event(Repairs& r, int slot) {
     ItemizedList& list = g_itemized_lists[slot];
     const std::string list_owner = " of the list" + owner;
     check_list_items(r, list.item_yearly_amount, list.item_amount, list.item_current_amount, list.item_rate,
-                     list_owner);
+                     list.item_count, list_owner);
     check(r, &list.total_income, AMOUNT_LIMIT, 0.0f, "The total income", list_owner);
     check(r, &list.total_expenses, AMOUNT_LIMIT, 0.0f, "The total expenses", list_owner);
 }
@@ -144,7 +157,8 @@ void check_event(Repairs& r, int slot) {
 void check_budgets(Repairs& r) {
     for (BudgetRecord& b : g_budgets) {
         const std::string owner = " of budget " + quoted(b.name);
-        check_list_items(r, b.item_yearly_amount, b.item_amount, b.item_current_amount, b.item_rate, owner);
+        check_list_items(r, b.item_yearly_amount, b.item_amount, b.item_current_amount, b.item_rate, b.item_count,
+                         owner);
         check(r, &b.total_income, AMOUNT_LIMIT, 0.0f, "The total income", owner);
         check(r, &b.total_expenses, AMOUNT_LIMIT, 0.0f, "The total expenses", owner);
     }
@@ -171,6 +185,7 @@ void check_accounts(Repairs& r) {
 
     for (int slot = 0; slot < ACCOUNT_COUNT_MAX; ++slot) {
         const std::string owner = slot_owner(slot);
+        r.unseen = owner.empty();
         check(r, &g_account_penalty_age[slot], NUMBER_LIMIT, 59.0f, "The penalty age", owner);
         check(r, &g_account_penalty_rate[slot], PERCENT_LIMIT, 10.0f, "The penalty rate", owner);
         check(r, &g_account_draw_count[slot], NUMBER_LIMIT, 0.0f, "The draw count", owner);
@@ -192,11 +207,12 @@ void check_accounts(Repairs& r) {
         check(r, &g_account_rate_increment[slot], PERCENT_LIMIT, 0.0f, "The rate increment", owner);
         check(r, &g_account_original_rate[slot], PERCENT_LIMIT, 0.0f, "The original rate", owner);
     }
+    r.unseen = false;
     check(r, &g_rmd_penalty_rate, PERCENT_LIMIT, 0.0f, "The RMD penalty rate", tail);
     for (RmdTable& table : g_rmd_tables) {
         const std::string owner = " of RMD table " + quoted(table.description);
         for (int i = 0; i < RMD_AGE_COUNT; ++i)
-            check(r, item_address(table.values, i), NUMBER_LIMIT, 0.0f, "A divisor", owner);
+            check(r, item_address(table.values, i), FINITE_LIMIT, 0.0f, "A divisor", owner);
         check(r, &table.basis, AMOUNT_LIMIT, 0.0f, "The basis", owner);
         check(r, &table.run_basis, AMOUNT_LIMIT, 0.0f, "The working basis", owner);
     }
