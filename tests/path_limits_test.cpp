@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -104,6 +105,25 @@ TEST(PathLimits, AFolderBaseTooLongIsRefusedAndNothingChanges) {
     EXPECT_STREQ(g_base_value, folder.c_str());
     EXPECT_STREQ(g_base_folder, folder.c_str());
     EXPECT_TRUE(fs::exists(folder + "gin.tmp")) << "no temporary file was deleted yet";
+}
+
+TEST(PathLimits, ScenarioRunRefusesADataFolderTooLong) {
+#if defined(__linux__)
+    std::error_code error;
+    fs::path tool = fs::read_symlink("/proc/self/exe", error).parent_path() / "scenario_run";
+    if (error || !fs::exists(tool, error)) GTEST_SKIP() << "scenario_run is built by native builds only";
+    std::string parent = make_temp_folder();
+    std::string over = folder_of_length(parent + "b" PATH_SEP, 232);
+    std::string command = "\"" + tool.string() + "\" \"" + parent + "x.qar\" \"" + over + "\" \"" + parent +
+                          "out.txt\" 2>\"" + parent + "err.txt\"";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(read_file_text(parent + "err.txt").find("the DATA_FOLDER path is too long (at most 231 characters)"),
+              std::string::npos);
+    EXPECT_TRUE(names_in(over).empty());
+    EXPECT_FALSE(fs::exists(parent + "out.txt"));
+#else
+    GTEST_SKIP() << "scenario_run is built by native builds only";
+#endif
 }
 
 }  // namespace
