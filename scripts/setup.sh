@@ -3,7 +3,7 @@
 
 NESTWARD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 NESTWARD_PACKAGES=(cmake ninja-build g++ googletest mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
-                   imagemagick x11-apps)
+                   imagemagick x11-apps clang)
 
 say() { printf '== %s\n' "$*"; }
 

@@ -75,10 +75,15 @@ TEST_F(DataFolders, StoredBaseIsReadAsACountedStringAndGetsItsSeparator) {
     EXPECT_STREQ(g_data_folder, "D:" PATH_SEP "plans" PATH_SEP);
     EXPECT_STREQ(g_base_folder, g_data_folder);
 
-    // A value longer than the buffer is cut and terminated.
+    // A value too long for the planner's paths is refused with a message and the default base stands in.
+    clear_recorded_boxes();
     set_registry_value_bytes(BASE_REGISTRY_KEY, "Base", std::string(400, 'x'));
     set_up_data_folders();
-    EXPECT_EQ(std::strlen(g_base_value), 259u);
+    EXPECT_STREQ(g_base_value, g_default_base_folder);
+    EXPECT_STREQ(g_data_folder, g_default_base_folder);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "File Name Too Long");
+    EXPECT_EQ(recorded_boxes()[0].text.rfind("The path of the folder is too long (at most 231 characters):\n", 0), 0u);
 }
 
 TEST_F(DataFolders, FileTypesOpenWithTheQuotedProgramAndFile) {

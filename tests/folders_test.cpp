@@ -16,12 +16,14 @@ TEST(Folders, JoinPathAppendsTheNameWithoutASeparator) {
     EXPECT_STREQ(path, "name");
 }
 
-TEST(Folders, JoinPathStopsAtTheDestinationSize) {
+TEST(Folders, JoinPathNeverGivesACutPath) {
     char path[12];
     std::memset(path, 'x', sizeof path);
     join_path(path, 8, "C:\\data\\", "finance.dat");
-    EXPECT_STREQ(path, "C:\\data");
-    EXPECT_EQ(path[8], 'x');
+    EXPECT_STREQ(path, "") << "cut to \"C:\\data\" it would name a file outside the folder";
+    EXPECT_EQ(path[1], 'x') << "only the terminating zero is written";
+    join_path(path, 8, "C:\\", "a.dt");
+    EXPECT_STREQ(path, "C:\\a.dt") << "seven characters fit";
 }
 
 }  // namespace

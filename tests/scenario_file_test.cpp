@@ -264,7 +264,7 @@ TEST_F(ScenarioFile, DamagedFilesAreRejectedWithTheWarning) {
     struct Damage {
         const char* what;
         std::vector<unsigned char> bytes;
-        bool removes_finance_dat;
+        bool forgets_the_path;   // finance.dat keeps its values and other scenarios, without this one
     };
     const Damage cases[] = {
         {"empty file", {}, true},
@@ -280,7 +280,9 @@ TEST_F(ScenarioFile, DamagedFilesAreRejectedWithTheWarning) {
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.what);
         ASSERT_TRUE(write_bytes(path("bad.qar"), damage.bytes));
-        write_file_text(path("finance.dat"), "x\n");
+        const std::string finance = path("bad.qar") + "\n  3.00   0.00   0.00   0.00   0.00   0.00   0.00   0.00 1\n" +
+                                    "C:\\plans\\other.qar\n" + path("BAD.qar") + "\n";
+        write_file_text(path("finance.dat"), finance);
         fill_sample_scenario();
         clear_recorded_boxes();
         EXPECT_EQ(read_from("bad.qar"), 0);
@@ -294,7 +296,12 @@ TEST_F(ScenarioFile, DamagedFilesAreRejectedWithTheWarning) {
         EXPECT_EQ(+g_events[0].kind, EVENT_FREE);
         EXPECT_STREQ(g_events[0].name, "");
         EXPECT_EQ(+g_scenario_settings.start_age, 30.0f);
-        EXPECT_EQ(file_exists(path("finance.dat")), !damage.removes_finance_dat);
+        std::string written = read_file_text(path("finance.dat"));
+        written.erase(std::remove(written.begin(), written.end(), '\r'), written.end());   // text mode on Windows
+        EXPECT_EQ(written,
+                  damage.forgets_the_path
+                      ? "\n  3.00   0.00   0.00   0.00   0.00   0.00   0.00   0.00 1\nC:\\plans\\other.qar\n"
+                      : finance);
     }
 }
 

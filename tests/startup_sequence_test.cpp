@@ -103,3 +103,23 @@ TEST_F(Startup, CloseCancelledLeavesEveryFileAndClosedOtherwiseCleansUp) {
         EXPECT_TRUE(file_exists(folder_ + name)) << name;
     EXPECT_FALSE(file_exists(folder_ + "chort.tmp"));
 }
+
+TEST(StartupStaleSave, TheUnfinishedFileOfAnInterruptedSaveGoesAtTheNextStart) {
+    std::string folder = make_temp_folder();
+    std::string path = folder + "plan.qar";
+    std::string recent = folder + "older.qar";
+    std::vector<unsigned char> image(400000);
+    std::size_t size = build_scenario_image(image.data(), image.size(), 0);
+    ASSERT_TRUE(write_file_text(path, std::string(reinterpret_cast<const char*>(image.data()), size)));
+    ASSERT_TRUE(write_file_text(path + ".~sv", "half a save"));
+    ASSERT_TRUE(write_file_text(recent + ".~sv", "half a save"));
+    copy_text(g_data_folder, folder.c_str());
+    copy_text(g_scenario_path, path.c_str());
+    copy_text(g_recent_paths[0], recent.c_str());
+    EXPECT_EQ(startup_open_scenario(), 1);
+    EXPECT_FALSE(file_exists(path + ".~sv"));
+    EXPECT_FALSE(file_exists(recent + ".~sv"));
+    EXPECT_TRUE(file_exists(path));
+    g_recent_paths[0][0] = '\0';
+    g_data_folder[0] = '\0';
+}

@@ -6,6 +6,8 @@
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/path_limits.h"
+#include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/message_box_log.h"
@@ -87,6 +89,18 @@ int main(int argc, char** argv) {
     }
     bool out_optional = command >= 0 || save_path;
     if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
+    std::string data_folder = folder_with_separator(positional[1]);
+    // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
+    if (!folder_fits(data_folder.c_str())) {
+        std::string text = "the DATA_FOLDER path is too long (at most " + std::to_string(longest_folder()) +
+                           " characters)";
+        return fail(text.c_str());
+    }
+    if (!path_fits(positional[0], SCENARIO_PATH_SIZE)) {
+        std::string text = "the SCENARIO path is too long (at most " + std::to_string(SCENARIO_PATH_SIZE - 1) +
+                           " characters)";
+        return fail(text.c_str());
+    }
     std::error_code error;
     std::string out_path = positional[2] ? std::filesystem::absolute(positional[2], error).string() : "";
 

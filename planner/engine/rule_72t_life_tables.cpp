@@ -1,6 +1,7 @@
 // The shipped life-expectancy tables jointtab.dat and mort.dat, read from a given folder.
 #include "planner/engine/rule_72t_life_tables.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,12 +33,22 @@ int read_value_line(std::FILE* f, float* value) {
     return end == line ? LIFE_FILE_DAMAGED : LIFE_FILE_READ;
 }
 
-int read_values(std::FILE* f, float* values, int count) {
+// What a damaged table may hold is kept out of the methods: a value that is no number or lies outside what the
+// table can mean counts as a value the file does not hold (0).
+constexpr float PROBABILITY_RANGE[2] = {0.0f, 1.0f};
+constexpr float LIFE_EXPECTANCY_RANGE[2] = {0.1f, 150.0f};
+
+float value_in_range(float value, const float (&range)[2]) {
+    return std::isfinite(value) && value >= range[0] && value <= range[1] ? value : 0.0f;
+}
+
+int read_values(std::FILE* f, float* values, int count, const float (&range)[2]) {
     for (int i = 0; i < count; ++i) {
         if (read_value_line(f, &values[i]) != LIFE_FILE_READ) {
             values[i] = 0.0f;
             return LIFE_FILE_DAMAGED;
         }
+        values[i] = value_in_range(values[i], range);
     }
     return LIFE_FILE_READ;
 }
@@ -57,9 +68,11 @@ int read_mortality_file(const char* folder, MortalityTables* tables) {
     std::memset(tables, 0, sizeof *tables);
     std::FILE* f = open_life_file(folder, MORTALITY_FILE_NAME);
     if (!f) return LIFE_FILE_MISSING;
-    int result = read_values(f, tables->death_probability, MORTALITY_LINE_COUNT);
-    if (result == LIFE_FILE_READ) result = read_values(f, tables->single_life, SINGLE_LIFE_LINE_COUNT);
-    if (result == LIFE_FILE_READ) result = read_values(f, tables->uniform_life, UNIFORM_LIFE_LINE_COUNT);
+    int result = read_values(f, tables->death_probability, MORTALITY_LINE_COUNT, PROBABILITY_RANGE);
+    if (result == LIFE_FILE_READ)
+        result = read_values(f, tables->single_life, SINGLE_LIFE_LINE_COUNT, LIFE_EXPECTANCY_RANGE);
+    if (result == LIFE_FILE_READ)
+        result = read_values(f, tables->uniform_life, UNIFORM_LIFE_LINE_COUNT, LIFE_EXPECTANCY_RANGE);
     std::fclose(f);
     return result;
 }
@@ -74,7 +87,7 @@ int read_joint_life_file(const char* folder, int older, int younger, float* valu
     int result = LIFE_FILE_READ;
     for (int i = 0; i < line && result == LIFE_FILE_READ; ++i) result = read_value_line(f, &skipped);
     if (result == LIFE_FILE_READ) result = read_value_line(f, value);
-    if (result != LIFE_FILE_READ) *value = 0.0f;
+    *value = result == LIFE_FILE_READ ? value_in_range(*value, LIFE_EXPECTANCY_RANGE) : 0.0f;
     std::fclose(f);
     return result;
 }

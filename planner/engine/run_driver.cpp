@@ -3,6 +3,7 @@
 
 #include "planner/engine/event_group.h"
 #include "planner/engine/event_order.h"
+#include "planner/engine/finite_figures.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
@@ -18,6 +19,8 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/birthday.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/result_sink.h"
 
@@ -171,6 +174,11 @@ void position_results_list(int32_t mode) {
 
 int32_t run_scenario(WindowHandle window, int32_t mode) {
     if (g_no_recalc == 1 || g_run_blocked == 1) return 1;
+    // The run files go to the data folder: one too long for their names is refused before any is opened.
+    if (!folder_fits(g_data_folder)) {
+        show_path_too_long(window, "folder", g_data_folder, longest_folder());
+        return 0;
+    }
     if (!check_run_ages(window)) return 0;
     // The detail switches follow the scenario's level from the run's first line on, the set-up's included.
     apply_detail_level();
@@ -180,6 +188,7 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
     update_birthday_ahead();
     g_final_net_worth = g_final_purchasing_power = 0.0f;
     reset_run_wide_state();
+    g_run_overflowed = 0;
 
     if (!open_account_file(window)) return stop_run(0);
     if (!begin_projection_run(window, mode)) return stop_run(0);
@@ -197,8 +206,11 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
 
     char line[RESULT_LINE_SIZE] = "";
     float fraction = 1.0f;
+    if (!check_run_figures(g_first_whole_age, "the scenario's initial values")) return stop_run(0);
     for (g_current_age = g_first_whole_age; g_current_age < g_run_end_age; g_current_age += 1.0f) {
         fraction = run_one_year(window, mode, line);
+        // A figure past any sense stops the run before a line could show it as "inf" or "nan".
+        if (g_run_overflowed) return stop_run(0);
     }
 
     set_accelerated_payments();

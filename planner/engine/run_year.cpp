@@ -2,6 +2,7 @@
 #include "planner/engine/run_year.h"
 
 #include "planner/engine/event_group.h"
+#include "planner/engine/finite_figures.h"
 #include "planner/engine/group_comparison.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/red_flags.h"
@@ -388,11 +389,13 @@ float run_one_year(WindowHandle window, int32_t mode, char* line) {
         if (!is_event_enabled(i)) continue;
         process_event_year(i, mode, line, window, fraction, 0);
         EventRecord& e = g_events[i];
+        if (!check_run_figures(g_current_age, e.name)) return fraction;
         if (e.run_state == 1 && e.end_age < g_current_age && e.kind != EVENT_MORTGAGE && e.kind != EVENT_LOAN) {
             e.run_state = 2;
         }
     }
     process_year_end(window, mode, fraction, g_current_age, g_first_report_age);
+    if (!check_run_figures(g_current_age, "the year end")) return fraction;
     if (!g_quiet && g_current_age >= g_first_report_age) finish_rspage3_row();
     if (g_debt_total < 1.0f) g_debt_total = 0.0f;
     return fraction;

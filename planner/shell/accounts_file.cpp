@@ -8,6 +8,7 @@
 #include "planner/shell/scenario_file_blocks.h"
 #include "planner/shell/scenario_records.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/stored_figure_repairs.h"
 
 #include <cstdio>
 
@@ -72,6 +73,7 @@ int read_accounts_bytes(const unsigned char* data, std::size_t size, const char*
     read_account_alerts_block(source, 1);
     terminate_account_texts();
     repair_account_slots();
+    repair_account_figures();
     return 1;
 }
 
@@ -87,5 +89,6 @@ int read_cashacc_dat() {
     }
     terminate_account_texts();
     repair_account_slots();
+    repair_account_figures();
     return 1;
 }

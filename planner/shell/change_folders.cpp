@@ -5,6 +5,7 @@
 #include "planner/shell/data_folders.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/projection.h"
 #include "planner/shell/scenario_state.h"
@@ -54,6 +55,11 @@ void create_folder_tree(WindowHandle dialog, const char* old_base, int copy) {
 
 int save_changed_folders(WindowHandle dialog, const char* base_text, const char* data_folder_text, int use_default,
                          int copy) {
+    // A base that leaves no room for the planner's file names is refused before anything changes.
+    if (!use_default && !folder_fits(base_text)) {
+        show_path_too_long(dialog, "folder", base_text, longest_folder());
+        return 0;
+    }
     char old_base[FOLDER_PATH_SIZE];
     copy_text(old_base, g_base_folder);
     delete_temporary_files();

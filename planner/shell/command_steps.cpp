@@ -7,6 +7,7 @@
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/projection.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
@@ -29,14 +30,11 @@ void warning_box(const char* text, const char* caption) {
 }
 
 int take_chosen_path(const char* chosen, char* out, std::size_t size) {
-    if (std::strlen(chosen) < size) {
+    if (path_fits(chosen, size)) {
         copy_text(out, size, chosen);
         return 1;
     }
-    char text[SCENARIO_DIALOG_BUFFER + 128];
-    std::snprintf(text, sizeof text, "The path of the file is too long (at most %d characters):\n%s",
-                  static_cast<int>(size - 1), chosen);
-    error_box(text, "File Name Too Long");
+    show_path_too_long(g_main_window, "file", chosen, size - 1);
     return 0;
 }
 

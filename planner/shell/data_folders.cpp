@@ -4,6 +4,7 @@
 #include "planner/shell/data_files.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 #include "platform/file_system.h"
@@ -74,6 +75,12 @@ int set_up_data_folders() {
         platform_registry_read_string(BASE_REGISTRY_KEY, BASE_REGISTRY_VALUE, g_base_value, sizeof g_base_value);
         ensure_trailing_separator(g_base_value, sizeof g_base_value);
         default_base_from_documents();
+        // A stored base too long for the planner's paths (or cut when read) is never used: every file name
+        // joined to it would be cut and land outside the folder. The default base stands in.
+        if (!folder_fits(g_base_value)) {
+            show_path_too_long(nullptr, "folder", g_base_value, longest_folder());
+            copy_text(g_base_value, g_default_base_folder);
+        }
         copy_text(g_data_folder, g_base_value);
         copy_text(g_base_folder, g_data_folder);
         g_first_run = 0;

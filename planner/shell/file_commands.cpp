@@ -23,6 +23,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/stored_figure_repairs.h"
 #include "planner/shell/text_copy.h"
 #include "platform/file_system.h"
 #include "platform/shell_folders.h"
@@ -113,7 +114,8 @@ void open_save_or_create(int entry) {
         char path[SCENARIO_PATH_SIZE];
         copy_text(path, g_scenario_path);
         if (open_scenario_file(g_main_window, save_as ? 1 : 0, path)) {
-            g_scenario_changed = 0;
+            // A scenario whose figures the reader had to repair stays marked changed, so that they are saved.
+            g_scenario_changed = !save_as && g_figures_repaired > 0 ? 1 : 0;
             update_recent_files_menu(g_main_menu, old_path);
         } else if (save_as) {
             // Nothing was written: the scenario keeps its own file and stays marked as it was.
@@ -150,10 +152,11 @@ void open_recent_scenario(int index) {
     char path[SCENARIO_PATH_SIZE];
     copy_text(path, g_recent_paths[index]);
     copy_text(g_scenario_path, path);
-    if (open_scenario_file(g_main_window, 0, path)) update_recent_files_menu(g_main_menu, old_path);
+    int opened = open_scenario_file(g_main_window, 0, path);
+    if (opened) update_recent_files_menu(g_main_menu, old_path);
     project_scenario();
     describe_events();
-    g_scenario_changed = 0;
+    g_scenario_changed = opened && g_figures_repaired > 0 ? 1 : 0;
 }
 
 void new_scenario() {

@@ -14,5 +14,7 @@ char g_path_buffer[FOLDER_PATH_SIZE];
 char* join_path(char* destination, std::size_t size, const char* folder, const char* name) {
     std::string joined = folder ? folder : "";
     joined += name ? name : "";
+    // A path cut to fit would name another file, outside the folder: it becomes empty, which opens nothing.
+    if (joined.size() >= size) return copy_text(destination, size, "");
     return copy_text(destination, size, joined.c_str());
 }

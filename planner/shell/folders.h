@@ -11,8 +11,8 @@ extern char g_program_folder[FOLDER_PATH_SIZE];  // the folder of the program fi
 extern char g_help_file[FOLDER_PATH_SIZE];       // full path of the help file
 extern char g_path_buffer[FOLDER_PATH_SIZE];     // the usual destination of join_path
 
-// destination = folder followed by name, cut to size-1 characters; no separator is added. The destination may
-// be the folder itself.
+// destination = folder followed by name; no separator is added. A path longer than size-1 characters gives an
+// empty destination (a cut path would name another file). The destination may be the folder itself.
 char* join_path(char* destination, std::size_t size, const char* folder, const char* name);
 
 template <std::size_t N>

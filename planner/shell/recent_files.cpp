@@ -10,13 +10,13 @@
 
 char g_recent_paths[RECENT_FILE_COUNT][RECENT_PATH_SIZE];
 
-namespace {
-
 bool same_path(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
         if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
     return *a == *b;
 }
+
+namespace {
 
 void remove_entry(int index) {
     for (int i = index; i + 1 < RECENT_FILE_COUNT; ++i) copy_text(g_recent_paths[i], g_recent_paths[i + 1]);
@@ -26,6 +26,16 @@ void remove_entry(int index) {
 }  // namespace
 
 void clear_recent_paths() { std::memset(g_recent_paths, 0, sizeof g_recent_paths); }
+
+void remove_recent_path(const char* path) {
+    if (!path) return;
+    for (int i = 0; i < RECENT_FILE_COUNT;) {
+        if (g_recent_paths[i][0] && same_path(g_recent_paths[i], path))
+            remove_entry(i);
+        else
+            ++i;
+    }
+}
 
 void add_recent_path(const char* path) {
     if (path && std::strlen(path) > 3) {

@@ -25,3 +25,9 @@ void update_recent_files_menu(MenuHandle menu, const char* path);
 
 // Empties the whole list.
 void clear_recent_paths();
+
+// Removes every entry that is path (without regard to case), closing the gaps.
+void remove_recent_path(const char* path);
+
+// Two paths compared without regard to case, as the list compares them.
+bool same_path(const char* a, const char* b);

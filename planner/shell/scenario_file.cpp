@@ -12,6 +12,7 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/graph_tab_state.h"
+#include "planner/shell/path_limits.h"
 #include "planner/shell/graph_colours.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/safe_file_write.h"
@@ -23,6 +24,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/settings_files.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/stored_figure_repairs.h"
 #include "planner/shell/text_copy.h"
 #include "planner/shell/working_options.h"
 #include "platform/window_geometry.h"
@@ -211,13 +213,15 @@ void convert_loaded_events() {
 
 // Reads the blocks of a scenario file from memory into the tables, then repairs what it found.
 int load_scenario_image(const unsigned char* data, std::size_t size) {
+    g_figures_repaired = 0;
     clear_tables_for_reading();
     BlockSource source{data, size, 0};
 
     reset_scenario();
     ScenarioSettings& s = g_scenario_settings;
     if (take_bytes(source, &s, sizeof s) != sizeof s) {
-        delete_data_file("finance.dat");
+        // Not to be opened again at the next start; the other settings of finance.dat stay.
+        forget_rejected_scenario(g_scenario_path);
         return reject_scenario_file();
     }
     if (s.event_count < 0 || s.event_count > EVENT_COUNT_MAX) return reject_scenario_file();
@@ -351,6 +355,7 @@ int load_scenario_image(const unsigned char* data, std::size_t size) {
     for (int slot = 0; slot < g_event_count; ++slot)
         debug_trace("%s indx=%d type=%d\n", g_events[slot].name, slot, g_events[slot].kind);
     repair_initial_ages();
+    repair_stored_figures();
     g_birth_month = s.birth_month;
     g_birth_day = s.birth_day;
     update_birthday_ahead();
@@ -445,7 +450,8 @@ std::size_t build_scenario_image(unsigned char* out, std::size_t capacity, int o
 
 int read_scenario_file() {
     start_reading();
-    std::FILE* file = std::fopen(g_scenario_path, "rb");
+    // The unfinished file of a save that broke off is never taken for the scenario.
+    std::FILE* file = is_safe_write_temp(g_scenario_path) ? nullptr : std::fopen(g_scenario_path, "rb");
     if (!file) {
         handle_unreadable_file();
         return 0;
@@ -476,6 +482,7 @@ int write_scenario_file() {
     g_preferences.report_columns = g_report_columns;
     g_scenario_settings.event_count = static_cast<int16_t>(event_count_to_write());
 
+    remove_stale_safe_write(g_save_path);
     std::size_t size = 0;
     bool written = file_can_be_updated(g_save_path) &&
                    (size = build_scenario_image(g_file_image, sizeof g_file_image, 0)) > 0 &&

@@ -6,7 +6,10 @@
 #include "planner/shell/debug_trace.h"
 #include "planner/shell/group_report_menu.h"
 #include "planner/shell/menu_state.h"
+#include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/path_limits.h"
+#include "planner/shell/safe_file_write.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_file_blocks.h"
 #include "planner/shell/scenario_state.h"
@@ -16,6 +19,8 @@
 #include "planner/shell/tab_strip.h"
 #include "planner/shell/text_copy.h"
 #include "planner/shell/working_options.h"
+
+#include <cstdio>
 
 namespace {
 constexpr int OPENED_WITHOUT_EVENTS = 1012;
@@ -43,7 +48,17 @@ void apply_loaded_scenario() {
 }
 
 int open_scenario_file(WindowHandle owner, int save_as, const char* path) {
-    (void)owner;
+    if (path && !path_fits(path, SCENARIO_PATH_SIZE)) {
+        show_path_too_long(owner, "file", path, SCENARIO_PATH_SIZE - 1);
+        return 0;
+    }
+    if (is_safe_write_temp(path ? path : g_scenario_path)) {
+        char text[SCENARIO_PATH_SIZE + 96];
+        std::snprintf(text, sizeof text, "%s is the unfinished file of a save that broke off, not a scenario.",
+                      path ? path : g_scenario_path);
+        show_message_box(owner, text, "FILE WARNING", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+        return 0;
+    }
     delete_group_graph_files();
     debug_trace("opening %s\n", path ? path : g_scenario_path);
     if (save_as) {

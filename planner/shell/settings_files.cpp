@@ -23,6 +23,7 @@
 #include "platform/shell_folders.h"
 #include "platform/window_geometry.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,19 +44,25 @@ void change_to_startup_folder() {
     if (g_startup_folder[0]) platform_set_current_folder(g_startup_folder);
 }
 
-// One line into line (its end removed); a longer line is cut and the rest of it skipped. 0 at the end of file.
+// One line into line (its end removed). 0 at the end of file. A line too long for the buffer is skipped to its
+// end and read as an empty line: a path cut short would name another file.
 int read_line(std::FILE* file, char (&line)[LINE_SIZE]) {
     if (!std::fgets(line, sizeof line, file)) return 0;
     std::size_t n = std::strlen(line);
-    bool whole = n > 0 && line[n - 1] == '\n';
+    bool whole = (n > 0 && line[n - 1] == '\n') || std::feof(file);
     while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = '\0';
     if (!whole) {
         int c;
         while ((c = std::fgetc(file)) != EOF && c != '\n') {
         }
+        line[0] = '\0';
     }
     return 1;
 }
+
+// The reserved values are carried from one start to the next; one that is no plain number becomes 0, so that
+// the line of values is always written back whole.
+float carried_value(float value) { return std::isfinite(value) && std::fabs(value) < 1.0e6f ? value : 0.0f; }
 
 void append_line(char* text, std::size_t size, const char* line) {
     append_text(text, size, line);
@@ -190,7 +197,7 @@ int read_finance_dat() {
         int n = std::sscanf(line, "%f %f %f %f %f %f %f %f %d", &values[0], &values[1], &values[2], &values[3],
                             &values[4], &values[5], &values[6], &values[7], &agreement);
         if (n >= 1) g_temp_scenario_counter = whole_number(values[0]);
-        for (int i = 1; i < n && i <= FINANCE_RESERVED_COUNT; ++i) g_finance_reserved[i - 1] = values[i];
+        for (int i = 1; i < n && i <= FINANCE_RESERVED_COUNT; ++i) g_finance_reserved[i - 1] = carried_value(values[i]);
         if (n >= 9) g_agreement_state = agreement;
     }
     for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
@@ -203,13 +210,31 @@ int read_finance_dat() {
     }
     std::fclose(file);
 
-    if (g_temp_scenario_counter >= 9) g_temp_scenario_counter = 0;
+    if (g_temp_scenario_counter >= 9 || g_temp_scenario_counter < 0) g_temp_scenario_counter = 0;
     char text[FINANCE_TEXT_SIZE] = "";
     append_line(text, sizeof text, g_scenario_path);
     append_numbers(text, sizeof text, static_cast<float>(g_temp_scenario_counter + 1));
     for (const auto& recent : g_recent_paths) append_line(text, sizeof text, recent);
     write_finance_text(text);
     return 1;
+}
+
+int forget_rejected_scenario(const char* path) {
+    remove_recent_path(path);
+    char finance[FOLDER_PATH_SIZE];
+    data_file_path(finance, "finance.dat");
+    std::FILE* file = std::fopen(finance, "r");
+    if (!file) return 0;
+    char text[FINANCE_TEXT_SIZE] = "";
+    char line[LINE_SIZE];
+    for (int n = 0; read_line(file, line) && n < 2 + RECENT_FILE_COUNT; ++n) {
+        bool forgotten = same_path(line, path);
+        if (n == 0) append_line(text, sizeof text, forgotten ? "" : line);   // the current scenario
+        if (n == 1) append_line(text, sizeof text, line);                    // the values, as they were
+        if (n >= 2 && !forgotten) append_line(text, sizeof text, line);
+    }
+    std::fclose(file);
+    return write_finance_text(text);
 }
 
 int write_prodata_dat() {

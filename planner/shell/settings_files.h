@@ -26,6 +26,11 @@ int write_finance_dat(int mode);
 // created with the first-run defaults and 0 is returned.
 int read_finance_dat();
 
+// A scenario file rejected as invalid is not to be opened again: finance.dat is written back with its values and
+// the other scenarios, but without path (an empty current scenario when it was the current one), and path leaves
+// the recent list. Nothing is written when there is no finance.dat. Returns 1 when it was written.
+int forget_rejected_scenario(const char* path);
+
 // prodata.dat: the 20-byte record g_prodata.
 int write_prodata_dat();
 int read_prodata_dat();

@@ -12,6 +12,7 @@
 #include "planner/shell/message_box.h"
 #include "planner/shell/projection.h"
 #include "planner/shell/recent_files.h"
+#include "planner/shell/safe_file_write.h"
 #include "planner/shell/save_question.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_open.h"
@@ -55,6 +56,9 @@ void startup_find_scenario(const char* command_line) {
 
 int startup_open_scenario() {
     read_prodata_dat();
+    // What an interrupted save of the current or a recent scenario left beside it goes now.
+    remove_stale_safe_write(g_scenario_path);
+    for (const auto& recent : g_recent_paths) remove_stale_safe_write(recent);
     int read = read_scenario_file();
     apply_loaded_scenario();
     if (read) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The reader deletes finance.dat of the data folder when a file is rejected early: point the data folder at a
+// The reader rewrites finance.dat of the data folder when a file is rejected early: point the data folder at a
 // scratch folder of its own, never at the folder the fuzzer runs in.
 void use_scratch_data_folder() {
     static bool done = false;

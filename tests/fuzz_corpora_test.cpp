@@ -1,0 +1,67 @@
+// Replays the seed corpora of the engine, settings-file and life-table fuzz targets with the targets' own checks.
+#include "tests/fuzz/engine_fuzz_run.h"
+#include "tests/fuzz/life_tables_fuzz_run.h"
+#include "tests/fuzz/settings_files_fuzz_run.h"
+#include "tests/scenario_file_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::filesystem::path> seeds_of(const char* target) {
+    std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "fuzz" / "corpus" / target;
+#ifdef _WIN32
+    // Under Wine the build's Unix paths are reached through drive Z:.
+    if (!std::filesystem::exists(folder)) folder = std::filesystem::path("Z:" + folder.string());
+#endif
+    std::vector<std::filesystem::path> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) seeds.push_back(entry.path());
+    std::sort(seeds.begin(), seeds.end());
+    return seeds;
+}
+
+using FuzzCorpora = ScenarioFileTest;
+
+TEST_F(FuzzCorpora, EngineSeedsRunWithFiniteResultLines) {
+    std::vector<std::filesystem::path> seeds = seeds_of("engine");
+    ASSERT_GE(seeds.size(), 8u);
+    for (const std::filesystem::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        std::vector<unsigned char> bytes = file_bytes(seed.string());
+        std::string bad_line;
+        EXPECT_TRUE(run_fuzzed_scenario(bytes.data(), bytes.size(), folder, NESTWARD_SHIPPED_FOLDER, &bad_line))
+            << bad_line;
+        EXPECT_GT(results_list_lines().size(), 100u) << "the seed runs to its end";
+    }
+    g_quiet = 0;
+}
+
+TEST_F(FuzzCorpora, SettingsSeedsReadSoundly) {
+    std::vector<std::filesystem::path> seeds = seeds_of("settings_files");
+    ASSERT_GE(seeds.size(), 4u);
+    for (const std::filesystem::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        std::vector<unsigned char> bytes = file_bytes(seed.string());
+        std::string fault;
+        EXPECT_TRUE(read_fuzzed_settings(bytes.data(), bytes.size(), folder, &fault)) << fault;
+    }
+}
+
+TEST_F(FuzzCorpora, LifeTableSeedsGiveFiniteAmounts) {
+    std::vector<std::filesystem::path> seeds = seeds_of("life_tables");
+    ASSERT_GE(seeds.size(), 3u);
+    for (const std::filesystem::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        std::vector<unsigned char> bytes = file_bytes(seed.string());
+        std::string fault;
+        EXPECT_TRUE(read_fuzzed_life_tables(bytes.data(), bytes.size(), folder, &fault)) << fault;
+    }
+}
+
+}  // namespace
