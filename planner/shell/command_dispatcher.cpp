@@ -77,8 +77,9 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
     // Each part of the planner serves its own ids; an id no part serves does nothing.
     using CommandFile = std::int32_t (*)(int);
     static const CommandFile COMMAND_FILES[] = {
-        handle_file_command,   handle_program_command, handle_rule_command,   handle_view_command,
-        handle_editor_command, handle_report_command,  handle_graph_command,  handle_calculator_command,
+        handle_file_command,   handle_program_command, handle_rule_command,          handle_view_command,
+        handle_account_command, handle_event_command, handle_report_command,        handle_graph_command,
+        handle_loan_calculator_command, handle_analysis_calculator_command,
     };
     for (CommandFile handle : COMMAND_FILES) {
         std::int32_t result = handle(command);

@@ -7,7 +7,9 @@ std::int32_t handle_file_command(int command);        // scenarios, accounts and
 std::int32_t handle_program_command(int command);     // other programs, folders and the shell's own dialogs
 std::int32_t handle_rule_command(int command);        // the projection's Rule 72(t), allocation and RMD dialogs
 std::int32_t handle_view_command(int command);        // display options
-std::int32_t handle_editor_command(int command);      // account, event and budget editors
+std::int32_t handle_account_command(int command);     // the Accounts pane's and account editors' commands
+std::int32_t handle_event_command(int command);       // the Scenario pane's and event editors' commands
 std::int32_t handle_report_command(int command);      // reports and printing
 std::int32_t handle_graph_command(int command);       // graphs
-std::int32_t handle_calculator_command(int command);  // calculators
+std::int32_t handle_loan_calculator_command(int command);      // mortgage, refinance and equity-loan tools
+std::int32_t handle_analysis_calculator_command(int command);  // taxes, inflation, trade-off, rate tools

@@ -1,7 +1,0 @@
-// The calculators' commands until the calculators exist: the mortgage, refinance, accelerated-payment,
-// effective-rate, inflation, trade-off and taxes/inflation/investment tools and the credit-card payoff do
-// nothing yet.
-#include "planner/shell/command_handlers.h"
-#include "planner/shell/command_steps.h"
-
-std::int32_t handle_calculator_command(int) { return COMMAND_NOT_HANDLED; }
