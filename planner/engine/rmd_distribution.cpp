@@ -41,8 +41,7 @@ void emit(const Distribution& d, const char* text) {
 }
 
 void money_text(char* out, std::size_t size, float value) {
-    std::snprintf(out, size, "%-13.2f", value);
-    format_money(out, size);
+    money_text_of(out, size, value, 13);
 }
 
 const char* name_of(int row) { return g_accounts[row].name; }

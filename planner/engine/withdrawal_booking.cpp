@@ -19,8 +19,7 @@
 #include <cstdio>
 
 void withdrawal_money_text(char* out, std::size_t size, float x) {
-    std::snprintf(out, size, "%-11.2f", x);
-    format_money(out, size);
+    money_text_of(out, size, x, 11);
 }
 
 const char* draw_event_name(int32_t event_index) {
@@ -35,8 +34,7 @@ void check_balance_alert(int row, float amount, int32_t event_index) {
     if (g_account_alert_on[slot] != 1 || g_account_alert_state[slot] != 0) return;
     if (account.balance - amount > g_account_alert_level[slot]) return;
     char level[MONEY_TEXT_SIZE];
-    std::snprintf(level, sizeof level, "%-13.2f", g_account_alert_level[slot]);
-    format_money(level);
+    money_text_of(level, sizeof level, g_account_alert_level[slot], 13);
     char line[RESULT_LINE_SIZE];
     std::snprintf(line, sizeof line,
                   "          Alert #1 - The %s account has reached or exceeded its %s minimum level!", account.name,
