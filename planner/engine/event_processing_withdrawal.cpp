@@ -107,7 +107,7 @@ void process_withdrawal(const EventYearCall& call) {
     bool rows = !g_quiet && g_bigfile;
     // An Equity account's outgoing row is written here once; the line below adds no second one.
     if (rows && whole_age(g_current_age) >= whole_age(g_scenario_settings.start_age)) {
-        std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 6, a, equity ? 999 : 1);
+        run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 6, a, equity ? 999 : 1);
     }
     g_year_withdrawals += a;
     add_drill_down_line(9, 2, a, g_current_age, e.name, " ", 0, 1);
@@ -118,7 +118,7 @@ void process_withdrawal(const EventYearCall& call) {
         if (equity) {
             std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from Equity.", e.name, amount_text);
         } else {
-            if (rows) std::fprintf(g_bigfile, "%5.1f\tBudget: %s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
+            if (rows) run_file_printf(g_bigfile, "%5.1f\tBudget: %s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
             g_ie_year_expenses += a;
             std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s.", e.name, amount_text);
         }
@@ -127,7 +127,7 @@ void process_withdrawal(const EventYearCall& call) {
             std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from %s", e.name, amount_text,
                           g_accounts[row].name);
         } else {
-            if (rows) std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
+            if (rows) run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
             g_ie_year_expenses += a;
             std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s", e.name, amount_text);
         }

@@ -53,13 +53,13 @@ void set_basis_context(int32_t table) {
     g_rmd_table_in_use = table;
 }
 
-void write_flow_row(std::FILE* f, float age, const char* name, const char* amount_format, float amount) {
+void write_flow_row(RunFile* f, float age, const char* name, const char* amount_format, float amount) {
     if (g_quiet || !f) return;
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, age, "%5.1f");
     char format[32];
     std::snprintf(format, sizeof format, "%%s\t%%s\t%s\n", amount_format);
-    std::fprintf(f, format, cell, name, amount);
+    run_file_printf(f, format, cell, name, amount);
 }
 
 // Moves x from account row a (of the table) to the deposit account, with its tax, rows and lines.
@@ -75,15 +75,15 @@ void move_to_deposit_account(const Distribution& d, int a, float x) {
     add_to_category_total(to.account_id, x);
 
     if (!g_quiet && g_accfile) {
-        std::fprintf(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, from.name, 1, x);
-        std::fprintf(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, to.name, 1, x);
+        run_file_printf(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, from.name, 1, x);
+        run_file_printf(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, to.name, 1, x);
     }
     if (!g_quiet && g_bigfile) {
         bool income_row = to.account_type == ACCOUNT_INVESTMENT_SAVINGS;
-        std::fprintf(g_bigfile, "%5.1f\tRMD: From %s\t4\t%13.2f\t%d\n", age, from.name, x, 5);
-        if (d.access_order) std::fprintf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
-        if (income_row) std::fprintf(g_bigfile, "%5.1f\tRMD: To %s\t%d\t%13.2f\t%d\n", age, to.name, 102, x, 0);
-        if (!d.access_order) std::fprintf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
+        run_file_printf(g_bigfile, "%5.1f\tRMD: From %s\t4\t%13.2f\t%d\n", age, from.name, x, 5);
+        if (d.access_order) run_file_printf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
+        if (income_row) run_file_printf(g_bigfile, "%5.1f\tRMD: To %s\t%d\t%13.2f\t%d\n", age, to.name, 102, x, 0);
+        if (!d.access_order) run_file_printf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
     }
     if (to.account_type == ACCOUNT_INVESTMENT_SAVINGS) g_ie_year_income += x;
 

@@ -94,7 +94,7 @@ void draw_last_resort(float rest, int32_t destination, std::FILE* file, int32_t 
         return;
     }
     if (!g_quiet && g_accfile) {
-        std::fprintf(g_accfile, "%5.1f\t%d\t3\t%d\t%f\n", g_payment_age, -1, g_payment_kind, rest);
+        run_file_printf(g_accfile, "%5.1f\t%d\t3\t%d\t%f\n", g_payment_age, -1, g_payment_kind, rest);
     }
     std::snprintf(line, sizeof line,
                   "          All investment accounts depleted. %s withdrawn from investment savings category.", money);

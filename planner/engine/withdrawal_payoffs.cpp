@@ -43,7 +43,7 @@ void pay_off_heloc(int32_t event_index, int32_t code, char* line, WindowHandle w
         emit_payoff_line("  %s - Paid off HELOC debt with %s", e.name, paid, code, line, window, event_index);
         g_debt_total -= paid;
         if (!g_quiet && g_bigfile) {
-            std::fprintf(g_bigfile, "%5.1f\t%s - Paid off HELOC debt\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106,
+            run_file_printf(g_bigfile, "%5.1f\t%s - Paid off HELOC debt\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106,
                          paid, 2);
         }
         g_year_loan_payoffs += paid;
@@ -75,7 +75,7 @@ void pay_off_reverse_mortgage(int32_t event_index, int32_t code, char* line, Win
                          e.name, paid, code, line, window, event_index);
         g_debt_total -= debt;
         if (!g_quiet && g_bigfile) {
-            std::fprintf(g_bigfile,
+            run_file_printf(g_bigfile,
                          heloc ? "%5.1f\t%s - Paid off HELCO\t%d\t%13.2f\t%d\n"
                                : "%5.1f\t%s - Paid off Reverse Mortgage\t%d\t%13.2f\t%d\n",
                          g_current_age, e.name, 106, paid, 2);

@@ -43,15 +43,15 @@ bool is_mortgage_equity(const AccountRecord& account) {
     return false;
 }
 
-void write_flow_row(std::FILE* file, float age, const char* name, float amount) {
+void write_flow_row(RunFile* file, float age, const char* name, float amount) {
     if (g_quiet || !file) return;
     char cell[32];
     year_end_row_cell(cell, sizeof cell, age);
-    std::fprintf(file, "%s\t%s\t%13.2f\n", cell, name, amount);
+    run_file_printf(file, "%s\t%s\t%13.2f\n", cell, name, amount);
 }
 
 void write_gain_row(float age, const char* name, int sub_code, float amount) {
-    if (!g_quiet && g_accfile) std::fprintf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\n", age, name, sub_code, amount);
+    if (!g_quiet && g_accfile) run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\n", age, name, sub_code, amount);
 }
 
 void grow_investment_savings(const YearEndCall& call, int row, float r) {
@@ -260,6 +260,6 @@ void pay_account_dividend(float age, int row, float fraction) {
     }
     receiver.balance += dividend;
     if (!g_quiet && g_accfile) {
-        std::fprintf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\tmark-1\n", age, receiver.name, 3, dividend);
+        run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\tmark-1\n", age, receiver.name, 3, dividend);
     }
 }

@@ -59,11 +59,11 @@ void write_rates_of_return(const YearEndCall& call) {
     if (!g_quiet && call.age >= call.first_report_age && g_rspage4) {
         char cell[32];
         format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-        std::fprintf(g_rspage4, "%s\t%.2f", cell, portfolio);
+        run_file_printf(g_rspage4, "%s\t%.2f", cell, portfolio);
         for (int i = 0; i < 5; ++i) {
-            if (types[i].printed) std::fprintf(g_rspage4, "\t%.2f", rates[i]);
+            if (types[i].printed) run_file_printf(g_rspage4, "\t%.2f", rates[i]);
         }
-        std::fputc('\n', g_rspage4);
+        run_file_putc(g_rspage4, '\n');
     }
     g_in_summary_block = 0;
 }
@@ -102,11 +102,11 @@ void write_detailed_results_row(const YearEndCall& call) {
     static_assert(sizeof cells / sizeof cells[0] == 26);
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, call.age, "%5.1f");
-    std::fputs(cell, g_rspage3);
-    for (float value : cells) std::fprintf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
+    run_file_puts(g_rspage3, cell);
+    for (float value : cells) run_file_printf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
     if (g_account_summary) {
         for (int row = 0; row < run_account_count(); ++row) {
-            std::fprintf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
+            run_file_printf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
         }
     }
 }

@@ -23,7 +23,7 @@ float shown(const YearEndCall& call, float value) {
     return g_todays_dollars ? deflate_to_todays_dollars(value, call.age, call.fraction) : value;
 }
 
-bool writes_page_row(const YearEndCall& call, std::FILE* page) {
+bool writes_page_row(const YearEndCall& call, const RunFile* page) {
     return !g_quiet && call.age >= call.first_report_age && page;
 }
 
@@ -169,12 +169,12 @@ void write_gain_tax_row(const YearEndCall& call) {
     };
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-    std::fputs(cell, g_rspage2);
+    run_file_puts(g_rspage2, cell);
     for (int i = 0; i < GAIN_TAX_COLUMN_COUNT; ++i) {
-        std::fprintf(g_rspage2, "\t%.2f", values[i]);
+        run_file_printf(g_rspage2, "\t%.2f", values[i]);
         g_gain_tax_totals[i] += values[i];
     }
-    std::fputc('\n', g_rspage2);
+    run_file_putc(g_rspage2, '\n');
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ void total_year_incoming(const YearEndCall& call) {
     if (writes_page_row(call, g_rspage1)) {
         char cell[32];
         format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-        std::fprintf(g_rspage1, "%s\t%.2f\t", cell, shown(call, g_year_total_incoming));
+        run_file_printf(g_rspage1, "%s\t%.2f\t", cell, shown(call, g_year_total_incoming));
     }
     g_additional_tax_due = 0.0f;
     g_additional_cg_tax_due = 0.0f;
@@ -207,7 +207,7 @@ void write_year_summary(const YearEndCall& call) {
     float incoming = g_year_total_incoming;
     float outgoing = year_total_outgoing();
     if (writes_page_row(call, g_rspage1)) {
-        std::fprintf(g_rspage1, "%.2f\t%.2f\t", shown(call, outgoing), shown(call, incoming - outgoing));
+        run_file_printf(g_rspage1, "%.2f\t%.2f\t", shown(call, outgoing), shown(call, incoming - outgoing));
     }
     if (g_yearly_summary || g_random_summary == 1) emit_summary_lines(call, incoming, outgoing);
     // The deposits line's withheld taxes, kept by age for the graphs whether or not the lines are shown.

@@ -56,7 +56,7 @@ void append_plot_values(const YearValues& y, float fraction) {
 }
 
 void category_row(const char* label, int code, float amount, int category) {
-    std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, label, code, amount, category);
+    run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, label, code, amount, category);
 }
 
 void write_category_rows(const YearValues& y) {
