@@ -110,6 +110,20 @@ TEST(NumberText, AMillionRandomFloatsPrintAsPrintfPrintsThem) {
     }
 }
 
+TEST(NumberText, RandomDoublesPrintAsPrintfPrintsThem) {
+    std::mt19937_64 random(1227);
+    std::uniform_int_distribution<int> exponent(-40, 80);
+    for (int i = 0; i < 300000; ++i) {
+        uint64_t pattern = random();
+        double value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (i % 2) value = std::ldexp(static_cast<double>(pattern >> 11), exponent(random) - 53);   // near 1e-12 .. 1e24
+        if (!std::isfinite(value)) continue;
+        const Format& f = FORMATS[static_cast<std::size_t>(i) % (sizeof FORMATS / sizeof FORMATS[0])];
+        ASSERT_EQ(by_formatter(f, value), by_printf(f, value)) << f.printf_format << " of " << value;
+    }
+}
+
 TEST(NumberText, ATextCutShortIsCutAsSnprintfCutsIt) {
     char text[8];
     EXPECT_EQ(format_fixed(text, sizeof text, 1234567.891, 2, 13), 13u);

@@ -11,6 +11,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -83,12 +84,12 @@ void process_deposit(const EventYearCall& call) {
     if (e.from_account == 1) {
         char tax_text[MONEY_TEXT_SIZE];
         event_money_text(tax_text, sizeof tax_text, tax);
-        std::snprintf(call.line, RESULT_LINE_SIZE,
+        format_line(call.line, RESULT_LINE_SIZE,
                       withheld > 0.0f ? "  %s - Deposit %s to %s.  %s tax was withheld from this deposit."
                                       : "  %s - Deposit %s to %s.  The tax on this deposit is %s.",
                       e.name, amount_text, account_name, tax_text);
     } else {
-        std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Deposit %s to %s", e.name, amount_text, account_name);
+        format_line(call.line, RESULT_LINE_SIZE, "  %s - Deposit %s to %s", e.name, amount_text, account_name);
     }
     if (row >= 0 && row + 1 == g_drill_column) {
         add_drill_down_line(12, g_drill_column, credited, g_current_age, e.name, " ", 0, 1);
@@ -102,7 +103,7 @@ void process_deposit(const EventYearCall& call) {
 
     if (e.term_years == 1) {
         int table = row >= 0 ? get_account_rmd_table(row) : 0;
-        std::snprintf(call.line, RESULT_LINE_SIZE,
+        format_line(call.line, RESULT_LINE_SIZE,
                       "    This deposit is a non-deductible contribution to the retirement account(s) associated by "
                       "RMD table %d",
                       table);

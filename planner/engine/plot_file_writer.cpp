@@ -10,6 +10,7 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/graph_tab_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
@@ -39,7 +40,7 @@ int open_plot_file(WindowHandle window) {
     join_path(path, g_data_folder, g_plot_file_name);
     if (!can_open_for_writing(path)) {
         char message[FOLDER_PATH_SIZE + 64];
-        std::snprintf(message, sizeof message, "Cannot open plot file %s for writing.", path);
+        format_line(message, sizeof message, "Cannot open plot file %s for writing.", path);
         show_message_box(window, message, "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "planner/engine/todays_dollars.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -113,7 +114,7 @@ void convert_line_to_todays_dollars(char* text, std::size_t size) {
         number[digits] = '\0';
         float value = static_cast<float>(std::strtod(number, nullptr));
         char money[96];
-        std::snprintf(money, sizeof money, "%.2f", deflate_to_todays_dollars(value, g_current_age, 1.0f));
+        format_line(money, sizeof money, "%.2f", deflate_to_todays_dollars(value, g_current_age, 1.0f));
         format_money(money);
         put(money, std::strlen(money));
     }
@@ -238,7 +239,7 @@ int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window,
         if (marker[0] && blank) {
             char marked[RESULT_LINE_SIZE];
             std::size_t head = static_cast<std::size_t>(blank - line) + 1;
-            std::snprintf(marked, sizeof marked, "%.*s(%s) %s       ", static_cast<int>(head), line, marker,
+            format_line(marked, sizeof marked, "%.*s(%s) %s       ", static_cast<int>(head), line, marker,
                           line + head);
             copy_text(line, marked);
         }

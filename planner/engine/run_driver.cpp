@@ -17,6 +17,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/birthday.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/result_sink.h"
 
@@ -135,7 +136,7 @@ void emit_rate_statistics(int32_t mode, WindowHandle window) {
             if (slot < 0 || !(g_account_draw_count[slot] > 0.0f)) continue;
             const AccountRecord& a = g_accounts[row];
             float count = g_account_draw_count[slot];
-            std::snprintf(line, sizeof line, "Average %s Rate = %-6.2f Number = %-6.2f Min = %-6.2f Max = %-6.2f",
+            format_line(line, sizeof line, "Average %s Rate = %-6.2f Number = %-6.2f Min = %-6.2f Max = %-6.2f",
                           a.name, a.drawn_rate_sum / count, count, a.drawn_rate_min, a.drawn_rate_max);
             emit_line(mode, window, line, LINE_OF_RATE_STATISTICS);
         }
@@ -143,7 +144,7 @@ void emit_rate_statistics(int32_t mode, WindowHandle window) {
     if (g_random_group_rates) {
         for (int g = 0; g < GROUP_COUNT; ++g) {
             if (!(g_group_draw_count[g] > 0.0f)) continue;
-            std::snprintf(line, sizeof line, "Average %s Rate    = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
+            format_line(line, sizeof line, "Average %s Rate    = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
                           g_group_names[g], g_group_draw_sum[g] / g_group_draw_count[g],
                           static_cast<int>(g_group_draw_count[g]), g_group_draw_min[g], g_group_draw_max[g]);
             emit_line(mode, window, line, LINE_OF_RATE_STATISTICS);

@@ -2,6 +2,7 @@
 #include "planner/engine/run_file.h"
 
 #include "planner/shell/folders.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/message_box.h"
 
 #include <cstdarg>
@@ -18,14 +19,14 @@ void run_file_vprintf(RunFile* file, const char* format, std::va_list args) {
     char row[1024];
     std::va_list again;
     va_copy(again, args);
-    int n = std::vsnprintf(row, sizeof row, format, args);
+    int n = vformat_line(row, sizeof row, format, args);
     if (n >= 0 && static_cast<std::size_t>(n) < sizeof row) {
         file->text.append(row, static_cast<std::size_t>(n));
     } else if (n >= 0) {
         // A row longer than the buffer (long names): formatted again at its full length.
         std::size_t at = file->text.size();
         file->text.resize(at + static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(&file->text[at], static_cast<std::size_t>(n) + 1, format, again);
+        vformat_line(&file->text[at], static_cast<std::size_t>(n) + 1, format, again);
         file->text.resize(at + static_cast<std::size_t>(n));
     }
     va_end(again);
@@ -69,6 +70,6 @@ int write_whole_text_file(const char* path, const std::string& text) {
 
 void show_cannot_write(WindowHandle owner, const char* path) {
     char message[FOLDER_PATH_SIZE + 32];
-    std::snprintf(message, sizeof message, "Cannot write %s", path);
+    format_line(message, sizeof message, "Cannot write %s", path);
     show_message_box(owner, message, "FILE ERROR", "", BOX_ICONERROR | BOX_SYSTEMMODAL);
 }

@@ -17,6 +17,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/reports/printed_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_blocks.h"
 #include "planner/shell/scenario_tables.h"
@@ -42,7 +43,7 @@ void use_large_buffer(const char* path) {
 
 void show_file_error(WindowHandle window, const char* format, const char* path) {
     char message[FOLDER_PATH_SIZE + 64];
-    std::snprintf(message, sizeof message, format, path);
+    format_line(message, sizeof message, format, path);
     show_message_box(window, message, "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
 }
 
@@ -101,7 +102,7 @@ void emit_initial_rates(int32_t mode, WindowHandle window) {
         const AccountRecord& account = g_accounts[row];
         g_account_alert_state[slot] = 0;
         char head[64], total[96], a[64] = "", b[64] = "", c[64] = "", d[64] = "";
-        std::snprintf(head, sizeof head, " %.*s = ", static_cast<int>(sizeof account.name), account.name);
+        format_line(head, sizeof head, " %.*s = ", static_cast<int>(sizeof account.name), account.name);
         float dividend = g_account_dividend_rate[slot];
         if (g_account_rate_components_on[slot] == 1) {
             float interest = g_account_interest_rate[slot], realized = g_account_realized_rate[slot];
@@ -111,12 +112,12 @@ void emit_initial_rates(int32_t mode, WindowHandle window) {
             if (realized != 0.0f) format_rate_text(" Realized Gains = ", realized, b, sizeof b);
             if (unrealized != 0.0f) format_rate_text(" Unrealized Gains = ", unrealized, c, sizeof c);
             if (dividend != 0.0f) format_rate_text(" Dividend = ", dividend, d, sizeof d);
-            std::snprintf(line, sizeof line, "%s ( %s %s %s %s )", total, a, b, c, d);
+            format_line(line, sizeof line, "%s ( %s %s %s %s )", total, a, b, c, d);
         } else {
             format_rate_text(head, account.initial_rate + dividend, total, sizeof total);
             format_rate_text(" Interest = ", account.initial_rate, a, sizeof a);
             if (dividend != 0.0f) format_rate_text(" Dividend = ", dividend, b, sizeof b);
-            std::snprintf(line, sizeof line, "%s ( %s %s )", total, a, b);
+            format_line(line, sizeof line, "%s ( %s %s )", total, a, b);
         }
         emit(mode, window, line, LINE_OF_RATE_STATISTICS);
     }

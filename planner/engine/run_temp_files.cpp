@@ -8,6 +8,7 @@
 #include "planner/engine/todays_dollars.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -100,7 +101,7 @@ int check_run_temp_file(WindowHandle owner, const char* name, const char* messag
         if (attempt < RUN_FILE_OPEN_ATTEMPTS) platform_sleep(1000);
     }
     char message[FOLDER_PATH_SIZE + 64];
-    std::snprintf(message, sizeof message, message_format, path);
+    format_line(message, sizeof message, message_format, path);
     show_message_box(owner, message, "FILE ERROR", "", BOX_ICONERROR | BOX_SYSTEMMODAL);
     return 0;
 }
@@ -112,7 +113,7 @@ int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* mess
     if (written == 1) return 1;
     if (written < 0) {
         char message[FOLDER_PATH_SIZE + 64];
-        std::snprintf(message, sizeof message, message_format, path);
+        format_line(message, sizeof message, message_format, path);
         show_message_box(owner, message, "FILE ERROR", "", BOX_ICONERROR | BOX_SYSTEMMODAL);
     } else {
         show_cannot_write(owner, path);
@@ -217,8 +218,8 @@ void finish_rspage3_row() {
 
 void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format) {
     if (g_show_years) {
-        std::snprintf(out, size, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
+        format_line(out, size, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
     } else {
-        std::snprintf(out, size, age_format, age);
+        format_line(out, size, age_format, age);
     }
 }

@@ -20,6 +20,7 @@
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/field_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
 #include "planner/shell/number_text.h"
 #include "planner/shell/scenario_tables.h"
@@ -216,10 +217,10 @@ void write_export_row() {
 
 void emit_rate_line(int32_t mode, WindowHandle window, const char* format, float rate) {
     char number[64], line[128];
-    std::snprintf(number, sizeof number, "%-7.3f", rate);
+    format_line(number, sizeof number, "%-7.3f", rate);
     trim_field_text(number);
     append_text(number, sizeof number, "%");
-    std::snprintf(line, sizeof line, format, number);
+    format_line(line, sizeof line, format, number);
     emit(mode, window, line);
 }
 
@@ -265,7 +266,7 @@ void net_worth_block(WindowHandle window, int32_t mode, float fraction) {
 
     char heading[64];
     if (g_scenario_options.current_group > 0) {
-        std::snprintf(heading, sizeof heading, "%s%d:", "Financial Events Using Scenario #",
+        format_line(heading, sizeof heading, "%s%d:", "Financial Events Using Scenario #",
                       g_scenario_options.current_group);
     } else {
         copy_text(heading, "Financial Events:");
@@ -282,10 +283,10 @@ void net_worth_block(WindowHandle window, int32_t mode, float fraction) {
 
 void format_values_in_line(char* out, unsigned size) {
     if (g_show_years) {
-        std::snprintf(out, size, "\t\t\t\t\t\tAll Values Are In %4d %s",
+        format_line(out, size, "\t\t\t\t\t\tAll Values Are In %4d %s",
                       whole_age(g_scenario_settings.start_age) + g_birth_year + g_birthday_ahead, g_currency_name);
     } else {
-        std::snprintf(out, size, "\t\t\t\t\t\tAll Values Are In Age %5.2f %s", g_scenario_settings.start_age,
+        format_line(out, size, "\t\t\t\t\t\tAll Values Are In Age %5.2f %s", g_scenario_settings.start_age,
                       g_currency_name);
     }
 }

@@ -13,6 +13,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
 #include "planner/shell/scenario_tables.h"
 
@@ -36,7 +37,7 @@ void check_balance_alert(int row, float amount, int32_t event_index) {
     char level[MONEY_TEXT_SIZE];
     money_text_of(level, sizeof level, g_account_alert_level[slot], 13);
     char line[RESULT_LINE_SIZE];
-    std::snprintf(line, sizeof line,
+    format_line(line, sizeof line,
                   "          Alert #1 - The %s account has reached or exceeded its %s minimum level!", account.name,
                   level);
     emit_result_line(RUN_MODE_LIST, g_result_file, g_withdrawal_window, RESULTS_LIST_CONTROL, line, event_index);

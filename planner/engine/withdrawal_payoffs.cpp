@@ -10,6 +10,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/shell/event_records.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 namespace {
@@ -18,7 +19,7 @@ void emit_payoff_line(const char* format, const char* name, float amount, int32_
                       WindowHandle window, int32_t event_index) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, amount);
-    std::snprintf(line, RESULT_LINE_SIZE, format, name, money);
+    format_line(line, RESULT_LINE_SIZE, format, name, money);
     emit_result_line(code, g_result_file, window, RESULTS_LIST_CONTROL, line, event_index);
 }
 
@@ -66,7 +67,7 @@ void pay_off_reverse_mortgage(int32_t event_index, int32_t code, char* line, Win
         int mortgage = find_assigned_mortgage(event_index, run_event_count());
         if (mortgage >= 0 && debt > e.working_value) {
             paid = e.working_value;
-            std::snprintf(line, RESULT_LINE_SIZE, "  %s equity less than %s debt. Paying the lesser of the two.",
+            format_line(line, RESULT_LINE_SIZE, "  %s equity less than %s debt. Paying the lesser of the two.",
                           g_events[mortgage].name, e.name);
             emit_result_line(code, g_result_file, window, RESULTS_LIST_CONTROL, line, event_index);
         }

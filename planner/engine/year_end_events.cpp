@@ -77,6 +77,7 @@ bool names_as_equity(int i, const AccountRecord& account) {
 // that each account looks at these few and not at every event.
 struct EquityEvents {
     int index[EVENT_COUNT_MAX];
+    bool enabled[EVENT_COUNT_MAX];
     int count;
 };
 
@@ -87,6 +88,7 @@ void gather_equity_events(EquityEvents& out) {
         const EventRecord& e = g_events[i];
         if ((e.kind == EVENT_MORTGAGE || e.kind == EVENT_LOAN) && e.start_age < START_AGE_SWITCHED_OFF &&
             e.equity_account >= 0) {
+            out.enabled[out.count] = is_event_enabled(i) != 0;
             out.index[out.count++] = i;
         }
     }
@@ -97,7 +99,7 @@ void value_equity_account(int row, float age, const EquityEvents& events) {
     AccountRecord& account = g_accounts[row];
     for (int k = 0; k < events.count; ++k) {
         int i = events.index[k];
-        if (g_events[i].kind == EVENT_MORTGAGE && is_event_enabled(i) && names_as_equity(i, account)) {
+        if (g_events[i].kind == EVENT_MORTGAGE && names_as_equity(i, account) && events.enabled[k]) {
             account.balance = 0.0f;
         }
     }
@@ -110,7 +112,7 @@ void value_equity_account(int row, float age, const EquityEvents& events) {
             const EventExtension& x = g_event_extensions[i];
             bool in_current = group >= 0 && group < SCENARIO_GROUP_COUNT && x.in_group[group] == 1;
             if (in_current || x.in_group[0] == 1) account.balance += e.working_value;
-        } else if (e.kind == EVENT_LOAN && e.subtype == LOAN_EQUITY && is_event_enabled(i) && e.start_age <= age &&
+        } else if (e.kind == EVENT_LOAN && e.subtype == LOAN_EQUITY && events.enabled[k] && e.start_age <= age &&
                    e.one_time == 0) {
             account.balance += e.working_balance - (e.amount - e.down_payment);
         }

@@ -11,6 +11,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/field_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
@@ -24,12 +25,12 @@ float shown_at(float value, float age, float fraction) {
 
 void emit_rate_line(const YearEndCall& call, const char* format, float rate) {
     char text[32];
-    std::snprintf(text, sizeof text, "%-9.2f", rate);
+    format_line(text, sizeof text, "%-9.2f", rate);
     trim_field_text(text);
     char percent[40];
-    std::snprintf(percent, sizeof percent, "%s%%", text);
+    format_line(percent, sizeof percent, "%s%%", text);
     char line[RESULT_LINE_SIZE];
-    std::snprintf(line, sizeof line, format, percent);
+    format_line(line, sizeof line, format, percent);
     emit_year_end_line(call, line);
 }
 
@@ -132,9 +133,9 @@ void write_account_summary(const YearEndCall& call) {
             float basis = account.balance - g_account_run_basis[slot];
             char basis_text[64];
             year_end_money_text(basis_text, sizeof basis_text, basis > 0.0f ? basis : 0.0f);
-            std::snprintf(line, sizeof line, "  %s = %-20s Basis = %s.", account.name, balance, basis_text);
+            format_line(line, sizeof line, "  %s = %-20s Basis = %s.", account.name, balance, basis_text);
         } else {
-            std::snprintf(line, sizeof line, "  %s = %-20s", account.name, balance);
+            format_line(line, sizeof line, "  %s = %-20s", account.name, balance);
         }
         emit_year_end_line(call, line);
     }

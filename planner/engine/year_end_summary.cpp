@@ -12,6 +12,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ void summary_line(const YearEndCall& call, const char* format, float value, int 
     char money[64];
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, value);
-    std::snprintf(line, sizeof line, format, money);
+    format_line(line, sizeof line, format, money);
     emit_year_end_line(call, line);
     if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
 }
@@ -56,7 +57,7 @@ void summary_line_2(const YearEndCall& call, const char* format, float value, fl
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, value);
     year_end_money_text(money_2, sizeof money_2, second);
-    std::snprintf(line, sizeof line, format, money, money_2);
+    format_line(line, sizeof line, format, money, money_2);
     emit_year_end_line(call, line);
     if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
 }
