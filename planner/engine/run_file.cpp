@@ -7,6 +7,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 RunFile* start_run_file(RunFile& file, const char* name) {
     file.text.clear();
@@ -59,13 +61,26 @@ bool can_open_for_writing(const char* path) {
 }
 
 int write_whole_text_file(const char* path, const std::string& text) {
-    std::FILE* out = std::fopen(path, "w");
+    // An existing file is written over in place and then cut to its new length: truncating a file to nothing and
+    // filling it again makes some file systems force its blocks to disk at the close, which costs milliseconds.
+    std::FILE* out = std::fopen(path, "r+");
+    bool existed = out != nullptr;
+    if (!out) out = std::fopen(path, "w");
     if (!out) return -1;
     // One buffer the size of the text: the C library hands it to the system in one write.
     std::setvbuf(out, nullptr, _IOFBF, text.size() * 2 + 16);   // room for Windows line ends too
-    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    long length = written ? std::ftell(out) : -1;
     bool closed = std::fclose(out) == 0;
-    return written && closed ? 1 : 0;
+    if (!written || !closed || length < 0) return 0;
+    if (existed) {
+        std::error_code error;
+        if (std::filesystem::file_size(path, error) != static_cast<std::uintmax_t>(length)) {
+            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(length), error);
+            if (error) return 0;
+        }
+    }
+    return 1;
 }
 
 void show_cannot_write(WindowHandle owner, const char* path) {
