@@ -166,8 +166,8 @@ TEST_F(CapitalGains, SplitWritesTheGainRows) {
     g_accfile = start_run_file(accfile, "accfile.tmp");
     float interest = 0.0f;
     split_account_return(row_, 1.0f, &interest);
-    EXPECT_EQ(accfile.text, " 60.0\tFund\t2\t9\t300.000000\tmark-1\n 60.0\tFund\t2\t8\t400.000000\n");
-    EXPECT_EQ(infile.text, " 60.0\tFund\t       300.00\n 60.0\tFund\t       400.00\n");
+    EXPECT_EQ(run_file_text(accfile), " 60.0\tFund\t2\t9\t300.000000\tmark-1\n 60.0\tFund\t2\t8\t400.000000\n");
+    EXPECT_EQ(run_file_text(infile), " 60.0\tFund\t       300.00\n 60.0\tFund\t       400.00\n");
     // The random split and quiet runs write none.
     g_infile = start_run_file(infile, "infile.tmp");
     g_accfile = start_run_file(accfile, "accfile.tmp");
@@ -175,8 +175,8 @@ TEST_F(CapitalGains, SplitWritesTheGainRows) {
     g_quiet = 1;
     split_account_return(row_, 1.0f, &interest);
     g_quiet = 0;
-    EXPECT_EQ(accfile.text, "");
-    EXPECT_EQ(infile.text, "");
+    EXPECT_EQ(run_file_text(accfile), "");
+    EXPECT_EQ(run_file_text(infile), "");
     g_infile = g_accfile = nullptr;
 }
 

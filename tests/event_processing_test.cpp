@@ -246,7 +246,7 @@ TEST_F(EventYearTest, AnEquityWithdrawalWritesItsOutgoingRowOnce) {
         run_year();
         int rows = 0;
         int equity_rows = 0;
-        std::istringstream text(bigfile.text);
+        std::istringstream text(run_file_text(bigfile));
         for (std::string row; std::getline(text, row);) {
             ++rows;
             equity_rows += row.size() >= 4 && row.compare(row.size() - 4, 4, "\t999") == 0;

@@ -183,10 +183,10 @@ TEST_F(RmdDistribution, RowsOfTheTempFiles) {
     deposit_account("Cash", ACCOUNT_INVESTMENT_SAVINGS);
     distribute(70);
     TearDown();
-    EXPECT_EQ(big.text, " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
+    EXPECT_EQ(run_file_text(big), " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
                                    " 70.0\tRMD: To Cash\t3\t      1000.00\t6\n"
                                    " 70.0\tRMD: To Cash\t102\t      1000.00\t0\n");
-    EXPECT_EQ(acc.text, " 70.0\tIRA\t5\t1\t      1000.00\n 70.0\tCash\t4\t1\t      1000.00\n");
+    EXPECT_EQ(run_file_text(acc), " 70.0\tIRA\t5\t1\t      1000.00\n 70.0\tCash\t4\t1\t      1000.00\n");
 
     // Proportional and equal write the income row before the transfer-in row; another deposit type has none.
     SetUp();
@@ -196,7 +196,7 @@ TEST_F(RmdDistribution, RowsOfTheTempFiles) {
     deposit_account("Cash", ACCOUNT_INVESTMENT_SAVINGS);
     distribute(70);
     TearDown();
-    EXPECT_EQ(big.text, " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
+    EXPECT_EQ(run_file_text(big), " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
                                    " 70.0\tRMD: To Cash\t102\t      1000.00\t0\n"
                                    " 70.0\tRMD: To Cash\t3\t      1000.00\t6\n");
     SetUp();
@@ -205,7 +205,7 @@ TEST_F(RmdDistribution, RowsOfTheTempFiles) {
     deposit_account("House", ACCOUNT_ASSET);
     distribute(70);
     TearDown();
-    EXPECT_EQ(big.text.find("\t102\t"), std::string::npos);
+    EXPECT_EQ(run_file_text(big).find("\t102\t"), std::string::npos);
     EXPECT_FLOAT_EQ(g_ie_year_income, 0.0f);
 }
 

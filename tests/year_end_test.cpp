@@ -33,7 +33,7 @@ constexpr int TFS = ACCOUNT_TAX_FREE_SAVINGS;
 constexpr int RET = ACCOUNT_RETIREMENT_SAVINGS;
 
 // The whole text written to a temporary file.
-std::string text_of(const RunFile* file) { return file->text; }
+std::string text_of(const RunFile* file) { return run_file_text(*file); }
 
 // The run files a test hands the year end: each in memory until the test clears it.
 RunFile g_test_pages[5];

@@ -52,7 +52,7 @@ int close_plot_file(WindowHandle window, int report) {
     if (!g_plot_file) return 1;
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, g_plot_file->name);
-    int written = write_whole_text_file(path, g_plot_file->text);
+    int written = write_whole_text_file(path, g_plot_file->buffer.data(), g_plot_file->length);
     g_plot_file = nullptr;
     if (written == 1 || !report) return 1;
     show_cannot_write(window, path);

@@ -6,31 +6,45 @@
 #include "planner/shell/message_box.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 RunFile* start_run_file(RunFile& file, const char* name) {
-    file.text.clear();
+    file.length = 0;
     file.name = name;
     return &file;
 }
 
+std::string run_file_text(const RunFile& file) { return file.buffer.substr(0, file.length); }
+
+namespace {
+
+constexpr std::size_t ROW_ROOM = 1024;   // the room made ahead of a row: rows are shorter
+
+// Makes room for `more` characters after the text (and its end), growing the buffer by at least half.
+char* room_for(RunFile& file, std::size_t more) {
+    std::size_t needed = file.length + more + 1;
+    if (file.buffer.size() < needed) file.buffer.resize(std::max(needed, file.buffer.size() + file.buffer.size() / 2));
+    return &file.buffer[file.length];
+}
+
+}  // namespace
+
 void run_file_vprintf(RunFile* file, const char* format, std::va_list args) {
     if (!file) return;
-    char row[1024];
     std::va_list again;
     va_copy(again, args);
-    int n = vformat_line(row, sizeof row, format, args);
-    if (n >= 0 && static_cast<std::size_t>(n) < sizeof row) {
-        file->text.append(row, static_cast<std::size_t>(n));
-    } else if (n >= 0) {
-        // A row longer than the buffer (long names): formatted again at its full length.
-        std::size_t at = file->text.size();
-        file->text.resize(at + static_cast<std::size_t>(n) + 1);
-        vformat_line(&file->text[at], static_cast<std::size_t>(n) + 1, format, again);
-        file->text.resize(at + static_cast<std::size_t>(n));
+    char* at = room_for(*file, ROW_ROOM);
+    int n = vformat_line(at, ROW_ROOM + 1, format, args);
+    if (n > static_cast<int>(ROW_ROOM)) {
+        // A row longer than the room (long names): formatted again at its full length.
+        at = room_for(*file, static_cast<std::size_t>(n));
+        vformat_line(at, static_cast<std::size_t>(n) + 1, format, again);
     }
+    if (n > 0) file->length += static_cast<std::size_t>(n);
     va_end(again);
 }
 
@@ -42,15 +56,15 @@ void run_file_printf(RunFile* file, const char* format, ...) {
 }
 
 void run_file_puts(RunFile* file, const char* text) {
-    if (file && text) file->text += text;
+    if (file && text) run_file_append(file, text, std::strlen(text));
 }
 
-void run_file_putc(RunFile* file, char c) {
-    if (file) file->text += c;
-}
+void run_file_putc(RunFile* file, char c) { run_file_append(file, &c, 1); }
 
 void run_file_append(RunFile* file, const char* text, std::size_t length) {
-    if (file) file->text.append(text, length);
+    if (!file) return;
+    std::memcpy(room_for(*file, length), text, length);
+    file->length += length;
 }
 
 bool can_open_for_writing(const char* path) {
@@ -60,7 +74,7 @@ bool can_open_for_writing(const char* path) {
     return true;
 }
 
-int write_whole_text_file(const char* path, const std::string& text) {
+int write_whole_text_file(const char* path, const char* text, std::size_t length) {
     // An existing file is written over in place and then cut to its new length: truncating a file to nothing and
     // filling it again makes some file systems force its blocks to disk at the close, which costs milliseconds.
     std::FILE* out = std::fopen(path, "r+");
@@ -68,15 +82,15 @@ int write_whole_text_file(const char* path, const std::string& text) {
     if (!out) out = std::fopen(path, "w");
     if (!out) return -1;
     // One buffer the size of the text: the C library hands it to the system in one write.
-    std::setvbuf(out, nullptr, _IOFBF, text.size() * 2 + 16);   // room for Windows line ends too
-    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-    long length = written ? std::ftell(out) : -1;
+    std::setvbuf(out, nullptr, _IOFBF, length * 2 + 16);   // room for Windows line ends too
+    bool written = std::fwrite(text, 1, length, out) == length && std::fflush(out) == 0;
+    long on_disk = written ? std::ftell(out) : -1;
     bool closed = std::fclose(out) == 0;
-    if (!written || !closed || length < 0) return 0;
+    if (!written || !closed || on_disk < 0) return 0;
     if (existed) {
         std::error_code error;
-        if (std::filesystem::file_size(path, error) != static_cast<std::uintmax_t>(length)) {
-            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(length), error);
+        if (std::filesystem::file_size(path, error) != static_cast<std::uintmax_t>(on_disk)) {
+            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(on_disk), error);
             if (error) return 0;
         }
     }

@@ -7,10 +7,15 @@
 #include <cstddef>
 #include <string>
 
+// The text is buffer[0, length): the buffer grows ahead of the text so that rows are formatted straight into it.
 struct RunFile {
-    std::string text;
-    const char* name;   // the file's name in the data folder
+    std::string buffer;
+    std::size_t length = 0;
+    const char* name = "";   // the file's name in the data folder
 };
+
+// The file's text so far.
+std::string run_file_text(const RunFile& file);
 
 // Starts file's text anew under the name and returns file (the run's handle for it).
 RunFile* start_run_file(RunFile& file, const char* name);
@@ -33,7 +38,7 @@ bool can_open_for_writing(const char* path);
 
 // Writes text to the file at path in text mode, created fresh: one write and a close, both checked. Returns 1
 // when every byte reached the file and it closed cleanly, 0 when it could not be opened (-1) or written (0).
-int write_whole_text_file(const char* path, const std::string& text);
+int write_whole_text_file(const char* path, const char* text, std::size_t length);
 
 // Shows "Cannot write <path>" captioned "FILE ERROR" (system-modal error icon).
 void show_cannot_write(WindowHandle owner, const char* path);

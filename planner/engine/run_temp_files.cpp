@@ -109,7 +109,7 @@ int check_run_temp_file(WindowHandle owner, const char* name, const char* messag
 int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* message_format) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, file.name);
-    int written = write_whole_text_file(path, file.text);
+    int written = write_whole_text_file(path, file.buffer.data(), file.length);
     if (written == 1) return 1;
     if (written < 0) {
         char message[FOLDER_PATH_SIZE + 64];
@@ -170,7 +170,7 @@ void close_run_temp_files() {
         if (!*file) continue;
         char path[FOLDER_PATH_SIZE];
         join_path(path, g_data_folder, (*file)->name);
-        write_whole_text_file(path, (*file)->text);
+        write_whole_text_file(path, (*file)->buffer.data(), (*file)->length);
         *file = nullptr;
     }
 }

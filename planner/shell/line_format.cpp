@@ -82,20 +82,10 @@ bool read_spec(const char*& p, Spec& spec) {
     return true;
 }
 
-// Whether every conversion of format is one of ours.
-bool all_ours(const char* format) {
-    for (const char* p = format; (p = std::strchr(p, '%'));) {
-        ++p;
-        Spec spec;
-        if (!read_spec(p, spec)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int vformat_line(char* out, std::size_t size, const char* format, std::va_list args) {
-    if (!format || !all_ours(format)) return std::vsnprintf(out, size, format, args);
+    if (!format) return std::vsnprintf(out, size, format, args);
     std::va_list again;
     va_copy(again, args);
     Output o{out, size, 0};
@@ -109,7 +99,12 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
         o.put(p, static_cast<std::size_t>(percent - p));
         p = percent + 1;
         Spec spec;
-        read_spec(p, spec);
+        if (!read_spec(p, spec)) {
+            // A conversion that is not ours: the C library makes the whole line from the untouched arguments.
+            int n = std::vsnprintf(out, size, format, again);
+            va_end(again);
+            return n;
+        }
         if (spec.width == -1) {
             spec.width = va_arg(args, int);
             if (spec.width < 0) {
