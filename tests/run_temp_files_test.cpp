@@ -177,6 +177,23 @@ TEST(RunTempFiles, AFileThatCannotBeOpenedIsTriedThreeTimesAndReported) {
     EXPECT_EQ(recorded_boxes()[0].text, "Cannot open temporary print file -- " + folder + "missing" PATH_SEP "accfile.tmp");
 }
 
+// A run over the longer files of an earlier run leaves exactly what it would leave in an empty folder.
+TEST(RunTempFiles, ARunOverLongerFilesLeavesOnlyItsOwnText) {
+    const char* files[] = {"accfile.tmp", "bigfile.tmp", "infile.tmp", "outfile.tmp", "rspage1",
+                           "rspage2",     "rspage3",     "rspage4",    "plotinf01.tmp"};
+    std::string fresh = two_account_scenario();
+    ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
+    std::string reused = two_account_scenario();
+    g_scenario_settings.end_age = 90;
+    ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
+    std::uintmax_t long_size = std::filesystem::file_size(reused + "bigfile.tmp");
+    two_account_scenario();
+    copy_text(g_data_folder, reused.c_str());
+    ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
+    EXPECT_LT(std::filesystem::file_size(reused + "bigfile.tmp"), long_size);
+    for (const char* name : files) EXPECT_EQ(read_file_text(reused + name), read_file_text(fresh + name)) << name;
+}
+
 #ifndef _WIN32
 // A full disk: each output in turn is a link to /dev/full, where every write fails for want of space. The run
 // stops with one message naming the file and reports failure; the other files are still written out or left.

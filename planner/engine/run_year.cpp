@@ -38,6 +38,8 @@ void emit(int32_t mode, WindowHandle window, const char* text) {
 }
 
 void emit_dash_line(int32_t mode, WindowHandle window, int length) {
+    // The Results list drops every rule line; a file takes it as the sink decides.
+    if (mode == RUN_MODE_LIST || !result_line_wanted(mode, g_result_file, false)) return;
     char dashes[200];
     if (length > static_cast<int>(sizeof dashes) - 1) length = static_cast<int>(sizeof dashes) - 1;
     std::memset(dashes, '-', static_cast<std::size_t>(length));
@@ -216,6 +218,7 @@ void write_export_row() {
 }
 
 void emit_rate_line(int32_t mode, WindowHandle window, const char* format, float rate) {
+    if (!result_line_wanted(mode, g_result_file, false)) return;   // no rate line holds ten blanks
     char number[64], line[128];
     format_line(number, sizeof number, "%-7.3f", rate);
     trim_field_text(number);

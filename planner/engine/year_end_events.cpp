@@ -11,6 +11,7 @@
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -73,23 +74,30 @@ bool names_as_equity(int i, const AccountRecord& account) {
     return g_events[i].equity_account >= 0 && g_events[i].equity_account == account.account_id;
 }
 
-// The mortgages and loans that can value an Equity account this year, in event order: gathered once a year so
-// that each account looks at these few and not at every event.
+// The mortgages and loans that can value an Equity account this year, in event order, filed by the low bits of
+// the account id they name: gathered once a year so that each account looks only at the few that may name it.
+constexpr int EQUITY_BUCKETS = 64;
+
 struct EquityEvents {
     int index[EVENT_COUNT_MAX];
     bool enabled[EVENT_COUNT_MAX];
-    int count;
+    uint8_t bucket[EQUITY_BUCKETS][EVENT_COUNT_MAX];   // positions in index, in event order
+    int bucket_count[EQUITY_BUCKETS];
 };
 
 void gather_equity_events(EquityEvents& out) {
-    out.count = 0;
+    for (int& n : out.bucket_count) n = 0;
+    int found = 0;
     int count = run_event_count();
     for (int i = 0; i < count; ++i) {
         const EventRecord& e = g_events[i];
         if ((e.kind == EVENT_MORTGAGE || e.kind == EVENT_LOAN) && e.start_age < START_AGE_SWITCHED_OFF &&
             e.equity_account >= 0) {
-            out.enabled[out.count] = is_event_enabled(i) != 0;
-            out.index[out.count++] = i;
+            out.enabled[found] = is_event_enabled(i) != 0;
+            out.index[found] = i;
+            int b = e.equity_account % EQUITY_BUCKETS;
+            out.bucket[b][out.bucket_count[b]++] = static_cast<uint8_t>(found);
+            ++found;
         }
     }
 }
@@ -97,14 +105,19 @@ void gather_equity_events(EquityEvents& out) {
 // The balance of an Equity account that mortgages name: their equity, less what equity loans took out of it.
 void value_equity_account(int row, float age, const EquityEvents& events) {
     AccountRecord& account = g_accounts[row];
-    for (int k = 0; k < events.count; ++k) {
+    int b = account.account_id % EQUITY_BUCKETS;
+    const uint8_t* named = events.bucket[b];
+    int named_count = events.bucket_count[b];
+    for (int n = 0; n < named_count; ++n) {
+        int k = named[n];
         int i = events.index[k];
         if (g_events[i].kind == EVENT_MORTGAGE && names_as_equity(i, account) && events.enabled[k]) {
             account.balance = 0.0f;
         }
     }
     int group = g_scenario_options.current_group;
-    for (int k = 0; k < events.count; ++k) {
+    for (int n = 0; n < named_count; ++n) {
+        int k = named[n];
         int i = events.index[k];
         const EventRecord& e = g_events[i];
         if (!names_as_equity(i, account)) continue;

@@ -2,6 +2,7 @@
 #include "planner/editors/account_totals.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
+#include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
@@ -24,6 +25,7 @@ float shown_at(float value, float age, float fraction) {
 }
 
 void emit_rate_line(const YearEndCall& call, const char* format, float rate) {
+    if (!result_line_wanted(call.mode, g_result_file, false)) return;   // no rate line holds ten blanks
     char text[32];
     format_line(text, sizeof text, "%-9.2f", rate);
     trim_field_text(text);

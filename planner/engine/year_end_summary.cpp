@@ -3,6 +3,7 @@
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
+#include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -40,7 +42,16 @@ float year_total_outgoing() {
 namespace {
 
 // One summary line "<format with money(value)>", and its drill-down total line when drill_list is not 0.
+// A line is a detail line when its format holds ten blanks: the money texts put in hold none.
+bool wanted(const YearEndCall& call, const char* format) {
+    return result_line_wanted(call.mode, g_result_file, std::strstr(format, "          ") != nullptr);
+}
+
 void summary_line(const YearEndCall& call, const char* format, float value, int drill_list = 0, int drill_column = 0) {
+    if (!wanted(call, format)) {
+        if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
+        return;
+    }
     char money[64];
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, value);
@@ -52,6 +63,10 @@ void summary_line(const YearEndCall& call, const char* format, float value, int 
 // The same with a second amount (the withheld part).
 void summary_line_2(const YearEndCall& call, const char* format, float value, float second, int drill_list = 0,
                     int drill_column = 0) {
+    if (!wanted(call, format)) {
+        if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
+        return;
+    }
     char money[64];
     char money_2[64];
     char line[RESULT_LINE_SIZE];
