@@ -1,63 +1,21 @@
 // Benchmark of the projection run: one normal and one quiet run of the largest scenario the tables hold
 // (50 accounts, 150 events, ages 20 to 120).
+#include "bench/bench_scenarios.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 #include "platform/headless/result_sink_log.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <string>
 
 namespace {
 
-void build_largest_scenario() {
-    reset_scenario();
-    g_scenario_settings.start_age = 20;
-    g_scenario_settings.end_age = 120;
-    g_scenario_settings.inflation_rate = 3;
-    g_scenario_options.detail_level = 4;
-    const int kinds[] = {EVENT_DEPOSIT, EVENT_WITHDRAWAL, EVENT_TRANSFER, EVENT_MORTGAGE, EVENT_LOAN, EVENT_RMD,
-                         EVENT_FUNDAMENTALS, EVENT_ITEMIZED_LIST};
-    g_account_count = ACCOUNT_COUNT_MAX;
-    for (int i = 0; i < ACCOUNT_COUNT_MAX; ++i) {
-        AccountRecord& a = g_accounts[i];
-        std::snprintf(a.name, sizeof a.name, "Account %d", i);
-        a.account_type = static_cast<int16_t>(i % ACCOUNT_TYPE_COUNT);
-        a.initial_amount = 1000.0f * static_cast<float>(i);
-        a.initial_rate = 5;
-        a.account_id = static_cast<uint16_t>(i + 1);
-        a.slot = static_cast<int16_t>(i);
-    }
-    g_event_count = EVENT_COUNT_MAX;
-    for (int i = 0; i < EVENT_COUNT_MAX; ++i) {
-        EventRecord& e = g_events[i];
-        e.kind = static_cast<int16_t>(kinds[i % 8]);
-        e.start_age = 20.0f + static_cast<float>(i % 90);
-        e.end_age = 119;
-        e.amount = 100.0f + static_cast<float>(i);
-        e.event_id = static_cast<int16_t>(i + 1);
-        e.from_account = e.account = e.equity_account = static_cast<int16_t>(i % ACCOUNT_COUNT_MAX + 1);
-        std::snprintf(e.name, sizeof e.name, "Event %d", i);
-    }
-}
-
-void set_up_data_folder() {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nestward-run-bench";
-    std::filesystem::create_directories(folder);
-    std::string text = folder.string();
-    text += static_cast<char>(std::filesystem::path::preferred_separator);
-    copy_text(g_data_folder, text.c_str());
-}
-
 void run_largest(benchmark::State& state, int quiet) {
-    set_up_data_folder();
+    set_up_bench_data_folder("nestward-run-bench");
     build_largest_scenario();
     g_quiet = quiet;
     for (auto _ : state) {
@@ -73,6 +31,6 @@ void BM_QuietRun(benchmark::State& state) { run_largest(state, 1); }
 
 }  // namespace
 
-BENCHMARK(BM_NormalRun)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuietRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalRun)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuietRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

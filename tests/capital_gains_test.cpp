@@ -161,36 +161,23 @@ TEST_F(CapitalGains, RandomSplitInProportionToComponents) {
     }
 }
 
-std::string file_text(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    for (int ch; (ch = std::fgetc(file)) != EOF;) {
-        if (ch != '\r') text += static_cast<char>(ch);
-    }
-    return text;
-}
-
 TEST_F(CapitalGains, SplitWritesTheGainRows) {
-    g_infile = std::tmpfile();
-    g_accfile = std::tmpfile();
-    ASSERT_TRUE(g_infile && g_accfile);
+    RunFile infile, accfile;
+    g_infile = start_run_file(infile, "infile.tmp");
+    g_accfile = start_run_file(accfile, "accfile.tmp");
     float interest = 0.0f;
     split_account_return(row_, 1.0f, &interest);
-    EXPECT_EQ(file_text(g_accfile), " 60.0\tFund\t2\t9\t300.000000\tmark-1\n 60.0\tFund\t2\t8\t400.000000\n");
-    EXPECT_EQ(file_text(g_infile), " 60.0\tFund\t       300.00\n 60.0\tFund\t       400.00\n");
+    EXPECT_EQ(run_file_text(accfile), " 60.0\tFund\t2\t9\t300.000000\tmark-1\n 60.0\tFund\t2\t8\t400.000000\n");
+    EXPECT_EQ(run_file_text(infile), " 60.0\tFund\t       300.00\n 60.0\tFund\t       400.00\n");
     // The random split and quiet runs write none.
-    std::fclose(g_infile);
-    std::fclose(g_accfile);
-    g_infile = std::tmpfile();
-    g_accfile = std::tmpfile();
+    g_infile = start_run_file(infile, "infile.tmp");
+    g_accfile = start_run_file(accfile, "accfile.tmp");
     split_account_return_random(row_, 9.0f, &interest, 1.0f);
     g_quiet = 1;
     split_account_return(row_, 1.0f, &interest);
     g_quiet = 0;
-    EXPECT_EQ(file_text(g_accfile), "");
-    EXPECT_EQ(file_text(g_infile), "");
-    std::fclose(g_infile);
-    std::fclose(g_accfile);
+    EXPECT_EQ(run_file_text(accfile), "");
+    EXPECT_EQ(run_file_text(infile), "");
     g_infile = g_accfile = nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,18 +241,16 @@ TEST_F(EventYearTest, AnEquityWithdrawalWritesItsOutgoingRowOnce) {
         use_event(type, 5000, EVENT_WITHDRAWAL, 700, 60);
         g_events[0].term_years = ACCOUNT_CHOSEN_MARK;
         g_quiet = 0;
-        g_bigfile = std::tmpfile();
-        ASSERT_NE(g_bigfile, nullptr);
+        RunFile bigfile;
+        g_bigfile = start_run_file(bigfile, "bigfile.tmp");
         run_year();
-        std::rewind(g_bigfile);
-        char row[256];
         int rows = 0;
         int equity_rows = 0;
-        while (std::fgets(row, sizeof row, g_bigfile)) {
+        std::istringstream text(run_file_text(bigfile));
+        for (std::string row; std::getline(text, row);) {
             ++rows;
-            equity_rows += std::string(row).find("\t999\n") != std::string::npos;
+            equity_rows += row.size() >= 4 && row.compare(row.size() - 4, 4, "\t999") == 0;
         }
-        std::fclose(g_bigfile);
         g_bigfile = nullptr;
         g_quiet = 1;
         EXPECT_EQ(rows, type == ACCOUNT_EQUITY ? 1 : 2);   // others: the listed row and the outgoing-sum row

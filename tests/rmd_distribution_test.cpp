@@ -44,10 +44,7 @@ protected:
         t.values[29] = 6.7f;
     }
     void TearDown() override {
-        for (std::FILE** f : {&g_bigfile, &g_accfile}) {
-            if (*f) std::fclose(*f);
-            *f = nullptr;
-        }
+        g_bigfile = g_accfile = nullptr;
     }
 
     // An account in RMD table 1 holding balance.
@@ -179,37 +176,36 @@ TEST_F(RmdDistribution, MethodsShareTheAmount) {
 }
 
 TEST_F(RmdDistribution, RowsOfTheTempFiles) {
-    std::string big = folder + "bigfile.tmp", acc = folder + "accfile.tmp";
-    g_bigfile = std::fopen(big.c_str(), "w");
-    g_accfile = std::fopen(acc.c_str(), "w");
-    ASSERT_TRUE(g_bigfile && g_accfile);
+    RunFile big, acc;
+    g_bigfile = start_run_file(big, "bigfile.tmp");
+    g_accfile = start_run_file(acc, "accfile.tmp");
     table_account("IRA", RET, 27400.0f);
     deposit_account("Cash", ACCOUNT_INVESTMENT_SAVINGS);
     distribute(70);
     TearDown();
-    EXPECT_EQ(read_text_file(big), " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
+    EXPECT_EQ(run_file_text(big), " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
                                    " 70.0\tRMD: To Cash\t3\t      1000.00\t6\n"
                                    " 70.0\tRMD: To Cash\t102\t      1000.00\t0\n");
-    EXPECT_EQ(read_text_file(acc), " 70.0\tIRA\t5\t1\t      1000.00\n 70.0\tCash\t4\t1\t      1000.00\n");
+    EXPECT_EQ(run_file_text(acc), " 70.0\tIRA\t5\t1\t      1000.00\n 70.0\tCash\t4\t1\t      1000.00\n");
 
     // Proportional and equal write the income row before the transfer-in row; another deposit type has none.
     SetUp();
-    g_bigfile = std::fopen(big.c_str(), "w");
+    g_bigfile = start_run_file(big, "bigfile.tmp");
     g_accounts_tail.rmd_withdrawal_method = 1;
     table_account("IRA", RET, 27400.0f);
     deposit_account("Cash", ACCOUNT_INVESTMENT_SAVINGS);
     distribute(70);
     TearDown();
-    EXPECT_EQ(read_text_file(big), " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
+    EXPECT_EQ(run_file_text(big), " 70.0\tRMD: From IRA\t4\t      1000.00\t5\n"
                                    " 70.0\tRMD: To Cash\t102\t      1000.00\t0\n"
                                    " 70.0\tRMD: To Cash\t3\t      1000.00\t6\n");
     SetUp();
-    g_bigfile = std::fopen(big.c_str(), "w");
+    g_bigfile = start_run_file(big, "bigfile.tmp");
     table_account("IRA", RET, 27400.0f);
     deposit_account("House", ACCOUNT_ASSET);
     distribute(70);
     TearDown();
-    EXPECT_EQ(read_text_file(big).find("\t102\t"), std::string::npos);
+    EXPECT_EQ(run_file_text(big).find("\t102\t"), std::string::npos);
     EXPECT_FLOAT_EQ(g_ie_year_income, 0.0f);
 }
 

@@ -61,11 +61,11 @@ int index_of_line(const std::string& start) {
 }
 
 bool all_run_files_closed() {
-    for (std::FILE* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4,
-                            g_plot_file, g_result_file}) {
+    for (RunFile* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4,
+                          g_plot_file}) {
         if (file) return false;
     }
-    return true;
+    return g_result_file == nullptr;
 }
 
 }  // namespace

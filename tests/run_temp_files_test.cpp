@@ -2,13 +2,16 @@
 #include "planner/engine/run_temp_files.h"
 
 #include "planner/engine/result_lines.h"
+#include "planner/engine/plot_file.h"
 #include "planner/engine/run_driver.h"
+#include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
+#include "platform/headless/file_dialog_log.h"
 #include "platform/headless/file_system_log.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
@@ -44,7 +47,7 @@ TEST(RunTempFiles, EveryFileEndsWithDooone) {
         EXPECT_EQ(last_line_of(text), "Dooone") << name;
         EXPECT_EQ(text.back(), '\n') << name;
     }
-    for (std::FILE* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4}) {
+    for (RunFile* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4}) {
         EXPECT_EQ(file, nullptr);
     }
 }
@@ -163,7 +166,7 @@ TEST(RunTempFiles, AFileThatCannotBeOpenedIsTriedThreeTimesAndReported) {
     EXPECT_EQ(recorded_boxes()[0].caption, "FILE ERROR");
     EXPECT_EQ(recorded_boxes()[0].text, "Cannot open temporary print file -- " + folder + "rspage2");
     EXPECT_EQ(slept_milliseconds(), 2000u);
-    for (std::FILE* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4}) {
+    for (RunFile* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4}) {
         EXPECT_EQ(file, nullptr);
     }
 
@@ -173,3 +176,50 @@ TEST(RunTempFiles, AFileThatCannotBeOpenedIsTriedThreeTimesAndReported) {
     ASSERT_EQ(recorded_boxes().size(), 1u);
     EXPECT_EQ(recorded_boxes()[0].text, "Cannot open temporary print file -- " + folder + "missing" PATH_SEP "accfile.tmp");
 }
+
+// A run over the longer files of an earlier run leaves exactly what it would leave in an empty folder.
+TEST(RunTempFiles, ARunOverLongerFilesLeavesOnlyItsOwnText) {
+    const char* files[] = {"accfile.tmp", "bigfile.tmp", "infile.tmp", "outfile.tmp", "rspage1",
+                           "rspage2",     "rspage3",     "rspage4",    "plotinf01.tmp"};
+    std::string fresh = two_account_scenario();
+    ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
+    std::string reused = two_account_scenario();
+    g_scenario_settings.end_age = 90;
+    ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
+    std::uintmax_t long_size = std::filesystem::file_size(reused + "bigfile.tmp");
+    two_account_scenario();
+    copy_text(g_data_folder, reused.c_str());
+    ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
+    EXPECT_LT(std::filesystem::file_size(reused + "bigfile.tmp"), long_size);
+    for (const char* name : files) EXPECT_EQ(read_file_text(reused + name), read_file_text(fresh + name)) << name;
+}
+
+#ifndef _WIN32
+// A full disk: each output in turn is a link to /dev/full, where every write fails for want of space. The run
+// stops with one message naming the file and reports failure; the other files are still written out or left.
+TEST(RunTempFiles, AFileTheDiskCannotTakeStopsTheRunWithItsName) {
+    struct Case {
+        const char* file;   // the data-folder file that lands on the full disk, or "" for the result file
+        int mode;
+    } cases[] = {
+        {"accfile.tmp", RUN_MODE_LIST}, {"bigfile.tmp", RUN_MODE_LIST},   {"rspage2", RUN_MODE_LIST},
+        {"plotinf01.tmp", RUN_MODE_LIST}, {"ptmpsch.dat", RUN_MODE_PRINT_FILE}, {"", RUN_MODE_RESULT_FILE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file[0] ? c.file : "result file");
+        std::string folder = two_account_scenario();
+        std::string full_path = c.file[0] ? folder + c.file : "/dev/full";
+        if (c.file[0]) std::filesystem::create_symlink("/dev/full", full_path);
+        if (c.mode == RUN_MODE_RESULT_FILE) queue_file_dialog_answer(full_path);
+        EXPECT_EQ(run_scenario(nullptr, c.mode), 0);
+        ASSERT_EQ(recorded_boxes().size(), 1u);
+        EXPECT_EQ(recorded_boxes()[0].caption, "FILE ERROR");
+        EXPECT_EQ(recorded_boxes()[0].text, "Cannot write " + full_path);
+        for (RunFile* file : {g_accfile, g_bigfile, g_infile, g_outfile, g_rspage1, g_rspage2, g_rspage3, g_rspage4,
+                              g_plot_file}) {
+            EXPECT_EQ(file, nullptr);
+        }
+        EXPECT_EQ(g_result_file, nullptr);
+    }
+}
+#endif

@@ -33,13 +33,10 @@ constexpr int TFS = ACCOUNT_TAX_FREE_SAVINGS;
 constexpr int RET = ACCOUNT_RETIREMENT_SAVINGS;
 
 // The whole text written to a temporary file.
-std::string text_of(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, file)) text += buffer;
-    return text;
-}
+std::string text_of(const RunFile* file) { return run_file_text(*file); }
+
+// The run files a test hands the year end: each in memory until the test clears it.
+RunFile g_test_pages[5];
 
 class YearEndTest : public ::testing::Test {
 protected:
@@ -310,11 +307,10 @@ TEST_F(YearEndTest, SummaryLinesAndTheNetWorthChange) {
 TEST_F(YearEndTest, SummaryPageRowsOfTheYear) {
     use_accounts({{"Inv", INV, 10000, 5}});
     g_quiet = 0;
-    g_rspage1 = std::tmpfile();
-    g_rspage2 = std::tmpfile();
-    g_rspage3 = std::tmpfile();
-    g_rspage4 = std::tmpfile();
-    ASSERT_TRUE(g_rspage1 && g_rspage2 && g_rspage3 && g_rspage4);
+    g_rspage1 = start_run_file(g_test_pages[1], "rspage1");
+    g_rspage2 = start_run_file(g_test_pages[2], "rspage2");
+    g_rspage3 = start_run_file(g_test_pages[3], "rspage3");
+    g_rspage4 = start_run_file(g_test_pages[4], "rspage4");
     end_year();
     EXPECT_EQ(text_of(g_rspage1), "60.0\t500.00\t100.00\t400.00\t");
     EXPECT_EQ(text_of(g_rspage2), "60.0\t0.00\t0.00\t500.00\t0.00\t0.00\t100.00\t0.00\t0.00\n");
@@ -326,10 +322,7 @@ TEST_F(YearEndTest, SummaryPageRowsOfTheYear) {
     EXPECT_EQ(cells, 26);
     EXPECT_FLOAT_EQ(g_gain_tax_totals[2], 500.0f);
     EXPECT_FLOAT_EQ(g_gain_tax_totals[5], 100.0f);
-    for (std::FILE** page : {&g_rspage1, &g_rspage2, &g_rspage3, &g_rspage4}) {
-        std::fclose(*page);
-        *page = nullptr;
-    }
+    g_rspage1 = g_rspage2 = g_rspage3 = g_rspage4 = nullptr;
 }
 
 TEST_F(YearEndTest, EndOfYearAccountSummary) {
@@ -350,8 +343,7 @@ TEST_F(YearEndTest, YearResultsFillTheYearRecordAndTheCategoryRows) {
     g_year_deposits = 1000.0f;
     g_year_withdrawals = 300.0f;
     g_quiet = 0;
-    g_bigfile = std::tmpfile();
-    ASSERT_NE(g_bigfile, nullptr);
+    g_bigfile = start_run_file(g_test_pages[0], "bigfile.tmp");
     end_year();
     const YearSummaryRecord& r = g_year_summary[0];
     EXPECT_FLOAT_EQ(r.deposits, 1000.0f);
@@ -367,7 +359,6 @@ TEST_F(YearEndTest, YearResultsFillTheYearRecordAndTheCategoryRows) {
     EXPECT_NE(rows.find(" 60.0\tTax on Savings Interest\t106\t       100.00\t4\n"), std::string::npos);
     EXPECT_FLOAT_EQ(g_ie_year_taxes, 100.0f);
     EXPECT_FLOAT_EQ(g_ie_year_taxable_income, 500.0f);
-    std::fclose(g_bigfile);
     g_bigfile = nullptr;
 
     // The Income/Expenses view fills the record from its own sums.

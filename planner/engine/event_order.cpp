@@ -4,6 +4,7 @@
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/event_slots.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -50,11 +51,11 @@ void sort_slots(ExchangeRule exchange) {
 void type_key(int slot, char* key, std::size_t size) {
     int kind = g_events[slot].kind;
     if (kind == EVENT_TRANSFER) {
-        std::snprintf(key, size, "%s", g_transfer_sort_key == 1 ? "-426" : "-420");
+        format_line(key, size, "%s", g_transfer_sort_key == 1 ? "-426" : "-420");
     } else if (g_transfers_first == 1) {
-        std::snprintf(key, size, "-4%d", kind);
+        format_line(key, size, "-4%d", kind);
     } else {
-        std::snprintf(key, size, "%d", kind);
+        format_line(key, size, "%d", kind);
     }
 }
 
@@ -115,7 +116,7 @@ void name_key(int slot, char* key, std::size_t size) {
     const char* name = g_events[slot].name;
     const void* end = std::memchr(name, '\0', sizeof g_events[slot].name);
     int length = end ? static_cast<int>(static_cast<const char*>(end) - name) : static_cast<int>(sizeof g_events[slot].name);
-    std::snprintf(key, size, "%3d%.*s", display_age(slot), length, name);
+    format_line(key, size, "%3d%.*s", display_age(slot), length, name);
 }
 
 bool exchange_by_name(int a, int b) {

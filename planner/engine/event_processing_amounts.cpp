@@ -8,6 +8,7 @@
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/year_tables.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -55,8 +56,8 @@ void event_amount_text(char* out, std::size_t size, float x, bool monthly) {
     char month[MONEY_TEXT_SIZE];
     event_money_text(month, sizeof month, x / 12.0f);
     char whole[2 * MONEY_TEXT_SIZE + 16];
-    std::snprintf(whole, sizeof whole, "%s (%s/month)", out, month);
-    std::snprintf(out, size, "%s", whole);
+    format_line(whole, sizeof whole, "%s (%s/month)", out, month);
+    format_line(out, size, "%s", whole);
 }
 
 void emit_event_line(const EventYearCall& call, const char* text) {

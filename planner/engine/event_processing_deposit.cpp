@@ -11,6 +11,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -58,17 +59,17 @@ void process_deposit(const EventYearCall& call) {
     float credited = a - withheld;
     bool rows = !g_quiet && g_bigfile;
     if (rows && whole_age(g_current_age) >= whole_age(g_scenario_settings.start_age)) {
-        std::fprintf(g_bigfile, "%5.1f\t%s%s\t%d\t%13.2f\t%d\n", g_current_age, withheld > 0.0f ? "**" : "", e.name, 2,
+        run_file_printf(g_bigfile, "%5.1f\t%s%s\t%d\t%13.2f\t%d\n", g_current_age, withheld > 0.0f ? "**" : "", e.name, 2,
                      a, 1);
     }
     if (g_current_age >= g_first_report_age) {
         if (rows) {
-            std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 102, a, equity ? 999 : 0);
+            run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 102, a, equity ? 999 : 0);
         }
         if (!equity) g_ie_year_income += a;
         if (row >= 0) {
             if (!g_quiet && g_accfile) {
-                std::fprintf(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", g_current_age, account_name, 1, credited);
+                run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", g_current_age, account_name, 1, credited);
             }
             if (g_drill_kind == 13 && g_accounts[row].account_id == g_drill_account_id) {
                 add_drill_down_line(13, g_drill_column, credited, g_current_age, e.name, "(Deposit)", 0, 1);
@@ -83,12 +84,12 @@ void process_deposit(const EventYearCall& call) {
     if (e.from_account == 1) {
         char tax_text[MONEY_TEXT_SIZE];
         event_money_text(tax_text, sizeof tax_text, tax);
-        std::snprintf(call.line, RESULT_LINE_SIZE,
+        format_line(call.line, RESULT_LINE_SIZE,
                       withheld > 0.0f ? "  %s - Deposit %s to %s.  %s tax was withheld from this deposit."
                                       : "  %s - Deposit %s to %s.  The tax on this deposit is %s.",
                       e.name, amount_text, account_name, tax_text);
     } else {
-        std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Deposit %s to %s", e.name, amount_text, account_name);
+        format_line(call.line, RESULT_LINE_SIZE, "  %s - Deposit %s to %s", e.name, amount_text, account_name);
     }
     if (row >= 0 && row + 1 == g_drill_column) {
         add_drill_down_line(12, g_drill_column, credited, g_current_age, e.name, " ", 0, 1);
@@ -96,13 +97,13 @@ void process_deposit(const EventYearCall& call) {
     if (!g_quiet && g_infile) {
         char cell[32];
         year_or_age_cell(cell, sizeof cell);
-        std::fprintf(g_infile, "%s\t%s\t%13.2f\n", cell, account_name, credited);
+        run_file_printf(g_infile, "%s\t%s\t%13.2f\n", cell, account_name, credited);
     }
     emit_event_line(call, call.line);
 
     if (e.term_years == 1) {
         int table = row >= 0 ? get_account_rmd_table(row) : 0;
-        std::snprintf(call.line, RESULT_LINE_SIZE,
+        format_line(call.line, RESULT_LINE_SIZE,
                       "    This deposit is a non-deductible contribution to the retirement account(s) associated by "
                       "RMD table %d",
                       table);

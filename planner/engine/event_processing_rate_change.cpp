@@ -6,6 +6,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/reports/printed_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -24,12 +25,12 @@ bool rate_changes(const EventYearCall& call, float current, float value, const c
 
 void apply_rate_change(const EventYearCall& call) {
     EventRecord& e = g_events[call.index];
-    std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Rate Change(s): ", e.name);
+    format_line(call.line, RESULT_LINE_SIZE, "  %s - Rate Change(s): ", e.name);
     emit_event_line(call, call.line);
     int row = e.account >= 0 ? find_account_by_id(e.account) : -1;
     if (row >= 0) {
         char prefix[64];
-        std::snprintf(prefix, sizeof prefix, "     %s = ", g_accounts[row].name);
+        format_line(prefix, sizeof prefix, "     %s = ", g_accounts[row].name);
         if (rate_changes(call, g_accounts[row].rate, e.interest_rate, prefix)) g_accounts[row].rate = e.interest_rate;
     }
     if (rate_changes(call, g_current_tax_rate, e.amount, "     Tax Rate = ")) g_current_tax_rate = e.amount;

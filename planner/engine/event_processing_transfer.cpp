@@ -9,6 +9,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/transfers.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -46,7 +47,7 @@ const char* account_name_of(int32_t account_id) {
 void emit_transferring(const EventYearCall& call, float a) {
     char money[64];
     event_money_text(money, sizeof money, a);
-    std::snprintf(call.line, RESULT_LINE_SIZE, "  Transfering %s.", money);
+    format_line(call.line, RESULT_LINE_SIZE, "  Transfering %s.", money);
     emit_event_line(call, call.line);
 }
 
@@ -60,7 +61,7 @@ bool apply_transfer_conditions(const EventYearCall& call, float& a, bool all_fun
     if (x.if_balance_above_on == 1 && account_balance(e.from_account, from)) {
         float compared = all_funds ? from : from - a;
         if (compared < x.if_balance_above) {
-            std::snprintf(call.line, RESULT_LINE_SIZE,
+            format_line(call.line, RESULT_LINE_SIZE,
                           "  %s - Conditional Transfer - The %s account has insufficient funds for a full transfer.",
                           e.name, account_name_of(e.from_account));
             emit_event_line(call, call.line);
@@ -73,7 +74,7 @@ bool apply_transfer_conditions(const EventYearCall& call, float& a, bool all_fun
     if (x.if_balance_below_on == 1 && account_balance(e.account, to)) {
         float compared = all_funds ? to : to + a;
         if (x.if_balance_below < compared) {
-            std::snprintf(call.line, RESULT_LINE_SIZE,
+            format_line(call.line, RESULT_LINE_SIZE,
                           "  %s - Conditional Transfer - The %s account balance has not met the minimum for this "
                           "transfer.",
                           e.name, account_name_of(e.account));

@@ -10,6 +10,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_tables.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -61,9 +62,9 @@ void emit_tracked_items(const EventYearCall& call, const BudgetRecord& budget, b
         if (budget.item_monthly[j] == 1) {
             char month[MONEY_TEXT_SIZE];
             event_money_text(month, sizeof month, current / 12.0f);
-            std::snprintf(call.line, RESULT_LINE_SIZE, "                %30s %15s  (%s/month)", name, amount, month);
+            format_line(call.line, RESULT_LINE_SIZE, "                %30s %15s  (%s/month)", name, amount, month);
         } else {
-            std::snprintf(call.line, RESULT_LINE_SIZE, "                %30s %15s", name, amount);
+            format_line(call.line, RESULT_LINE_SIZE, "                %30s %15s", name, amount);
         }
         emit_event_line(call, call.line);
     }
@@ -107,7 +108,7 @@ void process_withdrawal(const EventYearCall& call) {
     bool rows = !g_quiet && g_bigfile;
     // An Equity account's outgoing row is written here once; the line below adds no second one.
     if (rows && whole_age(g_current_age) >= whole_age(g_scenario_settings.start_age)) {
-        std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 6, a, equity ? 999 : 1);
+        run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 6, a, equity ? 999 : 1);
     }
     g_year_withdrawals += a;
     add_drill_down_line(9, 2, a, g_current_age, e.name, " ", 0, 1);
@@ -116,20 +117,20 @@ void process_withdrawal(const EventYearCall& call) {
     event_amount_text(amount_text, sizeof amount_text, a, e.equity_account == 1);
     if (budget_driven) {
         if (equity) {
-            std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from Equity.", e.name, amount_text);
+            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from Equity.", e.name, amount_text);
         } else {
-            if (rows) std::fprintf(g_bigfile, "%5.1f\tBudget: %s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
+            if (rows) run_file_printf(g_bigfile, "%5.1f\tBudget: %s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
             g_ie_year_expenses += a;
-            std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s.", e.name, amount_text);
+            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s.", e.name, amount_text);
         }
     } else {
         if (equity) {
-            std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from %s", e.name, amount_text,
+            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from %s", e.name, amount_text,
                           g_accounts[row].name);
         } else {
-            if (rows) std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
+            if (rows) run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, a, 0);
             g_ie_year_expenses += a;
-            std::snprintf(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s", e.name, amount_text);
+            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s", e.name, amount_text);
         }
     }
     emit_event_line(call, call.line);

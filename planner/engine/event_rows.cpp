@@ -9,21 +9,21 @@
 
 #include <cstdarg>
 
-void write_run_row(std::FILE* file, const char* format, ...) {
+void write_run_row(RunFile* file, const char* format, ...) {
     if (g_quiet || !file) return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(file, format, args);
+    run_file_vprintf(file, format, args);
     va_end(args);
 }
 
-void write_flow_row(std::FILE* file, const char* name, float amount, const char* amount_format) {
+void write_flow_row(RunFile* file, const char* name, float amount, const char* amount_format) {
     if (g_quiet || !file) return;
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
-    std::fprintf(file, "%s\t%s\t", cell, name);
-    std::fprintf(file, amount_format, amount);
-    std::fputc('\n', file);
+    run_file_printf(file, "%s\t%s\t", cell, name);
+    run_file_printf(file, amount_format, amount);
+    run_file_putc(file, '\n');
 }
 
 void offer_row_drill_line(int kind, int row, float amount, const char* text, const char* label) {

@@ -1,16 +1,17 @@
 // The temp-file rows and the one-account drill-down lines that the transfer and loan steps write.
 #pragma once
+#include "planner/engine/run_file.h"
 #include <cstdio>
 
 // A row in file, formatted like printf; nothing while g_quiet is set or the file is not open.
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))
 #endif
-void write_run_row(std::FILE* file, const char* format, ...);
+void write_run_row(RunFile* file, const char* format, ...);
 
 // An infile.tmp or outfile.tmp row: the year/age cell of the current age, the name and the amount printed by
 // amount_format ("%13.2f" or "%-11.2f").
-void write_flow_row(std::FILE* file, const char* name, float amount, const char* amount_format);
+void write_flow_row(RunFile* file, const char* name, float amount, const char* amount_format);
 
 // The drill-down line of account row (kinds 11 and 12, the outgoing and incoming column of one account):
 // offered only when row + 1 is g_drill_column. text is the line's text, label its label.

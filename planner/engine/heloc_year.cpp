@@ -9,6 +9,7 @@
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -77,13 +78,13 @@ void pay_heloc_year(const EventYearCall& call) {
     emit_loan_line(call, "       Interest this year = %s", Money(interest).text);
     emit_loan_line(call, "       Accumulated interest = %s", Money(e.working_total).text);
     char debt[256];
-    std::snprintf(debt, sizeof debt, "       Accumulated debt = %s", Money(e.working_amount).text);
+    format_line(debt, sizeof debt, "       Accumulated debt = %s", Money(e.working_amount).text);
     int mortgage = find_assigned_mortgage(call.index, run_event_count());
     if (mortgage >= 0) {
         const EventRecord& m = g_events[mortgage];
         e.working_value = m.working_amount;
         std::size_t used = std::strlen(debt);
-        std::snprintf(debt + used, sizeof debt - used, " - %s equity = %s", m.name, Money(m.working_amount, 12).text);
+        format_line(debt + used, sizeof debt - used, " - %s equity = %s", m.name, Money(m.working_amount, 12).text);
     }
     emit_loan_line(call, "%s", debt);
     emit_loan_line(call, "       Accumulated income = %s", Money(e.working_balance).text);

@@ -13,6 +13,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_tables.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -115,15 +116,15 @@ void pay_level_payments_year(const EventYearCall& call) {
         g_year_loan_payoffs += paid;
     }
     char loan[96];
-    std::snprintf(loan, sizeof loan, "%s loan", Money(principal, 13).text);
+    format_line(loan, sizeof loan, "%s loan", Money(principal, 13).text);
     float shown_principal = transfers_pay ? p * f : (p - from_transfers) * f;
-    std::snprintf(call.line, RESULT_LINE_SIZE,
+    format_line(call.line, RESULT_LINE_SIZE,
                   "  %s - %s - withdraw %s for monthly payments - principal=%s interest=%s", e.name, loan,
                   Money(paid * f).text, Money(shown_principal).text, Money(interest * f).text);
     g_year_principal += p * f;
     emit_result_line(payment_line_destination(), g_result_file, call.window, RESULTS_LIST_CONTROL, call.line,
                      call.index);
-    std::snprintf(call.line, RESULT_LINE_SIZE, "     Total Principal=%-11.2f", e.working_balance);
+    format_line(call.line, RESULT_LINE_SIZE, "     Total Principal=%-11.2f", e.working_balance);
     emit_result_line(0, g_result_file, call.window, RESULTS_LIST_CONTROL, call.line, call.index);
     draw_for_loan(call, paid * f, 7, named_payment_account(e));
 }

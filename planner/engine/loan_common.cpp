@@ -44,8 +44,7 @@ int first_investment_savings_row() {
 }
 
 void loan_money_width(char* out, std::size_t size, float x, int width) {
-    std::snprintf(out, size, "%-*.2f", width, x);
-    format_money(out, size);
+    money_text_of(out, size, x, width);
 }
 
 void emit_loan_line(const EventYearCall& call, const char* format, ...) {

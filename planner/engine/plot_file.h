@@ -1,14 +1,23 @@
 // The plot file of a run (plotinf01.tmp in the data folder), which the graph viewer reads: its handle, and the
 // lines the set-up, the driver and the year end hand to its writer.
 #pragma once
+#include "planner/engine/run_file.h"
+#include "platform/window_handle.h"
+
 #include <cstdint>
-#include <cstdio>
 
 constexpr int PLOT_FILE_NAME_SIZE = 64;
 constexpr int PLOT_YEAR_VALUE_COUNT = 13;             // the year values write_year_results appends to a year line
 
-extern std::FILE* g_plot_file;                        // open from the run set-up to the end of the run
+extern RunFile* g_plot_file;   // open from the run set-up to the end of the run; built in memory, written once
 extern char g_plot_file_name[PLOT_FILE_NAME_SIZE];    // "plotinf01.tmp" in the data folder
+
+// Starts the plot file's text once the file is known to open for writing; 0 after "Cannot open plot file %s for
+// writing." (captioned "FILE ERROR").
+int open_plot_file(WindowHandle window);
+// Writes the plot file out once and closes it: 1, or 0 after "Cannot write <path>". With report 0 (a run that
+// stopped early) it is written as it stands, without a message. Nothing happens while it is not open.
+int close_plot_file(WindowHandle window, int report);
 
 // 1 when the plot selection (g_plot_account_selection) lists the account in row: a negative selection lists
 // every account, 0..9 the accounts of that type, 10..19 those of group selection - 10.

@@ -10,9 +10,12 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/graph_tab_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_file.h"
+#include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -22,15 +25,45 @@ bool g_year_line_open = false;
 // The fraction of the end-age block, for its purchasing power in the tail.
 float g_end_block_fraction = 1.0f;
 
+RunFile g_plot_file_text;
+
 bool writing() { return g_plot_file && !g_quiet; }
 
 float shown(float value, float fraction) {
     return g_todays_dollars ? deflate_to_todays_dollars(value, g_current_age, fraction) : value;
 }
 
+}  // namespace
+
+int open_plot_file(WindowHandle window) {
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, g_plot_file_name);
+    if (!can_open_for_writing(path)) {
+        char message[FOLDER_PATH_SIZE + 64];
+        format_line(message, sizeof message, "Cannot open plot file %s for writing.", path);
+        show_message_box(window, message, "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+        return 0;
+    }
+    g_plot_file = start_run_file(g_plot_file_text, g_plot_file_name);
+    return 1;
+}
+
+int close_plot_file(WindowHandle window, int report) {
+    if (!g_plot_file) return 1;
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, g_plot_file->name);
+    int written = write_whole_text_file(path, g_plot_file->buffer.data(), g_plot_file->length);
+    g_plot_file = nullptr;
+    if (written == 1 || !report) return 1;
+    show_cannot_write(window, path);
+    return 0;
+}
+
+namespace {
+
 // A year line that never got its values is ended, so that the next line starts on a line of its own.
 void end_open_year_line() {
-    if (g_year_line_open && writing()) std::fputc('\n', g_plot_file);
+    if (g_year_line_open && writing()) run_file_putc(g_plot_file, '\n');
     g_year_line_open = false;
 }
 
@@ -47,35 +80,35 @@ void write_plot_file_header() {
     g_year_line_open = false;
     if (!writing()) return;
     if (has_selection()) {
-        std::fprintf(g_plot_file, "%d %s\n", static_cast<int>(g_graph_kind), g_plot_selection_label);
+        run_file_printf(g_plot_file, "%d %s\n", static_cast<int>(g_graph_kind), g_plot_selection_label);
     } else if (std::strlen(g_group_word) < 3) {
-        std::fprintf(g_plot_file, "%d Groups\n", static_cast<int>(g_graph_kind));
+        run_file_printf(g_plot_file, "%d Groups\n", static_cast<int>(g_graph_kind));
     } else {
-        std::fprintf(g_plot_file, "%d %s\n", static_cast<int>(g_graph_kind), g_group_word);
+        run_file_printf(g_plot_file, "%d %s\n", static_cast<int>(g_graph_kind), g_group_word);
     }
     if (g_todays_dollars) {
-        std::fprintf(g_plot_file, "Values Are In Age %d Dollars\n", whole_age(g_scenario_settings.start_age));
+        run_file_printf(g_plot_file, "Values Are In Age %d Dollars\n", whole_age(g_scenario_settings.start_age));
     } else {
-        std::fputs("NONENONE\n", g_plot_file);
+        run_file_puts(g_plot_file, "NONENONE\n");
     }
     char text[FOLDER_PATH_SIZE + 64];
     if (g_report_header.use_title1 == 1) {
-        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
+        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
     } else {
         format_file_label(35, text, sizeof text, g_scenario_path);
-        std::fprintf(g_plot_file, "%s\n", text);
+        run_file_printf(g_plot_file, "%s\n", text);
     }
     if (g_report_header.use_title2 == 1) {
-        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
+        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
     } else {
         format_current_date(text, sizeof text);
-        std::fprintf(g_plot_file, "Date: %s\n", text);
+        run_file_printf(g_plot_file, "Date: %s\n", text);
     }
     if (g_report_header.use_title3 == 1) {
-        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
+        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
     } else {
         format_current_time(text, sizeof text);
-        std::fprintf(g_plot_file, "Time: %s\n", text);
+        run_file_printf(g_plot_file, "Time: %s\n", text);
     }
 }
 
@@ -95,20 +128,20 @@ void write_plot_file_counts(int32_t listed_accounts) {
         }
     }
     if (!writing()) return;
-    std::fprintf(g_plot_file, "%.2f\n", years);
+    run_file_printf(g_plot_file, "%.2f\n", years);
     int32_t accounts = g_plot_account_selection < 0 ? run_account_count() : listed_accounts;
-    std::fprintf(g_plot_file, "%d\n", static_cast<int>(accounts));
+    run_file_printf(g_plot_file, "%d\n", static_cast<int>(accounts));
 }
 
 void write_plot_account_name(int row) {
     if (!writing() || row < 0 || row >= run_account_count()) return;
-    std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_accounts[row].name), g_accounts[row].name);
+    run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_accounts[row].name), g_accounts[row].name);
 }
 
 void write_plot_account_balance(int row, float fraction) {
     end_open_year_line();
     if (!writing() || row < 0 || row >= run_account_count() || !plot_takes_age(g_current_age)) return;
-    std::fprintf(g_plot_file, "%.2f\n", shown(g_accounts[row].balance, fraction));
+    run_file_printf(g_plot_file, "%.2f\n", shown(g_accounts[row].balance, fraction));
 }
 
 void write_plot_year_line(float fraction, float asset_account_sum, int end_block) {
@@ -119,14 +152,14 @@ void write_plot_year_line(float fraction, float asset_account_sum, int end_block
     bool birthday_first_year = g_current_age == start && g_scenario_settings.use_birthday == 1 &&
                                !g_plot_age_range_on && !g_todays_dollars;
     if (birthday_first_year) {
-        std::fprintf(g_plot_file, "%.3f ", g_scenario_settings.start_age);
+        run_file_printf(g_plot_file, "%.3f ", g_scenario_settings.start_age);
     } else {
-        std::fprintf(g_plot_file, "%.1f ", g_current_age);
+        run_file_printf(g_plot_file, "%.1f ", g_current_age);
     }
     float equity = g_equity_total + (end_block ? g_equity_extra : 0.0f);
     float values[6] = {g_investment_total, g_tax_free_total, g_retirement_total, asset_account_sum, equity,
                        compute_net_worth(end_block ? 1 : 0)};
-    for (float value : values) std::fprintf(g_plot_file, "%.2f ", shown(value, fraction));
+    for (float value : values) run_file_printf(g_plot_file, "%.2f ", shown(value, fraction));
     g_year_line_open = true;
 }
 
@@ -135,20 +168,20 @@ void append_plot_year_values(const float* values, int count, float fraction) {
     g_year_line_open = false;
     if (!writing()) return;
     for (int i = 0; i < count; ++i) {
-        std::fprintf(g_plot_file, i + 1 < count ? "%.2f " : "%.2f", shown(values[i], fraction));
+        run_file_printf(g_plot_file, i + 1 < count ? "%.2f " : "%.2f", shown(values[i], fraction));
     }
-    std::fputc('\n', g_plot_file);
+    run_file_putc(g_plot_file, '\n');
 }
 
 void write_plot_file_tail() {
     end_open_year_line();
     if (!writing()) return;
     for (int g = 0; g < GROUP_COUNT; ++g) {
-        std::fprintf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_group_names[g]), g_group_names[g]);
+        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_group_names[g]), g_group_names[g]);
     }
     // One group line per listed account, as many as the account count of the header says.
     for (int row = 0; row < run_account_count(); ++row) {
-        if (plot_lists_account(row)) std::fprintf(g_plot_file, "%d\n", static_cast<int>(g_accounts[row].group));
+        if (plot_lists_account(row)) run_file_printf(g_plot_file, "%d\n", static_cast<int>(g_accounts[row].group));
     }
     // The end-age row's purchasing power, as the driver stores it after the tail.
     if (g_year_row >= 0 && g_year_row < PURCHASING_POWER_ROW_COUNT) {
@@ -156,10 +189,10 @@ void write_plot_file_tail() {
             deflate_to_todays_dollars(compute_net_worth(1), g_current_age, g_end_block_fraction);
     }
     for (int row = 0; row <= g_year_row && row < PURCHASING_POWER_ROW_COUNT && row < YEAR_ROW_COUNT; ++row) {
-        if (plot_takes_age(g_year_summary[row].age)) std::fprintf(g_plot_file, "%f\n", g_purchasing_power_by_row[row]);
+        if (plot_takes_age(g_year_summary[row].age)) run_file_printf(g_plot_file, "%f\n", g_purchasing_power_by_row[row]);
     }
     for (int c = 0; c < GRAPH_COLOUR_COUNT; ++c) {
-        std::fprintf(g_plot_file, "%lx\n", static_cast<unsigned long>(g_graph_colours[c]));
+        run_file_printf(g_plot_file, "%lx\n", static_cast<unsigned long>(g_graph_colours[c]));
     }
-    std::fputs("Done\n", g_plot_file);
+    run_file_puts(g_plot_file, "Done\n");
 }

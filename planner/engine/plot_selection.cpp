@@ -5,7 +5,7 @@
 #include "planner/graphs/graph_state.h"
 #include "planner/shell/scenario_tables.h"
 
-std::FILE* g_plot_file = nullptr;
+RunFile* g_plot_file = nullptr;
 
 int plot_lists_account(int row) {
     if (row < 0 || row >= run_account_count()) return 0;

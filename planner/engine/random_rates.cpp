@@ -6,6 +6,7 @@
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/reports/printed_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/local_clock.h"
 #include "platform/result_sink.h"
@@ -85,7 +86,7 @@ float draw_around_own_rate(const AccountRecord& account, int slot) {
 
 void emit_rate_line(WindowHandle list, int32_t mode, const char* name, int name_size, float rate) {
     char head[64];
-    std::snprintf(head, sizeof head, "      %.*s%s", name_size, name, " rate=");
+    format_line(head, sizeof head, "      %.*s%s", name_size, name, " rate=");
     char line[RESULT_LINE_SIZE];
     format_rate_text(head, rate, line, sizeof line);
     emit_result_line(mode, g_result_file, list, RESULTS_LIST_CONTROL, line, LINE_OF_RATE_STATISTICS);

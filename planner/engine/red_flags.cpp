@@ -5,6 +5,7 @@
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/result_sink.h"
 
@@ -41,10 +42,10 @@ void emit_flag(int32_t mode, std::FILE* file, WindowHandle window, float age, co
                const char* year_text, const char* tail = "") {
     char line[RESULT_LINE_SIZE];
     if (g_show_years) {
-        std::snprintf(line, sizeof line, " %4d  %s%s", whole_age(age) + g_birth_year + g_birthday_ahead, year_text,
+        format_line(line, sizeof line, " %4d  %s%s", whole_age(age) + g_birth_year + g_birthday_ahead, year_text,
                       tail);
     } else {
-        std::snprintf(line, sizeof line, " %-5.1f  %s%s", age, age_text, tail);
+        format_line(line, sizeof line, " %-5.1f  %s%s", age, age_text, tail);
     }
     emit_result_line(mode, file, window, RESULTS_LIST_CONTROL, line, LINE_OF_DRIVER);
 }
@@ -113,10 +114,10 @@ void emit_red_flags(int32_t mode, std::FILE* file, WindowHandle window) {
     }
     if (g_flag_transfers_failed_count) {
         char age_text[160], year_text[160];
-        std::snprintf(age_text, sizeof age_text,
+        format_line(age_text, sizeof age_text,
                       "There were %d transfer(s) not completed due to insufficient funds starting at this age.",
                       g_flag_transfers_failed_count);
-        std::snprintf(year_text, sizeof year_text,
+        format_line(year_text, sizeof year_text,
                       "There were %d transfer(s) not completed due to insufficient funds starting at this year.",
                       g_flag_transfers_failed_count);
         emit_flag(mode, file, window, static_cast<float>(g_flag_transfers_failed_age), age_text, year_text);

@@ -5,6 +5,7 @@
 #include "planner/engine/todays_dollars.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -113,40 +114,82 @@ void convert_line_to_todays_dollars(char* text, std::size_t size) {
         number[digits] = '\0';
         float value = static_cast<float>(std::strtod(number, nullptr));
         char money[96];
-        std::snprintf(money, sizeof money, "%.2f", deflate_to_todays_dollars(value, g_current_age, 1.0f));
+        format_line(money, sizeof money, "%.2f", deflate_to_todays_dollars(value, g_current_age, 1.0f));
         format_money(money);
         put(money, std::strlen(money));
     }
     std::memcpy(text, out, used + 1);
 }
 
-int32_t emit_result_line(int32_t mode, std::FILE* file, WindowHandle window, int32_t control_id,
-                         const char* text, int32_t event_index) {
-    if (!text) return 0;
+namespace {
+
+// Steps 1 to 4 of the sink: the detail level, the summary filter, the keep test and suppression. The detail-line
+// test is asked only when the summary filter needs it.
+template <typename IsDetailLine>
+bool passes_detail_rules(IsDetailLine is_detail_line) {
     apply_detail_level();
-    bool detail_line = std::strstr(text, "          ") != nullptr;
-    if (g_summary_mode && g_in_summary_block && !g_summary_detail && detail_line &&
-        !(g_account_summary && g_in_account_summary_block)) {
-        return 0;
+    if (g_summary_mode && g_in_summary_block && !g_summary_detail &&
+        !(g_account_summary && g_in_account_summary_block) && is_detail_line()) {
+        return false;
     }
     bool keep = (g_summary_mode && g_in_summary_block && !g_summary_detail) ||
                 (g_summary_mode && g_in_account_summary_block && !g_full_detail) ||
                 (g_summary_mode && g_in_summary_block && !g_full_detail) ||
                 (g_summary_mode && g_in_net_worth_block) || (!g_summary_mode && g_full_detail);
-    if (!keep || g_suppress_result_lines) return 0;
+    return keep && !g_suppress_result_lines;
+}
 
-    char line[RESULT_LINE_SIZE];
-    copy_text(line, text);
+bool contains(const char* text, std::size_t length, const char* part, std::size_t part_length) {
+    if (length < part_length) return false;
+    for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, part[0], length - (p - text))));
+         ++p) {
+        if (static_cast<std::size_t>(text + length - p) < part_length) return false;
+        if (std::memcmp(p, part, part_length) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool result_line_wanted(int32_t mode, const std::FILE* file, bool detail_line) {
+    if (!passes_detail_rules([&] { return detail_line; })) return false;
+    if (g_current_age < g_first_report_age) return false;
+    return mode == RUN_MODE_LIST || file != nullptr;
+}
+
+int32_t emit_result_line(int32_t mode, std::FILE* file, WindowHandle window, int32_t control_id,
+                         const char* text, int32_t event_index) {
+    if (!text) return 0;
+    // The text is measured once; a line longer than the sink's buffer is cut to it, as a copy into it would be.
+    std::size_t length = strnlen(text, RESULT_LINE_SIZE - 1);
+    if (!passes_detail_rules([&] { return contains(text, length, "          ", 10); })) return 0;
+
+    char converted[RESULT_LINE_SIZE];
+    const char* line = text;
+    auto in_todays_money = [&] {
+        if (!g_todays_dollars) return;
+        std::memcpy(converted, text, length);
+        converted[length] = '\0';
+        convert_line_to_todays_dollars(converted, sizeof converted);
+        line = converted;
+        length = std::strlen(converted);
+    };
     if (mode == RUN_MODE_LIST) {
-        if (std::strstr(line, "------") || begins_with(line, "??")) return 0;
+        if (contains(text, length, "------", 6) || begins_with(text, "??")) return 0;
         if (g_current_age < g_first_report_age) return 0;
-        for (int i = 0; i < 4 && line[i]; ++i) {
-            if (line[i] != '.') continue;
+        for (std::size_t i = 0; i < 4 && i < length; ++i) {
+            if (text[i] != '.') continue;
             int index = age_index(g_current_age);
-            if (line[i + 1] == '0' && index >= 0) g_first_line_of_age[index] = g_result_line_count;
+            if (text[i + 1] == '0' && index >= 0) g_first_line_of_age[index] = g_result_line_count;
             break;
         }
-        if (g_todays_dollars) convert_line_to_todays_dollars(line, sizeof line);
+        char cut[RESULT_LINE_SIZE];
+        if (!g_todays_dollars && text[length] != '\0') {
+            std::memcpy(cut, text, length);
+            cut[length] = '\0';
+            line = cut;
+        }
+        in_todays_money();
         int32_t number = g_result_line_count;
         if (number >= 0 && number < RESULT_LINE_TABLE_SIZE && control_id == RESULTS_LIST_CONTROL) {
             g_result_line_event[number] = event_index;
@@ -159,10 +202,11 @@ int32_t emit_result_line(int32_t mode, std::FILE* file, WindowHandle window, int
         }
         return 0;
     }
-    if (file && begins_with(line, "??")) std::fputs("\n\n", file);
+    if (file && begins_with(text, "??")) std::fputs("\n\n", file);
     if (g_current_age < g_first_report_age || !file) return 0;
-    if (g_todays_dollars) convert_line_to_todays_dollars(line, sizeof line);
-    std::fprintf(file, "%s\n", line);
+    in_todays_money();
+    std::fwrite(line, 1, length, file);
+    std::fputc('\n', file);
     return 0;
 }
 
@@ -195,7 +239,7 @@ int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window,
         if (marker[0] && blank) {
             char marked[RESULT_LINE_SIZE];
             std::size_t head = static_cast<std::size_t>(blank - line) + 1;
-            std::snprintf(marked, sizeof marked, "%.*s(%s) %s       ", static_cast<int>(head), line, marker,
+            format_line(marked, sizeof marked, "%.*s(%s) %s       ", static_cast<int>(head), line, marker,
                           line + head);
             copy_text(line, marked);
         }

@@ -45,6 +45,11 @@ extern int32_t g_print_selected_events;   // the printed description holds the c
 int32_t emit_result_line(int32_t mode, std::FILE* file, WindowHandle window, int32_t control_id,
                          const char* text, int32_t event_index);
 
+// Whether emit_result_line would pass on a line it were given now: the same detail, block, suppression and
+// report-age rules (detail_line: the line holds ten consecutive blanks). A writer asks first and builds no line
+// the sink would drop. Not for "??" marker lines, which reach a file even when dropped.
+bool result_line_wanted(int32_t mode, const std::FILE* file, bool detail_line);
+
 // The sink of the scenario description: mode 0 adds the line to the Scenario pane's list and returns its item
 // index; other modes write it to file with the group marker of the event's head line. Returns 0 then.
 int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window, const char* text,

@@ -10,6 +10,7 @@
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -156,14 +157,14 @@ void pay_reverse_mortgage_year(const EventYearCall& call) {
 
     if (!line_only) emit_loan_line(call, "       Accumulated interest = %s", Money(e.working_total).text);
     char debt[256];
-    std::snprintf(debt, sizeof debt, "       Accumulated debt = %s", Money(e.working_amount).text);
+    format_line(debt, sizeof debt, "       Accumulated debt = %s", Money(e.working_amount).text);
     if (mortgage >= 0) {
         const EventRecord& m = g_events[mortgage];
         e.working_value = m.working_amount;
         if (!line_only) {
             char tail[160];
-            std::snprintf(tail, sizeof tail, " - %s equity = %s", m.name, Money(m.working_amount, 12).text);
-            std::snprintf(debt + std::strlen(debt), sizeof debt - std::strlen(debt), "%s", tail);
+            format_line(tail, sizeof tail, " - %s equity = %s", m.name, Money(m.working_amount, 12).text);
+            format_line(debt + std::strlen(debt), sizeof debt - std::strlen(debt), "%s", tail);
         }
     }
     emit_loan_line(call, "%s", debt);

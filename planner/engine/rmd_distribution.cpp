@@ -13,6 +13,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/result_sink.h"
@@ -41,8 +42,7 @@ void emit(const Distribution& d, const char* text) {
 }
 
 void money_text(char* out, std::size_t size, float value) {
-    std::snprintf(out, size, "%-13.2f", value);
-    format_money(out, size);
+    money_text_of(out, size, value, 13);
 }
 
 const char* name_of(int row) { return g_accounts[row].name; }
@@ -54,13 +54,13 @@ void set_basis_context(int32_t table) {
     g_rmd_table_in_use = table;
 }
 
-void write_flow_row(std::FILE* f, float age, const char* name, const char* amount_format, float amount) {
+void write_flow_row(RunFile* f, float age, const char* name, const char* amount_format, float amount) {
     if (g_quiet || !f) return;
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, age, "%5.1f");
     char format[32];
-    std::snprintf(format, sizeof format, "%%s\t%%s\t%s\n", amount_format);
-    std::fprintf(f, format, cell, name, amount);
+    format_line(format, sizeof format, "%%s\t%%s\t%s\n", amount_format);
+    run_file_printf(f, format, cell, name, amount);
 }
 
 // Moves x from account row a (of the table) to the deposit account, with its tax, rows and lines.
@@ -76,15 +76,15 @@ void move_to_deposit_account(const Distribution& d, int a, float x) {
     add_to_category_total(to.account_id, x);
 
     if (!g_quiet && g_accfile) {
-        std::fprintf(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, from.name, 1, x);
-        std::fprintf(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, to.name, 1, x);
+        run_file_printf(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, from.name, 1, x);
+        run_file_printf(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, to.name, 1, x);
     }
     if (!g_quiet && g_bigfile) {
         bool income_row = to.account_type == ACCOUNT_INVESTMENT_SAVINGS;
-        std::fprintf(g_bigfile, "%5.1f\tRMD: From %s\t4\t%13.2f\t%d\n", age, from.name, x, 5);
-        if (d.access_order) std::fprintf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
-        if (income_row) std::fprintf(g_bigfile, "%5.1f\tRMD: To %s\t%d\t%13.2f\t%d\n", age, to.name, 102, x, 0);
-        if (!d.access_order) std::fprintf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
+        run_file_printf(g_bigfile, "%5.1f\tRMD: From %s\t4\t%13.2f\t%d\n", age, from.name, x, 5);
+        if (d.access_order) run_file_printf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
+        if (income_row) run_file_printf(g_bigfile, "%5.1f\tRMD: To %s\t%d\t%13.2f\t%d\n", age, to.name, 102, x, 0);
+        if (!d.access_order) run_file_printf(g_bigfile, "%5.1f\tRMD: To %s\t3\t%13.2f\t%d\n", age, to.name, x, 6);
     }
     if (to.account_type == ACCOUNT_INVESTMENT_SAVINGS) g_ie_year_income += x;
 
@@ -93,7 +93,7 @@ void move_to_deposit_account(const Distribution& d, int a, float x) {
             add_drill_down_line(16, 5, x, age, from.name, "(RMD Withdrawal)", 0, 1);
         } else {
             char label[48];
-            std::snprintf(label, sizeof label, "RMD Distribution - Table %d", static_cast<int>(d.table));
+            format_line(label, sizeof label, "RMD Distribution - Table %d", static_cast<int>(d.table));
             add_drill_down_line(16, 5, x, age, label, " ", 0, 1);
         }
     }
@@ -105,7 +105,7 @@ void move_to_deposit_account(const Distribution& d, int a, float x) {
     if (g_detailed_lines) {
         char amount[64], line[RESULT_LINE_SIZE];
         money_text(amount, sizeof amount, x);
-        std::snprintf(line, sizeof line, "      %s from %s", amount, from.name);
+        format_line(line, sizeof line, "      %s from %s", amount, from.name);
         emit(d, line);
     }
     write_flow_row(g_outfile, age, from.name, "%13.2f", x);
@@ -183,7 +183,7 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
 
     int k = age - t->start_age;
     if (k < 0) {
-        std::snprintf(line, sizeof line,
+        format_line(line, sizeof line,
                       "  Required Minimum Distribution - Detected a possible problem with the start age of the "
                       "distributions %d %d %d.",
                       static_cast<int>(age), static_cast<int>(t->start_age), 0);
@@ -192,7 +192,7 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
     }
     if (k > RMD_AGE_COUNT - 1) {
         k = RMD_AGE_COUNT - 1;
-        std::snprintf(line, sizeof line,
+        format_line(line, sizeof line,
                       "  Required Minimum Distribution - Detected a possible problem with the end age of the "
                       "distributions %d %d %d.",
                       static_cast<int>(age), static_cast<int>(t->start_age), RMD_AGE_COUNT - 1);
@@ -202,7 +202,7 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
     float divisor = t->values[k];
     float amount = 0.0f;
     if (divisor > RMD_SKIP_THRESHOLD) {
-        std::snprintf(line, sizeof line, "  %.*s RMD Table %d entry indicates there is no RMD distribution this year.",
+        format_line(line, sizeof line, "  %.*s RMD Table %d entry indicates there is no RMD distribution this year.",
                       description_size, t->description, static_cast<int>(table));
         emit(d, line);
         return;
@@ -211,12 +211,12 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
         amount = compute_rmd_weights(table) / divisor;
     } else {
         if (table == 2) {
-            std::snprintf(line, sizeof line,
+            format_line(line, sizeof line,
                           "  Required Minimum Distribution - Detected a possible problem with the Life Expectancy "
                           "Values in Table 2.-%d,%f",
                           k, static_cast<double>(divisor));
         } else {
-            std::snprintf(line, sizeof line,
+            format_line(line, sizeof line,
                           "  Required Minimum Distribution - Detected a possible problem with the Life Expectancy "
                           "Values in Table %d.",
                           static_cast<int>(table));
@@ -224,7 +224,7 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
         emit(d, line);
     }
     if (!(amount > 0.0f)) {
-        std::snprintf(line, sizeof line, "  %.*s (using RMD Table %d) - selected RMD accounts were depleted.",
+        format_line(line, sizeof line, "  %.*s (using RMD Table %d) - selected RMD accounts were depleted.",
                       description_size, t->description, static_cast<int>(table));
         emit(d, line);
         if (!g_flag_rmd_depleted) {
@@ -237,7 +237,7 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
     d.deposit_row = find_account_by_id(t->deposit_account_id);
     if (d.deposit_row < 0 || d.deposit_row >= run_account_count()) {
         // Without the account that receives it the money would leave the table's accounts for nowhere.
-        std::snprintf(line, sizeof line,
+        format_line(line, sizeof line,
                       "  %.*s (using RMD Table %d) - the deposit account of the table no longer exists; nothing "
                       "was distributed.",
                       description_size, t->description, static_cast<int>(table));
@@ -247,12 +247,12 @@ void apply_rmd_distribution(int32_t age, std::FILE* file, int32_t event_index, W
     const char* deposit_name = name_of(d.deposit_row);
     char money[64];
     money_text(money, sizeof money, amount);
-    std::snprintf(line, sizeof line, "  %.*s (using RMD Table %d) -  %s Transferred to the %s account.",
+    format_line(line, sizeof line, "  %.*s (using RMD Table %d) -  %s Transferred to the %s account.",
                   description_size, t->description, static_cast<int>(table), money, deposit_name);
     emit(d, line);
     if (d.deposit_row + 1 == g_drill_column) {
         char text[32];
-        std::snprintf(text, sizeof text, "RMD using Table %d", static_cast<int>(table));
+        format_line(text, sizeof text, "RMD using Table %d", static_cast<int>(table));
         add_drill_down_line(12, g_drill_column, amount, static_cast<float>(age), text, " ", 0, 1);
     }
     write_flow_row(g_infile, static_cast<float>(age), deposit_name, "%-11.2f", amount);

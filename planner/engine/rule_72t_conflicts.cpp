@@ -5,6 +5,7 @@
 #include "planner/engine/red_flags.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
 
@@ -94,7 +95,7 @@ int32_t warn_rule_72t_account(WindowHandle unused, int32_t account_id, int32_t e
         get_event_age_span(i, t_start, t_end);
         if (!spans_overlap(t_start, t_end, start, end)) continue;
         char text[256];
-        std::snprintf(text, sizeof text,
+        format_line(text, sizeof text,
                       "You should not assign the %s account.\nIt has a Rule 72t Distribution with a Start Age and End "
                       "Age within the age span of this event.",
                       account_name ? account_name : "");
@@ -118,7 +119,7 @@ int32_t check_rule_72t_conflicts(int32_t event_index) {
         get_event_age_span(i, e_start, e_end);
         if (!spans_overlap(start, end, e_start, e_end)) continue;
         char text[256];
-        std::snprintf(text, sizeof text,
+        format_line(text, sizeof text,
                       "You have a conflict between this 72t distribution and the %.*s event.\nThe age spans conflict.",
                       static_cast<int>(sizeof e.name), e.name);
         show_message_box(nullptr, text, "Age Conflict Warning", " ", BOX_SYSTEMMODAL | BOX_ICONERROR);

@@ -20,6 +20,7 @@
 #include "planner/shell/birthday.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/path_limits.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/result_sink.h"
@@ -28,15 +29,10 @@
 
 namespace {
 
-void close_plot_file() {
-    if (g_plot_file) std::fclose(g_plot_file);
-    g_plot_file = nullptr;
-}
-
 // Every file the run may have open, closed as it stands: the way out of a run that stops early.
 int32_t stop_run(int32_t result) {
     close_run_temp_files();
-    close_plot_file();
+    close_plot_file(nullptr, 0);
     close_result_file();
     return result;
 }
@@ -101,13 +97,14 @@ void emit_line(int32_t mode, WindowHandle window, const char* text, int32_t even
     emit_result_line(mode, g_result_file, window, RESULTS_LIST_CONTROL, text, event_index);
 }
 
-// The state at the end age: the last row of the tables, the plot file's end, the final net-worth block.
-void finish_end_age_row(WindowHandle window, int32_t mode, float fraction) {
+// The state at the end age: the last row of the tables, the plot file's end, the final net-worth block. Returns
+// 0 when the plot file could not be written (after its message).
+int finish_end_age_row(WindowHandle window, int32_t mode, float fraction) {
     ++g_year_row;
     store_year_row(fraction, 1);
     write_year_results(fraction, 0);
     if (!g_quiet) write_plot_file_tail();
-    close_plot_file();
+    int plot_written = close_plot_file(window, 1);
     for (int row = 0; row < run_account_count(); ++row) g_account_group_snapshot[row] = g_accounts[row].group;
 
     if (!g_quiet) finish_rspage1_row();
@@ -131,6 +128,7 @@ void finish_end_age_row(WindowHandle window, int32_t mode, float fraction) {
     g_final_net_worth = worth;
     store_by_age_totals(g_run_end_age, -1.0f);
     reset_year_totals();
+    return plot_written;
 }
 
 void emit_rate_statistics(int32_t mode, WindowHandle window) {
@@ -143,7 +141,7 @@ void emit_rate_statistics(int32_t mode, WindowHandle window) {
             if (slot < 0 || !(g_account_draw_count[slot] > 0.0f)) continue;
             const AccountRecord& a = g_accounts[row];
             float count = g_account_draw_count[slot];
-            std::snprintf(line, sizeof line, "Average %s Rate = %-6.2f Number = %-6.2f Min = %-6.2f Max = %-6.2f",
+            format_line(line, sizeof line, "Average %s Rate = %-6.2f Number = %-6.2f Min = %-6.2f Max = %-6.2f",
                           a.name, a.drawn_rate_sum / count, count, a.drawn_rate_min, a.drawn_rate_max);
             emit_line(mode, window, line, LINE_OF_RATE_STATISTICS);
         }
@@ -151,7 +149,7 @@ void emit_rate_statistics(int32_t mode, WindowHandle window) {
     if (g_random_group_rates) {
         for (int g = 0; g < GROUP_COUNT; ++g) {
             if (!(g_group_draw_count[g] > 0.0f)) continue;
-            std::snprintf(line, sizeof line, "Average %s Rate    = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
+            format_line(line, sizeof line, "Average %s Rate    = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
                           g_group_names[g], g_group_draw_sum[g] / g_group_draw_count[g],
                           static_cast<int>(g_group_draw_count[g]), g_group_draw_min[g], g_group_draw_max[g]);
             emit_line(mode, window, line, LINE_OF_RATE_STATISTICS);
@@ -215,18 +213,20 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
 
     set_accelerated_payments();
     g_scenario_settings.inflation_rate = g_saved_inflation_rate;
-    finish_end_age_row(window, mode, fraction);
+    // A file the run could not write stops it after its one message: the run reports failure to its caller.
+    int written = finish_end_age_row(window, mode, fraction);
     emit_rate_statistics(mode, window);
     if (!g_quiet) emit_red_flags(mode, g_result_file, window);
 
     position_results_list(mode);
-    close_result_file();
-    if (!g_quiet) finish_run_temp_files();
+    written = close_result_file(window, written) && written;
+    if (!g_quiet && written) written = finish_run_temp_files(window);
     close_run_temp_files();
     if (g_export_file) {
         std::fclose(g_export_file);
         g_export_file = nullptr;
     }
+    if (!written) return stop_run(0);
 
     if (mode == RUN_MODE_LIST) platform_fit_results_column(7);
     put_back_loan_amounts();

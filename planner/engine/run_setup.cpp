@@ -1,12 +1,15 @@
 // Before the first year of a run: every working value of the engine in its starting state.
 #include "planner/engine/run_setup.h"
 
+#include "planner/engine/run_file.h"
+
 #include "planner/editors/account_order.h"
 #include "planner/engine/event_group.h"
 #include "planner/engine/event_order.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
+#include "planner/engine/run_file.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_temp_files.h"
@@ -14,6 +17,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/reports/printed_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_blocks.h"
@@ -29,9 +33,18 @@ char g_result_file_name[FOLDER_PATH_SIZE] = "";
 
 namespace {
 
+// The path of the open result or print file, for its write message.
+char g_result_path[FOLDER_PATH_SIZE] = "";
+
+// The result and print files are written through one large buffer: a few writes instead of one per 4 KB.
+void use_large_buffer(const char* path) {
+    copy_text(g_result_path, path);
+    std::setvbuf(g_result_file, nullptr, _IOFBF, 1 << 20);
+}
+
 void show_file_error(WindowHandle window, const char* format, const char* path) {
     char message[FOLDER_PATH_SIZE + 64];
-    std::snprintf(message, sizeof message, format, path);
+    format_line(message, sizeof message, format, path);
     show_message_box(window, message, "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
 }
 
@@ -54,9 +67,10 @@ int open_result_file_by_dialog(WindowHandle window) {
         show_file_error(window, "Cannot open %s", g_result_file_name);
         return 0;
     }
+    use_large_buffer(g_result_file_name);
     describe_scenario_events(window, g_result_file);
     if (g_save_scenario_text == 1) {
-        close_result_file();
+        close_result_file(window, 1);
         return 0;
     }
     return 1;
@@ -70,6 +84,7 @@ int open_print_file(WindowHandle window) {
         show_file_error(window, "Cannot open %s for writing.", path);
         return 0;
     }
+    use_large_buffer(path);
     std::fputs("          Financial Scenario:\n", g_result_file);
     describe_scenario_events(window, g_result_file);
     return 1;
@@ -88,7 +103,7 @@ void emit_initial_rates(int32_t mode, WindowHandle window) {
         const AccountRecord& account = g_accounts[row];
         g_account_alert_state[slot] = 0;
         char head[64], total[96], a[64] = "", b[64] = "", c[64] = "", d[64] = "";
-        std::snprintf(head, sizeof head, " %.*s = ", static_cast<int>(sizeof account.name), account.name);
+        format_line(head, sizeof head, " %.*s = ", static_cast<int>(sizeof account.name), account.name);
         float dividend = g_account_dividend_rate[slot];
         if (g_account_rate_components_on[slot] == 1) {
             float interest = g_account_interest_rate[slot], realized = g_account_realized_rate[slot];
@@ -98,12 +113,12 @@ void emit_initial_rates(int32_t mode, WindowHandle window) {
             if (realized != 0.0f) format_rate_text(" Realized Gains = ", realized, b, sizeof b);
             if (unrealized != 0.0f) format_rate_text(" Unrealized Gains = ", unrealized, c, sizeof c);
             if (dividend != 0.0f) format_rate_text(" Dividend = ", dividend, d, sizeof d);
-            std::snprintf(line, sizeof line, "%s ( %s %s %s %s )", total, a, b, c, d);
+            format_line(line, sizeof line, "%s ( %s %s %s %s )", total, a, b, c, d);
         } else {
             format_rate_text(head, account.initial_rate + dividend, total, sizeof total);
             format_rate_text(" Interest = ", account.initial_rate, a, sizeof a);
             if (dividend != 0.0f) format_rate_text(" Dividend = ", dividend, b, sizeof b);
-            std::snprintf(line, sizeof line, "%s ( %s %s )", total, a, b);
+            format_line(line, sizeof line, "%s ( %s %s )", total, a, b);
         }
         emit(mode, window, line, LINE_OF_RATE_STATISTICS);
     }
@@ -155,9 +170,14 @@ void link_equity_loans_to_mortgages() {
 
 }  // namespace
 
-void close_result_file() {
-    if (g_result_file) std::fclose(g_result_file);
+int close_result_file(WindowHandle window, int report) {
+    if (!g_result_file) return 1;
+    bool written = !std::ferror(g_result_file);
+    bool closed = std::fclose(g_result_file) == 0;
     g_result_file = nullptr;
+    if (written && closed) return 1;
+    if (report) show_cannot_write(window, g_result_path);
+    return 0;
 }
 
 void sort_accounts_for_run() {
@@ -238,11 +258,7 @@ int32_t begin_projection_run(WindowHandle window, int32_t mode) {
     if (mode == RUN_MODE_RESULT_FILE && !open_result_file_by_dialog(window)) return 0;
     if (mode == RUN_MODE_PRINT_FILE && !open_print_file(window)) return 0;
     if (!g_quiet && !g_suppress_result_lines) {
-        char path[FOLDER_PATH_SIZE];
-        join_path(path, g_data_folder, g_plot_file_name);
-        g_plot_file = std::fopen(path, "w");
-        if (!g_plot_file) {
-            show_file_error(window, "Cannot open plot file %s for writing.", path);
+        if (!open_plot_file(window)) {
             close_result_file();
             return 0;
         }
@@ -287,7 +303,7 @@ int32_t begin_projection_run(WindowHandle window, int32_t mode) {
         }
         // The set-up runs before any year: its mark rows carry age 0, before every reported year.
         if (!g_quiet && g_accfile) {
-            std::fprintf(g_accfile, "%5.1f\t%s\t2\t9\t%f\t%s\n", 0.0, account.name, gain, "mark3");
+            run_file_printf(g_accfile, "%5.1f\t%s\t2\t9\t%f\t%s\n", 0.0, account.name, gain, "mark3");
         }
     }
     int total_column = run_account_count();

@@ -28,5 +28,6 @@ void clear_account_projection_tables();
 
 // Sorts the account table by access order, ascending, as the run needs it.
 void sort_accounts_for_run();
-// Closes the result text file if one is open.
-void close_result_file();
+// Closes the result text file (mode 1) or the print file (mode 2) if one is open, checking that every line
+// reached it. Returns 1, or 0 when a write or the close failed, after "Cannot write <path>" when report is 1.
+int close_result_file(WindowHandle window = nullptr, int report = 0);

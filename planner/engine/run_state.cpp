@@ -60,16 +60,6 @@ float g_group_draw_min[GROUP_COUNT] = {};
 float g_group_draw_max[GROUP_COUNT] = {};
 
 
-int run_account_count() {
-    if (g_account_count < 0) return 0;
-    return g_account_count > ACCOUNT_COUNT_MAX ? ACCOUNT_COUNT_MAX : g_account_count;
-}
-
-int run_event_count() {
-    if (g_event_count < 0) return 0;
-    return g_event_count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : g_event_count;
-}
-
 int run_account_slot(int row) {
     if (row < 0 || row >= ACCOUNT_COUNT_MAX) return -1;
     int slot = g_accounts[row].slot;

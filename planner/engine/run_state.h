@@ -2,6 +2,7 @@
 #pragma once
 #include "planner/shell/account_records.h"
 #include "planner/shell/event_records.h"
+#include "planner/shell/scenario_tables.h"
 
 #include <cstdint>
 
@@ -80,8 +81,15 @@ extern float g_group_draw_min[GROUP_COUNT];
 extern float g_group_draw_max[GROUP_COUNT];
 
 // The number of rows of the account and event tables a run may use (the stored counts bounded to the tables).
-int run_account_count();
-int run_event_count();
+// Inline: every loop of the run asks for them on each pass.
+inline int run_account_count() {
+    if (g_account_count < 0) return 0;
+    return g_account_count > ACCOUNT_COUNT_MAX ? ACCOUNT_COUNT_MAX : g_account_count;
+}
+inline int run_event_count() {
+    if (g_event_count < 0) return 0;
+    return g_event_count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : g_event_count;
+}
 // The slot of an account row, or -1 when the row or its slot lies outside the tables.
 int run_account_slot(int row);
 // Net worth from the category totals; with_equity_extra 0 leaves out the second equity amount.

@@ -8,6 +8,7 @@
 #include "planner/engine/todays_dollars.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -16,16 +17,19 @@
 #include <cstring>
 #include <initializer_list>
 
-std::FILE* g_accfile = nullptr;
-std::FILE* g_bigfile = nullptr;
-std::FILE* g_infile = nullptr;
-std::FILE* g_outfile = nullptr;
-std::FILE* g_rspage1 = nullptr;
-std::FILE* g_rspage2 = nullptr;
-std::FILE* g_rspage3 = nullptr;
-std::FILE* g_rspage4 = nullptr;
+RunFile* g_accfile = nullptr;
+RunFile* g_bigfile = nullptr;
+RunFile* g_infile = nullptr;
+RunFile* g_outfile = nullptr;
+RunFile* g_rspage1 = nullptr;
+RunFile* g_rspage2 = nullptr;
+RunFile* g_rspage3 = nullptr;
+RunFile* g_rspage4 = nullptr;
 
 namespace {
+
+RunFile g_accfile_text, g_bigfile_text, g_infile_text, g_outfile_text;
+RunFile g_rspage1_text, g_rspage2_text, g_rspage3_text, g_rspage4_text;
 
 const char* const PRINT_FILE_MESSAGE = "Cannot open temporary print file -- %s";
 const char* const TEMP_FILE_MESSAGE = "Cannot open %s.";
@@ -34,11 +38,15 @@ const char* year_or_age_word() { return g_show_years ? "Year" : "Age"; }
 
 float shown(float value) { return g_todays_dollars ? deflate_to_todays_dollars(value, g_current_age, 1.0f) : value; }
 
-void close_file(std::FILE*& file, bool terminate) {
-    if (!file) return;
-    if (terminate) std::fputs(RUN_FILE_TERMINATOR, file);
-    std::fclose(file);
-    file = nullptr;
+const char* open_message_of(const RunFile& file) {
+    return file.name[0] == 'r' || file.name[0] == 'a' ? PRINT_FILE_MESSAGE : TEMP_FILE_MESSAGE;
+}
+
+// Opens the run file `name` as handle after checking it can be written; 0 after the opening message.
+int open_file(WindowHandle owner, RunFile*& handle, RunFile& text, const char* name, const char* message) {
+    if (!check_run_temp_file(owner, name, message)) return 0;
+    handle = start_run_file(text, name);
+    return 1;
 }
 
 bool has_enabled_line_of_credit() {
@@ -51,7 +59,7 @@ bool has_enabled_line_of_credit() {
 }
 
 void write_rspage3_header() {
-    std::fprintf(g_rspage3,
+    run_file_printf(g_rspage3,
                  "%s\tTotal Incoming\tDeposits\tRealized Gain\tDividends\tSavings Interest\tUnrealized Gain"
                  "\tNon-taxable Dividends\tTax-free Interest\tRetirement Interest\tLoans\tAssets\tAppreciaton"
                  "\tTotal Outgoing\tWithdrawals\tInterest Paid\tDeposit Taxes\tWithdrawal Taxes"
@@ -59,17 +67,17 @@ void write_rspage3_header() {
                  "\tClosing Costs\tEquity\tAccount Fees\tDepreciation",
                  year_or_age_word());
     if (g_account_summary) {
-        for (int row = 0; row < run_account_count(); ++row) std::fprintf(g_rspage3, "\t%s", g_accounts[row].name);
+        for (int row = 0; row < run_account_count(); ++row) run_file_printf(g_rspage3, "\t%s", g_accounts[row].name);
     }
-    std::fputs("\tNet Worth\n\n\n", g_rspage3);
+    run_file_puts(g_rspage3, "\tNet Worth\n\n\n");
 }
 
 void write_rspage4_header() {
     const char* tail = "\tPortfolio ROR\tInvestment Savings ROR\tTax Free Savings ROR\tRetirement Savings ROR";
-    std::fprintf(g_rspage4, "%s%s", year_or_age_word(), tail);
-    if (g_scenario_options.include_equity) std::fputs("\tEquity ROR", g_rspage4);
-    if (g_scenario_options.include_assets) std::fputs("\tAsset ROR", g_rspage4);
-    std::fputs("\n\n", g_rspage4);
+    run_file_printf(g_rspage4, "%s%s", year_or_age_word(), tail);
+    if (g_scenario_options.include_equity) run_file_puts(g_rspage4, "\tEquity ROR");
+    if (g_scenario_options.include_assets) run_file_puts(g_rspage4, "\tAsset ROR");
+    run_file_puts(g_rspage4, "\n\n");
 }
 
 void write_infile_header() {
@@ -79,106 +87,125 @@ void write_infile_header() {
         copy_text(g_accounts[count].name, "Line of Credit");
         names = count + 1;
     }
-    std::fprintf(g_infile, "%d\n", names);
-    for (int row = 0; row < names; ++row) std::fprintf(g_infile, "%s\n", g_accounts[row].name);
+    run_file_printf(g_infile, "%d\n", names);
+    for (int row = 0; row < names; ++row) run_file_printf(g_infile, "%s\n", g_accounts[row].name);
 }
 
 }  // namespace
 
-std::FILE* open_run_temp_file(WindowHandle owner, const char* name, const char* message_format) {
+int check_run_temp_file(WindowHandle owner, const char* name, const char* message_format) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, name);
     for (int attempt = 1; attempt <= RUN_FILE_OPEN_ATTEMPTS; ++attempt) {
-        if (std::FILE* file = std::fopen(path, "w")) return file;
+        if (can_open_for_writing(path)) return 1;
         if (attempt < RUN_FILE_OPEN_ATTEMPTS) platform_sleep(1000);
     }
     char message[FOLDER_PATH_SIZE + 64];
-    std::snprintf(message, sizeof message, message_format, path);
+    format_line(message, sizeof message, message_format, path);
     show_message_box(owner, message, "FILE ERROR", "", BOX_ICONERROR | BOX_SYSTEMMODAL);
-    return nullptr;
+    return 0;
+}
+
+int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* message_format) {
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, file.name);
+    int written = write_whole_text_file(path, file.buffer.data(), file.length);
+    if (written == 1) return 1;
+    if (written < 0) {
+        char message[FOLDER_PATH_SIZE + 64];
+        format_line(message, sizeof message, message_format, path);
+        show_message_box(owner, message, "FILE ERROR", "", BOX_ICONERROR | BOX_SYSTEMMODAL);
+    } else {
+        show_cannot_write(owner, path);
+    }
+    return 0;
 }
 
 int open_account_file(WindowHandle owner) {
     if (g_quiet) return 1;
-    g_accfile = open_run_temp_file(owner, "accfile.tmp", PRINT_FILE_MESSAGE);
-    return g_accfile ? 1 : 0;
+    return open_file(owner, g_accfile, g_accfile_text, "accfile.tmp", PRINT_FILE_MESSAGE);
 }
 
 int open_summary_and_flow_files(WindowHandle owner) {
     if (g_quiet) return 1;
-    if (!(g_rspage3 = open_run_temp_file(owner, "rspage3", PRINT_FILE_MESSAGE))) return 0;
+    if (!open_file(owner, g_rspage3, g_rspage3_text, "rspage3", PRINT_FILE_MESSAGE)) return 0;
     write_rspage3_header();
-    if (!(g_rspage1 = open_run_temp_file(owner, "rspage1", PRINT_FILE_MESSAGE))) return 0;
-    std::fprintf(g_rspage1, "%s\tIncoming\tOutgoing\tSurplus/Deficit\tInvestments\tTax-free\tRetirement\tNet Worth\n",
-                 year_or_age_word());
-    if (!(g_rspage2 = open_run_temp_file(owner, "rspage2", PRINT_FILE_MESSAGE))) return 0;
-    std::fprintf(g_rspage2,
+    if (!open_file(owner, g_rspage1, g_rspage1_text, "rspage1", PRINT_FILE_MESSAGE)) return 0;
+    run_file_printf(g_rspage1, "%s\tIncoming\tOutgoing\tSurplus/Deficit\tInvestments\tTax-free\tRetirement\tNet Worth\n",
+                    year_or_age_word());
+    if (!open_file(owner, g_rspage2, g_rspage2_text, "rspage2", PRINT_FILE_MESSAGE)) return 0;
+    run_file_printf(g_rspage2,
                  "%s\tRealized Gain\tDividends\tInterest\tUnrealized Gain\tRetirement Account Interest"
                  "\tTaxes on Savings Interest\tTaxes on Capital Gain\tTaxes on Dividends\n\n",
                  year_or_age_word());
-    if (!(g_rspage4 = open_run_temp_file(owner, "rspage4", PRINT_FILE_MESSAGE))) return 0;
+    if (!open_file(owner, g_rspage4, g_rspage4_text, "rspage4", PRINT_FILE_MESSAGE)) return 0;
     write_rspage4_header();
-    if (!(g_bigfile = open_run_temp_file(owner, "bigfile.tmp", TEMP_FILE_MESSAGE))) return 0;
-    if (!(g_outfile = open_run_temp_file(owner, "outfile.tmp", TEMP_FILE_MESSAGE))) return 0;
-    if (!(g_infile = open_run_temp_file(owner, "infile.tmp", TEMP_FILE_MESSAGE))) return 0;
+    if (!open_file(owner, g_bigfile, g_bigfile_text, "bigfile.tmp", TEMP_FILE_MESSAGE)) return 0;
+    if (!open_file(owner, g_outfile, g_outfile_text, "outfile.tmp", TEMP_FILE_MESSAGE)) return 0;
+    if (!open_file(owner, g_infile, g_infile_text, "infile.tmp", TEMP_FILE_MESSAGE)) return 0;
     write_infile_header();
     return 1;
 }
 
-void finish_run_temp_files() {
-    close_file(g_accfile, true);
-    close_file(g_bigfile, true);
-    close_file(g_infile, true);
-    close_file(g_outfile, true);
-    close_file(g_rspage1, true);
-    close_file(g_rspage3, true);
-    close_file(g_rspage4, true);
+int finish_run_temp_files(WindowHandle owner) {
     if (g_rspage2) {
-        std::fputs("-99.0", g_rspage2);
-        for (float total : g_gain_tax_totals) std::fprintf(g_rspage2, "\t%.2f", total);
-        std::fputs("\n", g_rspage2);
+        run_file_puts(g_rspage2, "-99.0");
+        for (float total : g_gain_tax_totals) run_file_printf(g_rspage2, "\t%.2f", total);
+        run_file_puts(g_rspage2, "\n");
     }
-    close_file(g_rspage2, true);
+    int saved = 1;
+    for (RunFile** file : {&g_accfile, &g_bigfile, &g_infile, &g_outfile, &g_rspage1, &g_rspage3, &g_rspage4,
+                           &g_rspage2}) {
+        if (!*file) continue;
+        run_file_puts(*file, RUN_FILE_TERMINATOR);
+        if (saved) saved = save_run_temp_file(owner, **file, open_message_of(**file));
+        *file = nullptr;
+    }
+    return saved;
 }
 
 void close_run_temp_files() {
-    for (std::FILE** file : {&g_accfile, &g_bigfile, &g_infile, &g_outfile, &g_rspage1, &g_rspage2, &g_rspage3,
-                             &g_rspage4}) {
-        close_file(*file, false);
+    for (RunFile** file : {&g_accfile, &g_bigfile, &g_infile, &g_outfile, &g_rspage1, &g_rspage2, &g_rspage3,
+                           &g_rspage4}) {
+        if (!*file) continue;
+        char path[FOLDER_PATH_SIZE];
+        join_path(path, g_data_folder, (*file)->name);
+        write_whole_text_file(path, (*file)->buffer.data(), (*file)->length);
+        *file = nullptr;
     }
 }
 
 void write_account_balance_rows() {
     if (g_quiet || !g_accfile) return;
     for (int row = 0; row < run_account_count(); ++row) {
-        std::fprintf(g_accfile, "%5.1f\t%s\t666\t%d\t%13.2f\n", g_current_age, g_accounts[row].name, 666,
+        run_file_printf(g_accfile, "%5.1f\t%s\t666\t%d\t%13.2f\n", g_current_age, g_accounts[row].name, 666,
                      g_accounts[row].balance);
     }
 }
 
 void write_gain_mark_row(int account_row, float amount, const char* mark) {
     if (g_quiet || !g_accfile || account_row < 0 || account_row >= ACCOUNT_COUNT_MAX) return;
-    std::fprintf(g_accfile, "%5.1f\t%s\t2\t9\t%f\t%s\n", g_current_age, g_accounts[account_row].name, amount, mark);
+    run_file_printf(g_accfile, "%5.1f\t%s\t2\t9\t%f\t%s\n", g_current_age, g_accounts[account_row].name, amount, mark);
 }
 
 void write_net_worth_row(const char* net_worth_text, const char* purchasing_power_text, float net_worth) {
     if (g_quiet || !g_bigfile) return;
     if (!g_todays_dollars) {
-        std::fprintf(g_bigfile, "%5.1f\tNet Worth %s\t%d\t%13.2f\t%d\n", g_current_age, net_worth_text, 99, net_worth,
+        run_file_printf(g_bigfile, "%5.1f\tNet Worth %s\t%d\t%13.2f\t%d\n", g_current_age, net_worth_text, 99, net_worth,
                      99);
     } else if (g_show_years) {
-        std::fprintf(g_bigfile, "%5.1f\tNet Worth %s    Year %4d Purchasing Power %s\n", g_current_age,
+        run_file_printf(g_bigfile, "%5.1f\tNet Worth %s    Year %4d Purchasing Power %s\n", g_current_age,
                      net_worth_text, whole_age(g_scenario_settings.start_age) + g_birth_year + g_birthday_ahead,
                      purchasing_power_text);
     } else {
-        std::fprintf(g_bigfile, "%5.1f\tNet Worth %s    Age %5.3f Purchasing Power %s\n", g_current_age,
+        run_file_printf(g_bigfile, "%5.1f\tNet Worth %s    Age %5.3f Purchasing Power %s\n", g_current_age,
                      net_worth_text, g_scenario_settings.start_age, purchasing_power_text);
     }
 }
 
 void finish_rspage1_row() {
     if (g_quiet || !g_rspage1) return;
-    std::fprintf(g_rspage1, "%.2f\t%.2f\t%.2f\t%.2f\n", shown(g_investment_total), shown(g_tax_free_total),
+    run_file_printf(g_rspage1, "%.2f\t%.2f\t%.2f\t%.2f\n", shown(g_investment_total), shown(g_tax_free_total),
                  shown(g_retirement_total), shown(compute_net_worth(1)));
 }
 
@@ -186,13 +213,13 @@ void finish_rspage3_row() {
     if (g_quiet || !g_rspage3) return;
     float worth = compute_net_worth(1);
     if (g_todays_dollars) worth = deflate_to_todays_dollars(worth, g_current_age + 1.0f, 1.0f);
-    std::fprintf(g_rspage3, "\t%.2f\n", worth);
+    run_file_printf(g_rspage3, "\t%.2f\n", worth);
 }
 
 void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format) {
     if (g_show_years) {
-        std::snprintf(out, size, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
+        format_line(out, size, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
     } else {
-        std::snprintf(out, size, age_format, age);
+        format_line(out, size, age_format, age);
     }
 }

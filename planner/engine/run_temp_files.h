@@ -1,26 +1,30 @@
 // The run temp files of the data folder: opening with retries, their headers, the driver's rows, the ending.
 #pragma once
+#include "planner/engine/run_file.h"
 #include "platform/window_handle.h"
 
-#include <cstdio>
+#include <cstddef>
 
 constexpr const char* RUN_FILE_TERMINATOR = "Dooone\n";   // the last line of every run temp file
 constexpr int RUN_FILE_OPEN_ATTEMPTS = 3;                 // one second apart
 
 // Handles while a run writes them (null otherwise): money movements per account and per event, money into and
-// out of accounts, and the four summary pages.
-extern std::FILE* g_accfile;
-extern std::FILE* g_bigfile;
-extern std::FILE* g_infile;
-extern std::FILE* g_outfile;
-extern std::FILE* g_rspage1;
-extern std::FILE* g_rspage2;
-extern std::FILE* g_rspage3;
-extern std::FILE* g_rspage4;
+// out of accounts, and the four summary pages. Each is built in memory and written to the data folder once.
+extern RunFile* g_accfile;
+extern RunFile* g_bigfile;
+extern RunFile* g_infile;
+extern RunFile* g_outfile;
+extern RunFile* g_rspage1;
+extern RunFile* g_rspage2;
+extern RunFile* g_rspage3;
+extern RunFile* g_rspage4;
 
-// Opens the data-folder file `name` for text writing, trying 3 times 1 second apart. When the last attempt
-// fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns null.
-std::FILE* open_run_temp_file(WindowHandle owner, const char* name, const char* message_format);
+// Makes sure the data-folder file `name` can be opened for text writing, trying 3 times 1 second apart. When the
+// last attempt fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns 0.
+int check_run_temp_file(WindowHandle owner, const char* name, const char* message_format);
+// Writes file's text to its data-folder file: 1, or 0 after "Cannot write <path>" (or the opening message when
+// the file can no longer be opened).
+int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* message_format);
 
 // Opens accfile.tmp. Returns 1, or 0 after its message. While g_quiet is set nothing is opened and 1 returned.
 int open_account_file(WindowHandle owner);
@@ -28,9 +32,10 @@ int open_account_file(WindowHandle owner);
 // their headers (the rspage headers and the account names of infile.tmp, with "Line of Credit" when an enabled
 // line of credit exists and fewer than 50 accounts). Returns 1, or 0 after the message of the file that failed.
 int open_summary_and_flow_files(WindowHandle owner);
-// Writes the totals row of rspage2 and "Dooone" to every open temp file and closes them in the closing order.
-void finish_run_temp_files();
-// Closes every open temp file as it stands (the run stopped early).
+// Writes the totals row of rspage2 and "Dooone" to every open temp file and writes them out in the closing
+// order. Returns 1, or 0 after the message of the first file that could not be written (the rest are dropped).
+int finish_run_temp_files(WindowHandle owner);
+// Writes every open temp file out as it stands, without a message (the run stopped early), and closes them.
 void close_run_temp_files();
 
 // Rows the driver and the set-up write (nothing while g_quiet is set or the file is not open).

@@ -21,7 +21,9 @@
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/field_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
+#include "planner/shell/number_text.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 #include "platform/result_sink.h"
@@ -37,6 +39,8 @@ void emit(int32_t mode, WindowHandle window, const char* text) {
 }
 
 void emit_dash_line(int32_t mode, WindowHandle window, int length) {
+    // The Results list drops every rule line; a file takes it as the sink decides.
+    if (mode == RUN_MODE_LIST || !result_line_wanted(mode, g_result_file, false)) return;
     char dashes[200];
     if (length > static_cast<int>(sizeof dashes) - 1) length = static_cast<int>(sizeof dashes) - 1;
     std::memset(dashes, '-', static_cast<std::size_t>(length));
@@ -44,10 +48,7 @@ void emit_dash_line(int32_t mode, WindowHandle window, int length) {
     emit(mode, window, dashes);
 }
 
-void money_text(char* out, std::size_t size, const char* format, float value) {
-    std::snprintf(out, size, format, value);
-    format_money(out, size);
-}
+std::size_t money_text(char* out, std::size_t size, float value) { return money_text_of(out, size, value, 13); }
 
 float shown(float value, float fraction) {
     return g_todays_dollars ? deflate_to_todays_dollars(value, g_current_age, fraction) : value;
@@ -218,11 +219,12 @@ void write_export_row() {
 }
 
 void emit_rate_line(int32_t mode, WindowHandle window, const char* format, float rate) {
+    if (!result_line_wanted(mode, g_result_file, false)) return;   // no rate line holds ten blanks
     char number[64], line[128];
-    std::snprintf(number, sizeof number, "%-7.3f", rate);
+    format_line(number, sizeof number, "%-7.3f", rate);
     trim_field_text(number);
     append_text(number, sizeof number, "%");
-    std::snprintf(line, sizeof line, format, number);
+    format_line(line, sizeof line, format, number);
     emit(mode, window, line);
 }
 
@@ -246,12 +248,17 @@ void net_worth_block(WindowHandle window, int32_t mode, float fraction) {
 
     float power = deflate_to_todays_dollars(worth, g_current_age, fraction);
     if (g_year_row >= 0 && g_year_row < PURCHASING_POWER_ROW_COUNT) g_purchasing_power_by_row[g_year_row] = power;
-    char worth_text[64], power_text[64], values_in[160];
-    money_text(worth_text, sizeof worth_text, "%-13.2f", worth);
-    money_text(power_text, sizeof power_text, "%-13.2f", power);
-    format_values_in_line(values_in, sizeof values_in);
-    if (!g_quiet && g_current_age >= whole_start) write_net_worth_row(worth_text, power_text, worth);
-    if (g_todays_dollars) emit(mode, window, values_in);
+    if (!g_quiet && g_current_age >= whole_start) {
+        char worth_text[64], power_text[64];
+        money_text(worth_text, sizeof worth_text, worth);
+        money_text(power_text, sizeof power_text, power);
+        write_net_worth_row(worth_text, power_text, worth);
+    }
+    if (g_todays_dollars && result_line_wanted(mode, g_result_file, false)) {
+        char values_in[160];
+        format_values_in_line(values_in, sizeof values_in);
+        emit(mode, window, values_in);
+    }
 
     emit_dash_line(mode, window, 185);
     g_in_net_worth_block = 0;
@@ -263,7 +270,7 @@ void net_worth_block(WindowHandle window, int32_t mode, float fraction) {
 
     char heading[64];
     if (g_scenario_options.current_group > 0) {
-        std::snprintf(heading, sizeof heading, "%s%d:", "Financial Events Using Scenario #",
+        format_line(heading, sizeof heading, "%s%d:", "Financial Events Using Scenario #",
                       g_scenario_options.current_group);
     } else {
         copy_text(heading, "Financial Events:");
@@ -280,10 +287,10 @@ void net_worth_block(WindowHandle window, int32_t mode, float fraction) {
 
 void format_values_in_line(char* out, unsigned size) {
     if (g_show_years) {
-        std::snprintf(out, size, "\t\t\t\t\t\tAll Values Are In %4d %s",
+        format_line(out, size, "\t\t\t\t\t\tAll Values Are In %4d %s",
                       whole_age(g_scenario_settings.start_age) + g_birth_year + g_birthday_ahead, g_currency_name);
     } else {
-        std::snprintf(out, size, "\t\t\t\t\t\tAll Values Are In Age %5.2f %s", g_scenario_settings.start_age,
+        format_line(out, size, "\t\t\t\t\t\tAll Values Are In Age %5.2f %s", g_scenario_settings.start_age,
                       g_currency_name);
     }
 }
@@ -301,20 +308,22 @@ void store_by_age_totals(float age, float deflate_age) {
 }
 
 void emit_net_worth_line(WindowHandle window, int32_t mode, int first_year_with_birthday) {
-    char cells[7][64];
-    money_text(cells[0], sizeof cells[0], "%-13.2f", g_investment_total);
-    money_text(cells[1], sizeof cells[1], "%-13.2f", g_tax_free_total);
-    money_text(cells[2], sizeof cells[2], "%-13.2f", g_retirement_total);
-    money_text(cells[3], sizeof cells[3], "%-13.2f", g_asset_total + g_asset_extra);
-    money_text(cells[4], sizeof cells[4], "%-13.2f", g_equity_total + g_equity_extra);
-    money_text(cells[5], sizeof cells[5], "%-13.2f ", g_debt_total);
-    money_text(cells[6], sizeof cells[6], "%-13.2f", compute_net_worth(1));
+    if (!result_line_wanted(mode, g_result_file, false)) return;
+    const float amounts[7] = {g_investment_total, g_tax_free_total, g_retirement_total, g_asset_total + g_asset_extra,
+                              g_equity_total + g_equity_extra, g_debt_total, compute_net_worth(1)};
+    // "%-5.1f" (or "%-5.3f" for the start age of a first year with a birthday), then each money text "\t%15s".
     char line[RESULT_LINE_SIZE];
-    std::snprintf(line, sizeof line,
-                  first_year_with_birthday ? "%-5.3f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s"
-                                           : "%-5.1f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s",
-                  first_year_with_birthday ? g_scenario_settings.start_age : g_current_age, cells[0], cells[1],
-                  cells[2], cells[3], cells[4], cells[5], cells[6]);
+    char* end = first_year_with_birthday ? append_fixed(line, g_scenario_settings.start_age, 3, -5)
+                                         : append_fixed(line, g_current_age, 1, -5);
+    for (float amount : amounts) {
+        char cell[64];
+        std::size_t n = money_text(cell, sizeof cell, amount);
+        *end++ = '\t';
+        for (std::size_t i = n; i < 15; ++i) *end++ = ' ';
+        std::memcpy(end, cell, n);
+        end += n;
+    }
+    *end = '\0';
     emit(mode, window, line);
 }
 

@@ -13,6 +13,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -185,23 +186,23 @@ void write_transfer_line(TransferCall& t) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, t.amount);
     char amount[2 * MONEY_TEXT_SIZE + 16];
-    std::snprintf(amount, sizeof amount, "%s", money);
+    format_line(amount, sizeof amount, "%s", money);
     if (t.from == TransferSide::LINE_OF_CREDIT) {
-        std::snprintf(t.line, sizeof t.line, "  %s %s %s from your Line of Credit to %s ", e.name, t.label, amount,
+        format_line(t.line, sizeof t.line, "  %s %s %s from your Line of Credit to %s ", e.name, t.label, amount,
                       t.to_text);
     } else {
         if (t.from == TransferSide::ACCOUNT && e.equity_account == 1) {
             char month[MONEY_TEXT_SIZE];
             withdrawal_money_text(month, sizeof month, t.amount / 12.0f);
-            std::snprintf(amount, sizeof amount, "%s (%s/month)", money, month);
+            format_line(amount, sizeof amount, "%s (%s/month)", money, month);
         }
-        std::snprintf(t.line, sizeof t.line, "  %s %s %s from %s to %s ", e.name, t.label, amount, source_name(t),
+        format_line(t.line, sizeof t.line, "  %s %s %s from %s to %s ", e.name, t.label, amount, source_name(t),
                       t.to_text);
     }
     emit_transfer_line(t, t.line);
     if (!t.non_deductible || t.rule_72t) return;
     int table = get_account_rmd_table(t.to_row);
-    std::snprintf(t.line, sizeof t.line,
+    format_line(t.line, sizeof t.line,
                   "    This transfer is a non-deductible contribution to the retirement account(s) associated by RMD "
                   "table %d",
                   table);
@@ -209,7 +210,7 @@ void write_transfer_line(TransferCall& t) {
     add_to_rmd_basis(table, t.amount);
     char basis[MONEY_TEXT_SIZE];
     withdrawal_money_text(basis, sizeof basis, get_rmd_basis(table));
-    std::snprintf(t.line, sizeof t.line, "         Current Basis = %s", basis);
+    format_line(t.line, sizeof t.line, "         Current Basis = %s", basis);
     emit_transfer_line(t, t.line);
 }
 
@@ -219,14 +220,14 @@ void report_transfer_shortfall(TransferCall& t) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, t.shortfall);
     if (t.from == TransferSide::ACCOUNT) {
-        std::snprintf(t.line, sizeof t.line, "  %s - %s depleted %s not transferred!", e.name, source_name(t), money);
+        format_line(t.line, sizeof t.line, "  %s - %s depleted %s not transferred!", e.name, source_name(t), money);
         emit_transfer_line(t, t.line);
     } else if (g_transfer_depletion_noted[t.index] == 0) {
         if (t.from == TransferSide::LINE_OF_CREDIT) {
-            std::snprintf(t.line, sizeof t.line, "  %s - Your Line of Credit is depleted %s not transferred!", e.name,
+            format_line(t.line, sizeof t.line, "  %s - Your Line of Credit is depleted %s not transferred!", e.name,
                           money);
         } else {
-            std::snprintf(t.line, sizeof t.line, "  %s - Your %s is depleted %s not transferred!", e.name,
+            format_line(t.line, sizeof t.line, "  %s - Your %s is depleted %s not transferred!", e.name,
                           t.extension->linked_name, money);
         }
         emit_transfer_line(t, t.line);

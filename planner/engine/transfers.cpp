@@ -16,6 +16,7 @@
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -129,7 +130,7 @@ bool limit_account_source(TransferCall& t) {
     if (t.event->all_funds == 1) {
         if (t.amount <= 0.0f) {
             t.amount = 0.0f;
-            std::snprintf(t.line, sizeof t.line, "  %s - %s depleted -- no funds were transferred!",
+            format_line(t.line, sizeof t.line, "  %s - %s depleted -- no funds were transferred!",
                           t.event->name, source.name);
             emit_transfer_line(t, t.line);
             if (g_flag_transfers_failed_age == 0) g_flag_transfers_failed_age = t.whole;
@@ -162,12 +163,12 @@ bool limit_heloc_source(TransferCall& t, bool uses_line) {
 void limit_heloc_destination(TransferCall& t) {
     if (g_transfer_to_heloc == 1 && g_transfer_heloc_debt < t.amount) {
         t.amount = g_transfer_heloc_debt;
-        std::snprintf(t.line, sizeof t.line, "  %s - %s %s outstanding debt less than transfer amount!",
+        format_line(t.line, sizeof t.line, "  %s - %s %s outstanding debt less than transfer amount!",
                       t.event->name, t.extension->linked_name, t.extension->to_linked_name);
         emit_transfer_line(t, t.line);
         char money[MONEY_TEXT_SIZE];
         withdrawal_money_text(money, sizeof money, g_transfer_heloc_debt);
-        std::snprintf(t.line, sizeof t.line, "      %s will be transferred", money);
+        format_line(t.line, sizeof t.line, "      %s will be transferred", money);
         emit_transfer_line(t, t.line);
     }
     if (t.amount < 0.0f) t.amount = 0.0f;

@@ -7,6 +7,7 @@
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_end_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 float g_allocation_weights[ACCOUNT_COUNT_MAX] = {};
@@ -99,7 +100,7 @@ float withdraw_from_allocation_group(float age, std::FILE* file, int32_t event_i
             const char* note = retirement_taxes
                                    ? " (Note: You are withdrawing taxes and/or penalties from a Retirement Account.)"
                                    : "";
-            std::snprintf(line, sizeof line, "             %s from %s%s", money, account.name, note);
+            format_line(line, sizeof line, "             %s from %s%s", money, account.name, note);
             emit_draw_detail_line(line_destination, file, line, line_event_index);
         }
         drawn += x;

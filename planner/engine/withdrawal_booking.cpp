@@ -13,14 +13,14 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/money_text.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
 
 void withdrawal_money_text(char* out, std::size_t size, float x) {
-    std::snprintf(out, size, "%-11.2f", x);
-    format_money(out, size);
+    money_text_of(out, size, x, 11);
 }
 
 const char* draw_event_name(int32_t event_index) {
@@ -35,10 +35,9 @@ void check_balance_alert(int row, float amount, int32_t event_index) {
     if (g_account_alert_on[slot] != 1 || g_account_alert_state[slot] != 0) return;
     if (account.balance - amount > g_account_alert_level[slot]) return;
     char level[MONEY_TEXT_SIZE];
-    std::snprintf(level, sizeof level, "%-13.2f", g_account_alert_level[slot]);
-    format_money(level);
+    money_text_of(level, sizeof level, g_account_alert_level[slot], 13);
     char line[RESULT_LINE_SIZE];
-    std::snprintf(line, sizeof line,
+    format_line(line, sizeof line,
                   "          Alert #1 - The %s account has reached or exceeded its %s minimum level!", account.name,
                   level);
     emit_result_line(RUN_MODE_LIST, g_result_file, g_withdrawal_window, RESULTS_LIST_CONTROL, line, event_index);
@@ -112,13 +111,13 @@ void write_draw_rows(int row, float amount, bool precise) {
     if (g_quiet) return;
     const char* name = g_accounts[row].name;
     if (g_accfile) {
-        std::fprintf(g_accfile, precise ? "%5.1f\t%s\t3\t%d\t%13.2f\n" : "%5.1f\t%s\t3\t%d\t%f\n", g_payment_age, name,
+        run_file_printf(g_accfile, precise ? "%5.1f\t%s\t3\t%d\t%13.2f\n" : "%5.1f\t%s\t3\t%d\t%f\n", g_payment_age, name,
                      g_payment_kind, amount);
     }
     if (g_outfile) {
         char cell[32];
         format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
-        std::fprintf(g_outfile, "%s\t%s\t%13.2f\n", cell, name, amount);
+        run_file_printf(g_outfile, "%s\t%s\t%13.2f\n", cell, name, amount);
     }
 }
 

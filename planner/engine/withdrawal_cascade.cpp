@@ -16,6 +16,7 @@
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstring>
@@ -48,7 +49,7 @@ void draw_detail_line(char* line, const char* indent, float x, const char* name,
                       int32_t destination, std::FILE* file, int32_t event_index) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, x);
-    std::snprintf(line, RESULT_LINE_SIZE, "%s%s from %s%s", indent, money, name, tail);
+    format_line(line, RESULT_LINE_SIZE, "%s%s from %s%s", indent, money, name, tail);
     emit_draw_detail_line(destination, file, line, event_index);
 }
 
@@ -61,7 +62,7 @@ void note_named_account_depleted(int row, int32_t account_id, float open, int32_
         g_flag_withdrawal_depleted_age = whole_age(g_current_age);
     }
     if (row < 0 || std::strlen(g_accounts[row].name) <= 1 || g_account_depleted_noted[row] != 0) return;
-    std::snprintf(line, RESULT_LINE_SIZE,
+    format_line(line, RESULT_LINE_SIZE,
                   "          Withdrawal account %s depleted funds withdrawn from other accounts!",
                   g_accounts[row].name);
     emit_result_line(code, g_result_file, g_withdrawal_window, RESULTS_LIST_CONTROL, line, event_index);
@@ -88,15 +89,15 @@ void draw_last_resort(float rest, int32_t destination, std::FILE* file, int32_t 
         account.balance -= rest;
         const char* text = taxes ? g_payment_label : draw_event_name(event_index);
         offer_draw_drill_lines(investment, rest, text, " ", text);
-        std::snprintf(line, sizeof line, "          Savings depleted -- %s withdrawn from %s.", money, account.name);
+        format_line(line, sizeof line, "          Savings depleted -- %s withdrawn from %s.", money, account.name);
         emit_draw_detail_line(destination, file, line, line_event_index);
         write_draw_rows(investment, rest, false);
         return;
     }
     if (!g_quiet && g_accfile) {
-        std::fprintf(g_accfile, "%5.1f\t%d\t3\t%d\t%f\n", g_payment_age, -1, g_payment_kind, rest);
+        run_file_printf(g_accfile, "%5.1f\t%d\t3\t%d\t%f\n", g_payment_age, -1, g_payment_kind, rest);
     }
-    std::snprintf(line, sizeof line,
+    format_line(line, sizeof line,
                   "          All investment accounts depleted. %s withdrawn from investment savings category.", money);
     emit_draw_detail_line(destination, file, line, line_event_index);
 }

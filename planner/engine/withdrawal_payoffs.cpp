@@ -10,6 +10,7 @@
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/shell/event_records.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 namespace {
@@ -18,7 +19,7 @@ void emit_payoff_line(const char* format, const char* name, float amount, int32_
                       WindowHandle window, int32_t event_index) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, amount);
-    std::snprintf(line, RESULT_LINE_SIZE, format, name, money);
+    format_line(line, RESULT_LINE_SIZE, format, name, money);
     emit_result_line(code, g_result_file, window, RESULTS_LIST_CONTROL, line, event_index);
 }
 
@@ -43,7 +44,7 @@ void pay_off_heloc(int32_t event_index, int32_t code, char* line, WindowHandle w
         emit_payoff_line("  %s - Paid off HELOC debt with %s", e.name, paid, code, line, window, event_index);
         g_debt_total -= paid;
         if (!g_quiet && g_bigfile) {
-            std::fprintf(g_bigfile, "%5.1f\t%s - Paid off HELOC debt\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106,
+            run_file_printf(g_bigfile, "%5.1f\t%s - Paid off HELOC debt\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106,
                          paid, 2);
         }
         g_year_loan_payoffs += paid;
@@ -66,7 +67,7 @@ void pay_off_reverse_mortgage(int32_t event_index, int32_t code, char* line, Win
         int mortgage = find_assigned_mortgage(event_index, run_event_count());
         if (mortgage >= 0 && debt > e.working_value) {
             paid = e.working_value;
-            std::snprintf(line, RESULT_LINE_SIZE, "  %s equity less than %s debt. Paying the lesser of the two.",
+            format_line(line, RESULT_LINE_SIZE, "  %s equity less than %s debt. Paying the lesser of the two.",
                           g_events[mortgage].name, e.name);
             emit_result_line(code, g_result_file, window, RESULTS_LIST_CONTROL, line, event_index);
         }
@@ -75,7 +76,7 @@ void pay_off_reverse_mortgage(int32_t event_index, int32_t code, char* line, Win
                          e.name, paid, code, line, window, event_index);
         g_debt_total -= debt;
         if (!g_quiet && g_bigfile) {
-            std::fprintf(g_bigfile,
+            run_file_printf(g_bigfile,
                          heloc ? "%5.1f\t%s - Paid off HELCO\t%d\t%13.2f\t%d\n"
                                : "%5.1f\t%s - Paid off Reverse Mortgage\t%d\t%13.2f\t%d\n",
                          g_current_age, e.name, 106, paid, 2);

@@ -7,6 +7,7 @@
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/withdrawal_booking.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 int32_t g_rmd_table_in_use = 0;
@@ -68,10 +69,10 @@ void settle_rmd_basis(int32_t event_index, std::FILE* file, WindowHandle window,
     char percent[32] = "0.00%";
     withdrawal_money_text(funds, sizeof funds, balances);
     withdrawal_money_text(remaining, sizeof remaining, basis);
-    if (balances > 0.0f) std::snprintf(percent, sizeof percent, "%-5.2f%%", basis / balances * 100.0f);
+    if (balances > 0.0f) format_line(percent, sizeof percent, "%-5.2f%%", basis / balances * 100.0f);
     char description[sizeof t->description + 1] = {};   // a stored text need not end within its field
     for (std::size_t i = 0; i < sizeof t->description && t->description[i]; ++i) description[i] = t->description[i];
-    std::snprintf(line, RESULT_LINE_SIZE, "      %s  Remaining funds = %s Remaining basis = %s Basis percentage = %s",
+    format_line(line, RESULT_LINE_SIZE, "      %s  Remaining funds = %s Remaining basis = %s Basis percentage = %s",
                   description, funds, remaining, percent);
     emit_result_line(code, file, window, RESULTS_LIST_CONTROL, line, event_index);
 }

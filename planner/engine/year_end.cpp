@@ -35,8 +35,7 @@ int32_t g_in_capital_gains_stage = 0;
 YearEndCall g_year_end_call{nullptr, RUN_MODE_LIST, 1.0f, 0.0f, 0.0f};
 
 void year_end_money_text(char* out, std::size_t size, float x) {
-    std::snprintf(out, size, "%-13.2f", x);
-    format_money(out, size);
+    money_text_of(out, size, x, 13);
 }
 
 void emit_year_end_line(const YearEndCall& call, const char* text) {

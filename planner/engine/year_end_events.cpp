@@ -11,6 +11,7 @@
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -32,13 +33,13 @@ void grow_mortgaged_property(const YearEndCall& call, int i) {
     if (equity_row >= 0 && !g_quiet && g_infile) {
         char cell[32];
         year_end_row_cell(cell, sizeof cell, call.age);
-        std::fprintf(g_infile, "%s\t%s\t%-11.2f\n", cell, g_accounts[equity_row].name, change);
+        run_file_printf(g_infile, "%s\t%s\t%-11.2f\n", cell, g_accounts[equity_row].name, change);
     }
     g_equity_total += change;
     if (rate > 0.0f) {
         g_year_property_appreciation += change;
         if (equity_row >= 0 && !g_quiet && g_accfile) {
-            std::fprintf(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", call.age, g_accounts[equity_row].name, 17, change);
+            run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", call.age, g_accounts[equity_row].name, 17, change);
         }
         add_drill_down_line(8, 7, change, call.age, e.name, "(Appreciation)", 0, 1);
         offer_account_drill_line(equity_row, change, call.age, "Appreciation", false);
@@ -73,25 +74,58 @@ bool names_as_equity(int i, const AccountRecord& account) {
     return g_events[i].equity_account >= 0 && g_events[i].equity_account == account.account_id;
 }
 
-// The balance of an Equity account that mortgages name: their equity, less what equity loans took out of it.
-void value_equity_account(int row, float age) {
-    AccountRecord& account = g_accounts[row];
+// The mortgages and loans that can value an Equity account this year, in event order, filed by the low bits of
+// the account id they name: gathered once a year so that each account looks only at the few that may name it.
+constexpr int EQUITY_BUCKETS = 64;
+
+struct EquityEvents {
+    int index[EVENT_COUNT_MAX];
+    bool enabled[EVENT_COUNT_MAX];
+    uint8_t bucket[EQUITY_BUCKETS][EVENT_COUNT_MAX];   // positions in index, in event order
+    int bucket_count[EQUITY_BUCKETS];
+};
+
+void gather_equity_events(EquityEvents& out) {
+    for (int& n : out.bucket_count) n = 0;
+    int found = 0;
     int count = run_event_count();
     for (int i = 0; i < count; ++i) {
-        if (g_events[i].kind == EVENT_MORTGAGE && is_event_enabled(i) &&
-            g_events[i].start_age < START_AGE_SWITCHED_OFF && names_as_equity(i, account)) {
+        const EventRecord& e = g_events[i];
+        if ((e.kind == EVENT_MORTGAGE || e.kind == EVENT_LOAN) && e.start_age < START_AGE_SWITCHED_OFF &&
+            e.equity_account >= 0) {
+            out.enabled[found] = is_event_enabled(i) != 0;
+            out.index[found] = i;
+            int b = e.equity_account % EQUITY_BUCKETS;
+            out.bucket[b][out.bucket_count[b]++] = static_cast<uint8_t>(found);
+            ++found;
+        }
+    }
+}
+
+// The balance of an Equity account that mortgages name: their equity, less what equity loans took out of it.
+void value_equity_account(int row, float age, const EquityEvents& events) {
+    AccountRecord& account = g_accounts[row];
+    int b = account.account_id % EQUITY_BUCKETS;
+    const uint8_t* named = events.bucket[b];
+    int named_count = events.bucket_count[b];
+    for (int n = 0; n < named_count; ++n) {
+        int k = named[n];
+        int i = events.index[k];
+        if (g_events[i].kind == EVENT_MORTGAGE && names_as_equity(i, account) && events.enabled[k]) {
             account.balance = 0.0f;
         }
     }
     int group = g_scenario_options.current_group;
-    for (int i = 0; i < count; ++i) {
+    for (int n = 0; n < named_count; ++n) {
+        int k = named[n];
+        int i = events.index[k];
         const EventRecord& e = g_events[i];
-        if (!names_as_equity(i, account) || !(e.start_age < START_AGE_SWITCHED_OFF)) continue;
+        if (!names_as_equity(i, account)) continue;
         if (e.kind == EVENT_MORTGAGE) {
             const EventExtension& x = g_event_extensions[i];
             bool in_current = group >= 0 && group < SCENARIO_GROUP_COUNT && x.in_group[group] == 1;
             if (in_current || x.in_group[0] == 1) account.balance += e.working_value;
-        } else if (e.kind == EVENT_LOAN && e.subtype == LOAN_EQUITY && is_event_enabled(i) && e.start_age <= age &&
+        } else if (e.kind == EVENT_LOAN && e.subtype == LOAN_EQUITY && events.enabled[k] && e.start_age <= age &&
                    e.one_time == 0) {
             account.balance += e.working_balance - (e.amount - e.down_payment);
         }
@@ -113,5 +147,7 @@ void grow_year_end_events(const YearEndCall& call) {
             grow_loan_asset(e);
         }
     }
-    for (int row = 0; row < run_account_count(); ++row) value_equity_account(row, call.age);
+    EquityEvents equity_events;
+    gather_equity_events(equity_events);
+    for (int row = 0; row < run_account_count(); ++row) value_equity_account(row, call.age, equity_events);
 }

@@ -15,7 +15,7 @@ namespace {
 void book_fee(const YearEndCall& call, int row, float fee, const char* note) {
     AccountRecord& account = g_accounts[row];
     account.balance -= fee;
-    if (!g_quiet && g_accfile) std::fprintf(g_accfile, "%5.1f\t%s\t3\t%d\t%f\n", call.age, account.name, 4, fee);
+    if (!g_quiet && g_accfile) run_file_printf(g_accfile, "%5.1f\t%s\t3\t%d\t%f\n", call.age, account.name, 4, fee);
     g_year_account_fees += fee;
     add_drill_down_line(9, 4, fee, call.age, account.name, "(Account Fee)", 0, 1);
     if (row + 1 == g_drill_column) add_drill_down_line(11, g_drill_column, fee, call.age, "(Account Fee)", note, 0, 1);
@@ -25,7 +25,7 @@ void book_fee(const YearEndCall& call, int row, float fee, const char* note) {
     if (!g_quiet && g_outfile) {
         char cell[32];
         year_end_row_cell(cell, sizeof cell, call.age);
-        std::fprintf(g_outfile, "%s\t%s\t%13.2f\n", cell, account.name, fee);
+        run_file_printf(g_outfile, "%s\t%s\t%13.2f\n", cell, account.name, fee);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/event_group.h"
 #include "planner/shell/event_records.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
@@ -43,15 +44,15 @@ bool is_mortgage_equity(const AccountRecord& account) {
     return false;
 }
 
-void write_flow_row(std::FILE* file, float age, const char* name, float amount) {
+void write_flow_row(RunFile* file, float age, const char* name, float amount) {
     if (g_quiet || !file) return;
     char cell[32];
     year_end_row_cell(cell, sizeof cell, age);
-    std::fprintf(file, "%s\t%s\t%13.2f\n", cell, name, amount);
+    run_file_printf(file, "%s\t%s\t%13.2f\n", cell, name, amount);
 }
 
 void write_gain_row(float age, const char* name, int sub_code, float amount) {
-    if (!g_quiet && g_accfile) std::fprintf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\n", age, name, sub_code, amount);
+    if (!g_quiet && g_accfile) run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\n", age, name, sub_code, amount);
 }
 
 void grow_investment_savings(const YearEndCall& call, int row, float r) {
@@ -173,10 +174,10 @@ void grow_accounts(const YearEndCall& call) {
         char money[64];
         char line[RESULT_LINE_SIZE];
         year_end_money_text(money, sizeof money, g_year_withheld_deposit_taxes);
-        std::snprintf(line, sizeof line, "  Taxes Withheld From Deposits = %s", money);
+        format_line(line, sizeof line, "  Taxes Withheld From Deposits = %s", money);
         emit_year_end_line(call, line);
         g_payment_kind = 3;
-        std::snprintf(g_payment_label, sizeof g_payment_label, "%s", "Withheld Taxes");
+        format_line(g_payment_label, sizeof g_payment_label, "%s", "Withheld Taxes");
     }
     for (int row = 0; row < run_account_count(); ++row) {
         g_unrealized_gain_now = 0.0f;
@@ -215,9 +216,9 @@ void pay_account_dividend(float age, int row, float fraction) {
         char money[64];
         char line[RESULT_LINE_SIZE];
         year_end_money_text(money, sizeof money, dividend);
-        std::snprintf(line, sizeof line, "  Dividend received = %s", money);
+        format_line(line, sizeof line, "  Dividend received = %s", money);
         emit_year_end_line(g_year_end_call, line);
-        std::snprintf(line, sizeof line, "      %s from %s deposited to %s ", money, payer.name, receiver.name);
+        format_line(line, sizeof line, "      %s from %s deposited to %s ", money, payer.name, receiver.name);
         emit_year_end_line(g_year_end_call, line);
     }
     g_year_dividends += dividend;
@@ -260,6 +261,6 @@ void pay_account_dividend(float age, int row, float fraction) {
     }
     receiver.balance += dividend;
     if (!g_quiet && g_accfile) {
-        std::fprintf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\tmark-1\n", age, receiver.name, 3, dividend);
+        run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\tmark-1\n", age, receiver.name, 3, dividend);
     }
 }

@@ -2,6 +2,7 @@
 #include "planner/editors/account_totals.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
+#include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
@@ -11,6 +12,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/field_text.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
@@ -23,13 +25,14 @@ float shown_at(float value, float age, float fraction) {
 }
 
 void emit_rate_line(const YearEndCall& call, const char* format, float rate) {
+    if (!result_line_wanted(call.mode, g_result_file, false)) return;   // no rate line holds ten blanks
     char text[32];
-    std::snprintf(text, sizeof text, "%-9.2f", rate);
+    format_line(text, sizeof text, "%-9.2f", rate);
     trim_field_text(text);
     char percent[40];
-    std::snprintf(percent, sizeof percent, "%s%%", text);
+    format_line(percent, sizeof percent, "%s%%", text);
     char line[RESULT_LINE_SIZE];
-    std::snprintf(line, sizeof line, format, percent);
+    format_line(line, sizeof line, format, percent);
     emit_year_end_line(call, line);
 }
 
@@ -59,11 +62,11 @@ void write_rates_of_return(const YearEndCall& call) {
     if (!g_quiet && call.age >= call.first_report_age && g_rspage4) {
         char cell[32];
         format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-        std::fprintf(g_rspage4, "%s\t%.2f", cell, portfolio);
+        run_file_printf(g_rspage4, "%s\t%.2f", cell, portfolio);
         for (int i = 0; i < 5; ++i) {
-            if (types[i].printed) std::fprintf(g_rspage4, "\t%.2f", rates[i]);
+            if (types[i].printed) run_file_printf(g_rspage4, "\t%.2f", rates[i]);
         }
-        std::fputc('\n', g_rspage4);
+        run_file_putc(g_rspage4, '\n');
     }
     g_in_summary_block = 0;
 }
@@ -102,11 +105,11 @@ void write_detailed_results_row(const YearEndCall& call) {
     static_assert(sizeof cells / sizeof cells[0] == 26);
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, call.age, "%5.1f");
-    std::fputs(cell, g_rspage3);
-    for (float value : cells) std::fprintf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
+    run_file_puts(g_rspage3, cell);
+    for (float value : cells) run_file_printf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
     if (g_account_summary) {
         for (int row = 0; row < run_account_count(); ++row) {
-            std::fprintf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
+            run_file_printf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
         }
     }
 }
@@ -132,9 +135,9 @@ void write_account_summary(const YearEndCall& call) {
             float basis = account.balance - g_account_run_basis[slot];
             char basis_text[64];
             year_end_money_text(basis_text, sizeof basis_text, basis > 0.0f ? basis : 0.0f);
-            std::snprintf(line, sizeof line, "  %s = %-20s Basis = %s.", account.name, balance, basis_text);
+            format_line(line, sizeof line, "  %s = %-20s Basis = %s.", account.name, balance, basis_text);
         } else {
-            std::snprintf(line, sizeof line, "  %s = %-20s", account.name, balance);
+            format_line(line, sizeof line, "  %s = %-20s", account.name, balance);
         }
         emit_year_end_line(call, line);
     }

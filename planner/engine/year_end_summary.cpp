@@ -3,6 +3,7 @@
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
+#include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
@@ -12,10 +13,12 @@
 #include "planner/engine/year_tables.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -23,7 +26,7 @@ float shown(const YearEndCall& call, float value) {
     return g_todays_dollars ? deflate_to_todays_dollars(value, call.age, call.fraction) : value;
 }
 
-bool writes_page_row(const YearEndCall& call, std::FILE* page) {
+bool writes_page_row(const YearEndCall& call, const RunFile* page) {
     return !g_quiet && call.age >= call.first_report_age && page;
 }
 
@@ -39,11 +42,20 @@ float year_total_outgoing() {
 namespace {
 
 // One summary line "<format with money(value)>", and its drill-down total line when drill_list is not 0.
+// A line is a detail line when its format holds ten blanks: the money texts put in hold none.
+bool wanted(const YearEndCall& call, const char* format) {
+    return result_line_wanted(call.mode, g_result_file, std::strstr(format, "          ") != nullptr);
+}
+
 void summary_line(const YearEndCall& call, const char* format, float value, int drill_list = 0, int drill_column = 0) {
+    if (!wanted(call, format)) {
+        if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
+        return;
+    }
     char money[64];
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, value);
-    std::snprintf(line, sizeof line, format, money);
+    format_line(line, sizeof line, format, money);
     emit_year_end_line(call, line);
     if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
 }
@@ -51,12 +63,16 @@ void summary_line(const YearEndCall& call, const char* format, float value, int 
 // The same with a second amount (the withheld part).
 void summary_line_2(const YearEndCall& call, const char* format, float value, float second, int drill_list = 0,
                     int drill_column = 0) {
+    if (!wanted(call, format)) {
+        if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
+        return;
+    }
     char money[64];
     char money_2[64];
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, value);
     year_end_money_text(money_2, sizeof money_2, second);
-    std::snprintf(line, sizeof line, format, money, money_2);
+    format_line(line, sizeof line, format, money, money_2);
     emit_year_end_line(call, line);
     if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
 }
@@ -169,12 +185,12 @@ void write_gain_tax_row(const YearEndCall& call) {
     };
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-    std::fputs(cell, g_rspage2);
+    run_file_puts(g_rspage2, cell);
     for (int i = 0; i < GAIN_TAX_COLUMN_COUNT; ++i) {
-        std::fprintf(g_rspage2, "\t%.2f", values[i]);
+        run_file_printf(g_rspage2, "\t%.2f", values[i]);
         g_gain_tax_totals[i] += values[i];
     }
-    std::fputc('\n', g_rspage2);
+    run_file_putc(g_rspage2, '\n');
 }
 
 }  // namespace
@@ -186,7 +202,7 @@ void total_year_incoming(const YearEndCall& call) {
     if (writes_page_row(call, g_rspage1)) {
         char cell[32];
         format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-        std::fprintf(g_rspage1, "%s\t%.2f\t", cell, shown(call, g_year_total_incoming));
+        run_file_printf(g_rspage1, "%s\t%.2f\t", cell, shown(call, g_year_total_incoming));
     }
     g_additional_tax_due = 0.0f;
     g_additional_cg_tax_due = 0.0f;
@@ -207,7 +223,7 @@ void write_year_summary(const YearEndCall& call) {
     float incoming = g_year_total_incoming;
     float outgoing = year_total_outgoing();
     if (writes_page_row(call, g_rspage1)) {
-        std::fprintf(g_rspage1, "%.2f\t%.2f\t", shown(call, outgoing), shown(call, incoming - outgoing));
+        run_file_printf(g_rspage1, "%.2f\t%.2f\t", shown(call, outgoing), shown(call, incoming - outgoing));
     }
     if (g_yearly_summary || g_random_summary == 1) emit_summary_lines(call, incoming, outgoing);
     // The deposits line's withheld taxes, kept by age for the graphs whether or not the lines are shown.

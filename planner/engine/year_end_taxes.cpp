@@ -11,6 +11,7 @@
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
+#include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ namespace {
 
 void set_payment(int32_t kind, const char* label) {
     g_payment_kind = kind;
-    std::snprintf(g_payment_label, sizeof g_payment_label, "%s", label);
+    format_line(g_payment_label, sizeof g_payment_label, "%s", label);
 }
 
 void draw_in_access_order(const YearEndCall& call, float amount) {
@@ -31,7 +32,7 @@ void emit_money_line(const YearEndCall& call, const char* format, float amount) 
     char money[64];
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, amount);
-    std::snprintf(line, sizeof line, format, money);
+    format_line(line, sizeof line, format, money);
     emit_year_end_line(call, line);
 }
 
@@ -66,7 +67,7 @@ void pay_additional_withdrawal_tax(const YearEndCall& call) {
         for (int pass = 0; pass < ADDITIONAL_TAX_PASSES && amount > ADDITIONAL_TAX_FLOOR; ++pass) {
             total += amount;
             g_additional_tax_due = 0.0f;
-            std::snprintf(g_payment_label, sizeof g_payment_label, "%s", "(Additional Withdrawal Tax)");
+            format_line(g_payment_label, sizeof g_payment_label, "%s", "(Additional Withdrawal Tax)");
             if (tax_row >= 0) {
                 char line[RESULT_LINE_SIZE];
                 amount = withdraw_from_account(amount, LINE_OF_DRIVER, WITHDRAW_TAXES, line,
@@ -109,7 +110,7 @@ void pay_capital_gains_tax(const YearEndCall& call) {
             g_additional_cg_tax_due = 0.0f;
             g_additional_tax_due = 0.0f;
             g_in_additional_tax_pass = 1;
-            std::snprintf(g_payment_label, sizeof g_payment_label, "%s", "(Additional Capital Gains Tax)");
+            format_line(g_payment_label, sizeof g_payment_label, "%s", "(Additional Capital Gains Tax)");
             draw_in_access_order(call, amount);
             amount = g_additional_cg_tax_due + g_additional_tax_due;
         }

@@ -12,10 +12,13 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/number_text.h"
 #include "planner/shell/scenario_tables.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -54,8 +57,23 @@ void append_plot_values(const YearValues& y, float fraction) {
     if (g_comparison_group >= 0) store_group_comparison(g_todays_dollars ? 1 : 2, fraction, y.other_outgoing);
 }
 
+// "%5.1f\t%s\t%d\t%13.2f\t%d\n" (age, label, code, amount, category), put together piece by piece: these rows are
+// most of bigfile.tmp.
 void category_row(const char* label, int code, float amount, int category) {
-    std::fprintf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, label, code, amount, category);
+    char row[2 * NUMBER_TEXT_SIZE + 96];
+    char* end = append_fixed(row, g_current_age, 1, 5);
+    *end++ = '\t';
+    std::size_t label_length = strnlen(label, 64);
+    std::memcpy(end, label, label_length);
+    end += label_length;
+    *end++ = '\t';
+    end = std::to_chars(end, end + 12, code).ptr;
+    *end++ = '\t';
+    end = append_fixed(end, amount, 2, 13);
+    *end++ = '\t';
+    end = std::to_chars(end, end + 12, category).ptr;
+    *end++ = '\n';
+    run_file_append(g_bigfile, row, static_cast<std::size_t>(end - row));
 }
 
 void write_category_rows(const YearValues& y) {

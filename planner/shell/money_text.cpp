@@ -2,10 +2,9 @@
 #include "planner/shell/money_text.h"
 
 #include "planner/shell/currency.h"
-#include "planner/shell/text_copy.h"
+#include "planner/shell/number_text.h"
 
 #include <cstring>
-#include <string>
 
 void clean_number_text(char* text) {
     if (!text) return;
@@ -26,27 +25,77 @@ void clean_number_text(char* text) {
 void format_money(char* text, std::size_t size) {
     if (!text || size == 0) return;
     clean_number_text(text);
-    std::string money;
+    // The longest money text: the prefix, a sign, every digit with a separator before each three, the rest.
+    char money[3 + 2 * NUMBER_TEXT_SIZE];
+    std::size_t used = 0;
     if (g_currency_symbol == 'R' && !g_currency_is_rands) {
-        money = "Rs.";
+        std::memcpy(money, "Rs.", 3);
+        used = 3;
     } else {
-        money = g_currency_symbol;
+        money[used++] = g_currency_symbol;
     }
-    const char* point = std::strchr(text, '.');
-    std::size_t whole_length = point ? static_cast<std::size_t>(point - text) : std::strlen(text);
+    std::size_t length = std::strlen(text);
+    const char* point = static_cast<const char*>(std::memchr(text, '.', length));
+    std::size_t whole_length = point ? static_cast<std::size_t>(point - text) : length;
     std::size_t digits_left = 0;  // digits of the whole part still to come
     for (std::size_t i = 0; i < whole_length; ++i) {
         if (text[i] != '-') ++digits_left;
     }
-    for (std::size_t i = 0; i < whole_length; ++i) {
+    // A cleaned text of a snprintf'd number is short; anything longer than the buffer is cut like the result.
+    std::size_t room = sizeof money - 1;
+    for (std::size_t i = 0; i < whole_length && used + 2 <= room; ++i) {
         if (text[i] == '-') {
-            money += '-';
+            money[used++] = '-';
             continue;
         }
-        money += text[i];
+        money[used++] = text[i];
         --digits_left;
-        if (digits_left > 0 && digits_left % 3 == 0) money += ',';
+        if (digits_left > 0 && digits_left % 3 == 0) money[used++] = ',';
     }
-    money += text + whole_length;
-    copy_text(text, size, money.c_str());
+    std::size_t tail = length - whole_length;
+    if (tail > room - used) tail = room - used;
+    std::memcpy(money + used, text + whole_length, tail);
+    used += tail;
+    std::size_t kept = used < size - 1 ? used : size - 1;
+    std::memcpy(text, money, kept);
+    text[kept] = '\0';
+}
+
+std::size_t money_text_of(char* out, std::size_t size, double value, int width) {
+    if (!out || size == 0) return 0;
+    char number[NUMBER_TEXT_SIZE];
+    std::size_t length = static_cast<std::size_t>(append_fixed(number, value, 2) - number);
+    number[length] = '\0';
+    bool plain = length > 0 && (number[length - 1] >= '0' && number[length - 1] <= '9');   // not nan or inf
+    if (!plain || length + 1 > size) {
+        // Cut short or not a number: exactly the steps the text of printf would take.
+        format_fixed(out, size, value, 2, -width);
+        format_money(out, size);
+        return std::strlen(out);
+    }
+    // A whole number text fits: the padding blanks format_money would remove are never made.
+    char money[3 + 2 * NUMBER_TEXT_SIZE];
+    std::size_t used = 0;
+    if (g_currency_symbol == 'R' && !g_currency_is_rands) {
+        std::memcpy(money, "Rs.", 3);
+        used = 3;
+    } else {
+        money[used++] = g_currency_symbol;
+    }
+    const char* digits = number;
+    if (*digits == '-') money[used++] = *digits++;
+    std::size_t whole = static_cast<std::size_t>(std::strchr(digits, '.') ? std::strchr(digits, '.') - digits
+                                                                         : number + length - digits);
+    for (std::size_t i = 0; i < whole; ++i) {
+        money[used++] = digits[i];
+        std::size_t left = whole - 1 - i;
+        if (left > 0 && left % 3 == 0) money[used++] = ',';
+    }
+    std::size_t tail = static_cast<std::size_t>(number + length - (digits + whole));
+    std::memcpy(money + used, digits + whole, tail);
+    used += tail;
+    std::size_t kept = used < size - 1 ? used : size - 1;
+    std::memcpy(out, money, kept);
+    out[kept] = '\0';
+    return kept;
 }

@@ -14,3 +14,7 @@ void format_money(char* text, std::size_t size);
 
 template <std::size_t N>
 inline void format_money(char (&text)[N]) { format_money(text, N); }
+
+// The money text of value printed "%-<width>.2f": the same text as snprintf(out, size, "%-W.2f", value)
+// followed by format_money(out, size), made without printf. Returns its length.
+std::size_t money_text_of(char* out, std::size_t size, double value, int width = 0);
