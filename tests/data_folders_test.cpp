@@ -108,7 +108,7 @@ TEST_F(DataFolders, ChangingTheBaseCopiesScenarioFilesOnly) {
     write_file_text(old_base + "Scenarios" PATH_SEP "plan.qar", "q");
     write_file_text(old_base + "Scenarios" PATH_SEP "notes.txt", "n");
     write_file_text(old_base + "Documentation" PATH_SEP "guide.txt", "g");
-    write_file_text(old_base + "tradeinf.dat", "temp");
+    write_file_text(old_base + "monte.dat", "temp");
     copy_text(g_base_folder, old_base.c_str());
     copy_text(g_data_folder, old_base.c_str());
 
@@ -121,7 +121,7 @@ TEST_F(DataFolders, ChangingTheBaseCopiesScenarioFilesOnly) {
     EXPECT_EQ(registry_value_bytes(BASE_REGISTRY_KEY, "Base"), "");
 
     g_scenario_changed = 0;
-    write_file_text(old_base + "tradeinf.dat", "temp");
+    write_file_text(old_base + "monte.dat", "temp");
     g_no_recalc = 1;  // the projection after Save is not what this test is about
     EXPECT_EQ(save_changed_folders(nullptr, new_base.c_str(), "", 0, 1), 1);
     std::string stored = new_base + PATH_SEP;
@@ -132,7 +132,7 @@ TEST_F(DataFolders, ChangingTheBaseCopiesScenarioFilesOnly) {
     EXPECT_FALSE(file_exists(stored + "Scenarios" PATH_SEP "notes.txt"));
     EXPECT_TRUE(file_exists(stored + "Documentation" PATH_SEP "guide.txt"));
     for (const char* sub : {"Backups", "Reports", "Hdata", "Bmps"}) EXPECT_TRUE(fs::is_directory(stored + sub));
-    EXPECT_FALSE(file_exists(old_base + "tradeinf.dat"));  // temporary files went first
+    EXPECT_FALSE(file_exists(old_base + "monte.dat"));  // temporary files went first
     EXPECT_EQ(g_scenario_changed, 1);
 
     // Use Default: the base under the documents folder.
@@ -145,16 +145,18 @@ TEST_F(DataFolders, ChangingTheBaseCopiesScenarioFilesOnly) {
 TEST_F(DataFolders, TemporaryFilesAreDeletedAtExit) {
     copy_text(g_data_folder, folder.c_str());
     fs::create_directories(folder + "backups");
-    const char* temporary[] = {"plotinf01.tmp", "tradeinf.dat", "rspage3", "chort.tmp", "page1", "page5",
+    const char* temporary[] = {"plotinf01.tmp", "monte.dat",    "rspage3", "chort.tmp", "page1", "page5",
                                "spage5",        "rpage19",      "backups" PATH_SEP "accbak.acc"};
     for (const char* name : temporary) write_file_text(folder + name, "x");
     write_file_text(folder + "page6", "beyond 3 x the year count");
     write_file_text(folder + "finance.dat", "kept");
+    write_file_text(folder + "tradeinf.dat", "the trade-off inputs, kept between runs");
     g_graph_year_count = 2.0f;
     delete_temporary_files();
     for (const char* name : temporary) EXPECT_FALSE(file_exists(folder + name)) << name;
     EXPECT_TRUE(file_exists(folder + "page6"));
     EXPECT_TRUE(file_exists(folder + "finance.dat"));
+    EXPECT_TRUE(file_exists(folder + "tradeinf.dat"));
     g_graph_year_count = 0.0f;
 }
 

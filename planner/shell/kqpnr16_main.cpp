@@ -1,6 +1,8 @@
 // The planner's entry point: start-up in its fixed order, then the message loop until the main window closes.
 #include "planner/shell/main_window_procs.h"
 
+#include "planner/calculators/analysis_calculators.h"
+#include "planner/calculators/trade_settings.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/shell/change_folders.h"
@@ -161,6 +163,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_after_message_box_step(raise_dialogs_after_box);
     register_shell_dialogs();
     register_engine_dialogs();
+    register_analysis_calculator_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();
@@ -266,7 +269,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     ShowWindow(window, show_state);
     UpdateWindow(window);
 
-    // The trade-off settings are read by the trade-off analysis, which is not part of this program yet.
+    read_trade_settings();
     startup_read_recent_list();
     if (g_agreement_state != 1) {
         show_agreement_dialog(instance, window);

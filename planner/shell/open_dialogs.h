@@ -38,6 +38,8 @@ extern std::int32_t g_refinance_open;
 extern WindowHandle g_refinance_window;
 extern std::int32_t g_accountinfo_open;
 extern WindowHandle g_accountinfo_window;
+extern std::int32_t g_account_rate_dialog_open;  // Account Rate (its field 3 takes an effective rate)
+extern WindowHandle g_account_rate_window;
 extern std::int32_t g_initial_dialog_open;
 extern WindowHandle g_initial_dialog_window;
 extern std::int32_t g_income_dialog_open;       // deposit editor

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* TEMPORARY_FILES[] = {
     "plotinf01.tmp", "accfile.tmp",  "gin.tmp",      "gout.tmp",     "treport.tmp",  "convert1.tmp",
-    "convert2.tmp",  "stats.dat",    "rule72.dat",   "monte.dat",    "tradeinf.dat", "tabdata.tmp",
+    "convert2.tmp",  "stats.dat",    "rule72.dat",   "monte.dat",    "tabdata.tmp",
     "bigfile.tmp",   "PLOTIN~1.TMP", "BIGFILE.TMP",  "OUTFILE.TMP",  "INFILE.TMP",   "TMPFILE.TMP",
     "TABOUT.TMP",    "TRADE.TMP",    "REF.TMP",      "PPBUDOUT.TMP", "BUDOUT.TMP",   "SBUDOUT.TMP",
     "HFILES.TMP",    "REFPRT.TMP",   "PBUDOUT.TMP",  "PSCHED.TMP",   "ptmpsch.dat",  "rspage1",

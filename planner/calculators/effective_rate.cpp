@@ -1,0 +1,13 @@
+// The effective yearly rate of a nominal yearly rate compounded a number of times a year.
+#include "planner/calculators/effective_rate.h"
+
+#include "planner/calculators/loan_math.h"
+
+float compute_effective_rate(float nominal_percent, std::int32_t periods) {
+    std::int16_t count = static_cast<std::int16_t>(periods);
+    if (count <= 0) return nominal_percent;
+    float t = nominal_percent * 0.01f;
+    t = t / static_cast<float>(count);
+    float grown = raise_to_power(1.0f + t, count);
+    return (grown - 1.0f) * 100.0f;
+}

@@ -1,0 +1,10 @@
+// Dialog controls the planner greys out, enables again, and limits to the characters its readers take.
+#pragma once
+#include "platform/window_handle.h"
+
+// Enables (non-zero) or greys out (0) control `control_id` of `dialog`; a missing control is ignored.
+void platform_enable_control(WindowHandle dialog, int control_id, int enabled);
+// 1 while the control is enabled (a control never greyed out counts as enabled).
+int platform_is_control_enabled(WindowHandle dialog, int control_id);
+// Lets the edit field `control_id` hold at most `characters` characters (typed or pasted).
+void platform_limit_control_text(WindowHandle dialog, int control_id, int characters);

@@ -1,0 +1,265 @@
+// The analysis calculators' dialogs as Windows shows them, each opened through its show_ function, and the
+// trade-off analysis' settings across a run of the real planner.
+#include "planner/calculators/analysis_calculators.h"
+#include "planner/calculators/trade_settings.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/scenario_reset.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
+#include "planner_process.h"
+#include "window_driver.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void open_calculators_in_test() {
+    register_analysis_calculator_dialogs();
+    g_hinstance = GetModuleHandleA(nullptr);
+}
+
+void click(HWND dialog, int id) {
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+std::string field(HWND dialog, int id) { return window_text(GetDlgItem(dialog, id)); }
+
+// Posts a key to a control and lets the dialog's own loop handle it.
+void post_key(HWND control, WPARAM key) {
+    PostMessageA(control, WM_KEYDOWN, key, 0);
+    PostMessageA(control, WM_KEYUP, key, 0xC0000000);
+    Sleep(300);
+}
+
+bool has_close_box(HWND dialog) { return (GetWindowLongA(dialog, GWL_STYLE) & WS_SYSMENU) != 0; }
+
+}  // namespace
+
+TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
+    open_calculators_in_test();
+    g_taxinf_amount = 0.0f;
+    g_taxinf_years = 1;
+    std::string end_value, rate_field, caption_of_18;
+    bool use_enabled = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Taxes, Inflation and Your Investment");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 10, "10000");
+        SetDlgItemTextA(dialog, 11, "10");
+        SetDlgItemTextA(dialog, 12, "8");
+        SetDlgItemTextA(dialog, 13, "25");
+        SetDlgItemTextA(dialog, 14, "3");
+        click(dialog, TAXINF_CALCULATE);
+        end_value = field(dialog, 17);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TAXINF_EFFECTIVE_BUTTON, BN_CLICKED), 0);
+        HWND effective = wait_for_window("Calculate Effective Yearly Rate");
+        if (effective) {
+            use_enabled = IsWindowEnabled(GetDlgItem(effective, EFFECTIVE_USE_BUTTON)) != FALSE;
+            SetDlgItemTextA(effective, 10, "12");
+            CheckDlgButton(effective, 12, BST_CHECKED);
+            click(effective, EFFECTIVE_USE_BUTTON);
+            rate_field = field(dialog, TAXINF_RATE_FIELD);
+            PostMessageA(effective, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            for (int i = 0; i < 50 && IsWindow(effective); ++i) Sleep(100);
+        }
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TAXINF_OK, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_taxinf_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(end_value, "$17,908.47");
+    EXPECT_TRUE(use_enabled);
+    EXPECT_EQ(rate_field, "12.6825 ");
+    EXPECT_EQ(g_taxinf_open, 0);
+    EXPECT_EQ(g_effective_open, 0);
+}
+
+TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
+    open_calculators_in_test();
+    reset_scenario();
+    g_accel_amount = 100000.0f;
+    g_accel_years = g_accel_years_left = 30;
+    g_accel_rate = 6.0f;
+    g_accel_extra_payment = 200.0f;
+    g_accel_yearly_increase = 25.0f;
+    std::string years, payment, message;
+    bool close_box = true, open_after_keys = false;
+    int limit = 0;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Accelerated Mortgage Payment Analysis");
+        if (!dialog) return;
+        close_box = has_close_box(dialog);
+        limit = static_cast<int>(SendDlgItemMessageA(dialog, 2, EM_GETLIMITTEXT, 0, 0));
+        SetFocus(GetDlgItem(dialog, 1));
+        post_key(GetDlgItem(dialog, 1), VK_RETURN);
+        post_key(GetDlgItem(dialog, 1), VK_ESCAPE);
+        open_after_keys = IsWindow(dialog) && IsWindowVisible(dialog);
+        click(dialog, ACCEL_CALCULATE);
+        years = field(dialog, 8);
+        payment = field(dialog, 5);
+        SetDlgItemTextA(dialog, 2, "51");
+        message = press_and_read_box(dialog, ACCEL_CALCULATE, "Number of Years Error!");
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(ACCEL_OK, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_accel_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(close_box);
+    EXPECT_TRUE(open_after_keys);
+    EXPECT_EQ(limit, 3);
+    EXPECT_EQ(years, "13.000 ");
+    EXPECT_EQ(payment, "$599.55");
+    EXPECT_NE(message.find("The number of years must be greater than 0 and less than 50."), std::string::npos)
+        << message;
+    EXPECT_EQ(g_accel_open, 0);
+}
+
+TEST(Win32AnalysisCalculators, InflationDialogCalculatesAndEscCloses) {
+    open_calculators_in_test();
+    g_inflate_rate = 4.0f;
+    std::string result_text;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Inflation Calculator");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 101, "40");
+        SetDlgItemTextA(dialog, 104, "45");
+        SetDlgItemTextA(dialog, 102, "1000");
+        SetDlgItemTextA(dialog, 103, "4");
+        click(dialog, INFLATE_CALCULATE);
+        result_text = field(dialog, 105);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_inflate_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(result_text, "1216.65      ");
+    EXPECT_EQ(g_inflate_open, 0);
+}
+
+TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
+    open_calculators_in_test();
+    reset_scenario();
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::string data = std::string(folder) + "nestward_trade_test\\";
+    CreateDirectoryA(data.c_str(), nullptr);
+    DeleteFileA((data + "tradeinf.dat").c_str());
+    copy_text(g_data_folder, data.c_str());
+    for (float& v : g_trade_values) v = 0.0f;
+    g_trade_values[TRADE_FIXED_AMOUNT] = 1000.0f;
+    g_trade_values[TRADE_FIXED_COST] = 100.0f;
+    g_trade_values[TRADE_PERIOD_INCOME] = 50.0f;
+    g_trade_values[TRADE_PERIOD_COST] = 20.0f;
+    copy_text(g_trade_option_names[0], TRADE_NAME_SIZE, "Buy");
+    std::string before, after, periods;
+    bool close_box = true, has_up_down = false, open_after_esc = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Trade-Off Analysis");
+        if (!dialog) return;
+        close_box = has_close_box(dialog);
+        HWND up_down = GetDlgItem(dialog, TRADE_UP_DOWN);
+        has_up_down = up_down != nullptr;
+        before = field(dialog, 950);
+        if (up_down) {
+            SendMessageA(up_down, UDM_SETPOS32, 0, 10);
+            SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10), reinterpret_cast<LPARAM>(up_down));
+        }
+        after = field(dialog, 950);
+        periods = field(dialog, TRADE_PERIODS_FIELD);
+        post_key(GetDlgItem(dialog, 901), VK_ESCAPE);
+        open_after_esc = IsWindow(dialog) && IsWindowVisible(dialog);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TRADE_OK, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_trade_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(close_box);
+    EXPECT_TRUE(has_up_down);
+    EXPECT_EQ(before, "900.00    ");
+    EXPECT_EQ(after, "1200.00   ");
+    EXPECT_EQ(periods, "10");
+    EXPECT_TRUE(open_after_esc);
+    std::string saved = read_text_lines(data + "tradeinf.dat");
+    EXPECT_EQ(saved.substr(0, saved.find('\n')), "Buy");
+    EXPECT_NE(saved.find("\n10.000000\n"), std::string::npos) << saved;
+    EXPECT_EQ(g_trade_open, 0);
+}
+
+TEST(Win32AnalysisCalculators, EffectiveDialogFromTheMenuCannotCopy) {
+    open_calculators_in_test();
+    g_taxinf_open = g_accountinfo_dialog_open = g_account_rate_dialog_open = 0;
+    bool use_enabled = true, other_enabled_at_first = true, other_enabled_after = false;
+    std::string shown;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Calculate Effective Yearly Rate");
+        if (!dialog) return;
+        use_enabled = IsWindowEnabled(GetDlgItem(dialog, EFFECTIVE_USE_BUTTON)) != FALSE;
+        other_enabled_at_first = IsWindowEnabled(GetDlgItem(dialog, EFFECTIVE_OTHER_COUNT)) != FALSE;
+        CheckDlgButton(dialog, EFFECTIVE_OTHER, BST_CHECKED);
+        click(dialog, EFFECTIVE_OTHER);
+        other_enabled_after = IsWindowEnabled(GetDlgItem(dialog, EFFECTIVE_OTHER_COUNT)) != FALSE;
+        SetDlgItemTextA(dialog, 10, "8");
+        SetDlgItemTextA(dialog, EFFECTIVE_OTHER_COUNT, "4");
+        click(dialog, EFFECTIVE_CALCULATE);
+        shown = field(dialog, EFFECTIVE_RESULT);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_effective_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(use_enabled);
+    EXPECT_FALSE(other_enabled_at_first);
+    EXPECT_TRUE(other_enabled_after);
+    EXPECT_EQ(shown, "8.2432  ");
+}
+
+TEST(Win32AnalysisCalculators, PlannerCommandsOpenTheCalculatorsAndKeepTheTradeSettings) {
+    PrivateDataFolder data;
+    {
+        std::FILE* f = std::fopen(data.file("finance.dat").c_str(), "w");
+        std::fprintf(f, "\n  1.00   0.00   0.00   0.00   0.00   0.00   0.00   0.00 1\n");
+        for (int i = 0; i < 6; ++i) std::fprintf(f, "\n");
+        std::fclose(f);
+        f = std::fopen(data.file("tradeinf.dat").c_str(), "w");
+        std::fprintf(f, "Buy the house\nRent a flat\n\n");
+        for (int i = 0; i < 15; ++i) std::fprintf(f, "%f\n", i == 12 ? 5.0 : 0.0);
+        std::fclose(f);
+    }
+    PlannerProcess planner("", {{" ", "OK"}});
+    ASSERT_TRUE(planner.started());
+    HWND window = planner.wait_for_main_window("");
+    ASSERT_NE(window, nullptr) << planner.window_titles();
+    planner.wait_until_started();
+
+    struct Opened {
+        int command;
+        const char* title;
+    } opened[] = {
+        {883, "Accelerated Mortgage Payment Analysis"}, {177, "Inflation Calculator"},
+        {180, "Taxes, Inflation and Your Investment"}, {886, "Calculate Effective Yearly Rate"},
+        {179, "Trade-Off Analysis"},
+    };
+    for (const Opened& o : opened) {
+        planner.post_command(o.command);
+        HWND dialog = planner.wait_for_dialog(o.title);
+        ASSERT_NE(dialog, nullptr) << o.command << ": " << planner.window_titles();
+        if (o.command == 179) {
+            std::string texts = planner.dialog_text(dialog);
+            EXPECT_NE(texts.find("Buy the house"), std::string::npos) << texts;
+            EXPECT_NE(texts.find("Rent a flat"), std::string::npos) << texts;
+        }
+        ASSERT_TRUE(planner.press(dialog, "OK")) << o.title;
+        EXPECT_FALSE(planner.dialog_shows(o.title, 1000)) << o.title;
+    }
+    planner.post_command(5);
+    ASSERT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+    std::string kept = read_text_lines(data.file("tradeinf.dat"));
+    EXPECT_EQ(kept.substr(0, kept.find('\n')), "Buy the house") << "the settings survive the exit";
+}
