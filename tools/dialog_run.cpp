@@ -1,6 +1,8 @@
 // dialog_run: runs a dialog's portable steps on the headless dialog controls, as its Windows procedure would,
 // and prints what the user would see: message boxes, programs started, the controls, whether the dialog is still
 // open, and the record it edits.
+#include "planner/calculators/analysis_calculators.h"
+#include "planner/calculators/trade_settings.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
@@ -8,10 +10,12 @@
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_fields.h"
+#include "platform/dialog_text.h"
 #include "platform/headless/combo_box_log.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
@@ -20,6 +24,7 @@
 #include "tools/headless_session.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -30,22 +35,32 @@ namespace {
 
 const char* const USAGE =
     "usage: dialog_run [--date YYYY-MM-DD] [--answers yes,no,...] [--event NAME|--new] [--command ID]\n"
-    "                  [--save OUT.qar] SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
+    "                  [--save OUT.qar] [--tax P] [--inflation P] [--caller taxinf|accountinfo|account_rate]\n"
+    "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
-    "       !ID presses a button\n";
+    "       !ID presses a button, @N moves the up-down control to N; after a press that opens another dialog\n"
+    "       the steps go to it until it closes\n";
 
 // The portable steps of every dialog built so far, subsystem by subsystem.
 void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_engine_dialog_steps,
+    register_analysis_calculator_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.
-char g_dialog_tag;
-WindowHandle const DIALOG = &g_dialog_tag;
+// The handle the driven dialog has (one per dialog open at once): the headless controls are kept per handle.
+constexpr int MOST_NESTED = 4;
+char g_dialog_tags[MOST_NESTED];
+WindowHandle DIALOG = &g_dialog_tags[0];
+// The dialog a calculator copies its result into (--caller).
+char g_caller_tag;
+WindowHandle const CALLER = &g_caller_tag;
 
 struct Drive {
     std::string name;                 // the template driven
     std::vector<std::string> steps;
+    std::size_t next_step = 0;        // the steps are shared by the dialog and those it opens
+    int depth = 0;                    // dialogs open now
     bool opened = false;
     std::string error;                // a step that could not be carried out
 } g_drive;
@@ -67,6 +82,17 @@ int apply_step(const DialogSteps& steps, const std::string& step) {
     int id = 0;
     const char* rest = nullptr;
     const char* text = step.c_str();
+    if (text[0] == '@') {
+        // The up-down control writes its position into its field and tells the dialog.
+        long position = 0;
+        if (!parse_tool_number(text + 1, 0, 100, &position)) {
+            g_drive.error = "@ wants a position from 0 to 100: " + step;
+            return DIALOG_STAYS_OPEN;
+        }
+        set_control_text(DIALOG, TRADE_PERIODS_FIELD, std::to_string(position).c_str());
+        trade_up_down_moved(DIALOG, static_cast<int>(position));
+        return DIALOG_STAYS_OPEN;
+    }
     char kind = text[0] == '!' || text[0] == '+' || text[0] == '-' ? text[0] : 0;
     if (!read_control_id(kind ? text + 1 : text, &id, &rest)) {
         g_drive.error = "a step wants a control id: " + step;
@@ -122,28 +148,61 @@ void print_field(const char* name, const char* value) { std::printf("%s=%s\n", n
 
 // How every registered dialog opens under the driver: the one named on the command line runs its steps; any
 // other is reported and cancelled.
+// The dialogs that, opened by a step of the driven one (the effective rate over the taxes calculator), run the
+// next steps until they close; any other is reported and cancelled.
+const char* const NESTED_DIALOGS[] = {"effective"};
+
+bool drives_nested(const char* name) {
+    for (const char* nested : NESTED_DIALOGS)
+        if (same_dialog_name(nested, name)) return true;
+    return false;
+}
+
 std::intptr_t drive_dialog(const char* name, void*, WindowHandle) {
     const DialogSteps* steps = find_dialog_steps(name);
-    if (!same_dialog_name(g_drive.name.c_str(), name) || g_drive.opened || !steps) {
+    bool first = !g_drive.opened && same_dialog_name(g_drive.name.c_str(), name);
+    bool nested = g_drive.opened && g_drive.depth > 0 && g_drive.depth < MOST_NESTED && drives_nested(name);
+    if (!steps || !(first || nested)) {
         std::printf("dialog: %s (cancelled)\n", name);
         return DIALOG_CANCEL;
     }
     g_drive.opened = true;
+    WindowHandle outer = DIALOG;
+    DIALOG = &g_dialog_tags[g_drive.depth++];
+    if (nested) std::printf("dialog: %s\n", name);
     if (steps->init) steps->init(DIALOG);
     int end = DIALOG_STAYS_OPEN;
-    for (std::size_t i = 0; i < g_drive.steps.size(); ++i) {
-        if (end != DIALOG_STAYS_OPEN) {
-            g_drive.error = "the dialog closed before step " + g_drive.steps[i];
-            break;
-        }
-        end = apply_step(*steps, g_drive.steps[i]);
-        if (!g_drive.error.empty()) break;
-    }
+    while (g_drive.next_step < g_drive.steps.size() && end == DIALOG_STAYS_OPEN && g_drive.error.empty())
+        end = apply_step(*steps, g_drive.steps[g_drive.next_step++]);
+    if (first && end != DIALOG_STAYS_OPEN && g_drive.next_step < g_drive.steps.size() && g_drive.error.empty())
+        g_drive.error = "the dialog closed before step " + g_drive.steps[g_drive.next_step];
     print_controls();
     std::printf("%s\n", end == DIALOG_STAYS_OPEN ? "open" : "closed");
     if (steps->list_record) steps->list_record(print_field);
+    --g_drive.depth;
+    DIALOG = outer;
     // A dialog left open ends as if nothing was done.
     return end == DIALOG_STAYS_OPEN ? 0 : end;
+}
+
+// Marks the calling dialog named by --caller open on its own handle; returns the field the rate goes into, or 0.
+int open_caller(const std::string& caller) {
+    if (caller == "taxinf") {
+        g_taxinf_open = 1;
+        g_taxinf_window = CALLER;
+        return TAXINF_RATE_FIELD;
+    }
+    if (caller == "accountinfo") {
+        g_accountinfo_dialog_open = 1;
+        g_accountinfo_window = CALLER;
+        return ACCOUNTINFO_EFFECTIVE_FIELD;
+    }
+    if (caller == "account_rate") {
+        g_account_rate_dialog_open = 1;
+        g_account_rate_window = CALLER;
+        return ACCOUNT_RATE_FIELD;
+    }
+    return 0;
 }
 
 // The slot of the event named `name` (the event list's slots start at 1), or -1.
@@ -160,6 +219,9 @@ int main(int argc, char** argv) {
     long command = -1;
     const char* save_path = nullptr;
     const char* event_name = nullptr;
+    const char* tax = nullptr;
+    const char* inflation = nullptr;
+    std::string caller;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -176,6 +238,14 @@ int main(int argc, char** argv) {
             if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
         } else if (positional.empty() && arg == "--save" && has_value) {
             save_path = argv[++i];
+        } else if (positional.empty() && arg == "--tax" && has_value) {
+            tax = argv[++i];
+        } else if (positional.empty() && arg == "--inflation" && has_value) {
+            inflation = argv[++i];
+        } else if (positional.empty() && arg == "--caller" && has_value) {
+            caller = argv[++i];
+            if (caller != "taxinf" && caller != "accountinfo" && caller != "account_rate")
+                return fail("--caller wants taxinf, accountinfo or account_rate");
         } else if (positional.empty() && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             std::fputs(USAGE, stderr);
             return 2;
@@ -204,6 +274,14 @@ int main(int argc, char** argv) {
     // As the planner does with a scenario it opened: the projection runs at once.
     g_recalc_needed = 1;
     run_scenario(g_main_window, RUN_MODE_LIST);
+    // As the planner's start-up does: the trade-off settings of the data folder.
+    read_trade_settings();
+    char* number_end = nullptr;
+    if (tax) g_scenario_settings.tax_rate = std::strtof(tax, &number_end);
+    if (tax && (number_end == tax || *number_end)) return fail("--tax wants a rate in percent");
+    if (inflation) g_scenario_settings.inflation_rate = std::strtof(inflation, &number_end);
+    if (inflation && (number_end == inflation || *number_end)) return fail("--inflation wants a rate in percent");
+    int caller_field = caller.empty() ? 0 : open_caller(caller);
 
     if (event_name) {
         int slot = find_event_named(event_name);
@@ -226,6 +304,11 @@ int main(int argc, char** argv) {
         g_edit_from_event_list = 0;
     }
     g_editing_existing_event = 0;
+    if (caller_field) {
+        char text[64];
+        platform_read_control_text(CALLER, caller_field, text, sizeof text);
+        std::printf("caller %d=%s\n", caller_field, text);
+    }
     if (!g_drive.opened) return fail("the dialog " + g_drive.name + " was not opened");
     if (!g_drive.error.empty()) return fail(g_drive.error);
     if (save_path && !save_tool_scenario(save_path)) return fail(std::string("cannot save ") + save_path);

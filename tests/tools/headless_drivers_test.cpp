@@ -271,3 +271,40 @@ TEST(HeadlessDrivers, MenuCommandsTakeTheirAnswersAndFilesAndNameMissingPrograms
         std::filesystem::remove_all(data);
     }
 }
+
+// The analysis calculators under dialog_run: the taxes calculator opening the effective rate over itself, the
+// trade-off analysis reading tradeinf.dat of the data folder and its up-down, a calling dialog's field.
+TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
+    std::string data = make_folder();
+    {
+        std::ofstream settings(data + "tradeinf.dat");
+        settings << "Buy\nLease\n\n100\n0\n0\n20\n0\n0\n1000\n0\n0\n50\n";
+    }
+    ToolRun taxinf = run_tool(data, "dialog_run",
+                              {SHIPPED + "Example1.qar", data, "taxinf", "10=10000", "11=10", "12=8", "13=25", "14=3",
+                               "!22", "!24", "10=12", "+12", "!18", "!1", "!21"});
+    ASSERT_EQ(taxinf.status, 0) << taxinf.output;
+    EXPECT_TRUE(has_lines_in_order(taxinf.output, {"dialog: effective", "17=12.6825 ", "closed", "12=12.6825 ",
+                                                   "17=$17,908.47", "19=$13,325.58", "20=3.33%", "closed"}))
+        << taxinf.output;
+
+    ToolRun trade = run_tool(data, "dialog_run", {"--tax", "15", SHIPPED + "Example1.qar", data, "trade", "@10", "+953"});
+    ASSERT_EQ(trade.status, 0) << trade.output;
+    EXPECT_EQ(value_of(trade.output, "901"), "Buy");
+    EXPECT_EQ(value_of(trade.output, "601"), "10");
+    EXPECT_EQ(value_of(trade.output, "950"), "1005.00   ");
+
+    ToolRun effective = run_tool(data, "dialog_run",
+                                 {"--caller", "account_rate", SHIPPED + "Example1.qar", data, "effective", "10=6", "+12",
+                                  "!18"});
+    ASSERT_EQ(effective.status, 0) << effective.output;
+    EXPECT_TRUE(has_lines_in_order(effective.output, {"17=6.1678  ", "open", "caller 3=6.1678  "})) << effective.output;
+
+    ToolRun accel = run_tool(data, "dialog_run",
+                             {"--tax", "25", "--inflation", "3", SHIPPED + "Example1.qar", data, "accel", "1=100000",
+                              "2=30", "13=30", "3=6", "4=200", "20=25", "!102", "!1"});
+    ASSERT_EQ(accel.status, 0) << accel.output;
+    EXPECT_EQ(value_of(accel.output, "8"), "13.000 ");
+    EXPECT_EQ(value_of(accel.output, "18"), "$45,699.25");
+    EXPECT_TRUE(has_lines_in_order(accel.output, {"19= 13", "open"})) << "Enter does not close it: " << accel.output;
+}
