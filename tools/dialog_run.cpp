@@ -35,6 +35,7 @@ namespace {
 
 const char* const USAGE =
     "usage: dialog_run [--date YYYY-MM-DD] [--answers yes,no,...] [--event NAME|--new] [--command ID]\n"
+    "                  (--event NAME with accel: the calculator filled from that mortgage)\n"
     "                  [--save OUT.qar] [--tax P] [--inflation P] [--caller taxinf|accountinfo|account_rate]\n"
     "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
@@ -291,6 +292,17 @@ int main(int argc, char** argv) {
         g_saved_event_count = g_event_count;
         g_event_count = slot;
         g_editing_existing_event = 1;
+        // The accelerated-payment calculator over a mortgage: its memory filled as the mortgage editor's
+        // "Do Accelerated Payment Analysis" fills it from the editor's fields.
+        if (same_dialog_name(g_drive.name.c_str(), "accel")) {
+            const EventRecord& e = g_events[slot];
+            if (e.kind != EVENT_MORTGAGE) return fail(std::string(event_name) + " is no mortgage");
+            float loan_years = g_event_extensions[slot].loan_years;
+            std::int32_t years = loan_years >= 1.0f ? static_cast<std::int32_t>(loan_years) : e.term_years;
+            if (!fill_accel_from_mortgage(e.amount, e.down_payment, years, e.interest_rate, e.start_age,
+                                          e.accel_payment_now))
+                return fail("the mortgage's accelerated payment is out of range");
+        }
     }
     if (command >= 0) {
         dispatch_main_command(static_cast<std::uintptr_t>(command));

@@ -307,4 +307,13 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
     EXPECT_EQ(value_of(accel.output, "8"), "13.000 ");
     EXPECT_EQ(value_of(accel.output, "18"), "$45,699.25");
     EXPECT_TRUE(has_lines_in_order(accel.output, {"19= 13", "open"})) << "Enter does not close it: " << accel.output;
+
+    // Over the example's mortgage (280,000 with 40,000 down, 4.25 % over 30 years): filled as its editor fills it.
+    ToolRun mortgage = run_tool(data, "dialog_run",
+                                {"--event", "First home", SHIPPED + "Example1.qar", data, "accel", "!102"});
+    ASSERT_EQ(mortgage.status, 0) << mortgage.output;
+    EXPECT_EQ(value_of(mortgage.output, "1"), "240000.00    ");
+    EXPECT_EQ(value_of(mortgage.output, "2"), " 30");
+    EXPECT_EQ(value_of(mortgage.output, "3"), "4.250  ");
+    EXPECT_EQ(value_of(mortgage.output, "8"), "30.000 ");
 }
