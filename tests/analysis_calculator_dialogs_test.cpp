@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ protected:
         g_accel_rate = g_accel_extra_payment = g_accel_yearly_increase = 0.0f;
         g_taxinf_open = g_accountinfo_dialog_open = g_account_rate_dialog_open = 0;
         for (float& v : g_trade_values) v = 0.0f;
+        for (int k = 0; k < TRADE_OPTIONS; ++k)
+            std::snprintf(g_trade_option_names[k], TRADE_NAME_SIZE, "Option %d", k + 1);
         g_scenario_settings.tax_rate = 0.0f;
         g_scenario_settings.inflation_rate = 0.0f;
     }
@@ -340,7 +343,7 @@ TEST_F(AnalysisDialogs, TradeOffEndAmounts) {
     set_control_text(DIALOG, 302, "0");
     EXPECT_EQ(TRADE_DIALOG_STEPS.command(DIALOG, TRADE_OK, CONTROL_CLICKED), DIALOG_OK);
     EXPECT_EQ(g_trade_open, 0);
-    std::string saved = read_file_text(data_ + "tradeinf.dat");
+    std::string saved = read_text_file(data_ + "tradeinf.dat");
     EXPECT_EQ(saved.substr(0, saved.find('\n')), "Option 1");
     EXPECT_NE(saved.find("\n1000.000000\n"), std::string::npos) << saved;
 }

@@ -20,11 +20,21 @@
 
 namespace {
 
+// The lines of a text, each without its line end ("\n", or "\r\n" as text files get on Windows).
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
     return lines;
+}
+
+std::string plain_text_of(const std::string& path) {
+    std::string text;
+    for (const std::string& line : lines_of(read_file_text(path))) text += line + "\n";
+    return text;
 }
 
 class TradeFiles : public ::testing::Test {
@@ -160,7 +170,7 @@ TEST_F(TradeFiles, DebugTraceNamesTheFile) {
     save_trade_settings(nullptr);
     close_debug_trace();
     g_debug_log_enabled = 0;
-    std::string trace = read_file_text(folder_ + "dump.tmp");
+    std::string trace = plain_text_of(folder_ + "dump.tmp");
     EXPECT_NE(trace.find("read tradinf=" + folder_ + "tradeinf.dat\n"), std::string::npos) << trace;
     EXPECT_NE(trace.find("save tradinf=" + folder_ + "tradeinf.dat\n"), std::string::npos) << trace;
 }
