@@ -101,6 +101,12 @@ TEST_F(TradeFiles, LongNameLinesAndBadValuesSpillIntoNothing) {
     const float expected[TRADE_VALUE_COUNT] = {10, 7, 2.5f, 7, 7, 7, 7, -4, 7, 7, 7, 7, 7, 7, 7};
     for (int i = 0; i < TRADE_VALUE_COUNT; ++i) EXPECT_EQ(g_trade_values[i], expected[i]) << i;
 
+    // A carriage return left at the end of a cut name would come back as a line end of its own.
+    std::string returns = std::string(28, 'R') + "\rXYZ\nB\r\r\n";
+    read_trade_settings_text(returns.data(), returns.size());
+    EXPECT_EQ(std::string(g_trade_option_names[0]), std::string(28, 'R'));
+    EXPECT_STREQ(g_trade_option_names[1], "B");
+
     // A file with a NUL and no line ends at all.
     std::string odd("A\0B", 3);
     read_trade_settings_text(odd.data(), odd.size());

@@ -56,8 +56,10 @@ void read_trade_settings_text(const char* text, std::size_t size) {
     std::string line;
     for (char* name : g_trade_option_names) {
         if (!next_line(text, size, &at, &line)) return;
-        // The text up to a NUL: a name is a C string.
+        // The text up to a NUL (a name is a C string), cut to its size, without a carriage return at its end
+        // (which the next write would turn into a line end).
         copy_text(name, TRADE_NAME_SIZE, line.c_str());
+        for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == '\r'; --n) name[n - 1] = '\0';
     }
     for (float& value : g_trade_values) {
         if (!next_line(text, size, &at, &line)) return;
