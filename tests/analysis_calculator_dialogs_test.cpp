@@ -267,7 +267,8 @@ TEST_F(AnalysisDialogs, EffectiveRateChecksAndCopies) {
         {"200.5", 0, "", "Rate Error!", nullptr}, {"-200", 0, "", "Rate Error!", nullptr},
         {"-199", 0, "", nullptr, "-199.0000"},    {"12", 15, "365", nullptr, nullptr},
         {"12", 15, "365.9", nullptr, nullptr},    {"12", 15, "366", "Period Error!", nullptr},
-        {"12", 15, "0.5", "Period Error!", nullptr}, {"nan", 0, "", nullptr, "0.0000  "},
+        {"12", 15, "0.5", "Period Error!", nullptr}, {"12", 15, "1e30", "Period Error!", nullptr},
+        {"nan", 0, "", nullptr, "0.0000  "},
     };
     std::string daily;
     for (const Case& c : cases) {

@@ -161,4 +161,9 @@ TEST(CalculatorInput, LeadingNumbersAreDecimalsOnly) {
     } wholes[] = {{" 30", 30}, {"-5x", -5}, {"12.9", 12}, {"3000000000", 0}, {"-2147483648", -2147483647 - 1},
                   {"x1", 0}, {"", 0}};
     for (const Whole& w : wholes) EXPECT_EQ(leading_whole_number(w.text), w.value) << w.text;
+    struct Part {
+        float value;
+        int whole;
+    } parts[] = {{365.9f, 365}, {-2.5f, -2}, {1e30f, 2147483647}, {-1e30f, -2147483647 - 1}, {NAN, 0}};
+    for (const Part& p : parts) EXPECT_EQ(whole_part(p.value), p.whole) << p.value;
 }

@@ -2,6 +2,7 @@
 // and prints what the user would see: message boxes, programs started, the controls, whether the dialog is still
 // open, and the record it edits.
 #include "planner/calculators/analysis_calculators.h"
+#include "planner/calculators/calculator_input.h"
 #include "planner/calculators/trade_settings.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/engine/engine_dialogs.h"
@@ -298,7 +299,7 @@ int main(int argc, char** argv) {
             const EventRecord& e = g_events[slot];
             if (e.kind != EVENT_MORTGAGE) return fail(std::string(event_name) + " is no mortgage");
             float loan_years = g_event_extensions[slot].loan_years;
-            std::int32_t years = loan_years >= 1.0f ? static_cast<std::int32_t>(loan_years) : e.term_years;
+            std::int32_t years = loan_years >= 1.0f ? whole_part(loan_years) : e.term_years;
             if (!fill_accel_from_mortgage(e.amount, e.down_payment, years, e.interest_rate, e.start_age,
                                           e.accel_payment_now))
                 return fail("the mortgage's accelerated payment is out of range");

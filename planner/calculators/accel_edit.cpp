@@ -11,6 +11,8 @@
 #include "planner/shell/shell_hooks.h"
 #include "platform/window_messages.h"
 
+#include <cstdint>
+
 float g_accel_amount = 0.0f;
 std::int32_t g_accel_years = 30;
 std::int32_t g_accel_years_left = 30;
@@ -44,6 +46,12 @@ void init(WindowHandle dialog) {
     show_field_fixed(dialog, INVEST_TAX, g_scenario_settings.tax_rate, 2, -13);
     show_field_fixed(dialog, INVEST_INFLATION, g_scenario_settings.inflation_rate, 2, -13);
     show_field_fixed(dialog, INVEST_RATE, 5.0, 2, -13);
+}
+
+std::int32_t clamp_whole(std::int64_t value) {
+    if (value < INT32_MIN) return INT32_MIN;
+    if (value > INT32_MAX) return INT32_MAX;
+    return static_cast<std::int32_t>(value);
 }
 
 bool within(float value, float low, float high) { return value >= low && value <= high; }
@@ -158,8 +166,8 @@ int fill_accel_from_mortgage(float price, float down_payment, std::int32_t years
     if (mortgage_start_age >= scenario_start)
         g_accel_years_left = years;
     else
-        g_accel_years_left = years - static_cast<std::int32_t>(scenario_start) +
-                             static_cast<std::int32_t>(mortgage_start_age);
+        g_accel_years_left = clamp_whole(static_cast<std::int64_t>(years) - whole_part(scenario_start) +
+                                         whole_part(mortgage_start_age));
     if (!(additional_payment >= 0.0f && additional_payment <= 100000.0f)) {
         show_message_box(nullptr, "This amount must be greater than or equal to  0.00 and less than 99999.99",
                          "Additional Monthly Amount Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);

@@ -97,6 +97,13 @@ std::int32_t leading_whole_number(const char* text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::int32_t whole_part(float value) {
+    if (!(value == value)) return 0;
+    if (value <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+
 float read_field_number(WindowHandle dialog, int control_id, int characters) {
     char text[FIELD_BUFFER];
     std::size_t size = characters + 1 < FIELD_BUFFER ? static_cast<std::size_t>(characters + 1) : FIELD_BUFFER;

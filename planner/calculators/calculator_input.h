@@ -16,6 +16,9 @@ int parse_leading_number(const char* text, float* out);
 // beyond the range of a 32-bit integer, gives 0.
 std::int32_t leading_whole_number(const char* text);
 
+// The whole part of value (cut toward zero), kept inside the range of a 32-bit integer; not a number gives 0.
+std::int32_t whole_part(float value);
+
 // The leading number (or whole number) of at most `characters` characters of the field.
 float read_field_number(WindowHandle dialog, int control_id, int characters);
 std::int32_t read_field_whole_number(WindowHandle dialog, int control_id, int characters);

@@ -45,12 +45,12 @@ std::int32_t compoundings(WindowHandle dialog) {
     if (!platform_is_button_checked(dialog, EFFECTIVE_OTHER)) return 1;
     platform_enable_control(dialog, EFFECTIVE_OTHER_COUNT, 1);
     float typed = read_field_number(dialog, EFFECTIVE_OTHER_COUNT, CHARACTERS);
-    if (!(typed >= 1.0f && static_cast<std::int32_t>(typed) <= 365)) {
+    if (!(typed >= 1.0f && whole_part(typed) <= 365)) {
         refuse_entry("The number of compounding periods per year must be greater than or equal to 1 and less than 365",
                      "Period Error!");
         return 0;
     }
-    return static_cast<std::int32_t>(typed);
+    return whole_part(typed);
 }
 
 // Calculates and shows the rate; its "%-8.4f" text in text, 0 after a refusal.
