@@ -84,7 +84,19 @@ float place_zero_on_grid(float bottom, float step) {
 
 }  // namespace
 
+namespace {
+AxisScale compute_axis(float minimum, float maximum, bool zoomed);
+}
+
 AxisScale compute_axis_values(float minimum, float maximum, bool zoomed) {
+    AxisScale scale = compute_axis(minimum, maximum, zoomed);
+    if (scale.bottom == 0.0f) scale.bottom = 0.0f;  // a bottom of -0 is 0
+    return scale;
+}
+
+namespace {
+
+AxisScale compute_axis(float minimum, float maximum, bool zoomed) {
     float min = finite_or_zero(minimum);
     float max = finite_or_zero(maximum);
 
@@ -141,6 +153,8 @@ AxisScale compute_axis_values(float minimum, float maximum, bool zoomed) {
     }
     return scale;
 }
+
+}  // namespace
 
 AxisScale scale_axis_values_from_max(float maximum) {
     float max = finite_or_zero(maximum);
