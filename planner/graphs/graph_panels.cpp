@@ -133,7 +133,7 @@ void draw_axis_labels(DrawSurface* s, int years) {
         char label[AXIS_LABEL_SIZE];
         if (format_axis_label(v, g_percent_mode == 1, label, sizeof label)) {
             const int k = static_cast<int>(std::strlen(label));
-            draw_text(s, g_plot_left - k * w - w / 2, y0 - d * g_grid_step_height, TextAlign::left_top, label);
+            draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
     }

@@ -2,6 +2,7 @@
 #include "planner/shell/main_window_procs.h"
 
 #include "planner/editors/account_order.h"
+#include "planner/graphs/graph_panels.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -51,10 +52,14 @@ INT_PTR CALLBACK plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         g_graph_pane = pane;
         return TRUE;
     case WM_PAINT: {
-        // The graphs are drawn from the run's tables by the graph code, which is not part of this program yet;
-        // until it is the pane stays empty.
+        // The Summary view on the Summary tab (graph tab 0), else the graph the tab switch chose.
         PAINTSTRUCT ps;
-        BeginPaint(pane, &ps);
+        HDC dc = BeginPaint(pane, &ps);
+        RECT client;
+        GetClientRect(pane, &client);
+        DrawSurface* surface = make_gdi_surface(dc);
+        if (surface) paint_graph_pane(surface, client.right, client.bottom, g_graph_tab);
+        free_draw_surface(surface);
         EndPaint(pane, &ps);
         return TRUE;
     }
