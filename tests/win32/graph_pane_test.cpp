@@ -7,6 +7,7 @@
 #include "planner/shell/main_window_procs.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
+#include "tests/graph_state_keeper.h"
 #include "tests/win32/pane_pixels.h"
 
 #include <gtest/gtest.h>
@@ -57,10 +58,7 @@ std::uint32_t screen_pixel_of(std::uint32_t colour_ref) {
 }
 
 TEST(GraphPane, PaintsTheSummaryAndEveryGraphTab) {
-    const int32_t kind = g_pane_graph_kind, print_kind = g_graph_print_kind, pie_kind = g_pie_source_kind;
-    const int32_t first = g_graph_first_column, end = g_graph_end_column, count = g_series_count;
-    char title[GRAPH_TITLE_SIZE];
-    std::memcpy(title, g_pane_graph_title, sizeof title);
+    GraphStateKeeper keeper;
     fill_year_tables();
     HINSTANCE instance = GetModuleHandleA(nullptr);
     HWND host = make_pane_host("GraphPaneHost", 820, 660);
@@ -109,14 +107,6 @@ TEST(GraphPane, PaintsTheSummaryAndEveryGraphTab) {
     g_graph_pane = saved_pane;
     g_pane_area_width = saved_width;
     g_pane_area_height = saved_height;
-    g_graph_tab = 0;
-    g_pane_graph_kind = kind;
-    g_graph_print_kind = print_kind;
-    g_pie_source_kind = pie_kind;
-    g_graph_first_column = first;
-    g_graph_end_column = end;
-    g_series_count = count;
-    std::memcpy(g_pane_graph_title, title, sizeof title);
     std::memset(g_year_summary, 0, sizeof g_year_summary);
     std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
     g_year_row = -1;
