@@ -6,6 +6,7 @@
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
 #include "planner/graphs/gradient_fill.h"
+#include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
@@ -233,10 +234,17 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     int count = fields ? fields->count : kind == 5 ? g_series_count : 0;
     count = clamp_series_count(count);
     if (kind == 5 && g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
-    const int first = g_first_year_row >= 0 && g_first_year_row < YEAR_ROW_COUNT ? g_first_year_row : 0;
+    // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
+    const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoomed_panel);
+    int first = zoomed && g_first_year_row >= 0 && g_first_year_row < YEAR_ROW_COUNT ? g_first_year_row : 0;
     int last = last_row < YEAR_ROW_COUNT ? last_row : YEAR_ROW_COUNT - 1;
+    if (zoomed && std::isfinite(g_graph_year_count) && g_graph_year_count >= 1 &&
+        first + static_cast<int>(g_graph_year_count) - 1 < last)
+        last = first + static_cast<int>(g_graph_year_count) - 1;
     if (count == 0 || last < first) return plot;
     int years = last - first + 1;
+    const int saved_first_row = g_first_year_row;
+    g_first_year_row = first;
     g_graph_year_count = static_cast<float>(years);
     // The flows of the last row belong to no year drawn.
     const int rows = fields && fields->flow && years > 1 ? years - 1 : years;
@@ -250,7 +258,12 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         }
     g_axis_min = min;
     g_axis_max = max;
-    compute_axis_scale(&g_axis_min, &g_axis_max, &g_axis_step);
+    if (zoomed && g_zoom_axis_max > 0.0f) {
+        g_axis_max = g_zoom_axis_max;
+        scale_axis_from_max(&g_axis_min, &g_axis_max, &g_axis_step);
+    } else {
+        compute_axis_scale(&g_axis_min, &g_axis_max, &g_axis_step);
+    }
     plot.bottom = g_axis_min;
     plot.range = g_axis_range;
     plot.step = g_axis_step;
@@ -259,6 +272,12 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     g_plot_height = 0;
     layout_line_plot(years, measure_label_width(s));
     layout_line_plot(years, measure_label_width(s));
+    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
+                                                  g_plot_height, g_grid_step_height, g_year_step};
+        g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
+        g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
+    }
     draw_axes(s, years);
     draw_axis_labels(s, years);
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
@@ -266,7 +285,10 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     } else {
         draw_caption(s, r, fields ? fields->heading : g_pane_graph_title, r.top + g_line_height / 2);
     }
-    if (g_year_step <= 0 || g_plot_height <= 0) return plot;
+    if (g_year_step <= 0 || g_plot_height <= 0) {
+        if (g_panel_selector != 0) g_first_year_row = saved_first_row;
+        return plot;
+    }
 
     save_draw_state(s);
     clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
@@ -275,6 +297,8 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     else
         draw_bars(s, kind, fields, count, first, rows);
     restore_draw_state(s);
+    // The Summary panels without the narrowed range leave the pane's first row as it was.
+    if (g_panel_selector != 0) g_first_year_row = saved_first_row;
     return plot;
 }
 
