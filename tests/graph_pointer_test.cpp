@@ -151,3 +151,15 @@ TEST(GraphPointer, LegendKeys) {
     EXPECT_EQ(g_legend_hidden, 0);
     EXPECT_EQ(g_legend_on_top, 0);
 }
+
+TEST(GraphPointer, PlotUnderThePointer) {
+    SingleGraph graph;
+    g_panel_geometry[1] = {450, 250, 300, 200, 20, 7};
+    struct {
+        bool summary;
+        int x, y, plot;
+    } cases[] = {{false, 100, 450, 0}, {false, 500, 50, 0}, {false, 99, 200, -1}, {false, 200, 451, -1},
+                 {true, 450, 100, 2},  {true, 751, 100, -1}, {true, 200, 200, -1}};
+    for (const auto& c : cases) EXPECT_EQ(plot_under_pointer(c.summary, c.x, c.y), c.plot) << c.x << "," << c.y;
+    g_panel_geometry[1] = {};
+}

@@ -7,6 +7,8 @@
 #include "planner/graphs/axis_scale.h"
 #include "planner/graphs/gradient_fill.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/pie_readout.h"
+#include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
@@ -70,11 +72,12 @@ int clamp_series_count(int count) {
 
 Colour series_colour(int k) { return g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT]; }
 
-int start_age_whole() {
-    float a = g_scenario_settings.start_age;
+int whole_age(float a) {
     if (!std::isfinite(a) || a < 0 || a > MAX_AGE) return 0;
     return static_cast<int>(a);
 }
+
+int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
 
 void draw_frame(DrawSurface* s, DrawRect r) {
     fill_rect(s, r, system_colour(SystemColour::button_face));
@@ -207,6 +210,72 @@ void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, in
 
 const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
 
+struct PieSlices {
+    int kind;
+    const char* title;
+    int count;
+    int fields[6];
+};
+
+const PieSlices PIE_SLICES[] = {
+    {1, "NET WORTH", 5, {1, 2, 3, 4, 5}},
+    {2, "INCOMING/OUTGOING", 2, {7, 11}},
+    {3, "INCOMING", 6, {8, 9, 10, 16, 18, 17}},
+    {4, "OUTGOING", 5, {12, 14, 19, 13, 15}},
+};
+
+// The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind, centred in the panel.
+void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
+    const PieSlices* pie = nullptr;
+    for (const auto& p : PIE_SLICES)
+        if (p.kind == g_pie_source_kind) pie = &p;
+    if (!pie || last_row < 0) return;
+    int row = g_cursor_year_row;
+    if (row < 0) row = 0;
+    if (row > last_row) row = last_row;
+    if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
+    float values[6];
+    for (int k = 0; k < pie->count; ++k) values[k] = summary_field(row, pie->fields[k]);
+    float cumulative[PIE_SLICE_LIMIT + 1] = {};
+    fill_pie_cumulative(values, pie->count, cumulative);
+    int nonempty = 0, only = 0;
+    for (int k = 0; k < pie->count; ++k)
+        if (cumulative[k] != cumulative[k + 1]) ++nonempty, only = k;
+
+    const int h = g_line_height;
+    const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
+    const int cx = (r.left + r.right) / 2;
+    const int cy = (r.top + r.bottom) / 2 - (panel ? h : 0);
+    const int across = r.right - r.left, down = r.bottom - r.top;
+    const int outer = (across < down ? across : down) / 2;
+    const int radius = outer - 2 * h;
+    const int d = panel ? 2 : 4;
+    const double total = cumulative[pie->count];
+    if (radius > 10 && total > 0.0) {
+        set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
+        set_solid_brush(s, rgb(0x77, 0x77, 0x77));
+        draw_ellipse(s, {cx + d - radius, cy + d - radius, cx + d + radius, cy + d + radius});
+    }
+    // Series 0 of these graphs is their total, so a slice takes the colour its series had: entry k + 2, or
+    // k + 1 for the incoming/outgoing pie, whose series are its slices.
+    const int colour_offset = pie->kind == 2 ? 1 : 2;
+    const PieChart chart{cumulative, -1, 0, g_graph_on_printer != 0};
+    for (int k = 0; k < pie->count; ++k) {
+        const Colour c = g_graph_colours[(k + colour_offset) % GRAPH_COLOUR_COUNT];
+        if (g_gradient_fill) {
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
+            draw_pie_slice(s, chart, cx, cy, radius - radius / 4, k, pie->count, nonempty, only, 0xFFFFFF, c);
+        } else {
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
+        }
+    }
+    char label[32];
+    std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
+                  whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
+    draw_caption(s, r, label, cy + radius + 4);
+    if (!panel) draw_caption(s, r, pie->title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+}
+
 }  // namespace
 
 void order_bars_by_magnitude(const float* values, int count, int* order) {
@@ -230,6 +299,10 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     set_background(s, BackgroundMode::transparent, 0xFFFFFF);
     draw_frame(s, r);
 
+    if (kind == 6) {
+        draw_year_pie(s, r, last_row);
+        return plot;
+    }
     const KindSeries* fields = series_of_kind(kind);
     int count = fields ? fields->count : kind == 5 ? g_series_count : 0;
     count = clamp_series_count(count);
@@ -307,10 +380,15 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     const int32_t saved_selector = g_panel_selector;
     if (tab == 0) {
         const int kinds[] = {1, 3, 4};
+        const bool pies = g_pane_graph_kind == 6;
+        const int32_t source = g_pie_source_kind;
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
-            paint.plots[paint.plot_count++] = draw_graph_panel(s, summary_panel_rect(p, width, height), kinds[p - 1], g_year_row);
+            if (pies) g_pie_source_kind = kinds[p - 1];
+            paint.plots[paint.plot_count++] =
+                draw_graph_panel(s, summary_panel_rect(p, width, height), pies ? 6 : kinds[p - 1], g_year_row);
         }
+        g_pie_source_kind = source;
         paint.has_breakdown = true;
         paint.breakdown = summary_panel_rect(4, width, height);
         draw_frame(s, paint.breakdown);

@@ -173,3 +173,14 @@ PaneRepaint graph_key(int key, bool repeat) {
     }
     return PaneRepaint::none;
 }
+
+int plot_under_pointer(bool summary, int x, int y) {
+    PanelGeometry single;
+    for (int panel = summary ? 1 : 0; panel <= (summary ? 3 : 0); ++panel) {
+        const PanelGeometry* p = plot_geometry(panel, &single);
+        if (x >= p->plot_left && x <= p->plot_left + p->plot_width && y >= p->plot_bottom - p->plot_height &&
+            y <= p->plot_bottom && p->plot_width > 0)
+            return panel;
+    }
+    return -1;
+}

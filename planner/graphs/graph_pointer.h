@@ -47,3 +47,6 @@ PaneRepaint graph_right_double_click();
 // A key of a single graph: 'L' puts the legend on top or back (and shows a hidden one), 'N' hides it. Repeats
 // of a held key do nothing.
 PaneRepaint graph_key(int key, bool repeat);
+
+// The plot under (x, y): Summary panel 1..3 in the Summary view, 0 for the single plot, -1 for none.
+int plot_under_pointer(bool summary, int x, int y);

@@ -2,6 +2,7 @@
 // run's year tables, each saved as build/screenshots/graph-tab<N>.bmp and checked on its pixels.
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "planner/graphs/graph_pointer.h"
 #include "planner/shell/graph_colours.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_procs.h"
@@ -100,6 +101,40 @@ TEST(GraphPane, PaintsTheSummaryAndEveryGraphTab) {
         for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pixels) << "tab " << tab;
         pictures.push_back(pixels);
     }
+
+    // A right double click on the net-worth graph turns its lines into bars.
+    set_graph_tab_state(4);
+    InvalidateRect(pane, nullptr, TRUE);
+    UpdateWindow(pane);
+    pump_messages(5);
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> lines = read_window_pixels(pane, &w, &h);
+    SendMessageA(pane, WM_RBUTTONDBLCLK, 0, MAKELPARAM(400, 300));
+    UpdateWindow(pane);
+    pump_messages(5);
+    EXPECT_EQ(g_line_graph, 0);
+    std::vector<std::uint32_t> bars = read_window_pixels(pane, &w, &h);
+    EXPECT_NE(lines, bars) << "the picture changes with the style";
+    SendMessageA(pane, WM_RBUTTONDBLCLK, 0, MAKELPARAM(400, 300));
+    SendMessageA(pane, WM_RBUTTONDBLCLK, 0, MAKELPARAM(400, 300));
+    EXPECT_EQ(g_line_graph, 1) << "the third double click is back at lines";
+
+    // A left double click in the Summary view's first plot shows the three pies of the year there.
+    g_graph_tab = 0;
+    g_pane_graph_kind = 1;
+    InvalidateRect(pane, nullptr, TRUE);
+    UpdateWindow(pane);
+    pump_messages(5);
+    std::vector<std::uint32_t> graphs = read_window_pixels(pane, &w, &h);
+    const PanelGeometry& first = g_panel_geometry[0];
+    SendMessageA(pane, WM_LBUTTONDBLCLK, 0, MAKELPARAM(first.plot_left + 5 * first.year_step, first.plot_bottom - 5));
+    UpdateWindow(pane);
+    pump_messages(5);
+    EXPECT_EQ(g_pane_graph_kind, 6);
+    std::vector<std::uint32_t> pies = read_window_pixels(pane, &w, &h);
+    EXPECT_NE(graphs, pies);
+    for (std::uint32_t& p : pies) p &= 0xFFFFFF;
+    EXPECT_TRUE(write_bitmap_file(screenshot_path("graph-tab0-pies.bmp"), pies, w, h));
 
     DestroyWindow(pane);
     DestroyWindow(host);
