@@ -154,6 +154,7 @@ TEST(GraphPointer, LegendKeys) {
 
 TEST(GraphPointer, PlotUnderThePointer) {
     SingleGraph graph;
+    g_panel_geometry[0] = g_panel_geometry[2] = {};
     g_panel_geometry[1] = {450, 250, 300, 200, 20, 7};
     struct {
         bool summary;
