@@ -5,6 +5,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
+#include "planner/graphs/boxed_labels.h"
 #include "planner/graphs/gradient_fill.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/pie_readout.h"
@@ -79,9 +80,15 @@ int whole_age(float a) {
 
 int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
 
+// The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
+// panel's shadow falls into the gap beside it.
 void draw_frame(DrawSurface* s, DrawRect r) {
     fill_rect(s, r, system_colour(SystemColour::button_face));
-    frame_rect(s, r, BLACK);
+    const Colour shade = g_graph_colours[13];
+    if (g_panel_selector == 0)
+        draw_shadowed_frame(s, r.left + 2, r.top + 3, r.right - 9, r.bottom - 9, true, shade, BLACK);
+    else
+        draw_shadowed_frame(s, r.left + 2, r.top + 3, r.right - r.left, r.bottom - r.top, true, shade, BLACK);
 }
 
 void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
