@@ -49,4 +49,16 @@ if [ $status -eq 0 ]; then
     fi
 fi
 rm -rf "$exchange"
+
+# The graph pane's pictures that the Wine tests saved: one PNG each, none of them blank.
+for bmp in "$out"/graph-tab*.bmp; do
+    [ -f "$bmp" ] || continue
+    png="${bmp%.bmp}.png"
+    "$im_convert" "$bmp" "$png" || { status=1; continue; }
+    colours=$("$im_convert" "$png" -format '%k' info: 2>/dev/null || echo 0)
+    if [ "${colours:-0}" -le 1 ]; then
+        echo "screenshot: $png is blank" >&2
+        status=1
+    fi
+done
 exit $status

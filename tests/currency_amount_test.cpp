@@ -8,11 +8,14 @@
 
 namespace {
 
-std::string money(const char* number, int currency, int leading_blank = 0) {
+using MoneyFormat = void (*)(char*, std::size_t, std::int32_t);
+
+std::string money(const char* number, int currency, int leading_blank = 0,
+                  MoneyFormat format = format_currency_amount) {
     set_currency(currency);
     char text[64];
     std::snprintf(text, sizeof text, "%s", number);
-    format_currency_amount(text, leading_blank);
+    format(text, sizeof text, leading_blank);
     return text;
 }
 
@@ -47,5 +50,21 @@ TEST(CurrencyAmount, NeverPassesTheBuffer) {
     char text[8] = "1234567";
     format_currency_amount(text, 0);
     EXPECT_EQ(std::string(text), "Rs.1234") << "cut to the buffer";
+    set_currency(CURRENCY_DOLLARS);
+}
+
+TEST(CurrencyAmount, WholeMoneyTexts) {
+    struct {
+        const char* number;
+        int currency, leading_blank;
+        const char* expected;
+    } cases[] = {
+        {"1234567", CURRENCY_DOLLARS, 0, "$1,234,567"}, {"-1234", CURRENCY_DOLLARS, 0, "$-1,234"},
+        {"123", CURRENCY_DOLLARS, 0, "$123"},           {"1000", CURRENCY_DOLLARS, 1, " $1,000"},
+        {"100000", CURRENCY_DOLLARS, 0, "$100,000"},    {"-100", CURRENCY_DOLLARS, 0, "$-100"},
+        {"1000", CURRENCY_RUPEES, 0, "Rs.1,000"},       {"1000", CURRENCY_RANDS, 0, "R1,000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(money(c.number, c.currency, c.leading_blank, format_currency_label), c.expected) << c.number;
     set_currency(CURRENCY_DOLLARS);
 }

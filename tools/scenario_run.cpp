@@ -5,10 +5,14 @@
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
+#include "planner/graphs/graph_panels.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/path_limits.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/command_state.h"
+#include "planner/shell/graph_tab_state.h"
+#include "platform/headless/drawing_recording.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
@@ -27,8 +31,10 @@ namespace {
 const char* const USAGE =
     "usage: scenario_run [--date YYYY-MM-DD] [--mode 0|1|2] [--level N] [--random accounts|groups] [--seed N]\n"
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
+    "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
-    "OUT.txt may be left out when a command runs or the scenario is saved.\n";
+    "OUT.txt may be left out when a command runs or the scenario is saved.\n"
+    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -45,10 +51,44 @@ bool copy_file_text(const std::string& from, const std::string& to) {
     return static_cast<bool>(out);
 }
 
+// Paints the graph tab into the recording surface and writes one line per plot (and the breakdown's rectangle).
+bool write_graph_paint(const std::string& out_path, long tab, long width, long height) {
+    if (tab != 0) set_graph_tab_state(static_cast<int>(tab));
+    DrawSurface* surface = make_recording_surface(static_cast<int>(width), static_cast<int>(height), 96);
+    if (!surface) return false;
+    GraphPaint paint = paint_graph_pane(surface, static_cast<int>(width), static_cast<int>(height), static_cast<int>(tab));
+    free_draw_surface(surface);
+    std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+    char line[256];
+    for (int i = 0; i < paint.plot_count; ++i) {
+        const PaintedPlot& p = paint.plots[i];
+        std::snprintf(line, sizeof line, "plot %d kind %d rect %d %d %d %d axis %.2f %.2f %.2f\n", p.panel, p.kind,
+                      p.rect.left, p.rect.top, p.rect.right, p.rect.bottom, static_cast<double>(p.bottom),
+                      static_cast<double>(p.range), static_cast<double>(p.step));
+        out << line;
+    }
+    if (paint.has_breakdown) {
+        std::snprintf(line, sizeof line, "breakdown rect %d %d %d %d\n", paint.breakdown.left, paint.breakdown.top,
+                      paint.breakdown.right, paint.breakdown.bottom);
+        out << line;
+    }
+    return static_cast<bool>(out);
+}
+
+bool parse_pane_size(const char* text, long* width, long* height) {
+    int w = 0, h = 0;
+    char rest = 0;
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &rest) != 2 || w < 1 || h < 1 || w > 20000 || h > 20000) return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1;
+    long graph_tab = -1, pane_width = 800, pane_height = 600;
     const char* random = nullptr;
     const char* save_path = nullptr;
     std::vector<std::string> files;
@@ -71,6 +111,19 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed" && has_value) {
             if (!parse_tool_number(argv[++i], 0, 2147483647L, &seed))
                 return fail("--seed wants a number 0 to 2147483647");
+        } else if (arg == "--graph" && has_value) {
+            if (!parse_tool_number(argv[++i], 0, 13, &graph_tab) || (graph_tab > 0 && graph_tab < 4))
+                return fail("--graph wants a graph tab: 0 or 4 to 13");
+        } else if (arg == "--pane" && has_value) {
+            if (!parse_pane_size(argv[++i], &pane_width, &pane_height)) return fail("--pane wants WxH");
+        } else if (arg == "--style" && has_value) {
+            std::string style = argv[++i];
+            if (style == "lines") g_line_graph = 1, g_bar_style = 0;
+            else if (style == "bars") g_line_graph = 0, g_bar_style = 0;
+            else if (style == "3d") g_line_graph = 0, g_bar_style = 2;
+            else return fail("--style wants lines, bars or 3d");
+        } else if (arg == "--gradient") {
+            g_gradient_fill = 1;
         } else if (arg == "--command" && has_value) {
             if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
         } else if (arg == "--file" && has_value) {
@@ -87,7 +140,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    bool out_optional = command >= 0 || save_path;
+    bool out_optional = (command >= 0 || save_path) && graph_tab < 0;
     if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
     std::string data_folder = folder_with_separator(positional[1]);
     // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
@@ -145,6 +198,9 @@ int main(int argc, char** argv) {
         if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
             return fail("OUT.txt cannot be written");
     }
+
+    if (graph_tab >= 0 && !write_graph_paint(out_path, graph_tab, pane_width, pane_height))
+        return fail("OUT.txt cannot be written");
 
     if (command >= 0) {
         for (const std::string& file : files) queue_file_dialog_answer(file);

@@ -14,13 +14,6 @@ float compute_level_payment(float principal, float rate, float count) {
     return principal * rate / (1.0f - 1.0f / std::pow(1.0f + rate, count));
 }
 
-float round_half_up(float x) {
-    // From 2^23 on every float is a whole number already (and too large for the integer below).
-    if (!(std::fabs(x) < 8388608.0f)) return x;
-    float whole = static_cast<float>(static_cast<long>(x));
-    return x >= whole + 0.5f ? whole + 1.0f : whole;
-}
-
 Rule72tAmounts compute_72t_amounts(const MortalityTables& m, float joint, float age, float balance, float rate,
                                    int table) {
     Rule72tAmounts a{};

@@ -1,6 +1,7 @@
 // The Rule 72(t) distribution amounts by the annuity, amortization and minimum methods: plain arithmetic on the
 // life tables, with no planner state or dialog, so that the stand-alone distribution calculator links it too.
 #pragma once
+#include "planner/graphs/round_half_up.h"
 #include "planner/engine/rule_72t_life_tables.h"
 
 // Life-expectancy tables (EventRecord.one_time of a 72(t) event) and methods (EventRecord.subtype).
@@ -30,6 +31,3 @@ float amount_of_method(const Rule72tAmounts& amounts, int method);
 // P x r / (1 - 1 / (1 + r)^n), the power taken with a real exponent. 0 when count is not above 0; P / n when r
 // is 0.
 float compute_level_payment(float principal, float rate, float count);
-// The whole number nearest to x, halves up (for the non-negative amounts it serves; a negative x is truncated
-// toward zero).
-float round_half_up(float x);

@@ -42,3 +42,24 @@ void format_currency_amount(char* text, std::size_t size, std::int32_t leading_b
     money += text + d;
     copy_text(text, size, money.c_str());
 }
+
+void format_currency_label(char* text, std::size_t size, std::int32_t leading_blank) {
+    if (!text || size == 0) return;
+    clean_number_text(text);
+    std::string money = leading_blank ? " " : "";
+    if (g_currency_symbol == 'R' && !g_currency_is_rands)
+        money += "Rs.";
+    else
+        money += g_currency_symbol;
+    const char* digits = text;
+    if (*digits == '-') {
+        money += '-';
+        ++digits;
+    }
+    const int length = static_cast<int>(std::strlen(digits));
+    for (int i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0) money += ',';
+        money += digits[i];
+    }
+    copy_text(text, size, money.c_str());
+}

@@ -15,3 +15,13 @@ template <std::size_t N>
 inline void format_currency_amount(char (&text)[N], std::int32_t leading_blank) {
     format_currency_amount(text, N, leading_blank);
 }
+
+// Rewrites a whole-number text (normally a value printed with "%ld") in place as money text: cleaned, then the
+// currency symbol (or "Rs."), the minus sign if any, and the digits with a comma before every group of three
+// counted from the right; with leading_blank non-zero one blank in front. The result is cut to size-1 characters.
+void format_currency_label(char* text, std::size_t size, std::int32_t leading_blank);
+
+template <std::size_t N>
+inline void format_currency_label(char (&text)[N], std::int32_t leading_blank) {
+    format_currency_label(text, N, leading_blank);
+}

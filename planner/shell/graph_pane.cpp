@@ -2,6 +2,8 @@
 #include "planner/shell/main_window_procs.h"
 
 #include "planner/editors/account_order.h"
+#include "planner/graphs/graph_panels.h"
+#include "planner/graphs/graph_pointer.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -34,6 +36,55 @@ void paint_start_pane(HWND pane) {
 
 }  // namespace
 
+namespace {
+
+int pointer_x(LPARAM lparam) { return static_cast<short>(LOWORD(lparam)); }
+int pointer_y(LPARAM lparam) { return static_cast<short>(HIWORD(lparam)); }
+
+void repaint(HWND pane, PaneRepaint what) {
+    if (what != PaneRepaint::none) InvalidateRect(pane, nullptr, what == PaneRepaint::pane_erased);
+}
+
+// The pointer and the keys over the graph pane: the state changes are the graph code's; here they only reach
+// the window as cursor shapes, the mouse capture and repaints.
+INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    const bool summary = g_graph_tab == 0;
+    const int x = pointer_x(lparam), y = pointer_y(lparam);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetFocus(pane);
+        SetCapture(pane);
+        graph_left_press(x, y);
+        return TRUE;
+    case WM_MOUSEMOVE: {
+        const int plot = plot_under_pointer(summary, x, y);
+        if (plot > 0) g_active_panel = plot;
+        SetCursor(LoadCursor(nullptr, plot >= 0 ? IDC_CROSS : IDC_ARROW));
+        if ((wparam & MK_LBUTTON) && plot >= 0) graph_drag_to(plot, x, y);
+        return TRUE;
+    }
+    case WM_LBUTTONUP:
+        ReleaseCapture();
+        repaint(pane, graph_left_release());
+        return TRUE;
+    case WM_LBUTTONDBLCLK: {
+        const int plot = plot_under_pointer(summary, x, y);
+        repaint(pane, graph_left_double_click(plot > 0 ? plot : 0, x, y, plot >= 0));
+        return TRUE;
+    }
+    case WM_RBUTTONDBLCLK:
+        repaint(pane, graph_right_double_click());
+        return TRUE;
+    case WM_KEYDOWN:
+        repaint(pane, graph_key(static_cast<int>(wparam), (lparam & (1L << 30)) != 0));
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace
+
 void paint_splash_gradient(HWND window) {
     RECT client;
     GetClientRect(window, &client);
@@ -51,15 +102,19 @@ INT_PTR CALLBACK plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         g_graph_pane = pane;
         return TRUE;
     case WM_PAINT: {
-        // The graphs are drawn from the run's tables by the graph code, which is not part of this program yet;
-        // until it is the pane stays empty.
+        // The Summary view on the Summary tab (graph tab 0), else the graph the tab switch chose.
         PAINTSTRUCT ps;
-        BeginPaint(pane, &ps);
+        HDC dc = BeginPaint(pane, &ps);
+        RECT client;
+        GetClientRect(pane, &client);
+        DrawSurface* surface = make_gdi_surface(dc);
+        if (surface) paint_graph_pane(surface, client.right, client.bottom, g_graph_tab);
+        free_draw_surface(surface);
         EndPaint(pane, &ps);
         return TRUE;
     }
     default:
-        return FALSE;
+        return handle_graph_pane_input(pane, message, wparam, lparam);
     }
 }
 

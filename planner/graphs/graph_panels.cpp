@@ -1,0 +1,408 @@
+// The planner's graphs of a run: the Summary view's panels and the single graphs.
+#include "planner/graphs/graph_panels.h"
+
+#include "planner/engine/run_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/graphs/axis_labels.h"
+#include "planner/graphs/axis_scale.h"
+#include "planner/graphs/boxed_labels.h"
+#include "planner/graphs/gradient_fill.h"
+#include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/pie_readout.h"
+#include "planner/graphs/pie_slice.h"
+#include "planner/graphs/plot_layout.h"
+#include "planner/shell/command_state.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/graph_tab_state.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr Colour BLACK = 0x000000;
+constexpr Colour YEAR_LINE_GREY = rgb(0x7D, 0x7D, 0x7D);
+constexpr int SUMMARY_FIELD_COUNT = 20;
+
+struct KindSeries {
+    int kind;
+    const char* heading;
+    int count;
+    int fields[7];
+    int flow;  // 1: flows of the year (the last row has none), 0: balances
+};
+
+const KindSeries KIND_SERIES[] = {
+    {1, "NET WORTH", 6, {6, 1, 2, 3, 4, 5}, 0},
+    {2, "INCOMING / OUTGOING", 2, {7, 11}, 1},
+    {3, "INCOMING", 7, {7, 8, 9, 10, 16, 18, 17}, 1},
+    {4, "OUTGOING", 6, {11, 12, 14, 19, 13, 15}, 1},
+};
+
+const KindSeries* series_of_kind(int kind) {
+    for (const auto& k : KIND_SERIES)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+float summary_field(int row, int field) {
+    float values[SUMMARY_FIELD_COUNT];
+    std::memcpy(values, &g_year_summary[row], sizeof values);
+    return field >= 0 && field < SUMMARY_FIELD_COUNT ? values[field] : 0.0f;
+}
+
+// The value of series k of the graph in year row `row`; values that are not finite count as 0.
+float series_value(int kind, const KindSeries* fields, int k, int row) {
+    float v = 0.0f;
+    if (fields) {
+        v = summary_field(row, fields->fields[k]);
+    } else if (kind == 5) {
+        int column = g_graph_first_column + k;
+        if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
+    }
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+int clamp_series_count(int count) {
+    if (count < 0) return 0;
+    return count > GRAPH_SERIES_LIMIT - 1 ? GRAPH_SERIES_LIMIT - 1 : count;
+}
+
+Colour series_colour(int k) { return g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT]; }
+
+int whole_age(float a) {
+    if (!std::isfinite(a) || a < 0 || a > MAX_AGE) return 0;
+    return static_cast<int>(a);
+}
+
+int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
+
+// The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
+// panel's shadow falls into the gap beside it.
+void draw_frame(DrawSurface* s, DrawRect r) {
+    fill_rect(s, r, system_colour(SystemColour::button_face));
+    const Colour shade = g_graph_colours[13];
+    if (g_panel_selector == 0)
+        draw_shadowed_frame(s, r.left + 2, r.top + 3, r.right - 9, r.bottom - 9, true, shade, BLACK);
+    else
+        draw_shadowed_frame(s, r.left + 2, r.top + 3, r.right - r.left, r.bottom - r.top, true, shade, BLACK);
+}
+
+void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
+    DrawSize e = text_extent(s, text);
+    draw_text(s, (r.left + r.right) / 2 - e.width / 2, y, TextAlign::left_top, text);
+}
+
+int measure_label_width(DrawSurface* s) {
+    const int b = y_label_stride(g_plot_height > 0 ? g_plot_height : (g_graph_rect.bottom - g_graph_rect.top),
+                                 g_line_height);
+    int widest = 0;
+    for (int d = 0; d <= 10; d += b) {
+        char text[AXIS_LABEL_SIZE];
+        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, text, sizeof text);
+        std::size_t length = std::strlen(text);
+        if (length > 0) text[length - 1] = '\0';
+        DrawSize e = text_extent(s, text);
+        if (e.width > widest) widest = e.width;
+    }
+    return widest > 0 ? widest : 15;
+}
+
+void draw_axes(DrawSurface* s, int years) {
+    const int left = g_plot_left, bottom = g_plot_bottom, width = g_plot_width, height = g_plot_height;
+    const int z = g_zero_line_y;
+    set_pen(s, PenStyle::solid, 2, BLACK);
+    draw_line(s, left, z, left + width, z);
+    draw_line(s, left, bottom, left, bottom - height);
+    const int t = g_graph_on_printer ? 16 : 4;
+    for (int i = 0; i <= 10; ++i) {
+        const int y = bottom - i * g_grid_step_height;
+        set_pen(s, PenStyle::solid, 1, BLACK);
+        draw_line(s, left, y, left + width, y);
+        draw_line(s, left - t / 2, y, left + t, y);
+    }
+    if (g_year_step <= 0) return;
+    for (int i = 0; i < years; ++i) {
+        const int x = left + (i + 1) * g_year_step;
+        set_pen(s, PenStyle::solid, 1, YEAR_LINE_GREY);
+        draw_line(s, x, bottom, x, bottom - height);
+        set_pen(s, PenStyle::solid, 1, BLACK);
+        draw_line(s, x, z + t / 2, x, z - t);
+    }
+}
+
+void draw_axis_labels(DrawSurface* s, int years) {
+    const TextMetrics m = text_metrics(s);
+    const int w = g_char_width;
+    const int b = y_label_stride(g_plot_height, g_line_height);
+    const int y0 = g_plot_bottom - m.height / 2;
+    for (int d = 0; d <= 10; d += b) {
+        const float v = d * g_axis_step + g_axis_min;
+        char label[AXIS_LABEL_SIZE];
+        if (format_axis_label(v, g_percent_mode == 1, label, sizeof label)) {
+            const int k = static_cast<int>(std::strlen(label));
+            draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
+        }
+        g_axis_max = v;
+    }
+    if (g_year_step <= 0) return;
+    const bool panel = g_panel_selector != 0;
+    const int per_label = g_show_years ? (panel ? 5 : 4) : 3;
+    const int stride = x_label_stride(years, per_label, w, g_plot_width);
+    const int y = g_plot_bottom + (g_graph_on_printer ? 16 : 4) / 2 + 1;
+    for (int i = 0; i < years; i += stride) {
+        const int x = i * g_year_step + g_plot_left;
+        const int age = start_age_whole() + g_first_year_row + i;
+        char text[16];
+        if (g_show_years) {
+            std::snprintf(text, sizeof text, "%4d", age + static_cast<int>(g_birth_year) + g_birthday_ahead);
+            draw_text(s, x - 2 * w, y, TextAlign::left_top, text);
+        } else {
+            std::snprintf(text, sizeof text, "%d", age);
+            draw_text(s, x - static_cast<int>(std::strlen(text)) * w / 2, y, TextAlign::left_top, text);
+        }
+        set_pen(s, PenStyle::solid, 1, BLACK);
+        draw_line(s, x, g_plot_bottom, x, g_plot_bottom - g_plot_height);
+    }
+}
+
+void draw_lines(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
+    int width = g_scenario_options.graph_line_width;
+    if (width < 1 || width > 7) width = 1;
+    for (int k = 0; k < count; ++k) {
+        set_pen(s, PenStyle::solid, width, series_colour(k));
+        int previous_y = 0;
+        float previous_v = 0.0f;
+        for (int i = 0; i < rows; ++i) {
+            const int row = first + i;
+            const float v = series_value(kind, fields, k, row);
+            const int x = i * g_year_step + g_plot_left;
+            const int y = plot_y_of_value(v);
+            if (i == 0 || (previous_v == 0.0f && v == 0.0f) ||
+                (y == g_zero_line_y && previous_y == g_zero_line_y))
+                move_to(s, x, y);
+            else
+                line_to(s, x, y);
+            previous_y = y;
+            previous_v = v;
+        }
+    }
+}
+
+void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
+    const int z = g_zero_line_y;
+    for (int i = 0; i < rows; ++i) {
+        const int row = first + i;
+        float values[GRAPH_SERIES_LIMIT];
+        int order[GRAPH_SERIES_LIMIT];
+        for (int k = 0; k < count; ++k) values[k] = series_value(kind, fields, k, row);
+        order_bars_by_magnitude(values, count, order);
+        const int x = i * g_year_step + g_plot_left;
+        for (int j = 0; j < count; ++j) {
+            const int k = order[j];
+            const int y = plot_y_of_value(values[k]);
+            if (g_gradient_fill) {
+                fill_split_gradient(s, {x, z, x + g_year_step, y}, 0xFFFFFF, series_colour(k), false);
+            } else {
+                set_pen(s, PenStyle::solid, 1, BLACK);
+                set_solid_brush(s, series_colour(k));
+                draw_rectangle(s, {x, y < z ? y : z, x + g_year_step, y < z ? z : y});
+            }
+        }
+    }
+}
+
+const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
+
+struct PieSlices {
+    int kind;
+    const char* title;
+    int count;
+    int fields[6];
+};
+
+const PieSlices PIE_SLICES[] = {
+    {1, "NET WORTH", 5, {1, 2, 3, 4, 5}},
+    {2, "INCOMING/OUTGOING", 2, {7, 11}},
+    {3, "INCOMING", 6, {8, 9, 10, 16, 18, 17}},
+    {4, "OUTGOING", 5, {12, 14, 19, 13, 15}},
+};
+
+// The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind, centred in the panel.
+void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
+    const PieSlices* pie = nullptr;
+    for (const auto& p : PIE_SLICES)
+        if (p.kind == g_pie_source_kind) pie = &p;
+    if (!pie || last_row < 0) return;
+    int row = g_cursor_year_row;
+    if (row < 0) row = 0;
+    if (row > last_row) row = last_row;
+    if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
+    float values[6];
+    for (int k = 0; k < pie->count; ++k) values[k] = summary_field(row, pie->fields[k]);
+    float cumulative[PIE_SLICE_LIMIT + 1] = {};
+    fill_pie_cumulative(values, pie->count, cumulative);
+    int nonempty = 0, only = 0;
+    for (int k = 0; k < pie->count; ++k)
+        if (cumulative[k] != cumulative[k + 1]) ++nonempty, only = k;
+
+    const int h = g_line_height;
+    const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
+    const int cx = (r.left + r.right) / 2;
+    const int cy = (r.top + r.bottom) / 2 - (panel ? h : 0);
+    const int across = r.right - r.left, down = r.bottom - r.top;
+    const int outer = (across < down ? across : down) / 2;
+    const int radius = outer - 2 * h;
+    const int d = panel ? 2 : 4;
+    const double total = cumulative[pie->count];
+    if (radius > 10 && total > 0.0) {
+        set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
+        set_solid_brush(s, rgb(0x77, 0x77, 0x77));
+        draw_ellipse(s, {cx + d - radius, cy + d - radius, cx + d + radius, cy + d + radius});
+    }
+    // Series 0 of these graphs is their total, so a slice takes the colour its series had: entry k + 2, or
+    // k + 1 for the incoming/outgoing pie, whose series are its slices.
+    const int colour_offset = pie->kind == 2 ? 1 : 2;
+    const PieChart chart{cumulative, -1, 0, g_graph_on_printer != 0};
+    for (int k = 0; k < pie->count; ++k) {
+        const Colour c = g_graph_colours[(k + colour_offset) % GRAPH_COLOUR_COUNT];
+        if (g_gradient_fill) {
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
+            draw_pie_slice(s, chart, cx, cy, radius - radius / 4, k, pie->count, nonempty, only, 0xFFFFFF, c);
+        } else {
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
+        }
+    }
+    char label[32];
+    std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
+                  whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
+    draw_caption(s, r, label, cy + radius + 4);
+    if (!panel) draw_caption(s, r, pie->title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+}
+
+}  // namespace
+
+void order_bars_by_magnitude(const float* values, int count, int* order) {
+    count = clamp_series_count(count);
+    for (int k = 0; k < count; ++k) order[k] = k;
+    for (int pass = 0; pass + 1 < count; ++pass)
+        for (int j = 0; j + 1 < count; ++j)
+            if (std::fabs(values[order[j + 1]]) > std::fabs(values[order[j]])) {
+                int t = order[j];
+                order[j] = order[j + 1];
+                order[j + 1] = t;
+            }
+}
+
+PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_row) {
+    PaintedPlot plot{g_panel_selector, kind, r, 0.0f, 1.0f, 0.1f};
+    g_graph_rect = r;
+    const TextMetrics m = text_metrics(s);
+    g_line_height = m.height + m.external_leading;
+    g_char_width = m.average_width > 0 ? m.average_width : 1;
+    set_background(s, BackgroundMode::transparent, 0xFFFFFF);
+    draw_frame(s, r);
+
+    if (kind == 6) {
+        draw_year_pie(s, r, last_row);
+        return plot;
+    }
+    const KindSeries* fields = series_of_kind(kind);
+    int count = fields ? fields->count : kind == 5 ? g_series_count : 0;
+    count = clamp_series_count(count);
+    if (kind == 5 && g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
+    // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
+    const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoomed_panel);
+    int first = zoomed && g_first_year_row >= 0 && g_first_year_row < YEAR_ROW_COUNT ? g_first_year_row : 0;
+    int last = last_row < YEAR_ROW_COUNT ? last_row : YEAR_ROW_COUNT - 1;
+    if (zoomed && std::isfinite(g_graph_year_count) && g_graph_year_count >= 1 &&
+        first + static_cast<int>(g_graph_year_count) - 1 < last)
+        last = first + static_cast<int>(g_graph_year_count) - 1;
+    if (count == 0 || last < first) return plot;
+    int years = last - first + 1;
+    const int saved_first_row = g_first_year_row;
+    g_first_year_row = first;
+    g_graph_year_count = static_cast<float>(years);
+    // The flows of the last row belong to no year drawn.
+    const int rows = fields && fields->flow && years > 1 ? years - 1 : years;
+
+    float min = 0.0f, max = 0.0f;
+    for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < count; ++k) {
+            float v = series_value(kind, fields, k, first + i);
+            if (v > max) max = v;
+            if (v < min) min = v;
+        }
+    g_axis_min = min;
+    g_axis_max = max;
+    if (zoomed && g_zoom_axis_max > 0.0f) {
+        g_axis_max = g_zoom_axis_max;
+        scale_axis_from_max(&g_axis_min, &g_axis_max, &g_axis_step);
+    } else {
+        compute_axis_scale(&g_axis_min, &g_axis_max, &g_axis_step);
+    }
+    plot.bottom = g_axis_min;
+    plot.range = g_axis_range;
+    plot.step = g_axis_step;
+
+    // The label stride, and so the widest label, depends on the plot's height: lay out once to find it.
+    g_plot_height = 0;
+    layout_line_plot(years, measure_label_width(s));
+    layout_line_plot(years, measure_label_width(s));
+    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
+                                                  g_plot_height, g_grid_step_height, g_year_step};
+        g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
+        g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
+    }
+    draw_axes(s, years);
+    draw_axis_labels(s, years);
+    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        draw_caption(s, r, SUMMARY_CAPTIONS[g_panel_selector - 1], r.bottom - g_line_height - 8);
+    } else {
+        draw_caption(s, r, fields ? fields->heading : g_pane_graph_title, r.top + g_line_height / 2);
+    }
+    if (g_year_step <= 0 || g_plot_height <= 0) {
+        if (g_panel_selector != 0) g_first_year_row = saved_first_row;
+        return plot;
+    }
+
+    save_draw_state(s);
+    clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
+    if (g_line_graph)
+        draw_lines(s, kind, fields, count, first, rows);
+    else
+        draw_bars(s, kind, fields, count, first, rows);
+    restore_draw_state(s);
+    // The Summary panels without the narrowed range leave the pane's first row as it was.
+    if (g_panel_selector != 0) g_first_year_row = saved_first_row;
+    return plot;
+}
+
+GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
+    GraphPaint paint{};
+    const int32_t saved_selector = g_panel_selector;
+    if (tab == 0) {
+        const int kinds[] = {1, 3, 4};
+        const bool pies = g_pane_graph_kind == 6;
+        const int32_t source = g_pie_source_kind;
+        for (int p = 1; p <= 3; ++p) {
+            g_panel_selector = p;
+            if (pies) g_pie_source_kind = kinds[p - 1];
+            paint.plots[paint.plot_count++] =
+                draw_graph_panel(s, summary_panel_rect(p, width, height), pies ? 6 : kinds[p - 1], g_year_row);
+        }
+        g_pie_source_kind = source;
+        paint.has_breakdown = true;
+        paint.breakdown = summary_panel_rect(4, width, height);
+        draw_frame(s, paint.breakdown);
+    } else {
+        g_panel_selector = 0;
+        paint.plots[paint.plot_count++] = draw_graph_panel(s, {0, 0, width, height}, g_pane_graph_kind, g_year_row);
+    }
+    g_panel_selector = saved_selector;
+    return paint;
+}

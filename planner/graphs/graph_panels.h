@@ -1,0 +1,37 @@
+// The planner's graphs of a run: the Summary view's three panels and the single graphs of the graph tabs,
+// painted from the run's year tables through the drawing interface.
+#pragma once
+#include "platform/drawing.h"
+
+#include <cstdint>
+
+constexpr int GRAPH_SERIES_LIMIT = 51;
+
+// What one painted plot was: its panel (0 a single graph, 1..3 a Summary panel), kind, rectangle and axis.
+struct PaintedPlot {
+    int panel;
+    int kind;
+    DrawRect rect;
+    float bottom, range, step;
+};
+
+// What a paint of the graph pane drew: its plots and, on the Summary view, the rectangle of the breakdown.
+struct GraphPaint {
+    PaintedPlot plots[3];
+    int plot_count;
+    bool has_breakdown;
+    DrawRect breakdown;
+};
+
+// The graph of `kind` (1 net worth, 2 incoming/outgoing, 3 incoming, 4 outgoing, 5 accounts) over the run's
+// rows up to last_row inside r; g_panel_selector tells a single graph (0) from a Summary panel. A kind outside
+// these, a run without rows or a rectangle too small for a plot draws the frame only.
+PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_row);
+
+// The bars of one year drawn back to front: the order of the series by magnitude, largest first, equal
+// magnitudes in series order.
+void order_bars_by_magnitude(const float* values, int count, int* order);
+
+// The graph pane in a pane of width x height: the Summary view for tab 0, else the graph g_pane_graph_kind
+// (as the tab switch set it).
+GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab);

@@ -1,0 +1,52 @@
+// What the graph pane does with the pointer and the keys, apart from painting: the cursor year, the zoom band's
+// range and its use, the switch to pies and back, the cycle of bar styles and the legend keys. The Windows pane
+// feeds it positions and keys; it only changes state and tells what to repaint.
+#pragma once
+#include <cstdint>
+
+// A plot's geometry as the painters left it.
+struct PanelGeometry {
+    int32_t plot_left, plot_bottom, plot_width, plot_height, grid_step_height, year_step;
+};
+
+extern PanelGeometry g_panel_geometry[3];   // Summary panels 1..3
+extern float g_panel_axis_limits[3][2];     // their axis bottom and range
+extern int32_t g_mouse_x, g_mouse_y;        // the last pointer position in pane units
+extern int32_t g_cursor_year_row;           // the year the breakdown and the pie view show
+extern int32_t g_legend_on_top, g_legend_hidden;
+extern float g_zoom_axis_max;               // the top of a narrowed value axis
+extern int32_t g_range_year_count;          // the years of a narrowed range
+extern int32_t g_left_button_down, g_zoom_band_drawn, g_press_y;
+extern int32_t g_style_just_cycled;
+
+enum class PaneRepaint { none, pane, pane_erased };
+
+// The geometry of Summary panel 1..3, or of the single plot for 0; null for any other number.
+const PanelGeometry* plot_geometry(int panel, PanelGeometry* single);
+
+// The year row under g_mouse_x in the plot of `panel` (0 the single plot), then one year back (move 1) or on
+// (move 2). A panel number outside 0..3 or a plot without year width leaves the row as it is.
+void pick_cursor_year(int panel, int move);
+
+// A left press at (x, y): the start of a drag.
+void graph_left_press(int x, int y);
+// A pointer move with the left button down over the plot of `panel` (0 single): the band's range, taken
+// only while the graph is drawn as lines.
+void graph_drag_to(int panel, int x, int y);
+// The release of a drag: narrows the year range to the band's, or keeps the years of a band within two of them
+// (the value axis is still narrowed); the full range comes back when the range was narrowed already.
+PaneRepaint graph_left_release();
+// The whole year range again.
+void restore_full_year_range();
+
+// A left double click at (x, y) in the plot of `panel` (0 single): into the pie view of the year there, or out
+// of it back to the graph it came from.
+PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot);
+// A right double click: lines, flat bars, 3-D bars and round again; fewer than three years give lines.
+PaneRepaint graph_right_double_click();
+// A key of a single graph: 'L' puts the legend on top or back (and shows a hidden one), 'N' hides it. Repeats
+// of a held key do nothing.
+PaneRepaint graph_key(int key, bool repeat);
+
+// The plot under (x, y): Summary panel 1..3 in the Summary view, 0 for the single plot, -1 for none.
+int plot_under_pointer(bool summary, int x, int y);

@@ -1,0 +1,144 @@
+// The graph panes painted from the run's year tables into the recording surface.
+#include "planner/engine/run_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/graphs/graph_panels.h"
+#include "planner/graphs/plot_layout.h"
+#include "planner/shell/command_state.h"
+#include "planner/shell/graph_tab_state.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "tests/graph_state_keeper.h"
+#include "platform/headless/drawing_recording.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct YearRun {
+    GraphStateKeeper keeper;
+    int32_t saved_year_row = g_year_row;
+    YearRun(int rows, float net_worth) {
+        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        g_scenario_settings.start_age = 60;
+        g_scenario_options.graph_line_width = 1;
+        for (int r = 0; r < rows && r < YEAR_ROW_COUNT; ++r) {
+            g_year_summary[r].age = 60.0f + r;
+            g_year_summary[r].net_worth = net_worth * (r + 1);
+            g_year_summary[r].investment_total = net_worth * r / 2;
+            g_year_summary[r].total_incoming = 1000;
+            g_year_summary[r].total_outgoing = 800;
+        }
+        g_year_row = rows - 1;
+        g_first_year_row = 0;
+        g_line_graph = 1;
+    }
+    ~YearRun() {
+        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        g_year_row = saved_year_row;
+    }
+
+};
+
+struct Paint {
+    DrawSurface* s;
+    GraphPaint paint;
+    Paint(int width, int height, int tab) : s(make_recording_surface(width, height, 96)) {
+        if (tab) set_graph_tab_state(tab);
+        paint = paint_graph_pane(s, width, height, tab);
+    }
+    ~Paint() { free_draw_surface(s); }
+    std::string text() const { return recording_text(s); }
+};
+
+bool same(DrawRect a, DrawRect b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
+    YearRun run(40, 10000);
+    Paint p(800, 600, 0);
+    ASSERT_EQ(p.paint.plot_count, 3);
+    const DrawRect panels[] = {{0, 0, 394, 282}, {400, 0, 794, 282}, {400, 294, 794, 594}};
+    const int kinds[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.paint.plots[i].panel, i + 1);
+        EXPECT_EQ(p.paint.plots[i].kind, kinds[i]);
+        EXPECT_TRUE(same(p.paint.plots[i].rect, panels[i])) << i;
+    }
+    EXPECT_TRUE(p.paint.has_breakdown && same(p.paint.breakdown, {0, 294, 394, 594}));
+    // Net worth reaches 400,000 (leading digit 4): the axis runs to 500,000 in steps of 50,000.
+    EXPECT_FLOAT_EQ(p.paint.plots[0].range, 500000);
+    EXPECT_FLOAT_EQ(p.paint.plots[0].step, 50000);
+    EXPECT_NE(p.text().find("\"Net Worth\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"$500,000\""), std::string::npos);
+    EXPECT_EQ(p.text().find("\"$0\""), std::string::npos) << "the zero label is left out";
+}
+
+TEST(GraphPanels, NetWorthLineGraph) {
+    YearRun run(40, 500);
+    const Colour saved = g_graph_colours[1];
+    g_graph_colours[1] = rgb(200, 10, 20);
+    Paint p(800, 600, 4);
+    g_graph_colours[1] = saved;
+    ASSERT_EQ(p.paint.plot_count, 1);
+    EXPECT_EQ(p.paint.plots[0].kind, 1);
+    EXPECT_FLOAT_EQ(p.paint.plots[0].range, 30000);  // 20,000 raised by 11 % of its leading digit
+    EXPECT_EQ(g_plot_bottom, 504);
+    EXPECT_EQ(g_plot_height, 470);
+    // The net-worth line (colour entry 1) starts at row 0, 500 of 30,000 above the bottom:
+    // trunc(504 - 500 / 30000 x 470) = trunc(496.17) = 496.
+    const char* pen = "pen solid 1 #C80A14";
+    std::string text = p.text();
+    std::size_t at = text.find(pen);
+    ASSERT_NE(at, std::string::npos) << pen;
+    char first_point[40];
+    std::snprintf(first_point, sizeof first_point, "move %d,496", g_plot_left);
+    EXPECT_EQ(text.find(first_point, at), text.find("move", at)) << text.substr(at, 200);
+}
+
+TEST(GraphPanels, BarsDrawLargestFirst) {
+    const float values[] = {-300, 500, 500, 100};
+    int order[4];
+    order_bars_by_magnitude(values, 4, order);
+    const int expected[] = {1, 2, 0, 3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(order[i], expected[i]) << i;
+}
+
+TEST(GraphPanels, EveryPaintEnds) {
+    struct {
+        const char* why;
+        int rows;
+        float net_worth;
+        int width, height;
+    } cases[] = {
+        {"small pane", 40, 1000, 300, 90},
+        {"tiny pane", 40, 1000, 1, 1},
+        {"empty run", 0, 0, 800, 600},
+        {"one year", 1, 1000, 800, 600},
+        {"more years than pixels", 100, 1000, 60, 600},
+        {"huge values", 40, 3e37f, 800, 600},
+        {"largest float", 40, FLT_MAX, 800, 600},
+        {"not finite", 40, std::numeric_limits<float>::infinity(), 800, 600},
+    };
+    for (const auto& c : cases) {
+        for (int style = 0; style < 3; ++style) {
+            YearRun run(c.rows, c.net_worth);
+            g_line_graph = style == 0;
+            g_gradient_fill = style == 2;
+            for (int tab : {0, 4, 5, 6, 7, 9}) {
+                Paint p(c.width, c.height, tab);
+                EXPECT_GE(p.paint.plot_count, 1) << c.why << " tab " << tab;
+                for (int i = 0; i < p.paint.plot_count; ++i)
+                    EXPECT_TRUE(std::isfinite(p.paint.plots[i].range) && p.paint.plots[i].range > 0) << c.why;
+            }
+        }
+    }
+}

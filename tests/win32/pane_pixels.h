@@ -1,0 +1,22 @@
+// Reading what a window shows on the screen and saving it under build/screenshots.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// build/screenshots/NAME (the folder is made): the test program runs from build/windows/bin.
+std::string screenshot_path(const char* name);
+
+// Writes 32-bit top-down pixels as a bitmap file.
+bool write_bitmap_file(const std::string& path, const std::vector<std::uint32_t>& pixels, int width, int height);
+
+// The client area's pixels (0x00RRGGBB, top-down) as they are on the screen, copied with BitBlt.
+std::vector<std::uint32_t> read_window_pixels(HWND window, int* width, int* height);
+
+// Lets the thread's windows handle what is waiting for about `rounds` x 20 ms.
+void pump_messages(int rounds);
+
+// A plain top-most popup window width x height at the screen's corner for a pane to live in.
+HWND make_pane_host(const char* class_name, int width, int height);
