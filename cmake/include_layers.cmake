@@ -7,7 +7,7 @@ set(NESTWARD_LAYERS
   "shared:nestward_print,nestward_drawing,rule_72t_math"
   "model:planner_model,no_window_paint,no_event_list_clicks,no_print_module"
   "engine:planner_engine,planner_engine_win32"
-  "editors:planner_editors,no_event_description"
+  "editors:planner_editors"
   "reports:planner_reports,no_drill_down,no_report_viewer"
   "graphs:planner_graphs"
   "calculators:planner_calculators"
