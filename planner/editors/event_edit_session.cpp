@@ -46,7 +46,10 @@ int begin_event_edit(EventEditSession& session) {
     session = EventEditSession{};
     session.slot = g_event_count;
     session.existing = g_editing_existing_event != 0;
-    if (session.slot < 0 || session.slot >= EVENT_COUNT_MAX) return -1;
+    if (session.slot < 0 || session.slot >= EVENT_COUNT_MAX) {
+        session.refused = true;
+        return -1;
+    }
     session.valid = true;
     EventRecord& e = g_events[session.slot];
     if (session.existing) {

@@ -6,7 +6,8 @@
 #include "platform/window_handle.h"
 
 struct EventEditSession {
-    bool valid;              // false: no slot to edit (the table is full); every control closes the dialog
+    bool valid;              // true from a successful opening until OK or Cancel
+    bool refused;            // no slot to edit (the table is full): every control closes the dialog
     bool existing;           // an event of the list is edited
     bool was_switched_off;   // its start age was shown less 1000; OK stores it switched on
     int slot;

@@ -265,7 +265,8 @@ void init_withdrawal_dialog(WindowHandle dialog) {
 }
 
 int withdrawal_dialog_command(WindowHandle dialog, int control_id, int notification) {
-    if (!g_session.valid) return cancel(&g_withdrawal_dialog_open, &g_withdrawal_dialog_window);
+    if (g_session.refused) return cancel(&g_withdrawal_dialog_open, &g_withdrawal_dialog_window);
+    if (!g_session.valid) return DIALOG_STAYS_OPEN;   // notifications after OK or Cancel
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     if (growth_command(dialog, control_id)) return DIALOG_STAYS_OPEN;
     switch (control_id) {
@@ -304,7 +305,8 @@ void init_deposit_dialog(WindowHandle dialog) {
 }
 
 int deposit_dialog_command(WindowHandle dialog, int control_id, int notification) {
-    if (!g_session.valid) return cancel(&g_income_dialog_open, &g_income_dialog_window);
+    if (g_session.refused) return cancel(&g_income_dialog_open, &g_income_dialog_window);
+    if (!g_session.valid) return DIALOG_STAYS_OPEN;   // notifications after OK or Cancel
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     if (growth_command(dialog, control_id)) return DIALOG_STAYS_OPEN;
     switch (control_id) {
