@@ -42,8 +42,8 @@ protected:
         g_dialog_cancelled = 0;
     }
     void TearDown() override {
-        g_withdrawal_dialog_open = g_income_dialog_open = 0;
-        g_withdrawal_dialog_window = g_income_dialog_window = nullptr;
+        g_withdrawal_dialog_open = g_income_dialog_open = g_fundamentals_dialog_open = 0;
+        g_withdrawal_dialog_window = g_income_dialog_window = g_fundamentals_dialog_window = nullptr;
     }
     // A new withdrawal filled in and OK pressed; returns what OK answered.
     int withdrawal(const char* start, const char* end, const char* amount, bool monthly, const char* rate = "0") {
@@ -215,6 +215,53 @@ TEST_F(MoneyEventEditors, NoEditorWorksOnASlotPastTheLimit) {
     EXPECT_EQ(deposit_dialog_command(DIALOG, DEPOSIT_OK, CONTROL_CLICKED), DIALOG_CANCEL);
     EXPECT_EQ(g_event_count, EVENT_COUNT_MAX);
     EXPECT_EQ(g_events[EVENT_COUNT_MAX].kind, 0);
+}
+
+TEST_F(MoneyEventEditors, FundamentalsStartFromThePreviousEventAndCheckTheirRanges) {
+    g_scenario_settings.tax_rate = 25.0f;
+    g_scenario_settings.inflation_rate = 3.0f;
+    g_scenario_settings.dividend_tax_rate = 15.0f;
+    g_groups_block.capital_gains_tax_rate = 12.0f;
+    init_fundamentals_dialog(DIALOG);
+    EXPECT_EQ(text_of(FUNDAMENTALS_TAX), "25.000 ");
+    EXPECT_EQ(text_of(FUNDAMENTALS_GAINS_TAX), "12.000 ");
+    set_control_text(DIALOG, FUNDAMENTALS_NAME, "Lower taxes");
+    set_control_text(DIALOG, FUNDAMENTALS_START_AGE, "66.5");
+    set_control_text(DIALOG, FUNDAMENTALS_TAX, "20");
+    ASSERT_EQ(fundamentals_dialog_command(DIALOG, FUNDAMENTALS_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+    const EventRecord& first = g_events[0];
+    EXPECT_EQ(first.kind, EVENT_FUNDAMENTALS);
+    EXPECT_FLOAT_EQ(first.start_age, 66.0f);
+    EXPECT_FLOAT_EQ(first.end_age, 66.0f);
+    EXPECT_FLOAT_EQ(first.amount, 20.0f);
+    EXPECT_FLOAT_EQ(first.down_payment, 3.0f);
+    EXPECT_EQ(first.account, -1);
+
+    // The next one starts with the first one's rates, and its refusals name the range they check.
+    init_fundamentals_dialog(DIALOG);
+    EXPECT_EQ(text_of(FUNDAMENTALS_TAX), "20.000 ");
+    struct Case {
+        int control;
+        const char* text;
+        const char* box;
+    } cases[] = {
+        {FUNDAMENTALS_TAX, "1001", "TAX RATE ERROR: This rate must be between 0.0% and 1000.0%."},
+        {FUNDAMENTALS_INFLATION, "4O", "INFLATION RATE ERROR: The inflation rate must be between -1000.0% and 1000.0%."},
+        {FUNDAMENTALS_DIVIDEND_TAX, "-1", "DIVIDEND RATE ERROR: This rate must be between 0.0% and 1000.0%."},
+        {FUNDAMENTALS_GAINS_TAX, "-1", "CAPITAL GAINS RATE ERROR: This rate must be between 0.0% and 1000.0%."},
+    };
+    set_control_text(DIALOG, FUNDAMENTALS_START_AGE, "70");
+    for (const Case& c : cases) {
+        char kept[64];
+        platform_read_control_text(DIALOG, c.control, kept, sizeof kept);
+        set_control_text(DIALOG, c.control, c.text);
+        EXPECT_EQ(fundamentals_dialog_command(DIALOG, FUNDAMENTALS_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+        EXPECT_EQ(last_box(), c.box);
+        set_control_text(DIALOG, c.control, kept);
+    }
+    EXPECT_EQ(g_event_count, 1);
+    EXPECT_EQ(fundamentals_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_CANCEL);
+    EXPECT_EQ(g_event_count, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ struct NamedSteps {
 const NamedSteps EDITOR_DIALOGS[] = {
     {"withdrawal", &WITHDRAWAL_DIALOG_STEPS},
     {"income", &DEPOSIT_DIALOG_STEPS},
+    {"fundamentals", &FUNDAMENTALS_DIALOG_STEPS},
 };
 }  // namespace
 

@@ -10,3 +10,4 @@ void register_editor_dialogs();
 // Windows build: the procedures' open functions (in the _dialog files), each a DialogOpenFunction.
 std::intptr_t open_withdrawal_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_income_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_fundamentals_dialog(const char* name, void* instance, WindowHandle owner);

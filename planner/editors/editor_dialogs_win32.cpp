@@ -5,4 +5,5 @@ void register_editor_dialogs() {
     register_editor_dialog_steps();
     register_dialog("withdrawal", open_withdrawal_dialog);
     register_dialog("income", open_income_dialog);
+    register_dialog("fundamentals", open_fundamentals_dialog);
 }

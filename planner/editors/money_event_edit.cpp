@@ -4,6 +4,7 @@
 #include "planner/editors/account_combo.h"
 #include "planner/editors/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
+#include "planner/editors/event_editor_state.h"
 #include "planner/editors/event_list_actions.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/reports/report_state.h"
@@ -233,7 +234,101 @@ int deposit_ok(WindowHandle dialog) {
     return commit(&g_income_dialog_open, &g_income_dialog_window);
 }
 
+// --- fundamentals ---
+
+int g_rate_account_row = -1;   // the account whose rate the Account Rate dialog changed, -1 none
+
+// The four rates and the account rate of the nearest fundamentals event before slot, else the scenario's own.
+void take_previous_rates(int slot, EventRecord& e) {
+    for (int before = slot - 1; before >= 0; --before) {
+        const EventRecord& p = g_events[before];
+        if (p.kind != EVENT_FUNDAMENTALS) continue;
+        e.amount = p.amount;
+        e.down_payment = p.down_payment;
+        e.closing_costs = p.closing_costs;
+        e.property_taxes = p.property_taxes;
+        e.interest_rate = p.interest_rate;
+        return;
+    }
+    e.amount = g_scenario_settings.tax_rate;
+    e.down_payment = g_scenario_settings.inflation_rate;
+    e.closing_costs = g_scenario_settings.dividend_tax_rate;
+    e.property_taxes = g_groups_block.capital_gains_tax_rate;
+}
+
+void open_account_rate(WindowHandle dialog) {
+    int row = platform_get_combo_selection(dialog, FUNDAMENTALS_ACCOUNT) - 1;
+    if (row < 0 || row >= g_account_count) return;
+    g_rate_account_row = row;
+    g_event_rate_account_row = row;
+    open_dialog("account", nullptr, dialog);
+}
+
+int fundamentals_ok(WindowHandle dialog) {
+    EventRecord& e = edited();
+    g_viewer_refresh_blocked = 0;
+    int row = platform_get_combo_selection(dialog, FUNDAMENTALS_ACCOUNT) - 1;
+    if (row < 0 || row >= g_account_count) {
+        e.account = -1;
+    } else if (row == g_rate_account_row) {
+        e.account = static_cast<int16_t>(g_accounts[row].account_id);
+        e.interest_rate = g_accounts[row].rate;
+    }
+    read_event_name(dialog, FUNDAMENTALS_NAME, e);
+    if (!read_start_age(dialog, FUNDAMENTALS_START_AGE, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_number(dialog, FUNDAMENTALS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "TAX RATE ERROR", &e.amount) ||
+        !read_event_number(dialog, FUNDAMENTALS_INFLATION, AGE_CHARS, -1000.0f, 1000.0f, 13, "INFLATION RATE ERROR",
+                           &e.down_payment) ||
+        !read_event_number(dialog, FUNDAMENTALS_DIVIDEND_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "DIVIDEND RATE ERROR",
+                           &e.closing_costs) ||
+        !read_event_number(dialog, FUNDAMENTALS_GAINS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "CAPITAL GAINS RATE ERROR",
+                           &e.property_taxes))
+        return DIALOG_STAYS_OPEN;
+    e.kind = EVENT_FUNDAMENTALS;
+    e.end_age = e.start_age;
+    return commit(&g_fundamentals_dialog_open, &g_fundamentals_dialog_window);
+}
+
 }  // namespace
+
+void init_fundamentals_dialog(WindowHandle dialog) {
+    g_fundamentals_dialog_open = 1;
+    g_fundamentals_dialog_window = dialog;
+    g_rate_account_row = -1;
+    if (begin_event_edit(g_session) < 0) return;
+    g_list_slot = g_session.slot;
+    EventRecord& e = edited();
+    if (!g_session.existing) {
+        e.account = -1;
+        take_previous_rates(g_session.slot, e);
+    }
+    show_event_name(dialog, FUNDAMENTALS_NAME, e);
+    show_event_number(dialog, FUNDAMENTALS_START_AGE, "%-6.2f", e.start_age);
+    show_event_number(dialog, FUNDAMENTALS_TAX, "%-7.3f", e.amount);
+    show_event_number(dialog, FUNDAMENTALS_INFLATION, "%-7.3f", e.down_payment);
+    show_event_number(dialog, FUNDAMENTALS_DIVIDEND_TAX, "%-7.3f", e.closing_costs);
+    show_event_number(dialog, FUNDAMENTALS_GAINS_TAX, "%-7.3f", e.property_taxes);
+    fill_account_combo(dialog, FUNDAMENTALS_ACCOUNT, ACCOUNT_COMBO_NO_SELECTION);
+    platform_set_combo_selection(dialog, FUNDAMENTALS_ACCOUNT, find_account_by_id(e.account) + 1);
+}
+
+int fundamentals_dialog_command(WindowHandle dialog, int control_id, int notification) {
+    if (g_session.refused) return cancel(&g_fundamentals_dialog_open, &g_fundamentals_dialog_window);
+    if (!g_session.valid) return DIALOG_STAYS_OPEN;
+    if (control_id == FUNDAMENTALS_ACCOUNT && notification == CONTROL_DOUBLE_CLICKED) {
+        open_account_rate(dialog);
+        return DIALOG_STAYS_OPEN;
+    }
+    if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
+    switch (control_id) {
+        case FUNDAMENTALS_ACCOUNT_RATE: open_account_rate(dialog); return DIALOG_STAYS_OPEN;
+        case FUNDAMENTALS_OK:
+        case DIALOG_OK: return fundamentals_ok(dialog);
+        case DIALOG_CANCEL: return cancel(&g_fundamentals_dialog_open, &g_fundamentals_dialog_window);
+        case FUNDAMENTALS_HELP: show_help_topic(dialog, "finance.chm", 15u, 262u); return DIALOG_STAYS_OPEN;
+        default: return DIALOG_STAYS_OPEN;
+    }
+}
 
 void init_withdrawal_dialog(WindowHandle dialog) {
     g_withdrawal_dialog_open = 1;
@@ -333,3 +428,4 @@ void list_edited_event(RecordFieldSink sink) {
 
 const DialogSteps WITHDRAWAL_DIALOG_STEPS = {init_withdrawal_dialog, withdrawal_dialog_command, list_edited_event};
 const DialogSteps DEPOSIT_DIALOG_STEPS = {init_deposit_dialog, deposit_dialog_command, list_edited_event};
+const DialogSteps FUNDAMENTALS_DIALOG_STEPS = {init_fundamentals_dialog, fundamentals_dialog_command, list_edited_event};

@@ -1,5 +1,5 @@
-// The withdrawal (template withdrawal) and deposit (template income) editors: what they show and what their
-// controls do to the event they edit, the slot at g_event_count.
+// The withdrawal (template withdrawal), deposit (template income) and fundamentals (template fundamentals)
+// editors: what they show and what their controls do to the event they edit, the slot at g_event_count.
 #pragma once
 #include "planner/shell/dialog_table.h"
 
@@ -30,6 +30,17 @@ constexpr int DEPOSIT_OK = 113;
 constexpr int DEPOSIT_RATE = 114;
 constexpr int DEPOSIT_TAXED = 115;
 constexpr int DEPOSIT_HELP_PERCENT = 555;
+// Fundamentals controls.
+constexpr int FUNDAMENTALS_OK = 114;
+constexpr int FUNDAMENTALS_DIVIDEND_TAX = 115;
+constexpr int FUNDAMENTALS_HELP = 116;
+constexpr int FUNDAMENTALS_ACCOUNT = 117;   // combo: "No Selection", then the accounts
+constexpr int FUNDAMENTALS_GAINS_TAX = 118;
+constexpr int FUNDAMENTALS_START_AGE = 119;
+constexpr int FUNDAMENTALS_NAME = 120;
+constexpr int FUNDAMENTALS_TAX = 121;
+constexpr int FUNDAMENTALS_INFLATION = 122;
+constexpr int FUNDAMENTALS_ACCOUNT_RATE = 123;   // opens the Account Rate dialog (template account)
 // Shared by the simple editors.
 constexpr int EVENT_MONTHLY = 444;
 constexpr int EVENT_TODAYS_DOLLARS = 814;
@@ -39,11 +50,14 @@ constexpr int EVENT_GROWTH_BOTH = 692;
 
 extern const DialogSteps WITHDRAWAL_DIALOG_STEPS;
 extern const DialogSteps DEPOSIT_DIALOG_STEPS;
+extern const DialogSteps FUNDAMENTALS_DIALOG_STEPS;
 
 // The steps one by one, for the procedures and tests.
 void init_withdrawal_dialog(WindowHandle dialog);
 int withdrawal_dialog_command(WindowHandle dialog, int control_id, int notification);
 void init_deposit_dialog(WindowHandle dialog);
 int deposit_dialog_command(WindowHandle dialog, int control_id, int notification);
+void init_fundamentals_dialog(WindowHandle dialog);
+int fundamentals_dialog_command(WindowHandle dialog, int control_id, int notification);
 // The edited slot and its fields.
 void list_edited_event(RecordFieldSink sink);

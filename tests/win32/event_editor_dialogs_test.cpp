@@ -127,3 +127,31 @@ TEST(Win32EventEditors, DepositOkStoresATaxedDeposit) {
     EXPECT_EQ(+e.monthly_payment, 40.0f);
     EXPECT_EQ(+e.rate_or_age, 2.0f);
 }
+
+TEST(Win32EventEditors, FundamentalsRefuseAnInflationOutOfRangeThenStoreTheRates) {
+    start_editor_test();
+    g_scenario_settings.tax_rate = 25.0f;
+    std::string refused, shown_tax;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Fundamentals");
+        if (!dialog) return;
+        shown_tax = window_text(GetDlgItem(dialog, 121));
+        SetDlgItemTextA(dialog, 120, "Retired rates");
+        SetDlgItemTextA(dialog, 119, "67");
+        SetDlgItemTextA(dialog, 121, "18");
+        SetDlgItemTextA(dialog, 122, "2000");
+        refused = press_and_read_box(dialog, 114, "INFLATION RATE ERROR");
+        SetDlgItemTextA(dialog, 122, "2.5");
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(114, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_dialog("fundamentals", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(shown_tax, "25.000 ");
+    EXPECT_NE(refused.find("The inflation rate must be between -1000.0% and 1000.0%."), std::string::npos) << refused;
+    ASSERT_EQ(g_event_count, 1);
+    EXPECT_EQ(g_events[0].kind, EVENT_FUNDAMENTALS);
+    EXPECT_EQ(+g_events[0].amount, 18.0f);
+    EXPECT_EQ(+g_events[0].down_payment, 2.5f);
+    EXPECT_EQ(+g_events[0].end_age, 67.0f);
+}
