@@ -115,8 +115,11 @@ bool read_amount(WindowHandle dialog, int control_id, float min, EventRecord& e)
 }
 
 bool read_apply_rate(WindowHandle dialog, int control_id, EventRecord& e) {
-    return read_event_number(dialog, control_id, AGE_CHARS, -100.0f, 100.0f, APPLY_RATE_MESSAGE, "APPLY RATE ERROR",
-                             &e.rate_or_age);
+    float rate = 0.0f;
+    if (!read_event_number(dialog, control_id, AGE_CHARS, -100.0f, 100.0f, APPLY_RATE_MESSAGE, "APPLY RATE ERROR", &rate))
+        return false;
+    e.rate_or_age = rate;
+    return true;
 }
 
 void show_one_time(WindowHandle dialog, int one_time_id, bool one_time, const int (&greyed)[2]) {
@@ -276,14 +279,20 @@ int fundamentals_ok(WindowHandle dialog) {
     }
     read_event_name(dialog, FUNDAMENTALS_NAME, e);
     if (!read_start_age(dialog, FUNDAMENTALS_START_AGE, e)) return DIALOG_STAYS_OPEN;
-    if (!read_event_number(dialog, FUNDAMENTALS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "TAX RATE ERROR", &e.amount) ||
+    // The stored fields are packed: each rate is read into a float of its own first.
+    float tax = 0.0f, inflation = 0.0f, dividend = 0.0f, gains = 0.0f;
+    if (!read_event_number(dialog, FUNDAMENTALS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "TAX RATE ERROR", &tax) ||
         !read_event_number(dialog, FUNDAMENTALS_INFLATION, AGE_CHARS, -1000.0f, 1000.0f, 13, "INFLATION RATE ERROR",
-                           &e.down_payment) ||
+                           &inflation) ||
         !read_event_number(dialog, FUNDAMENTALS_DIVIDEND_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "DIVIDEND RATE ERROR",
-                           &e.closing_costs) ||
+                           &dividend) ||
         !read_event_number(dialog, FUNDAMENTALS_GAINS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "CAPITAL GAINS RATE ERROR",
-                           &e.property_taxes))
+                           &gains))
         return DIALOG_STAYS_OPEN;
+    e.amount = tax;
+    e.down_payment = inflation;
+    e.closing_costs = dividend;
+    e.property_taxes = gains;
     e.kind = EVENT_FUNDAMENTALS;
     e.end_age = e.start_age;
     return commit(&g_fundamentals_dialog_open, &g_fundamentals_dialog_window);
