@@ -2,7 +2,6 @@
 // shows, what it refuses and what it keeps.
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/calculators/trade_settings.h"
-
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/dialog_table.h"
@@ -19,9 +18,8 @@
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

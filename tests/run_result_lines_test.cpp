@@ -183,9 +183,20 @@ TEST_F(RunResultLines, EventDescriptionLinesCarryTheirGroupMarker) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     emit_event_list_line(RUN_MODE_RESULT_FILE, file, nullptr, " 45.0 Deposit of $100.00", slot);
-    emit_event_list_line(RUN_MODE_RESULT_FILE, file, nullptr, "1045.0 switched off", slot);
     std::fclose(file);
     EXPECT_EQ(read_text_file(path), " 45.0 (B2) Deposit of $100.00       \n");
+
+    // A switched-off event leaves out its head and its details; an event at 100 or later keeps its head.
+    int off = add_test_event(EVENT_DEPOSIT, 1045, 50, 100);
+    int late = add_test_event(EVENT_DEPOSIT, 101, 110, 100);
+    file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    emit_event_list_line(RUN_MODE_RESULT_FILE, file, nullptr, "1045.0 switched off", off);
+    emit_event_list_line(RUN_MODE_RESULT_FILE, file, nullptr, "        its detail", off);
+    emit_event_list_line(RUN_MODE_RESULT_FILE, file, nullptr, "101.0 late", late);
+    emit_event_list_line(RUN_MODE_RESULT_FILE, file, nullptr, "        late detail", late);
+    std::fclose(file);
+    EXPECT_EQ(read_text_file(path), "101.0 late\n        late detail\n");
 
     EXPECT_EQ(emit_event_list_line(RUN_MODE_LIST, nullptr, nullptr, "first", slot), 0);
     EXPECT_EQ(emit_event_list_line(RUN_MODE_LIST, nullptr, nullptr, "second", slot), 1);

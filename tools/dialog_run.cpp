@@ -4,6 +4,7 @@
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/calculators/calculator_input.h"
 #include "planner/calculators/trade_settings.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
@@ -47,6 +48,7 @@ const char* const USAGE =
 void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_engine_dialog_steps,
     register_analysis_calculator_dialog_steps,
+    register_editor_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.

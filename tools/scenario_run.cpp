@@ -1,6 +1,8 @@
 // scenario_run: opens a scenario file with the planner's reader, runs the projection headless and writes the
 // result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file; then
-// runs one menu command and saves the scenario when asked.
+// runs one menu command and saves the scenario when asked. With --event-list it writes the Scenario pane's
+// event list instead, without a run.
+#include "planner/editors/event_description.h"
 #include "planner/engine/random_rates.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
@@ -33,6 +35,9 @@ const char* const USAGE =
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
+    "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
+    "--event-list writes each row of the Scenario pane's list as its event slot (-1: the initial-rates line),\n"
+    "a tab and its text.\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n"
     "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n";
 
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
     long graph_tab = -1, pane_width = 800, pane_height = 600;
     const char* random = nullptr;
     const char* save_path = nullptr;
+    bool event_list = false;
     std::vector<std::string> files;
     const char* positional[3] = {};
     int positional_count = 0;
@@ -130,6 +136,8 @@ int main(int argc, char** argv) {
             files.push_back(argv[++i]);
         } else if (arg == "--answers" && has_value) {
             if (!queue_tool_answers(argv[++i])) return fail("--answers wants a list of yes, no, ok, cancel, retry");
+        } else if (arg == "--event-list") {
+            event_list = true;
         } else if (arg == "--save" && has_value) {
             save_path = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
@@ -162,6 +170,14 @@ int main(int argc, char** argv) {
     std::string problem = open_tool_session(positional[0], positional[1]);
     if (!problem.empty()) return fail(problem);
     if (level) g_scenario_options.detail_level = static_cast<int32_t>(level);
+    if (event_list) {
+        if (out_path.empty()) return fail("--event-list wants OUT.txt");
+        describe_scenario_events(nullptr, nullptr);
+        std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+        if (!out) return fail("OUT.txt cannot be written");
+        for (const RecordedListLine& row : event_list_lines()) out << row.event_index << '\t' << row.text << '\n';
+        return out ? 0 : fail("OUT.txt cannot be written");
+    }
 
     if (seed >= 0) seed_random_generator(static_cast<uint64_t>(seed));
     if (random) {

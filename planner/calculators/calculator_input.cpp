@@ -1,9 +1,9 @@
 // What the analysis calculators share: leading numbers, field texts and refusal boxes.
 #include "planner/calculators/calculator_input.h"
 
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/money_text.h"
-#include "planner/shell/dialog_table.h"
 #include "planner/shell/shell_hooks.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"

@@ -9,3 +9,5 @@ extern int32_t g_editing_existing_event;
 // with OK clears g_event_list_clicked.
 extern int32_t g_event_list_clicked;
 extern int32_t g_event_list_clicked_item;
+// The account row whose rate the Account Rate dialog (template account) edits for the fundamentals editor.
+extern int32_t g_event_rate_account_row;

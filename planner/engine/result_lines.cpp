@@ -249,8 +249,11 @@ int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window,
                              g_scenario_options.current_group < SCENARIO_GROUP_COUNT &&
                              g_event_extensions[event_index].in_group[g_scenario_options.current_group] == 1);
     if (file && begins_with(line, "??") && (!g_print_selected_events || in_printed_group)) std::fputs("\n\n", file);
-    if (g_current_age < g_first_report_age || !file || line[0] == '1') return 0;
-    if (g_print_selected_events && is_event && g_events[event_index].start_age >= START_AGE_SWITCHED_OFF) return 0;
+    if (g_current_age < g_first_report_age || !file) return 0;
+    // A switched-off event is left out whole, by its stored age, not by how a line begins.
+    float stored_age = is_event ? g_events[event_index].start_age : 0.0f;
+    if (is_event && stored_age > START_AGE_SWITCHED_OFF && stored_age < START_AGE_HIDDEN) return 0;
+    if (g_print_selected_events && is_event && stored_age >= START_AGE_SWITCHED_OFF) return 0;
     std::fprintf(file, "%s\n", line);
     return 0;
 }

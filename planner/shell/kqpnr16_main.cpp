@@ -3,6 +3,7 @@
 
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/calculators/trade_settings.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/shell/change_folders.h"
@@ -164,6 +165,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_shell_dialogs();
     register_engine_dialogs();
     register_analysis_calculator_dialogs();
+    register_editor_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();
