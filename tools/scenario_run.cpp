@@ -1,6 +1,7 @@
 // scenario_run: opens a scenario file with the planner's reader, runs the projection headless and writes the
 // result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file; then
-// runs one menu command and saves the scenario when asked.
+// runs one menu command and saves the scenario when asked. The result summaries' commands write the Reports
+// viewer's list instead, and --drill the drill-down list of one cell.
 #include "planner/engine/random_rates.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
@@ -14,6 +15,7 @@
 #include "platform/headless/program_launch_log.h"
 #include "platform/headless/result_sink_log.h"
 #include "tools/headless_session.h"
+#include "tools/report_views.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,7 @@ namespace {
 const char* const USAGE =
     "usage: scenario_run [--date YYYY-MM-DD] [--mode 0|1|2] [--level N] [--random accounts|groups] [--seed N]\n"
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
+    "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n";
 
@@ -35,6 +38,13 @@ int fail(const std::string& message) { return tool_failure("scenario_run", messa
 int usage() {
     std::fputs(USAGE, stderr);
     return 2;
+}
+
+bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const std::string& line : lines) out << line << '\n';
+    return static_cast<bool>(out);
 }
 
 bool copy_file_text(const std::string& from, const std::string& to) {
@@ -49,6 +59,8 @@ bool copy_file_text(const std::string& from, const std::string& to) {
 
 int main(int argc, char** argv) {
     long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1;
+    long drill_category = 0, drill_column = 0, drill_year = 0;
+    bool drill = false, drill_from_results = false, drill_percent = false;
     const char* random = nullptr;
     const char* save_path = nullptr;
     std::vector<std::string> files;
@@ -73,6 +85,14 @@ int main(int argc, char** argv) {
                 return fail("--seed wants a number 0 to 2147483647");
         } else if (arg == "--command" && has_value) {
             if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
+        } else if (arg == "--drill" && has_value) {
+            if (!parse_drill_cell(argv[++i], &drill_category, &drill_column, &drill_year))
+                return fail("--drill wants CATEGORY,COLUMN,YEAR");
+            drill = true;
+        } else if (arg == "--from-results") {
+            drill_from_results = true;
+        } else if (arg == "--percent") {
+            drill_percent = true;
         } else if (arg == "--file" && has_value) {
             files.push_back(argv[++i]);
         } else if (arg == "--answers" && has_value) {
@@ -87,7 +107,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    bool out_optional = command >= 0 || save_path;
+    bool out_optional = (command >= 0 && !is_viewer_report_command(command)) || save_path;
     if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
     std::string data_folder = folder_with_separator(positional[1]);
     // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
@@ -136,11 +156,20 @@ int main(int argc, char** argv) {
         status = 1;
     }
 
-    if (mode == RUN_MODE_LIST && !out_path.empty()) {
-        std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("OUT.txt cannot be written");
-        for (const std::string& line : results_list_lines()) out << line << '\n';
-        if (!out) return fail("OUT.txt cannot be written");
+    bool viewer_report = is_viewer_report_command(command);
+    if (drill) {
+        std::vector<std::string> lines =
+            drill_down_lines(drill_category, drill_column, drill_year, drill_from_results, drill_percent);
+        if (out_path.empty() || !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
+        return status;
+    }
+    if (viewer_report) {
+        std::vector<std::string> lines = viewer_report_lines(command);
+        if (lines.empty()) return fail("the report's page file cannot be read");
+        if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
+        command = -1;
+    } else if (mode == RUN_MODE_LIST && !out_path.empty()) {
+        if (!write_lines(out_path, results_list_lines())) return fail("OUT.txt cannot be written");
     } else if (mode == RUN_MODE_PRINT_FILE && !out_path.empty()) {
         if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
             return fail("OUT.txt cannot be written");
