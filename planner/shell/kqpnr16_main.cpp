@@ -3,6 +3,7 @@
 
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
+#include "planner/reports/drill_dialog_steps.h"
 #include "planner/shell/change_folders.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/data_files.h"
@@ -161,6 +162,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_after_message_box_step(raise_dialogs_after_box);
     register_shell_dialogs();
     register_engine_dialogs();
+    register_report_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();
