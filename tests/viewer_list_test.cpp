@@ -1,6 +1,8 @@
 // The Reports viewer's list: titles, page files, column titles and widths, and the rows as the list shows them.
 #include "planner/reports/viewer_list.h"
 
+#include "planner/reports/report_viewer.h"
+
 #include "planner/engine/run_state.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
@@ -134,6 +136,59 @@ TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
     EXPECT_EQ(recorded_boxes()[0].caption, "FILE OPEN ERROR");
     EXPECT_EQ(load_viewer_list(971, nullptr, 600), 0);
     EXPECT_EQ(recorded_boxes().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewerListTest, RowPainterBandsSelectsAndColoursTheNegativeSurplus) {
+    write("rspage1", "Age\tIncoming\tOutgoing\tSurplus\n 65.0\t0.4\t1.00\t-5.00\n 66.0\t-0.4\t0\t5.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(921, nullptr, 0), 1);
+    for (int i = 0; i < 4; ++i) g_viewer_list.widths[i] = 50;
+    g_graph_colours[14] = rgb(255, 0, 0);
+    g_graph_colours[15] = rgb(200, 200, 200);
+    DrawSurface* s = make_recording_surface(400, 100, 96);
+    paint_viewer_row(s, DrawRect{0, 0, 400, 16}, 0, false, 921);
+    std::string text = recording_text(s);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "fill 0,0 400,16 #FFFFFF");  // even rows are white
+    EXPECT_NE(text.find("\"0.00\""), std::string::npos);                    // 0.4 shows as 0.00
+    EXPECT_NE(text.find("text_colour #FF0000\nbox 150,0 198,16 right \"-5.00\""), std::string::npos) << text;
+    clear_recording(s);
+    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, true, 921);
+    text = recording_text(s);
+    EXPECT_EQ(text.find("#FF0000"), std::string::npos);  // selected rows are all white on the caption colour
+    EXPECT_NE(text.find("text_colour #FFFFFF\nbox 150,16 198,32 right \"5.00\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"0.00\""), std::string::npos);  // -0.4
+    free_draw_surface(s);
+}
+
+TEST_F(ViewerListTest, RightClicksOpenTheDrillDownOfTheSummaryColumns) {
+    struct Case {
+        std::int32_t report;
+        int column;
+        int category;
+        const char* caption;
+    } cases[] = {
+        {891, 2, 7, "Investment Accounts Age 65"},
+        {892, 3, 8, "Taxable Income Age 65"},
+        {893, 5, 9, "Taxes Paid Age 65"},
+        {893, 7, 0, nullptr},
+        {921, 2, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        g_drill_category = 0;
+        int opens = viewer_drill_target(c.report, c.column, " 65.0 ");
+        EXPECT_EQ(opens, c.caption ? 1 : 0) << c.report << " " << c.column;
+        if (!c.caption) continue;
+        EXPECT_EQ(g_drill_category, c.category);
+        EXPECT_EQ(g_drill_column, c.column);
+        EXPECT_EQ(g_drill_year, 65);
+        EXPECT_STREQ(g_drill_caption, c.caption);
+    }
+    g_show_years = 1;
+    ASSERT_EQ(viewer_drill_target(892, 2, "2026"), 1);
+    EXPECT_STREQ(g_drill_caption, "Deposit Income Year 2026");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "planner/reports/drill_dialog_steps.h"
 #include "planner/reports/drill_lines.h"
 #include "planner/reports/report_state.h"
+#include "planner/reports/report_viewer.h"
 #include "planner/shell/dialog_frame.h"
 
 #include <windows.h>
@@ -49,4 +50,6 @@ std::intptr_t open_drill1_dialog(const char* name, void* instance, WindowHandle 
 void register_report_dialogs() {
     register_report_dialog_steps();
     register_dialog("drill1", open_drill1_dialog);
+    register_dialog("reportschedule", open_report_viewer_dialog);
+    register_dialog("reportschedule1", open_report_viewer_dialog);
 }

@@ -6,6 +6,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,6 +46,21 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
 }
 
 std::vector<AutoAnswer> usual_answers() { return {{PRINTER_WARNING, "OK"}}; }
+
+// The small scenario under the data folder's scenarios folder with the agreement accepted; returns its path.
+std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
+    std::string scenario = data.file((std::string("scenarios\\") + name).c_str());
+    write_scenario(scenario);
+    write_accepted_finance_dat(data, scenario);
+    return scenario;
+}
+
+// Waits for the main window on the scenario and for the end of start-up.
+bool started_on(PlannerProcess& planner, const std::string& scenario) {
+    if (!planner.wait_for_main_window("Nestward - " + scenario)) return false;
+    planner.wait_until_started();
+    return true;
+}
 
 bool title_becomes(PlannerProcess& planner, const std::string& title, int timeout_ms = 15000) {
     for (int waited = 0; waited < timeout_ms; waited += 100) {
@@ -217,13 +233,9 @@ TEST(Win32Planner, CloseAsksAboutChangesAndStaysOpenWhenCancelledOrTheSaveFails)
 
 TEST(Win32Planner, AssetAllocationCommandOpensItsDialogAndCancelChangesNothing) {
     PrivateDataFolder data;
-    std::string scenario = data.file("scenarios\\options.qar");
-    write_scenario(scenario);
-    write_accepted_finance_dat(data, scenario);
+    std::string scenario = accepted_scenario(data, "options.qar");
     PlannerProcess planner(scenario, usual_answers());
-    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
-    ASSERT_NE(window, nullptr) << planner.title();
-    planner.wait_until_started();
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
 
     for (int round = 0; round < 2; ++round) {
         planner.post_command(888);
@@ -268,4 +280,32 @@ TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
     for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done"); waited += 200) Sleep(200);
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(planner.wait_for_exit());
+}
+
+// The Incoming/Outgoing Summary in the Reports viewer: its title, the first row's age in the selected-row
+// field, Escape closes it and the command opens it again.
+TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "summary.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+
+    for (int round = 0; round < 2; ++round) {
+        planner.post_command(921);
+        HWND viewer = planner.wait_for_dialog("Results Incoming/Outgoing Summary");
+        ASSERT_NE(viewer, nullptr) << "round " << round << ": " << planner.window_titles();
+        char field[64] = "";
+        for (int waited = 0; waited < 3000 && !field[0]; waited += 100) {
+            GetDlgItemTextA(viewer, 4, field, sizeof field);
+            if (!field[0]) Sleep(100);
+        }
+        EXPECT_EQ(std::string(field).rfind("60.0", 0), 0u) << "round " << round << ": '" << field << "'";
+        HWND list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 5);  // ages 60 to 64
+        PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(planner.dialog_shows("Results Incoming/Outgoing Summary", 1500)) << "round " << round;
+    }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
