@@ -272,12 +272,24 @@ TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
     planner.wait_until_started();
     RECT r = {};
     GetWindowRect(window, &r);
-    std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
-    ASSERT_NE(ready, nullptr);
-    std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-    std::fclose(ready);
-    MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready").c_str());
-    for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done"); waited += 200) Sleep(200);
+    // Two pictures: the start, then the Results tab (three tabs to the right); each "ready" file gets the
+    // window's rectangle and the picture is taken until the matching "done" appears.
+    for (const char* suffix : {"", "2"}) {
+        if (*suffix) {
+            HWND tabs = FindWindowExA(window, nullptr, "SysTabControl32", nullptr);
+            for (int i = 0; i < 3 && tabs; ++i) {
+                PostMessageA(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+                Sleep(1500);
+            }
+            Sleep(1000);
+        }
+        std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
+        ASSERT_NE(ready, nullptr);
+        std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+        std::fclose(ready);
+        MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready" + suffix).c_str());
+        for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done" + suffix); waited += 200) Sleep(200);
+    }
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(planner.wait_for_exit());
 }
@@ -306,6 +318,46 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
         PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_FALSE(planner.dialog_shows("Results Incoming/Outgoing Summary", 1500)) << "round " << round;
     }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Results tab shows the run's lines in its pane; Go To with letters shows the age error and the list stays.
+TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "results.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    HWND tabs = FindWindowExA(planner.main_window(), nullptr, "SysTabControl32", nullptr);
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        PostMessageA(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+        Sleep(1500);
+    }
+    HWND pane = nullptr;
+    HWND list = nullptr;
+    for (int waited = 0; waited < 10000 && !list; waited += 200) {
+        pane = FindWindowExA(planner.main_window(), nullptr, nullptr, nullptr);
+        for (HWND child = pane; child && !list; child = FindWindowExA(planner.main_window(), child, nullptr, nullptr)) {
+            if (GetDlgItem(child, 119)) {
+                pane = child;
+                list = FindWindowExA(child, nullptr, "SysListView32", nullptr);
+            }
+        }
+        if (!list) Sleep(200);
+    }
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    EXPECT_GT(rows, 5);
+    // The pane lies above the tab control, so its list shows (scripts/screenshot.sh takes its picture).
+    EXPECT_TRUE(IsWindowVisible(list));
+    SetDlgItemTextA(pane, 120, "abc");
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(119, BN_CLICKED), 0);
+    HWND box = planner.wait_for_dialog("AGE ERROR");
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(box).find("An age must be between 1.0 and 120.0."), std::string::npos);
+    planner.press(box, "OK");
+    EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), rows);
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
