@@ -123,6 +123,10 @@ TEST_F(ViewerListTest, ReportRulesForRatesCashFlowAndOneAccountGains) {
     ASSERT_EQ(g_viewer_list.row_count, 2);
     EXPECT_EQ(row(0), "Income ||");
     EXPECT_EQ(row(1), "      Salary |100.00|200.00");
+    // A last line without any separator forms no row.
+    write("chort.tmp", "Item\tAge 65\n---\n\n      Salary\t100.00\nIncome");
+    ASSERT_EQ(load_viewer_list(943, nullptr, 600), 1);
+    EXPECT_EQ(g_viewer_list.row_count, 1);
     write("spage", "Age\tGains\n 65.0\t-999999.0\n-99.0\t-999999.0\nDooone\n");
     ASSERT_EQ(load_viewer_list(925, nullptr, 600), 1);
     EXPECT_EQ(row(0), " 65.0 |-999,999.0");

@@ -104,7 +104,8 @@ void ensure_rows() {
 }
 
 void add_row(ViewerList& list, const std::vector<std::string>& cells, std::int32_t report, bool first_row) {
-    if (list.row_count >= VIEWER_ROWS) return;
+    // A line without any separator (the last one, unterminated) forms no cell and no row.
+    if (list.row_count >= VIEWER_ROWS || cells.empty()) return;
     char (*row)[VIEWER_CELL_SIZE] = list.cells[list.row_count];
     for (int j = 0; j < VIEWER_COLUMNS; ++j) row[j][0] = '\0';
     int count = static_cast<int>(cells.size());
