@@ -8,10 +8,10 @@ set(NESTWARD_LAYERS
   "model:planner_model,no_window_paint,no_event_list_clicks,no_print_module"
   "engine:planner_engine,planner_engine_win32"
   "editors:planner_editors,planner_editors_win32"
-  "reports:planner_reports,no_drill_down,no_report_viewer"
+  "reports:planner_reports,planner_reports_win32,planner_report_services"
   "graphs:planner_graphs"
   "calculators:planner_calculators,planner_calculators_win32"
-  "host:planner_host,planner_host_win32,planner_window_hooks,no_account_commands,event_commands,no_report_commands,no_graph_commands,no_loan_calculator_commands")
+  "host:planner_host,planner_host_win32,planner_window_hooks,no_account_commands,event_commands,report_commands,no_graph_commands,no_loan_calculator_commands")
 set(NESTWARD_SIDE_BY_SIDE_LAYERS editors reports graphs calculators)
 
 function(nestward_layer_rank layer out)

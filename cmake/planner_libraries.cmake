@@ -16,13 +16,20 @@ foreach(folder platform planner/shell planner/engine planner/editors planner/rep
 endforeach()
 
 # Parts still to come are plain bodies (no_ object libraries) that their real files replace.
-set(NESTWARD_PLANNER_STAND_INS no_window_paint no_event_list_clicks no_drill_down
-    no_report_viewer no_print_module no_account_commands event_commands no_report_commands no_graph_commands
-    no_loan_calculator_commands)
+set(NESTWARD_PLANNER_STAND_INS no_window_paint no_event_list_clicks no_print_module no_account_commands
+    no_graph_commands no_loan_calculator_commands)
 
-# nestward_link_planner(target): the planner's portable parts, its main-window answers and the stand-ins.
+# Command files the dispatcher asks, linked as objects beside the stand-ins they replaced.
+set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands)
+
+# The parts' answers to the projection run, linked as objects because the engine comes late on the link line.
+set(NESTWARD_PLANNER_SERVICES planner_report_services)
+
+# nestward_link_planner(target): the planner's portable parts, its main-window answers, the services and
+# command files linked as objects, and the stand-ins.
 function(nestward_link_planner target)
-  target_link_libraries(${target} PRIVATE planner_window_hooks ${NESTWARD_PLANNER_STAND_INS} planner_host)
+  target_link_libraries(${target} PRIVATE planner_window_hooks ${NESTWARD_PLANNER_SERVICES}
+                        ${NESTWARD_PLANNER_COMMAND_FILES} ${NESTWARD_PLANNER_STAND_INS} planner_host)
 endfunction()
 
 include(${NESTWARD_ROOT}/cmake/include_layers.cmake)

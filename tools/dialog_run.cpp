@@ -9,6 +9,7 @@
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/drill_dialog_steps.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/main_window_state.h"
@@ -49,6 +50,7 @@ void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_engine_dialog_steps,
     register_analysis_calculator_dialog_steps,
     register_editor_dialog_steps,
+    register_report_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.

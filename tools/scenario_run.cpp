@@ -1,7 +1,8 @@
 // scenario_run: opens a scenario file with the planner's reader, runs the projection headless and writes the
 // result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file; then
 // runs one menu command and saves the scenario when asked. With --event-list it writes the Scenario pane's
-// event list instead, without a run.
+// event list instead, without a run; the result summaries' commands write the Reports viewer's list, and --drill
+// the drill-down list of one cell.
 #include "planner/editors/event_description.h"
 #include "planner/engine/random_rates.h"
 #include "planner/engine/run_driver.h"
@@ -20,6 +21,7 @@
 #include "platform/headless/program_launch_log.h"
 #include "platform/headless/result_sink_log.h"
 #include "tools/headless_session.h"
+#include "tools/report_views.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,7 @@ const char* const USAGE =
     "usage: scenario_run [--date YYYY-MM-DD] [--mode 0|1|2] [--level N] [--random accounts|groups] [--seed N]\n"
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
+    "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "--event-list writes each row of the Scenario pane's list as its event slot (-1: the initial-rates line),\n"
@@ -46,6 +49,13 @@ int fail(const std::string& message) { return tool_failure("scenario_run", messa
 int usage() {
     std::fputs(USAGE, stderr);
     return 2;
+}
+
+bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const std::string& line : lines) out << line << '\n';
+    return static_cast<bool>(out);
 }
 
 bool copy_file_text(const std::string& from, const std::string& to) {
@@ -94,6 +104,8 @@ bool parse_pane_size(const char* text, long* width, long* height) {
 int main(int argc, char** argv) {
     long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1;
     long graph_tab = -1, pane_width = 800, pane_height = 600;
+    long drill_category = 0, drill_column = 0, drill_year = 0;
+    bool drill = false, drill_from_results = false, drill_percent = false;
     const char* random = nullptr;
     const char* save_path = nullptr;
     bool event_list = false;
@@ -132,6 +144,14 @@ int main(int argc, char** argv) {
             g_gradient_fill = 1;
         } else if (arg == "--command" && has_value) {
             if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
+        } else if (arg == "--drill" && has_value) {
+            if (!parse_drill_cell(argv[++i], &drill_category, &drill_column, &drill_year))
+                return fail("--drill wants CATEGORY,COLUMN,YEAR");
+            drill = true;
+        } else if (arg == "--from-results") {
+            drill_from_results = true;
+        } else if (arg == "--percent") {
+            drill_percent = true;
         } else if (arg == "--file" && has_value) {
             files.push_back(argv[++i]);
         } else if (arg == "--answers" && has_value) {
@@ -148,7 +168,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    bool out_optional = (command >= 0 || save_path) && graph_tab < 0;
+    bool out_optional = ((command >= 0 && !is_viewer_report_command(command)) || save_path) && graph_tab < 0;
     if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
     std::string data_folder = folder_with_separator(positional[1]);
     // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
@@ -205,11 +225,20 @@ int main(int argc, char** argv) {
         status = 1;
     }
 
-    if (mode == RUN_MODE_LIST && !out_path.empty()) {
-        std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("OUT.txt cannot be written");
-        for (const std::string& line : results_list_lines()) out << line << '\n';
-        if (!out) return fail("OUT.txt cannot be written");
+    bool viewer_report = is_viewer_report_command(command);
+    if (drill) {
+        std::vector<std::string> lines =
+            drill_down_lines(drill_category, drill_column, drill_year, drill_from_results, drill_percent);
+        if (out_path.empty() || !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
+        return status;
+    }
+    if (viewer_report) {
+        std::vector<std::string> lines = viewer_report_lines(command);
+        if (lines.empty()) return fail("the report's page file cannot be read");
+        if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
+        command = -1;
+    } else if (mode == RUN_MODE_LIST && !out_path.empty()) {
+        if (!write_lines(out_path, results_list_lines())) return fail("OUT.txt cannot be written");
     } else if (mode == RUN_MODE_PRINT_FILE && !out_path.empty()) {
         if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
             return fail("OUT.txt cannot be written");

@@ -71,7 +71,7 @@ void process_deposit(const EventYearCall& call) {
             if (!g_quiet && g_accfile) {
                 run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", g_current_age, account_name, 1, credited);
             }
-            if (g_drill_kind == 13 && g_accounts[row].account_id == g_drill_account_id) {
+            if (g_drill_category == 13 && g_accounts[row].account_id == g_drill_account_id) {
                 add_drill_down_line(13, g_drill_column, credited, g_current_age, e.name, "(Deposit)", 0, 1);
             }
             g_accounts[row].balance += credited;

@@ -32,6 +32,6 @@ void offer_row_drill_line(int kind, int row, float amount, const char* text, con
 }
 
 void offer_id_drill_line(int kind, int row, float amount, const char* text, const char* label) {
-    if (row < 0 || g_drill_kind != kind || g_accounts[row].account_id != g_drill_account_id) return;
+    if (row < 0 || g_drill_category != kind || g_accounts[row].account_id != g_drill_account_id) return;
     add_drill_down_line(kind, g_drill_column, amount, g_current_age, text, label, 0, 1);
 }

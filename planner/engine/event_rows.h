@@ -17,5 +17,5 @@ void write_flow_row(RunFile* file, const char* name, float amount, const char* a
 // offered only when row + 1 is g_drill_column. text is the line's text, label its label.
 void offer_row_drill_line(int kind, int row, float amount, const char* text, const char* label);
 // The drill-down line of kinds 13 to 16 (incoming, transfers-in, outgoing, transfers-out of one account):
-// offered only while g_drill_kind is kind and account row's id is g_drill_account_id.
+// offered only while g_drill_category is kind and account row's id is g_drill_account_id.
 void offer_id_drill_line(int kind, int row, float amount, const char* text, const char* label);

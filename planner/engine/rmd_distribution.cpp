@@ -88,7 +88,7 @@ void move_to_deposit_account(const Distribution& d, int a, float x) {
     }
     if (to.account_type == ACCOUNT_INVESTMENT_SAVINGS) g_ie_year_income += x;
 
-    if (g_drill_kind == 16 && static_cast<int32_t>(from.account_id) == g_drill_account_id) {
+    if (g_drill_category == 16 && static_cast<int32_t>(from.account_id) == g_drill_account_id) {
         if (d.access_order) {
             add_drill_down_line(16, 5, x, age, from.name, "(RMD Withdrawal)", 0, 1);
         } else {
@@ -97,7 +97,7 @@ void move_to_deposit_account(const Distribution& d, int a, float x) {
             add_drill_down_line(16, 5, x, age, label, " ", 0, 1);
         }
     }
-    if (g_drill_kind == 14 && static_cast<int32_t>(to.account_id) == g_drill_account_id) {
+    if (g_drill_category == 14 && static_cast<int32_t>(to.account_id) == g_drill_account_id) {
         add_drill_down_line(14, 3, x, age, from.name, "(RMD Distribution)", 0, 1);
     }
     if (a + 1 == g_drill_column) add_drill_down_line(11, g_drill_column, x, age, "RMD Withdrawal", " ", 0, 1);

@@ -110,15 +110,15 @@ void offer_drill_down_lines() {
     // The net-worth table's account-type columns, from the today's-money column offset on.
     static const int16_t COLUMN_TYPES[5] = {ACCOUNT_INVESTMENT_SAVINGS, ACCOUNT_TAX_FREE_SAVINGS,
                                             ACCOUNT_RETIREMENT_SAVINGS, ACCOUNT_ASSET, ACCOUNT_EQUITY};
-    if (g_drill_kind == 7) {
-        int type_column = g_drill_column - g_scenario_settings.todays_dollars - 2;
+    if (g_drill_category == 7) {
+        int type_column = g_drill_column - 2;
         if (type_column < 0 || type_column > 4) return;
         for (int row = 0; row < run_account_count(); ++row) {
             if (g_accounts[row].account_type != COLUMN_TYPES[type_column]) continue;
             add_drill_down_line(7, g_drill_column, g_accounts[row].balance, g_current_age, g_accounts[row].name, " ",
                                 0, 1);
         }
-    } else if (g_drill_kind == 10) {
+    } else if (g_drill_category == 10) {
         if (g_drill_column < 0 || g_drill_column >= DRILL_COLUMN_KEY_COUNT) return;
         int key = g_drill_column_keys[g_drill_column];
         float all_balances = 0.0f, total = 0.0f;

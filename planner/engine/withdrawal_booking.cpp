@@ -123,7 +123,7 @@ void write_draw_rows(int row, float amount, bool precise) {
 
 void offer_draw_drill_lines(int row, float amount, const char* text, const char* label, const char* id_text) {
     if (row + 1 == g_drill_column) add_drill_down_line(11, g_drill_column, amount, g_current_age, text, label, 0, 1);
-    if (g_drill_kind == 15 && g_accounts[row].account_id == g_drill_account_id) {
+    if (g_drill_category == 15 && g_accounts[row].account_id == g_drill_account_id) {
         add_drill_down_line(15, g_drill_column, amount, g_current_age, id_text, " ", 0, 1);
     }
 }

@@ -48,7 +48,7 @@ void offer_account_drill_line(int row, float amount, float age, const char* labe
         add_drill_down_line(outgoing ? 11 : 12, g_drill_column, amount, age, label, " ", 0, 1);
     }
     int id_list = outgoing ? 15 : 13;
-    if (g_drill_kind == id_list && g_accounts[row].account_id == g_drill_account_id) {
+    if (g_drill_category == id_list && g_accounts[row].account_id == g_drill_account_id) {
         add_drill_down_line(id_list, g_drill_column, amount, age, label, " ", 0, 1);
     }
 }

@@ -19,7 +19,7 @@ void book_fee(const YearEndCall& call, int row, float fee, const char* note) {
     g_year_account_fees += fee;
     add_drill_down_line(9, 4, fee, call.age, account.name, "(Account Fee)", 0, 1);
     if (row + 1 == g_drill_column) add_drill_down_line(11, g_drill_column, fee, call.age, "(Account Fee)", note, 0, 1);
-    if (g_drill_kind == 15 && account.account_id == g_drill_account_id) {
+    if (g_drill_category == 15 && account.account_id == g_drill_account_id) {
         add_drill_down_line(15, g_drill_column, fee, call.age, "Account Fee", note, 0, 1);
     }
     if (!g_quiet && g_outfile) {

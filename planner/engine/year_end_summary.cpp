@@ -209,12 +209,12 @@ void total_year_incoming(const YearEndCall& call) {
 }
 
 void close_year_drill_down(const YearEndCall& call) {
-    if (g_drill_kind != 7 && g_drill_kind != 10) {
+    if (g_drill_category != 7 && g_drill_category != 10) {
         add_drill_down_line(8, 2, 0.0f, call.age, " ", "_______________ ", 0, 2);
     }
     // The drill-down keeps the running total and the drilled year; it writes the total line only for that year.
-    if (g_drill_kind >= 11 && g_drill_kind <= 16) {
-        add_drill_down_line(11, g_drill_column, 0.0f, call.age, "Total", " ", 0, 3);
+    if (g_drill_category >= 11 && g_drill_category <= 16) {
+        add_drill_down_line(11, g_drill_column, g_drill_total, call.age, "Total", " ", 0, 3);
     }
 }
 

@@ -8,8 +8,14 @@ constexpr int DRILL_COLUMN_KEY_COUNT = 105;
 
 // Drill-down state, set by the Results pane and the Reports viewer before a collecting run.
 extern int32_t g_drill_active;
-extern int32_t g_drill_kind;
+extern int32_t g_drill_category;   // the kind of figure drilled: 7 net worth class ... 16 one account's transfers out
 extern int32_t g_drill_column;
+extern int32_t g_drill_year;       // a calendar year (years shown, drilled from a report) or a whole age
+extern float g_drill_total;        // running total of the one-account and account-column amounts
+extern char g_drill_caption[80];
+extern int32_t g_drill_from_results;          // 1 while a drill-down started from the Results pane runs
+extern int32_t g_drill_restore_results_top;   // 1: the Results list goes back to g_drill_results_top
+extern int32_t g_drill_results_top;
 extern int32_t g_drill_column_keys[DRILL_COLUMN_KEY_COUNT];   // per column, 1-based: group or asset class
 extern int32_t g_drill_account_id;
 
@@ -30,3 +36,17 @@ extern std::FILE* g_export_file;
 
 // 1 while a print command runs: the withdrawal detail lines then go to the print file.
 extern int32_t g_print_run;
+
+// Printed pages: what the renderer leaves for the table graphs, and the report options of the page.
+extern int32_t g_page_char_width;      // a 150th of the printable width
+extern int32_t g_page_line_height;     // the body font's line height
+extern int32_t g_label_column_width;   // the boxed first column
+extern int32_t g_rule_passed;          // 1 after the page's dash line
+extern int32_t g_page_line_number;     // lines read from the page file so far
+extern int32_t g_preview_open;         // 1 while the print preview shows pages
+extern int32_t g_report_graphs_allowed;
+extern int32_t g_allocation_column_count;  // value columns of the allocation pages
+extern int32_t g_in_out_by_groups;         // 1: the incoming/outgoing pages are by groups
+extern int32_t g_itemized_list_kind;       // 1: the itemized list is a budget
+extern int32_t g_breakdown_year;           // the year or age of the selected-year breakdown
+extern char g_print_subject[80];           // the subject of budget, schedule and one-account pages

@@ -6,6 +6,7 @@
 #include "planner/editors/editor_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
+#include "planner/reports/drill_dialog_steps.h"
 #include "planner/shell/change_folders.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/data_files.h"
@@ -166,6 +167,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_engine_dialogs();
     register_analysis_calculator_dialogs();
     register_editor_dialogs();
+    register_report_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();

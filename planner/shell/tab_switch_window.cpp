@@ -5,7 +5,9 @@
 #include "planner/engine/event_order.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/results_pane.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/list_panes.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/menu_state.h"
@@ -78,7 +80,7 @@ HWND create_plot1_pane(DLGPROC proc) {
 
 HWND create_graph_pane() { return create_plot1_pane(plot1_dialog_proc); }
 
-// The Accounts, Scenario and Results tabs show an empty pane until their panes are part of the program.
+// The Accounts and Scenario tabs show an empty pane until their panes are part of the program.
 HWND create_empty_pane() { return create_plot1_pane(empty_pane_dialog_proc); }
 
 void show_start_pane_once() {
@@ -128,6 +130,27 @@ void summary_tab(int left_tab) {
     InvalidateRect(as_window(g_main_window), nullptr, TRUE);
 }
 
+// The Results tab: a new pane with its list, laid out, and the projection run into the list.
+void results_tab() {
+    destroy(g_results_pane);
+    HWND pane = as_window(create_results_pane(g_main_window, instance()));
+    if (pane) {
+        g_results_pane = g_results_window = pane;
+        WindowHandle list = create_results_list(pane, instance(), 10, 10, 100, 100);
+        adopt_results_list(list);
+        if (list) ShowWindow(as_window(list), SW_SHOW);
+        layout_results_pane(g_main_window, pane);
+        // Above the tab control, whose page area would hide the list.
+        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    }
+    g_current_pane = pane;
+    g_display_pane = pane;
+    project_scenario();
+    g_results_built = 1;
+    g_results_open = 1;
+    if (pane) SendMessageA(pane, WM_COMMAND, g_results_view_mode == 1 ? 107 : 112, 0);
+}
+
 void list_tab(int tab, int left_tab) {
     if (tab == 2) refresh_stale_rmd_events();  // the event list shows the rebuilt events
     g_graph_tab = 0;
@@ -140,8 +163,12 @@ void list_tab(int tab, int left_tab) {
     rebuild_tab_strip();
     select_and_highlight(tab);
     g_recalc_needed = 1;
-    project_scenario();
-    create_empty_pane();
+    if (tab == 3) {
+        results_tab();
+    } else {
+        project_scenario();
+        create_empty_pane();
+    }
     drop_previous_pane(left_tab);
     if (tab == 1) refresh_stale_rmd_events();
     InvalidateRect(as_window(g_main_window), nullptr, TRUE);

@@ -317,3 +317,57 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
     EXPECT_EQ(value_of(mortgage.output, "3"), "4.250  ");
     EXPECT_EQ(value_of(mortgage.output, "8"), "30.000 ");
 }
+
+namespace {
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// The result summaries' commands write the viewer's list: its title, the column titles and a line per row of
+// the run's page file, one row per projected year as in the run's own table.
+TEST(HeadlessDrivers, SummaryReportsWriteTheViewersListAndDrillsListTheCell) {
+    std::string data = make_folder();
+    std::string scenario = SHIPPED + "/Example4.qar";
+    struct Case {
+        const char* command;
+        const char* title;
+        const char* first_title;
+    } cases[] = {
+        {"921", "Results Incoming/Outgoing Summary", "Age\tIncoming\tOutgoing\tSurplus/Deficit"},
+        {"924", "Results Gain/Tax Summary", "Age\tRealized Gain\tDividends"},
+        {"926", "Portfolio Rate of Return", "Age\tPortfolio ROR"},
+    };
+    for (const Case& c : cases) {
+        std::string out = data + "view" + c.command + ".txt";
+        ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", c.command, scenario, data, out});
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::vector<std::string> lines = lines_of(file_text(out));
+        ASSERT_GT(lines.size(), 3u) << c.command;
+        EXPECT_EQ(lines[0], c.title);
+        EXPECT_EQ(lines[1].rfind(c.first_title, 0), 0u) << lines[1];
+        EXPECT_EQ(lines[2].rfind("67.0 \t", 0), 0u) << lines[2];
+    }
+    std::vector<std::string> summary = lines_of(file_text(data + "view921.txt"));
+    std::vector<std::string> page = lines_of(file_text(data + "rspage1"));
+    std::size_t page_rows = 0;
+    for (const std::string& line : page) page_rows += !line.empty() && line[0] >= '0' && line[0] <= '9';
+    EXPECT_EQ(summary.size() - 2, page_rows);
+    EXPECT_NE(summary[2].find("51,900.00"), std::string::npos);
+    EXPECT_NE(lines_of(file_text(data + "view926.txt"))[2].find("2.87%"), std::string::npos);
+
+    // Taxes paid at 70: the drawn tax lines and only the Taxes total, not the other totals of the year.
+    std::string drill = data + "drill.txt";
+    ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--drill", "9,5,70", scenario, data, drill});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(lines_of(file_text(drill)), (std::vector<std::string>{"IRA (Withdrawal-3)\t      $1,200.00",
+                                                                    "Bonds (Tax on Interest)\t        $378.91",
+                                                                    "   \t_______________ ",
+                                                                    "Total  \t      $1,578.91"}));
+    EXPECT_EQ(run_tool(data, "scenario_run", {"--drill", "9,5", scenario, data, drill}).status, 2);
+}

@@ -6,6 +6,7 @@
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,6 +46,21 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
 }
 
 std::vector<AutoAnswer> usual_answers() { return {{PRINTER_WARNING, "OK"}}; }
+
+// The small scenario under the data folder's scenarios folder with the agreement accepted; returns its path.
+std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
+    std::string scenario = data.file((std::string("scenarios\\") + name).c_str());
+    write_scenario(scenario);
+    write_accepted_finance_dat(data, scenario);
+    return scenario;
+}
+
+// Waits for the main window on the scenario and for the end of start-up.
+bool started_on(PlannerProcess& planner, const std::string& scenario) {
+    if (!planner.wait_for_main_window("Nestward - " + scenario)) return false;
+    planner.wait_until_started();
+    return true;
+}
 
 bool title_becomes(PlannerProcess& planner, const std::string& title, int timeout_ms = 15000) {
     for (int waited = 0; waited < timeout_ms; waited += 100) {
@@ -217,13 +233,9 @@ TEST(Win32Planner, CloseAsksAboutChangesAndStaysOpenWhenCancelledOrTheSaveFails)
 
 TEST(Win32Planner, AssetAllocationCommandOpensItsDialogAndCancelChangesNothing) {
     PrivateDataFolder data;
-    std::string scenario = data.file("scenarios\\options.qar");
-    write_scenario(scenario);
-    write_accepted_finance_dat(data, scenario);
+    std::string scenario = accepted_scenario(data, "options.qar");
     PlannerProcess planner(scenario, usual_answers());
-    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
-    ASSERT_NE(window, nullptr) << planner.title();
-    planner.wait_until_started();
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
 
     for (int round = 0; round < 2; ++round) {
         planner.post_command(888);
@@ -260,12 +272,92 @@ TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
     planner.wait_until_started();
     RECT r = {};
     GetWindowRect(window, &r);
-    std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
-    ASSERT_NE(ready, nullptr);
-    std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-    std::fclose(ready);
-    MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready").c_str());
-    for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done"); waited += 200) Sleep(200);
+    // Two pictures: the start, then the Results tab (three tabs to the right); each "ready" file gets the
+    // window's rectangle and the picture is taken until the matching "done" appears.
+    for (const char* suffix : {"", "2"}) {
+        if (*suffix) {
+            HWND tabs = FindWindowExA(window, nullptr, "SysTabControl32", nullptr);
+            for (int i = 0; i < 3 && tabs; ++i) {
+                PostMessageA(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+                Sleep(1500);
+            }
+            Sleep(1000);
+        }
+        std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
+        ASSERT_NE(ready, nullptr);
+        std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+        std::fclose(ready);
+        MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready" + suffix).c_str());
+        for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done" + suffix); waited += 200) Sleep(200);
+    }
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(planner.wait_for_exit());
+}
+
+// The Incoming/Outgoing Summary in the Reports viewer: its title, the first row's age in the selected-row
+// field, Escape closes it and the command opens it again.
+TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "summary.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+
+    for (int round = 0; round < 2; ++round) {
+        planner.post_command(921);
+        HWND viewer = planner.wait_for_dialog("Results Incoming/Outgoing Summary");
+        ASSERT_NE(viewer, nullptr) << "round " << round << ": " << planner.window_titles();
+        char field[64] = "";
+        for (int waited = 0; waited < 3000 && !field[0]; waited += 100) {
+            GetDlgItemTextA(viewer, 4, field, sizeof field);
+            if (!field[0]) Sleep(100);
+        }
+        EXPECT_EQ(std::string(field).rfind("60.0", 0), 0u) << "round " << round << ": '" << field << "'";
+        HWND list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 5);  // ages 60 to 64
+        PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(planner.dialog_shows("Results Incoming/Outgoing Summary", 1500)) << "round " << round;
+    }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Results tab shows the run's lines in its pane; Go To with letters shows the age error and the list stays.
+TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "results.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    HWND tabs = FindWindowExA(planner.main_window(), nullptr, "SysTabControl32", nullptr);
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        PostMessageA(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+        Sleep(1500);
+    }
+    HWND pane = nullptr;
+    HWND list = nullptr;
+    for (int waited = 0; waited < 10000 && !list; waited += 200) {
+        pane = FindWindowExA(planner.main_window(), nullptr, nullptr, nullptr);
+        for (HWND child = pane; child && !list; child = FindWindowExA(planner.main_window(), child, nullptr, nullptr)) {
+            if (GetDlgItem(child, 119)) {
+                pane = child;
+                list = FindWindowExA(child, nullptr, "SysListView32", nullptr);
+            }
+        }
+        if (!list) Sleep(200);
+    }
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    EXPECT_GT(rows, 5);
+    // The pane lies above the tab control, so its list shows (scripts/screenshot.sh takes its picture).
+    EXPECT_TRUE(IsWindowVisible(list));
+    SetDlgItemTextA(pane, 120, "abc");
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(119, BN_CLICKED), 0);
+    HWND box = planner.wait_for_dialog("AGE ERROR");
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(box).find("An age must be between 1.0 and 120.0."), std::string::npos);
+    planner.press(box, "OK");
+    EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), rows);
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }

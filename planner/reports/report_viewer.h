@@ -1,0 +1,28 @@
+// The Reports viewer (templates reportschedule and reportschedule1): what the program and the projection run
+// ask of it, its row painter and its drill-down by report.
+#pragma once
+#include "platform/drawing.h"
+#include "platform/window_handle.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The open viewer, null while none is.
+extern WindowHandle g_report_viewer_window;
+// The command the viewer's procedure answers by regenerating and reloading its report.
+constexpr int VIEWER_REFRESH_COMMAND = 0x7F01;
+
+// Runs the viewer modally for g_current_report_id; "reportschedule1" with the outside viewer option.
+std::intptr_t show_report_viewer(void* instance, WindowHandle owner);
+
+// Paints list row `row` of the viewer's list in `rect` (client coordinates), cells from the column lefts
+// given by the widths: banded (odd rows), selected in the caption colour with white text, the negative
+// fourth column of the incoming/outgoing summary in the negative-values colour, grid lines at each left edge.
+void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report);
+
+// The drill-down a right click on `column` of a row whose first cell is `first_cell` opens: 1 with the
+// category, column and year set and the caption written; 0 when the report or column has none.
+int viewer_drill_target(std::int32_t report, int column, const char* first_cell);
+
+// Windows build: the viewer's procedure, its open function and registration.
+std::intptr_t open_report_viewer_dialog(const char* name, void* instance, WindowHandle owner);

@@ -1,0 +1,104 @@
+// The Reports viewer's row painter and its drill-down targets.
+#include "planner/reports/report_viewer.h"
+
+#include "planner/reports/page_header.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/viewer_list.h"
+#include "planner/shell/colour_lightening.h"
+#include "planner/shell/dialog_table.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/field_text.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+WindowHandle g_report_viewer_window = nullptr;
+
+namespace {
+
+constexpr Colour WHITE = rgb(255, 255, 255);
+constexpr Colour BLACK = rgb(0, 0, 0);
+
+// The result summaries show a figure between -1 and 1 (not 0) as "0.00".
+void shown_cell(std::int32_t report, int column, const char* cell, char* out, std::size_t size) {
+    copy_text(out, size, cell);
+    if ((report == 921 || report == 924) && column >= 1) {
+        double value = std::strtod(cell, nullptr);
+        if ((value > -1.0 && value < 0.0) || (value > 0.0 && value < 1.0)) copy_text(out, size, "0.00");
+    }
+}
+
+}  // namespace
+
+void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report) {
+    const ViewerList& list = g_viewer_list;
+    if (!surface || row < 0 || row >= list.row_count || !list.cells) return;
+    Colour banding = g_graph_colours[15];
+    Colour caption = system_colour(SystemColour::active_caption);
+    const char* first = list.cells[row][0];
+    bool title_row = std::strstr(first, "CASH FLOW") != nullptr;
+    fill_rect(surface, rect, selected || title_row ? caption : (row % 2 ? lighten_color(banding) : WHITE));
+    set_background(surface, BackgroundMode::transparent, WHITE);
+    save_draw_state(surface);
+    set_pen(surface, PenStyle::solid, 1, banding);
+    int left = rect.left;
+    for (int i = 0; i < list.column_count; ++i) {
+        int right = left + list.widths[i];
+        char text[200];
+        shown_cell(report, i, list.cells[row][i], text, sizeof text);
+        Colour colour = selected || title_row ? WHITE : BLACK;
+        if (!selected && report == REPORT_INCOMING_OUTGOING_SUMMARY && i == 3 && std::strchr(text, '-'))
+            colour = g_graph_colours[14];
+        set_text_colour(surface, colour);
+        if (i == 0) {
+            draw_text_box(surface, DrawRect{left + 1, rect.top, right, rect.bottom}, BoxAlign::left, 0, text);
+        } else {
+            draw_text_box(surface, DrawRect{left, rect.top, right - 2, rect.bottom}, BoxAlign::right, 0, text);
+        }
+        draw_line(surface, left, rect.top, left, rect.bottom);
+        if (report == REPORT_INCOMING_OUTGOING_SUMMARY && i == 4) draw_line(surface, left + 2, rect.top, left + 2, rect.bottom);
+        left = right;
+    }
+    restore_draw_state(surface);
+}
+
+int viewer_drill_target(std::int32_t report, int column, const char* first_cell) {
+    if (!first_cell) return 0;
+    char label[40];
+    g_drill_year = static_cast<std::int32_t>(std::strtod(first_cell, nullptr));
+    std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d", g_drill_year);
+    static const char* const NET_WORTH[] = {"Investment Accounts %s", "Tax Free Accounts %s", "Retirement Accounts %s",
+                                            "Asset Accounts %s", "Equity Accounts %s"};
+    static const char* const INCOMING[] = {"Deposit Income %s", "Taxable Income %s", "Nontaxable Income %s",
+                                           "Loan Income %s", "Income From Assets %s", "Income From Equity %s"};
+    static const char* const OUTGOING[] = {"Withdrawals %s", "Interest Paid %s", "Other Loan/Mortgage %s",
+                                           "Taxes Paid %s", "Penalties Paid %s"};
+    const char* format = nullptr;
+    std::int32_t category = 0;
+    // The net-worth columns from 2 are the account classes, as the projection's own drill lines count them.
+    if (report == REPORT_NET_WORTH && column >= 2 && column <= 6) {
+        category = 7;
+        format = NET_WORTH[column - 2];
+    } else if (report == REPORT_INCOMING && column >= 2 && column <= 7) {
+        category = 8;
+        format = INCOMING[column - 2];
+    } else if (report == REPORT_OUTGOING && column >= 2 && column <= 6) {
+        category = 9;
+        format = OUTGOING[column - 2];
+    }
+    if (!format) return 0;
+    g_drill_category = category;
+    g_drill_column = column;
+    std::snprintf(g_drill_caption, sizeof g_drill_caption, format, label);
+    return 1;
+}
+
+std::intptr_t show_report_viewer(void* instance, WindowHandle owner) {
+    g_print_current_graph = 0;
+    const char* name = g_scenario_options.external_report_viewer == 1 ? "reportschedule1" : "reportschedule";
+    return open_dialog(name, instance, owner);
+}

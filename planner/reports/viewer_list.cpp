@@ -1,0 +1,263 @@
+// The Reports viewer's list: the report's page file read into titles, widths and formatted cells.
+#include "planner/reports/viewer_list.h"
+
+#include "planner/engine/run_state.h"
+#include "planner/reports/amount_cell.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/report_table.h"
+#include "planner/shell/currency.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/field_text.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
+#include "planner/shell/text_copy.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+ViewerList g_viewer_list = {};
+
+namespace {
+
+constexpr int LINE_SIZE = 6000;
+
+struct TitleRow {
+    std::int32_t report;
+    const char* title;
+    const char* years_format;  // with the money year: the year and the currency word
+    const char* ages_format;   // the whole start age and the currency word
+};
+
+const TitleRow TITLES[] = {
+    {891, "Net Worth", "Net Worth -- %d %s", "Net Worth -- Age %d %s"},
+    {892, "Incoming", "Incoming -- %d %s", "Incoming -- Age %d %s"},
+    {893, "Outgoing", "Outgoing -- %d %s", "Outgoing -- Age %d %s"},
+    {894, "Accounts", "Accounts -- %d %s", "Accounts -- Age %d %s"},
+    {793, "Accounts", "Accounts -- %d %s", "Accounts -- Age %d %s"},
+    {917, "Account Asset Allocation by Value", "Account Asset Allocation by Value -- %d %s",
+     "Account Asset Allocation by Value -- Age %d %s"},
+    {929, "Account Asset Allocation by Value", "Account Asset Allocation by Value -- %d %s",
+     "Account Asset Allocation by Value -- Age %d %s"},
+    {909, "Asset Allocation by Account", "Asset Allocation by Account -- %d %s",
+     "Asset Allocation by Account -- Age %d %s"},
+    {897, "Incoming Events", "Incoming Events -- %d %s", "Incoming Events -- Age %d %s"},
+    {898, "Outgoing Events", "Outgoing Events -- %d %s", "Outgoing Events -- Age %d %s"},
+    {899, "Accounts Incoming/Outgoing", "Accounts Incoming/Outgoing -- %d %s",
+     "Accounts Incoming/Outgoing -- Age %d %s"},
+    {981, "Compare All Scenario Groups", "Compare All Scenario Groups -- %d %s",
+     "Compare All Scenario Groups -- Age %d %s"},
+    {930, "Detailed Results", "Detailed Results -- %d %s", "Detailed Results -- Age %d %s"},
+    {921, "Results Incoming/Outgoing Summary", "Results Incoming/Outgoing Summary -- %d %s",
+     "Results Incoming/Outgoing Summary -- Age %d %s"},
+    {924, "Results Gain/Tax Summary", "Results Gain/Tax Summaary -- %d %s", "Results Gain/Tax Summaary -- Age %d %s"},
+    {926, "Portfolio Rate of Return", nullptr, nullptr},
+    {943, "Cash Flow", "Cash Flow -- %d %s", "Cash Flow-- Age %d %s"},
+};
+
+bool long_group_word() { return std::strlen(g_group_word) >= 3; }
+
+// The group titles: "<word> <suffix>" or the fallback, then the money year in "%s -- %d %s" form.
+void group_title(char* out, std::size_t size, const char* suffix, const char* fallback, bool suffixed) {
+    char base[120];
+    if (long_group_word()) std::snprintf(base, sizeof base, "%s%s", g_group_word, suffix);
+    else std::snprintf(base, sizeof base, "%s", fallback);
+    int start = static_cast<int>(g_scenario_settings.start_age);
+    if (suffixed && g_todays_dollars && g_show_years)
+        std::snprintf(out, size, "%s -- %d %s", base, start + g_birth_year + g_birthday_ahead, g_currency_name);
+    else if (suffixed && g_todays_dollars)
+        std::snprintf(out, size, "%s -- Age %d %s", base, start, g_currency_name);
+    else
+        std::snprintf(out, size, "%s", base);
+}
+
+struct CellSink {
+    std::vector<std::string> cells;
+};
+
+std::vector<std::string> split(const char* line, std::size_t size) {
+    CellSink sink;
+    split_page_cells(line, size,
+                     [](int, const char* text, void* context) { static_cast<CellSink*>(context)->cells.push_back(text); },
+                     &sink);
+    return sink.cells;
+}
+
+// The line the rows start at: 4, 3 for the gain/tax summary and the rates of return, 2 for the
+// incoming/outgoing summary, the allocation by account and the one-account reports.
+int first_row_line(std::int32_t report) {
+    if (report == 924 || report == 926) return 3;
+    if (report == 921 || report == 909 || report == 925 || report == 928) return 2;
+    return 4;
+}
+
+void ensure_rows() {
+    static std::unique_ptr<char[][VIEWER_COLUMNS][VIEWER_CELL_SIZE]> rows;
+    if (!rows) rows.reset(new char[VIEWER_ROWS][VIEWER_COLUMNS][VIEWER_CELL_SIZE]);
+    g_viewer_list.cells = rows.get();
+}
+
+void add_row(ViewerList& list, const std::vector<std::string>& cells, std::int32_t report, bool first_row) {
+    // A line without any separator (the last one, unterminated) forms no cell and no row.
+    if (list.row_count >= VIEWER_ROWS || cells.empty()) return;
+    char (*row)[VIEWER_CELL_SIZE] = list.cells[list.row_count];
+    for (int j = 0; j < VIEWER_COLUMNS; ++j) row[j][0] = '\0';
+    int count = static_cast<int>(cells.size());
+    if (count > list.column_count) count = list.column_count;
+    bool title_row = report == REPORT_CASH_FLOW && cells[0].compare(0, 6, "      ") != 0;
+    for (int j = 0; j < count; ++j) {
+        char text[260];
+        copy_text(text, cells[static_cast<std::size_t>(j)].c_str());
+        if (j == 0) {
+            if (!first_row && std::strtod(text, nullptr) == -99.0) copy_text(text, "Totals");
+        } else {
+            if (title_row) break;
+            format_viewer_cell(report, j, first_row, text);
+        }
+        copy_text(row[j], text);
+    }
+    ++list.row_count;
+}
+
+}  // namespace
+
+void report_viewer_title(std::int32_t report, char* out, std::size_t size) {
+    if (!out || size == 0) return;
+    switch (report) {
+    case REPORT_GROUP_ALLOCATIONS_VALUE:
+        group_title(out, size, " Allocations by Value", "Group Allocations by Value", true);
+        return;
+    case REPORT_GROUP_ALLOCATIONS_PERCENT:
+        group_title(out, size, " Allocations by Percentage", "Group Allocations by Percentage", false);
+        return;
+    case REPORT_GROUP_IN_OUT: group_title(out, size, " Incoming/Outgoing", "Groups Incoming/Outgoing", true); return;
+    case REPORT_ACCOUNT_IN_OUT:
+    case REPORT_ACCOUNT_GAINS_TAXES: copy_text(out, size, g_print_subject); return;
+    default: break;
+    }
+    if (g_percent_mode && (report == 793 || report == 894)) {
+        copy_text(out, size, "Account Allocations");
+        return;
+    }
+    if (g_percent_mode && (report == 917 || report == 929)) {
+        copy_text(out, size, "Account Asset Allocation by Percentage");
+        return;
+    }
+    for (const TitleRow& row : TITLES) {
+        if (row.report != report) continue;
+        int start = static_cast<int>(g_scenario_settings.start_age);
+        if (!g_todays_dollars || !row.years_format) copy_text(out, size, row.title);
+        else if (g_show_years) std::snprintf(out, size, row.years_format, start + g_birth_year + g_birthday_ahead, g_currency_name);
+        else std::snprintf(out, size, row.ages_format, start, g_currency_name);
+        return;
+    }
+    copy_text(out, size, "REPORTS");
+}
+
+const char* viewer_page_file(std::int32_t report, const char** message) {
+    const char* none = nullptr;
+    if (!message) message = &none;
+    switch (report) {
+    case 930: *message = "Cannot open rspage3"; return "rspage3";
+    case 928: case 925: *message = "Cannot open spage"; return "spage";
+    case 943: *message = "Cannot open chort.tmp"; return "chort.tmp";
+    case 921: *message = "Cannot open rspage1"; return "rspage1";
+    case 926: *message = "Cannot open rspage4"; return "rspage4";
+    case 924: *message = "Cannot open rspage2"; return "rspage2";
+    case 971: *message = nullptr; return "rpage1";
+    case 793: *message = "Cannot open spage1 -3"; return "spage1";
+    default: *message = "Cannot open spage1"; return "spage1";
+    }
+}
+
+int parse_viewer_header(std::int32_t report, const char* line, ViewerList& list) {
+    list.column_count = 0;
+    std::vector<std::string> cells = split(line ? line : "", VIEWER_TITLE_SIZE);
+    for (std::size_t i = 0; i < cells.size() && list.column_count < VIEWER_COLUMNS; ++i) {
+        char title[260];
+        copy_text(title, cells[i].c_str());
+        if (!(i == 0 && report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT)) trim_field_text(title);
+        bool withheld = g_taxes_withheld && ((report == 921 && (i == 1 || i == 2)) ||
+                                             (report == 930 && (i == 1 || i == 2 || i == 13 || i == 16)));
+        std::string shown = withheld ? std::string("**") + title : std::string(title);
+        copy_text(list.titles[list.column_count++], shown.c_str());
+    }
+    return list.column_count;
+}
+
+void size_viewer_columns(DrawSurface* surface, std::int32_t report, int usable_width, ViewerList& list) {
+    int sum = 0;
+    for (int i = 0; i < list.column_count; ++i) {
+        int title = text_extent(surface, list.titles[i]).width;
+        int reference = text_extent(surface, i == 0 ? "99999" : "999999999.0").width;
+        if (i == 0 && report == REPORT_CASH_FLOW) reference = reference * 13 / 2;
+        list.widths[i] = title > reference && !(i == 0 && report == REPORT_CASH_FLOW) ? title : reference;
+        sum += list.widths[i];
+    }
+    if (list.column_count == 0 || list.column_count >= 8) return;
+    if (sum < 1) sum = 1;
+    for (int i = 0; i < list.column_count; ++i) {
+        list.widths[i] = static_cast<int>(static_cast<long long>(list.widths[i]) * usable_width / sum);
+    }
+    list.widths[list.column_count - 1] -= 20;
+}
+
+void format_viewer_cell(std::int32_t report, int column, bool first_row, char* text) {
+    if (report == REPORT_PORTFOLIO_ROR) {
+        trim_field_text(text);
+        append_text(text, 260, "%");
+        return;
+    }
+    if (report == REPORT_ACCOUNT_GAINS_TAXES && column == 1 && !first_row &&
+        static_cast<long>(std::strtod(text, nullptr)) == -999999) {
+        copy_text(text, 260, " ");
+        return;
+    }
+    format_amount_cell(text, 260);
+}
+
+int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width) {
+    ensure_rows();
+    ViewerList& list = g_viewer_list;
+    const char* message = nullptr;
+    const char* name = viewer_page_file(report, &message);
+    char path[FOLDER_PATH_SIZE];
+    char copy[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, name);
+    join_path(copy, g_data_folder, "treport.tmp");
+    std::FILE* file = std::fopen(path, "rt");
+    if (!file) {
+        if (message) show_message_box(main_window_handle(), message, "FILE OPEN ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+        return 0;
+    }
+    std::vector<std::string> lines;
+    static char line[LINE_SIZE];
+    while (std::fgets(line, sizeof line, file)) lines.emplace_back(line);
+    std::fclose(file);
+    if (std::FILE* out = std::fopen(copy, "wt")) {
+        for (const std::string& text : lines) std::fputs(text.c_str(), out);
+        std::fclose(out);
+    }
+    if (lines.empty() || lines[0].empty() || lines[0] == "\n") return 0;
+    parse_viewer_header(report, lines[0].c_str(), list);
+    if (measure) size_viewer_columns(measure, report, usable_width, list);
+    list.row_count = 0;
+
+    std::size_t at = static_cast<std::size_t>(first_row_line(report) - 1);
+    if (at < lines.size() && lines[at].size() < 2) ++at;
+    if (at >= lines.size()) return 1;
+    add_row(list, split(lines[at].c_str(), VIEWER_CELL_SIZE - 1), report, true);
+    for (std::size_t i = at + 1; i < lines.size(); ++i) {
+        const std::string& text = lines[i];
+        if (text.find("Dooo") != std::string::npos || text.find("------") != std::string::npos) break;
+        if (text.size() < 2) continue;
+        add_row(list, split(text.c_str(), VIEWER_CELL_SIZE - 1), report, false);
+    }
+    return 1;
+}

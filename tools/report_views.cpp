@@ -1,0 +1,63 @@
+// What scenario_run writes for the Reports viewer's reports and for a drill-down.
+#include "tools/report_views.h"
+
+#include "planner/engine/run_driver.h"
+#include "planner/engine/run_state.h"
+#include "planner/reports/drill_lines.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/viewer_list.h"
+#include "planner/shell/display_state.h"
+
+#include <cstdio>
+
+bool is_viewer_report_command(long id) {
+    return id == REPORT_INCOMING_OUTGOING_SUMMARY || id == REPORT_GAIN_TAX_SUMMARY || id == REPORT_PORTFOLIO_ROR;
+}
+
+std::vector<std::string> viewer_report_lines(long id) {
+    std::vector<std::string> lines;
+    auto report = static_cast<std::int32_t>(id);
+    g_percent_mode = report == REPORT_PORTFOLIO_ROR ? 1 : 0;
+    g_current_report_id = report;
+    if (load_viewer_list(report, nullptr, 0)) {
+        char title[200];
+        report_viewer_title(report, title, sizeof title);
+        lines.emplace_back(title);
+        const ViewerList& list = g_viewer_list;
+        std::string titles;
+        for (int j = 0; j < list.column_count; ++j) titles += std::string(j ? "\t" : "") + list.titles[j];
+        lines.push_back(titles);
+        for (int r = 0; r < list.row_count; ++r) {
+            std::string row;
+            for (int j = 0; j < list.column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
+            lines.push_back(row);
+        }
+    }
+    g_current_report_id = 0;
+    g_percent_mode = 0;
+    return lines;
+}
+
+bool parse_drill_cell(const char* text, long* category, long* column, long* year) {
+    char rest = 0;
+    return text && std::sscanf(text, "%ld,%ld,%ld%c", category, column, year, &rest) == 3;
+}
+
+std::vector<std::string> drill_down_lines(long category, long column, long year, bool from_results, bool percent) {
+    clear_drill_lines();
+    g_drill_category = static_cast<std::int32_t>(category);
+    g_drill_column = static_cast<std::int32_t>(column);
+    g_drill_year = static_cast<std::int32_t>(year);
+    g_drill_from_results = from_results ? 1 : 0;
+    g_drill_total = 0.0f;
+    g_percent_mode = percent ? 1 : 0;
+    g_drill_active = 1;
+    g_recalc_needed = 1;
+    run_scenario(nullptr, 0);
+    g_drill_active = 0;
+    g_drill_from_results = 0;
+    g_percent_mode = 0;
+    remove_empty_drill_headings();
+    return {g_drill_lines, g_drill_lines + g_drill_line_count};
+}
