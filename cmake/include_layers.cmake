@@ -10,8 +10,8 @@ set(NESTWARD_LAYERS
   "editors:planner_editors,no_event_description"
   "reports:planner_reports,no_drill_down,no_report_viewer"
   "graphs:planner_graphs"
-  "calculators:planner_calculators"
-  "host:planner_host,planner_host_win32,planner_window_hooks,no_account_commands,no_event_commands,no_report_commands,no_graph_commands,no_loan_calculator_commands,no_analysis_calculator_commands")
+  "calculators:planner_calculators,planner_calculators_win32"
+  "host:planner_host,planner_host_win32,planner_window_hooks,no_account_commands,no_event_commands,no_report_commands,no_graph_commands,loan_calculator_commands,no_analysis_calculator_commands")
 set(NESTWARD_SIDE_BY_SIDE_LAYERS editors reports graphs calculators)
 
 function(nestward_layer_rank layer out)

@@ -1,4 +1,5 @@
 // The planner's entry point: start-up in its fixed order, then the message loop until the main window closes.
+#include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/shell/main_window_procs.h"
 
 #include "planner/engine/engine_dialogs.h"
@@ -161,6 +162,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_after_message_box_step(raise_dialogs_after_box);
     register_shell_dialogs();
     register_engine_dialogs();
+    register_loan_calculator_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();

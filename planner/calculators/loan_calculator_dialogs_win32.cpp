@@ -1,0 +1,7 @@
+// The loan calculators' dialog procedures in the dialog table (Windows build).
+#include "planner/calculators/loan_calculator_dialogs.h"
+
+void register_loan_calculator_dialogs() {
+    register_loan_calculator_dialog_steps();
+    register_dialog("mortgagec", open_mortgagec_dialog);
+}
