@@ -196,7 +196,10 @@ TEST_F(RefinanceAnalysis, RefinancingAfterTheLoanKeepsTheTypedAmount) {
     EXPECT_EQ(r.refinanced_amount, 50000.0f);
     float repaid = -1.0f;
     EXPECT_EQ(principal_repaid_before(40, 100000.0f, 8.0f, 30.0f, 75, &repaid), 0);
+    EXPECT_NEAR(repaid, 100000.0f, 1.0f) << "all of it repaid by then";
+    EXPECT_EQ(principal_repaid_before(40, 100000.0f, 8.0f, 30.0f, 39, &repaid), 0);
     EXPECT_EQ(repaid, 0.0f);
+    EXPECT_EQ(principal_repaid_before(40, 100000.0f, 8.0f, 999999999.0f, 45, &repaid), 0) << "no endless walk";
 }
 
 TEST_F(RefinanceAnalysis, CalendarYearLabels) {

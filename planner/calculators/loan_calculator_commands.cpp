@@ -34,11 +34,18 @@ void mortgage_calculator() {
     }
 }
 
+// The analysis from the menu works on no event: the dialog starts from its template's texts.
+void refinance_analysis() {
+    if (raise_open_dialogs()) return;
+    open_dialog("refinance", program_instance(), g_main_window);
+}
+
 }  // namespace
 
 std::int32_t handle_loan_calculator_command(int command) {
     switch (command) {
     case CMD_MORTGAGE_CALCULATOR: mortgage_calculator(); break;
+    case CMD_REFINANCE_ANALYSIS: refinance_analysis(); break;
     default: return COMMAND_NOT_HANDLED;
     }
     return 0;

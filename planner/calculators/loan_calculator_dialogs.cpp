@@ -2,6 +2,7 @@
 #include "planner/calculators/loan_calculator_dialogs.h"
 
 #include "planner/calculators/mortgage_calculator.h"
+#include "planner/calculators/refinance_edit.h"
 
 namespace {
 struct NamedSteps {
@@ -10,6 +11,7 @@ struct NamedSteps {
 };
 const NamedSteps LOAN_CALCULATOR_DIALOGS[] = {
     {"mortgagec", &MORTGAGEC_DIALOG_STEPS},
+    {"refinance", &REFINANCE_DIALOG_STEPS},
 };
 }  // namespace
 

@@ -57,7 +57,7 @@ int checks_pass(WindowHandle owner, const RefinanceEntries& e) {
                            "Age Error!");
         return 0;
     }
-    return 1;
+    return check_range_or_message(owner, e.cash_out, 0.0f, 100000000.0f, AMOUNT_MESSAGE, "AMOUNT ERROR");
 }
 
 int later_checks_pass(WindowHandle owner, const RefinanceEntries& e) {
@@ -188,9 +188,8 @@ int principal_repaid_before(int32_t start_age, float amount, float rate, float y
     LoanMonthWalk walk = start_loan_walk(amount, monthly_loan_rate(rate), months, 0.0f, 0);
     float sum = 0.0f;
     float end = static_cast<float>(start_age) + years;
-    // Ages beyond the loan (or a walk that would never meet the age) leave the amount as typed.
-    if (refinance_age < start_age || static_cast<float>(refinance_age) >= end || !(years > 0.0f) || years > 50.0f)
-        return 0;
+    // A walk that would never meet the age is not made; an age beyond the loan gets all that was repaid.
+    if (refinance_age < start_age || !(years > 0.0f) || years > 50.0f) return 0;
     for (int32_t year = start_age; static_cast<float>(year) < end; ++year) {
         if (year == refinance_age) {
             *repaid = sum;
@@ -198,6 +197,7 @@ int principal_repaid_before(int32_t start_age, float amount, float rate, float y
         }
         for (int m = 0; m < 12; ++m) sum += walk_loan_month(walk);
     }
+    *repaid = sum;
     return 0;
 }
 

@@ -71,6 +71,8 @@ int check_tax_rate_range(WindowHandle owner, float value, float minimum, float m
 int check_savings_rate_range(WindowHandle owner, float value, float minimum, float maximum, const char* caption);
 
 // The principal repaid on the existing loan (from start_age, rate in percent, years) before the first month of
-// the year refinance_age into *repaid; returns 1 when that year lies inside the loan, else 0 (*repaid 0).
+// the year refinance_age into *repaid; returns 1 when that year lies inside the loan. Beyond the loan *repaid
+// is all that was repaid and 0 is returned; an age before the loan's start or a term outside 0..50 years walks
+// nothing (*repaid 0).
 int principal_repaid_before(int32_t start_age, float amount, float rate, float years, int32_t refinance_age,
                             float* repaid);

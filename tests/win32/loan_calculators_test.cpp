@@ -1,6 +1,8 @@
 // The loan calculators' dialogs as Windows shows them, and the menu commands that open them.
 #include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/calculators/mortgage_calculator.h"
+#include "planner/calculators/refinance_edit.h"
+#include "planner/shell/command_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
@@ -57,18 +59,71 @@ TEST(Win32MortgageCalculator, CalculatesRefusesBadEntriesAndRemembersItsTexts) {
     EXPECT_EQ(g_mortgage_calculator_open, 0);
 }
 
-TEST(Win32MortgageCalculator, MenuCommandOpensIt) {
+TEST(Win32RefinanceAnalysis, TabbingOutOfTheAgeAndDoAnalysisFillTheFigures) {
+    g_refinance_inputs = {};
+    g_edit_from_event_list = 0;
+    std::string amount, payment, months, tax_box;
+    bool amount_disabled = false, create_disabled = false;
+    LRESULT limit = 0;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Refinance Analysis");
+        if (!dialog) return;
+        amount_disabled = IsWindowEnabled(GetDlgItem(dialog, REFINANCE_NEW_AMOUNT)) == FALSE;
+        create_disabled = IsWindowEnabled(GetDlgItem(dialog, REFINANCE_CREATE)) == FALSE;
+        limit = SendDlgItemMessageA(dialog, REFINANCE_AMOUNT, EM_GETLIMITTEXT, 0, 0);
+        SetDlgItemTextA(dialog, REFINANCE_START_AGE, "40");
+        SetDlgItemTextA(dialog, REFINANCE_AMOUNT, "100000");
+        SetDlgItemTextA(dialog, REFINANCE_RATE, "8");
+        SetDlgItemTextA(dialog, REFINANCE_YEARS, "30");
+        SetDlgItemTextA(dialog, REFINANCE_AGE, "45");
+        SetDlgItemTextA(dialog, REFINANCE_NEW_RATE, "6");
+        SetDlgItemTextA(dialog, REFINANCE_NEW_YEARS, "30");
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(REFINANCE_AGE, EN_KILLFOCUS),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, REFINANCE_AGE)));
+        amount = window_text(GetDlgItem(dialog, REFINANCE_NEW_AMOUNT));
+        click(dialog, REFINANCE_DO_ANALYSIS);
+        payment = window_text(GetDlgItem(dialog, REFINANCE_NEW_PAYMENT));
+        months = window_text(GetDlgItem(dialog, REFINANCE_BREAK_EVEN));
+        SetDlgItemTextA(dialog, REFINANCE_TAX_RATE, "0");
+        tax_box = press_and_read_box(dialog, REFINANCE_DO_ANALYSIS, "RATE ERROR");
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_loan_calculator_for_test("refinance");
+    driver.join();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(amount_disabled);
+    EXPECT_TRUE(create_disabled) << "no event to refinance from here";
+    EXPECT_EQ(limit, 9);
+    EXPECT_EQ(amount, "95069.85    ");
+    EXPECT_EQ(payment, "$569.99");
+    EXPECT_EQ(months, "0  ");
+    EXPECT_NE(tax_box.find("The Tax Rate must be between"), std::string::npos) << tax_box;
+    EXPECT_EQ(g_refinance_open, 0);
+}
+
+// The Tools menu's commands open the calculators in the running planner; Cancel closes them.
+TEST(Win32LoanCalculators, MenuCommandsOpenThem) {
     PrivateDataFolder data;
     PlannerProcess planner("", {{" ", "OK"}, {"Tolvern Software Pellacor", "I Agree"}});
     HWND window = planner.wait_for_main_window("");
     ASSERT_NE(window, nullptr) << planner.title();
     planner.wait_until_started();
-    planner.post_command(881);
-    HWND dialog = planner.wait_for_dialog("Mortgage Calculator");
-    ASSERT_NE(dialog, nullptr) << planner.window_titles();
-    EXPECT_NE(planner.dialog_text(dialog).find("Use This Mortgage in Scenario"), std::string::npos);
-    ASSERT_TRUE(planner.press(dialog, "Cancel"));
-    EXPECT_FALSE(planner.dialog_shows("Mortgage Calculator", 1000));
+    struct Command {
+        int id;
+        const char* title;
+        const char* button;
+    } const commands[] = {
+        {881, "Mortgage Calculator", "Use This Mortgage in Scenario"},
+        {882, "Refinance Analysis", "Create This Refinance Event"},
+    };
+    for (const Command& c : commands) {
+        planner.post_command(c.id);
+        HWND dialog = planner.wait_for_dialog(c.title);
+        ASSERT_NE(dialog, nullptr) << c.id << ": " << planner.window_titles();
+        EXPECT_NE(planner.dialog_text(dialog).find(c.button), std::string::npos) << c.id;
+        ASSERT_TRUE(planner.press(dialog, "Cancel"));
+        EXPECT_FALSE(planner.dialog_shows(c.title, 1000)) << c.id;
+    }
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
