@@ -7,6 +7,7 @@
 #include "planner/shell/shell_hooks.h"
 #include "planner/shell/text_copy.h"
 #include "platform/program_launch.h"
+#include "platform/window_messages.h"
 #include "platform/dialog_text.h"
 #include "platform/string_table.h"
 
@@ -115,4 +116,10 @@ int start_program_with_file(const char* command_line, int hidden, const char* wr
                   not_there ? "found" : "started", program, written_file ? written_file : "");
     show_message_box(main_window_handle(), text, "Execution Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
     return 0;
+}
+
+void close_calculator(int32_t& open_flag, WindowHandle& window) {
+    open_flag = 0;
+    window = nullptr;
+    platform_repaint_window_frame(main_window_handle());
 }

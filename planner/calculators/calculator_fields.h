@@ -47,3 +47,6 @@ int start_program_with_file(const char* command_line, int hidden, const char* wr
 void limit_entry_fields(WindowHandle dialog, const int* ids, int count);
 template <int N>
 inline void limit_entry_fields(WindowHandle dialog, const int (&ids)[N]) { limit_entry_fields(dialog, ids, N); }
+
+// A calculator closes: its open flag and window are cleared and the main window's frame repainted.
+void close_calculator(int32_t& open_flag, WindowHandle& window);

@@ -46,6 +46,7 @@ std::int32_t handle_loan_calculator_command(int command) {
     switch (command) {
     case CMD_MORTGAGE_CALCULATOR: mortgage_calculator(); break;
     case CMD_REFINANCE_ANALYSIS: refinance_analysis(); break;
+    case CMD_EQUITY_LOAN: run_event_editor("second", 1031, 0); break;
     default: return COMMAND_NOT_HANDLED;
     }
     return 0;

@@ -1,6 +1,7 @@
 // The loan calculators' dialogs in the dialog table: one line per dialog.
 #include "planner/calculators/loan_calculator_dialogs.h"
 
+#include "planner/calculators/equity_loan_edit.h"
 #include "planner/calculators/mortgage_calculator.h"
 #include "planner/calculators/refinance_edit.h"
 
@@ -12,6 +13,7 @@ struct NamedSteps {
 const NamedSteps LOAN_CALCULATOR_DIALOGS[] = {
     {"mortgagec", &MORTGAGEC_DIALOG_STEPS},
     {"refinance", &REFINANCE_DIALOG_STEPS},
+    {"second", &SECOND_DIALOG_STEPS},
 };
 }  // namespace
 

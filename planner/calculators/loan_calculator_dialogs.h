@@ -10,3 +10,4 @@ void register_loan_calculator_dialogs();
 // Windows build: the open functions of the procedures (in the _dialog files).
 std::intptr_t open_mortgagec_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_refinance_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_second_dialog(const char* name, void* instance, WindowHandle owner);

@@ -5,4 +5,5 @@ void register_loan_calculator_dialogs() {
     register_loan_calculator_dialog_steps();
     register_dialog("mortgagec", open_mortgagec_dialog);
     register_dialog("refinance", open_refinance_dialog);
+    register_dialog("second", open_second_dialog);
 }

@@ -29,11 +29,7 @@ float read_into(WindowHandle dialog, int control_id, char* text, std::size_t siz
     return read_field_number(dialog, control_id, CALCULATOR_FIELD_CHARS, text, size);
 }
 
-void end_calculator() {
-    g_mortgage_calculator_open = 0;
-    g_mortgage_calculator_window = nullptr;
-    platform_repaint_window_frame(main_window_handle());
-}
+void end_calculator() { close_calculator(g_mortgage_calculator_open, g_mortgage_calculator_window); }
 
 }  // namespace
 

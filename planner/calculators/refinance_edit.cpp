@@ -78,11 +78,7 @@ void update_refinanced_amount(WindowHandle dialog) {
     show_refinanced_amount(dialog);
 }
 
-void close_refinance_dialog() {
-    g_refinance_open = 0;
-    g_refinance_window = nullptr;
-    platform_repaint_window_frame(main_window_handle());
-}
+void close_refinance_dialog() { close_calculator(g_refinance_open, g_refinance_window); }
 
 void store_all_fields(WindowHandle dialog) {
     store_existing(dialog);

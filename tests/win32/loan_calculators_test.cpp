@@ -1,11 +1,15 @@
 // The loan calculators' dialogs as Windows shows them, and the menu commands that open them.
 #include "planner/calculators/loan_calculator_dialogs.h"
+#include "planner/calculators/equity_loan_edit.h"
 #include "planner/calculators/mortgage_calculator.h"
 #include "planner/calculators/refinance_edit.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
+#include "planner/shell/scenario_reset.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
 #include "planner_process.h"
 #include "window_driver.h"
 
@@ -126,4 +130,59 @@ TEST(Win32LoanCalculators, MenuCommandsOpenThem) {
     }
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+TEST(Win32EquityLoan, EditsALoanAndCancelPutsItBack) {
+    reset_scenario();
+    g_scenario_settings.end_age = 95.0f;
+    g_account_count = 1;
+    copy_text(g_accounts[0].name, "Checking");
+    g_accounts[0].account_id = 1;
+    g_accounts[0].slot = 0;
+    EventRecord& mortgage = g_events[1];
+    mortgage.kind = EVENT_MORTGAGE;
+    mortgage.event_id = 3;
+    copy_text(mortgage.name, "Home");
+    EventRecord& loan = g_events[2];
+    loan.kind = EVENT_LOAN;
+    loan.subtype = LOAN_EQUITY;
+    loan.assigned_mortgage_id = 3;
+    loan.start_age = 1061.0f;   // switched off
+    loan.end_age = 70.0f;
+    loan.amount = 50000.0f;
+    loan.interest_rate = 6.0f;
+    loan.term_years = 15;
+    loan.account = 1;
+    loan.payment_account = -1;
+    copy_text(loan.name, "Kitchen");
+    g_saved_event_count = 3;
+    g_event_count = 2;
+    g_edit_from_event_list = 1;
+    EventRecord before = loan;
+    std::string start, payment, deposit;
+    LRESULT name_limit = 0;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Equity Loan");
+        if (!dialog) return;
+        start = window_text(GetDlgItem(dialog, EQUITY_START_AGE));
+        deposit = window_text(GetDlgItem(dialog, EQUITY_DEPOSIT_ACCOUNT));
+        name_limit = SendDlgItemMessageA(dialog, EQUITY_NAME, EM_GETLIMITTEXT, 0, 0);
+        SetDlgItemTextA(dialog, EQUITY_AMOUNT, "70000");
+        SetDlgItemTextA(dialog, EQUITY_RATE, "7.25");
+        SetDlgItemTextA(dialog, EQUITY_YEARS, "10");
+        click(dialog, EQUITY_CALCULATE);
+        payment = window_text(GetDlgItem(dialog, EQUITY_PAYMENT));
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_loan_calculator_for_test("second");
+    driver.join();
+    g_edit_from_event_list = 0;
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(start, "61.00 ") << "shown at its real age";
+    EXPECT_EQ(deposit, "Checking");
+    EXPECT_EQ(name_limit, 49);
+    EXPECT_EQ(payment, "821.81     ");
+    EXPECT_EQ(+g_events[2].amount, +before.amount) << "Cancel put the loan back";
+    EXPECT_EQ(g_equity_loan_cancelled, 1);
+    EXPECT_EQ(g_equity_loan_open, 0);
 }
