@@ -11,3 +11,6 @@ void register_loan_calculator_dialogs();
 std::intptr_t open_mortgagec_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_refinance_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_second_dialog(const char* name, void* instance, WindowHandle owner);
+// The two dialogs nothing opens yet (in depcalc_dialog.cpp).
+std::intptr_t open_depcalc_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_start_age_dialog(const char* name, void* instance, WindowHandle owner);

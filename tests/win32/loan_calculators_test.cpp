@@ -1,6 +1,8 @@
 // The loan calculators' dialogs as Windows shows them, and the menu commands that open them.
 #include "planner/calculators/loan_calculator_dialogs.h"
+#include "planner/calculators/depcalc_edit.h"
 #include "planner/calculators/equity_loan_edit.h"
+#include "planner/engine/run_state.h"
 #include "planner/calculators/mortgage_calculator.h"
 #include "planner/calculators/refinance_edit.h"
 #include "planner/shell/command_state.h"
@@ -185,4 +187,36 @@ TEST(Win32EquityLoan, EditsALoanAndCancelPutsItBack) {
     EXPECT_EQ(+g_events[2].amount, +before.amount) << "Cancel put the loan back";
     EXPECT_EQ(g_equity_loan_cancelled, 1);
     EXPECT_EQ(g_equity_loan_open, 0);
+}
+
+// The two dialogs nothing opens yet, shown through the dialog table.
+TEST(Win32DepcalcDialog, CalculatesTheRateAndTheStartAgeDialogStoresItsAge) {
+    g_mortgage_dialog_window = nullptr;
+    std::string rate;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Appreciation / Depreciation Rate Calculator");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, DEPCALC_PRICE, "100000");
+        SetDlgItemTextA(dialog, DEPCALC_PURCHASE_AGE, "40");
+        SetDlgItemTextA(dialog, DEPCALC_VALUE, "150000");
+        SetDlgItemTextA(dialog, DEPCALC_LATER_AGE, "50");
+        click(dialog, DEPCALC_CALCULATE);
+        rate = window_text(GetDlgItem(dialog, DEPCALC_RATE));
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(open_loan_calculator_for_test("depcalc"), IDOK);
+    driver.join();
+    EXPECT_EQ(rate, "4.138   ");
+
+    float kept = g_first_whole_age;
+    std::thread age_driver([] {
+        HWND dialog = wait_for_window("Start Age");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, START_AGE_FIELD, "63");
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(START_AGE_OK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(open_loan_calculator_for_test("start_age"), IDOK);
+    age_driver.join();
+    EXPECT_EQ(g_first_whole_age, 63.0f);
+    g_first_whole_age = kept;
 }
