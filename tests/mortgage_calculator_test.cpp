@@ -13,6 +13,7 @@
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
+#include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST_F(MortgageCalculator, PrintScheduleWritesTheFileAndStartsThePrinterHidden) 
     g_currency_symbol = '$';
     type_mortgage("325000", "65000", "6.875", "30");
     EXPECT_EQ(mortgage_calculator_command(DIALOG, MORTGAGEC_PRINT_SCHEDULE, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
-    std::string file = read_file_text(folder_ + "/plotter.dat");
+    std::string file = read_text_file(folder_ + "/plotter.dat");
     for (const char* line : {"\nLoan Amount: $260,000.00\n", "\nRate: 6.875%\n", "\nMonthly Payment: $1,708.01\n",
                              "\nTerm: 30.00 Years\n", "\nMortgage Schedule\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line;

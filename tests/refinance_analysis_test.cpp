@@ -6,6 +6,7 @@
 #include "planner/shell/folders.h"
 #include "planner/shell/text_copy.h"
 #include "platform/headless/message_box_log.h"
+#include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_F(RefinanceAnalysis, BalanceCarriedOverAndThePayments) {
     EXPECT_STREQ(text, "569.99");
     EXPECT_EQ(r.break_even_month, 0);
     EXPECT_EQ(r.row_count, 0) << "rows only in the row mode";
-    std::vector<std::string> print = lines_of(read_file_text(folder_ + "/refprt.tmp"));
+    std::vector<std::string> print = lines_of(read_text_file(folder_ + "/refprt.tmp"));
     ASSERT_EQ(print.size(), 3u);
     EXPECT_EQ(print[0].substr(0, 14), "Age\tNet Worth\t");
     EXPECT_EQ(print[1], "Dooone");
@@ -101,7 +102,7 @@ TEST_F(RefinanceAnalysis, YearlyRowsAndTheirPrintFile) {
     // The yearly difference in payment: 12 x (733.76 - 569.99) = 1,965.24 for the refinanced row.
     EXPECT_NEAR(r.rows[3].cells[3], 1965.24f, 0.05f);
     EXPECT_EQ(r.rows[2].cells[3], 0.0f);
-    std::vector<std::string> print = lines_of(read_file_text(folder_ + "/refprt.tmp"));
+    std::vector<std::string> print = lines_of(read_text_file(folder_ + "/refprt.tmp"));
     ASSERT_EQ(print.size(), 65u);
     EXPECT_EQ(print[1].substr(0, 6), " 45 O\t");
     EXPECT_EQ(print[63], "Dooone");
@@ -110,7 +111,7 @@ TEST_F(RefinanceAnalysis, YearlyRowsAndTheirPrintFile) {
 TEST_F(RefinanceAnalysis, GraphFile) {
     RefinanceResult& r = analyse(usual_entries(), REFINANCE_GRAPH);
     EXPECT_EQ(r.graph_written, 1);
-    std::vector<std::string> graph = lines_of(read_file_text(folder_ + "/ref.tmp"));
+    std::vector<std::string> graph = lines_of(read_text_file(folder_ + "/ref.tmp"));
     ASSERT_GE(graph.size(), 10u);
     EXPECT_EQ(graph[0], "1");
     EXPECT_EQ(graph[1], "Dummy");

@@ -46,7 +46,10 @@ float compute_loan_payment(float principal, float rate, float periods) {
 }
 
 float amortize_one_year(float amount, float repaid, float rate, float& interest, float periods, float extra) {
-    float payment = compute_loan_payment(amount, rate, periods);
+    return amortize_one_year_at(compute_loan_payment(amount, rate, periods), amount, repaid, rate, interest, extra);
+}
+
+float amortize_one_year_at(float payment, float amount, float repaid, float rate, float& interest, float extra) {
     float balance = amount - repaid;
     float repaid_this_year = 0.0f;
     interest = 0.0f;

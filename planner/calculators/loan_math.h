@@ -23,6 +23,8 @@ float compute_loan_payment(float principal, float rate, float periods);
 // pays one whole payment as principal; the last month is not capped at what was owed, so the result can exceed
 // the balance that was left (the caller caps it).
 float amortize_one_year(float amount, float repaid, float rate, float& interest, float periods, float extra);
+// The same year with the loan's level payment already known (compute_loan_payment of amount, rate, periods).
+float amortize_one_year_at(float payment, float amount, float repaid, float rate, float& interest, float extra);
 
 // Principal repaid in months first..last (counted from 0 at the loan's start) of a loan of balance at rate per
 // month over periods months, with extra added to each payment from month extra_from on. months receives the

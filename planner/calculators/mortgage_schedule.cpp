@@ -68,6 +68,7 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
     const float loan = e.amount - e.down_payment;
     const float rate = monthly_loan_rate(e.interest_rate);
     const float months = x.loan_years >= 1.0f ? x.loan_years * 12.0f : static_cast<float>(e.term_years) * 12.0f;
+    const float payment = compute_loan_payment(loan, rate, months);   // the same every year: made once
     float transfer_amount[EVENT_SLOT_COUNT];
     for (int i = 0; i < EVENT_SLOT_COUNT; ++i) transfer_amount[i] = g_events[i].amount;
     const float rate_now = x.appreciation_override == 1 ? x.appreciation_rate_now : e.appreciation_rate;
@@ -80,7 +81,8 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
             continue;
         bool accelerated = e.special == 3 || (e.special == 2 && scenario_start <= a);
         float year_interest = 0.0f;
-        float principal = amortize_one_year(loan, repaid, rate, year_interest, months, accelerated ? accel_now : 0.0f);
+        float principal =
+            amortize_one_year_at(payment, loan, repaid, rate, year_interest, accelerated ? accel_now : 0.0f);
         if (accelerated) {
             accel_now += x.accel_yearly_change;
             if (accel_now < 0.0f) accel_now = 0.0f;
