@@ -6,6 +6,7 @@
 #include "planner/calculators/mortgage_calculator.h"
 #include "planner/calculators/refinance_edit.h"
 #include "planner/shell/command_state.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
@@ -23,6 +24,10 @@
 namespace {
 
 INT_PTR open_loan_calculator_for_test(const char* name) {
+    // The calculators write their files into the data folder: one that exists, whatever earlier tests left.
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    copy_text(g_data_folder, temp);
     register_loan_calculator_dialogs();
     g_hinstance = GetModuleHandleA(nullptr);
     return open_dialog(name, g_hinstance, nullptr);
