@@ -17,10 +17,10 @@ endforeach()
 
 # Parts still to come are plain bodies (no_ object libraries) that their real files replace.
 set(NESTWARD_PLANNER_STAND_INS no_window_paint no_event_list_clicks no_print_module no_account_commands
-    no_graph_commands no_loan_calculator_commands)
+    no_graph_commands)
 
 # Command files the dispatcher asks, linked as objects beside the stand-ins they replaced.
-set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands)
+set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands)
 
 # The parts' answers to the projection run, linked as objects because the engine comes late on the link line.
 set(NESTWARD_PLANNER_SERVICES planner_report_services)

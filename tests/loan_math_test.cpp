@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 
 namespace {
@@ -102,6 +104,69 @@ TEST(LoanMath, LastYearRepaysMoreThanTheBalanceLeft) {
     EXPECT_NEAR(interest, 10.0f + month_2_interest, 0.001f);
     EXPECT_NEAR(principal, 2.0f * payment + 1000.0f - 10.0f - month_2_interest, 0.01f);
     EXPECT_GT(principal, 1000.0f);
+}
+
+// 100,000 at 0.5 % a month over 360 months pays 599.55 a month.
+TEST(LoanMath, ExtraPaymentWindows) {
+    struct Case {
+        int32_t first, last;
+        float extra;
+        int32_t extra_from;
+        float principal;
+        int32_t months;
+        float interest;
+    };
+    const Case cases[] = {
+        {0, 0, 0.0f, 0, 99.55f, 1, 500.00f},        // the first month alone
+        {0, 11, 0.0f, 0, 1228.01f, 12, 5966.60f},   // the first year, as amortize_one_year gives it
+        {359, 359, 0.0f, 0, 596.47f, 1, 2.98f},     // the last month repays what is left
+        {360, 360, 0.0f, 0, 0.0f, 0, 0.0f},         // after the loan: nothing, no payment
+        {0, -1, 0.0f, 0, 0.0f, 0, 0.0f},            // an empty window
+        {121, 121, 500.0f, 0, 655.23f, 1, 3.28f},   // 500 more a month from the start ends it in month 121
+        {122, 122, 500.0f, 0, 0.0f, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        int32_t months = -1;
+        float interest = -1.0f;
+        float principal = amortize_with_extra_payment(100000.0f, 0.005f, 360, c.first, c.last, c.extra,
+                                                      c.extra_from, &months, &interest);
+        EXPECT_NEAR(principal, c.principal, 0.006f) << c.first << ".." << c.last;
+        EXPECT_EQ(months, c.months) << c.first << ".." << c.last;
+        EXPECT_NEAR(interest, c.interest, 0.006f) << c.first << ".." << c.last;
+    }
+    float interest = 0.0f;
+    EXPECT_NEAR(amortize_one_year(100000.0f, 0.0f, 0.005f, interest, 360.0f, 0.0f), 1228.01f, 0.006f);
+    EXPECT_NEAR(interest, 5966.60f, 0.006f);
+}
+
+// The month-by-month walk gives each month what a call for that month alone gives, to the bit, over 600 months,
+// with and without an extra payment.
+TEST(LoanMath, MonthWalkMatchesSingleMonthCalls) {
+    struct Case {
+        float balance, rate;
+        int32_t periods;
+        float extra;
+        int32_t extra_from;
+    };
+    const Case cases[] = {
+        {100000.0f, 0.005f, 360, 0.0f, 0},
+        {95069.85f, monthly_loan_rate(6.0f), 360, 0.0f, 0},
+        {250000.0f, monthly_loan_rate(7.25f), 600, 0.0f, 0},
+        {100000.0f, 0.005f, 360, 500.0f, 24},
+    };
+    for (const Case& c : cases) {
+        LoanMonthWalk walk = start_loan_walk(c.balance, c.rate, c.periods, c.extra, c.extra_from);
+        for (int32_t m = 0; m < 600; ++m) {
+            int32_t months = 0, paid = 0;
+            float interest = 0.0f, walked_interest = 0.0f;
+            float alone = amortize_with_extra_payment(c.balance, c.rate, c.periods, m, m, c.extra, c.extra_from,
+                                                      &months, &interest);
+            float walked = walk_loan_month(walk, &walked_interest, &paid);
+            ASSERT_EQ(std::memcmp(&alone, &walked, sizeof alone), 0) << c.balance << " month " << m;
+            ASSERT_EQ(paid, months) << c.balance << " month " << m;
+            ASSERT_EQ(std::memcmp(&interest, &walked_interest, sizeof interest), 0) << c.balance << " month " << m;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "planner/calculators/calculator_input.h"
 #include "planner/calculators/trade_settings.h"
 #include "planner/editors/editor_dialogs.h"
+#include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
@@ -51,6 +52,7 @@ void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_analysis_calculator_dialog_steps,
     register_editor_dialog_steps,
     register_report_dialog_steps,
+    register_loan_calculator_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.

@@ -1,4 +1,5 @@
-// Loan arithmetic: the level payment of a loan and one year of its amortisation, in single precision.
+// Loan arithmetic: the level payment of a loan, its amortisation by the year and over a window of months, in
+// single precision.
 #include "planner/calculators/loan_math.h"
 
 #include <cmath>
@@ -45,7 +46,10 @@ float compute_loan_payment(float principal, float rate, float periods) {
 }
 
 float amortize_one_year(float amount, float repaid, float rate, float& interest, float periods, float extra) {
-    float payment = compute_loan_payment(amount, rate, periods);
+    return amortize_one_year_at(compute_loan_payment(amount, rate, periods), amount, repaid, rate, interest, extra);
+}
+
+float amortize_one_year_at(float payment, float amount, float repaid, float rate, float& interest, float extra) {
     float balance = amount - repaid;
     float repaid_this_year = 0.0f;
     interest = 0.0f;
@@ -58,4 +62,78 @@ float amortize_one_year(float amount, float repaid, float rate, float& interest,
         if (balance <= 0.0f) break;
     }
     return repaid_this_year;
+}
+
+float amortize_with_extra_payment(float balance, float rate, int32_t periods, int32_t first, int32_t last,
+                                  float extra, int32_t extra_from, int32_t* months, float* interest) {
+    float payment = compute_loan_payment(balance, rate, static_cast<float>(periods));
+    int32_t counted = 0;
+    float counted_interest = 0.0f;
+    float result = 0.0f;
+    if (months) *months = 0;
+    if (interest) *interest = 0.0f;
+    if (last < 0) return 0.0f;
+    float b = balance;
+    for (int64_t m = 0;; ++m) {
+        float month_interest = b * rate;
+        float principal = payment - month_interest;
+        if (m >= extra_from) principal += extra;
+        if (m >= first) {
+            counted_interest += month_interest;
+            ++counted;
+            if (b < principal) {
+                result += b;
+                break;
+            }
+            result += principal;
+        }
+        b -= principal;
+        if (b <= 0.0f) {
+            result += b;
+            if (result < 0.0f) result = 0.0f;
+            break;
+        }
+        if (m + 1 > last) break;
+    }
+    if (months) *months = counted;
+    if (interest) *interest = counted_interest;
+    return result;
+}
+
+LoanMonthWalk start_loan_walk(float balance, float rate, int32_t periods, float extra, int32_t extra_from) {
+    LoanMonthWalk walk{};
+    walk.balance = balance;
+    walk.rate = rate;
+    walk.payment = compute_loan_payment(balance, rate, static_cast<float>(periods));
+    walk.extra = extra;
+    walk.extra_from = extra_from;
+    return walk;
+}
+
+float walk_loan_month(LoanMonthWalk& walk, float* interest, int32_t* paid) {
+    if (interest) *interest = 0.0f;
+    if (paid) *paid = 0;
+    if (walk.ended) {
+        ++walk.month;
+        return 0.0f;
+    }
+    float month_interest = walk.balance * walk.rate;
+    float principal = walk.payment - month_interest;
+    if (walk.month >= walk.extra_from) principal += walk.extra;
+    if (interest) *interest = month_interest;
+    if (paid) *paid = 1;
+    ++walk.month;
+    float result;
+    if (walk.balance < principal) {
+        walk.ended = 1;
+        return walk.balance;
+    }
+    result = principal;
+    walk.balance -= principal;
+    if (walk.balance <= 0.0f) {
+        walk.ended = 1;
+        result += walk.balance;
+        if (result < 0.0f) result = 0.0f;
+    }
+    return result;
 }

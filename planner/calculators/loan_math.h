@@ -1,4 +1,5 @@
-// Loan arithmetic: the level payment of a loan and one year of its amortisation, in single precision.
+// Loan arithmetic: the level payment of a loan, its amortisation by the year and over a window of months, in
+// single precision.
 #pragma once
 #include <cstdint>
 
@@ -22,3 +23,30 @@ float compute_loan_payment(float principal, float rate, float periods);
 // pays one whole payment as principal; the last month is not capped at what was owed, so the result can exceed
 // the balance that was left (the caller caps it).
 float amortize_one_year(float amount, float repaid, float rate, float& interest, float periods, float extra);
+// The same year with the loan's level payment already known (compute_loan_payment of amount, rate, periods).
+float amortize_one_year_at(float payment, float amount, float repaid, float rate, float& interest, float extra);
+
+// Principal repaid in months first..last (counted from 0 at the loan's start) of a loan of balance at rate per
+// month over periods months, with extra added to each payment from month extra_from on. months receives the
+// payments made in the window and interest their interest. The month the loan ends repays exactly what was
+// left; months after it, and any window with last below 0, give 0 with no payment. The loan is recomputed from
+// month 0 on every call.
+float amortize_with_extra_payment(float balance, float rate, int32_t periods, int32_t first, int32_t last,
+                                  float extra, int32_t extra_from, int32_t* months, float* interest);
+
+// A loan walked month by month, giving each month what amortize_with_extra_payment gives for that month alone
+// (first = last = the month), bit for bit, without starting again from month 0.
+struct LoanMonthWalk {
+    float balance;
+    float rate;
+    float payment;
+    float extra;
+    int32_t extra_from;
+    int32_t month;      // the next month to be paid
+    int32_t ended;      // 1 once the loan is repaid
+};
+
+LoanMonthWalk start_loan_walk(float balance, float rate, int32_t periods, float extra, int32_t extra_from);
+// The principal of the walk's next month (0 once repaid); interest receives its interest, paid is 1 when the
+// month made a payment. The walk moves on one month.
+float walk_loan_month(LoanMonthWalk& walk, float* interest = nullptr, int32_t* paid = nullptr);

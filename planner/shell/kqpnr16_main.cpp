@@ -1,4 +1,5 @@
 // The planner's entry point: start-up in its fixed order, then the message loop until the main window closes.
+#include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/shell/main_window_procs.h"
 
 #include "planner/calculators/analysis_calculators.h"
@@ -168,6 +169,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_analysis_calculator_dialogs();
     register_editor_dialogs();
     register_report_dialogs();
+    register_loan_calculator_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();

@@ -1,0 +1,16 @@
+// The loan calculators' dialogs in the dialog table, by template name.
+#pragma once
+#include "planner/shell/dialog_table.h"
+
+// Enters the portable steps of the loan calculators' dialogs.
+void register_loan_calculator_dialog_steps();
+// Windows build: enters their procedures (and steps).
+void register_loan_calculator_dialogs();
+
+// Windows build: the open functions of the procedures (in the _dialog files).
+std::intptr_t open_mortgagec_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_refinance_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_second_dialog(const char* name, void* instance, WindowHandle owner);
+// The two dialogs nothing opens yet (in depcalc_dialog.cpp).
+std::intptr_t open_depcalc_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_start_age_dialog(const char* name, void* instance, WindowHandle owner);
