@@ -1,6 +1,9 @@
 // scenario_run: opens a scenario file with the planner's reader, runs the projection headless and writes the
 // result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file; then
 // runs one menu command and saves the scenario when asked.
+#include "planner/editors/account_list.h"
+#include "planner/editors/account_pages.h"
+#include "planner/editors/account_totals.h"
 #include "planner/engine/random_rates.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
@@ -28,6 +31,7 @@ const char* const USAGE =
     "usage: scenario_run [--date YYYY-MM-DD] [--mode 0|1|2] [--level N] [--random accounts|groups] [--seed N]\n"
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
+    "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
@@ -35,6 +39,18 @@ int fail(const std::string& message) { return tool_failure("scenario_run", messa
 int usage() {
     std::fputs(USAGE, stderr);
     return 2;
+}
+
+// The Accounts tab's files of the scenario sorted by `kind`, and its three field texts in `out_path`.
+int write_account_tab(long kind, const std::string& out_path) {
+    sum_accounts_by_type();
+    sort_accounts_by_kind(static_cast<int>(kind));
+    AccountListFields fields;
+    write_account_pages(g_data_folder, fields);
+    std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+    out << "Number of Accounts:\t" << fields.count << "\nTotal:\t" << fields.total << "\nPortfolio ROR:\t"
+        << fields.rate << "\n";
+    return out ? 0 : fail("OUT.txt cannot be written");
 }
 
 bool copy_file_text(const std::string& from, const std::string& to) {
@@ -48,7 +64,7 @@ bool copy_file_text(const std::string& from, const std::string& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1;
+    long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1, account_kind = -1;
     const char* random = nullptr;
     const char* save_path = nullptr;
     std::vector<std::string> files;
@@ -73,6 +89,8 @@ int main(int argc, char** argv) {
                 return fail("--seed wants a number 0 to 2147483647");
         } else if (arg == "--command" && has_value) {
             if (!parse_tool_number(argv[++i], 1, 65535, &command)) return fail("--command wants a command id");
+        } else if (arg == "--account-pages" && has_value) {
+            if (!parse_tool_number(argv[++i], 0, 8, &account_kind)) return fail("--account-pages wants a sort kind 0 to 8");
         } else if (arg == "--file" && has_value) {
             files.push_back(argv[++i]);
         } else if (arg == "--answers" && has_value) {
@@ -109,6 +127,10 @@ int main(int argc, char** argv) {
     std::string problem = open_tool_session(positional[0], positional[1]);
     if (!problem.empty()) return fail(problem);
     if (level) g_scenario_options.detail_level = static_cast<int32_t>(level);
+    if (account_kind >= 0) {
+        if (out_path.empty()) return fail("--account-pages wants OUT.txt");
+        return write_account_tab(account_kind, out_path);
+    }
 
     if (seed >= 0) seed_random_generator(static_cast<uint64_t>(seed));
     if (random) {

@@ -78,7 +78,7 @@ void account_list_field_texts(AccountListFields& fields) {
     std::snprintf(fields.count, sizeof fields.count, "%2d", count);
     money_text_of(fields.total, sizeof fields.total, total, 13);
     fields.has_rate = format_portfolio_rate_text(fields.rate, sizeof fields.rate);
-    if (!fields.has_rate) fields.rate[0] = '\0';
+    if (!fields.has_rate) copy_text(fields.rate, "0.00%");
 }
 
 int write_account_pages(const char* folder, AccountListFields& fields) {

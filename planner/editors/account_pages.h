@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-// The texts of the pane's count (108), total (110) and portfolio rate (113) fields after a fill. has_rate is 0
+// The texts of the pane's count (108), total (110) and portfolio rate (113) fields after a fill. has_rate is 0 (and rate the template text "0.00%")
 // when the entered amounts do not sum above 0 (the rate field keeps its text).
 struct AccountListFields {
     char count[8];

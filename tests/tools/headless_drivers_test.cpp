@@ -3,6 +3,7 @@
 // answers, files and program starts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -270,4 +271,40 @@ TEST(HeadlessDrivers, MenuCommandsTakeTheirAnswersAndFilesAndNameMissingPrograms
         }
         std::filesystem::remove_all(data);
     }
+}
+
+// The Accounts tab's files of a shipped scenario sorted by name, and its three field texts.
+TEST(HeadlessDrivers, AccountPagesOfAShippedScenario) {
+    std::string data = make_folder();
+    ToolRun run = run_tool(data, "scenario_run", {"--account-pages", "0", SHIPPED + "Example1.qar", data,
+                                                  data + "fields.txt"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream fields_in(data + "fields.txt");
+    std::stringstream fields;
+    fields << fields_in.rdbuf();
+    EXPECT_TRUE(has_lines_in_order(fields.str(), {"Number of Accounts:\t 5", "Total:\t$51,000.00"})) << fields.str();
+    EXPECT_NE(fields.str().find("Portfolio ROR:\t"), std::string::npos);
+    std::ifstream ids_in(data + "accinf.tmp");
+    std::vector<std::string> ids;
+    for (std::string line; std::getline(ids_in, line);) ids.push_back(line);
+    ASSERT_EQ(ids.size(), 6u);
+    EXPECT_EQ(ids[0], "5");
+    for (std::size_t i = 2; i < ids.size(); ++i) {
+        std::string previous = ids[i - 1].substr(ids[i - 1].find(' ') + 1);
+        std::string name = ids[i].substr(ids[i].find(' ') + 1);
+        for (char& c : previous) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_LE(previous, name) << "kind 0 with its first flag sorts by name ascending";
+    }
+    std::ifstream screen_in(data + "spage1");
+    std::vector<std::string> screen;
+    for (std::string line; std::getline(screen_in, line);) screen.push_back(line);
+    ASSERT_EQ(screen.size(), 8u);
+    EXPECT_EQ(screen[1], "---------------------------");
+    EXPECT_EQ(screen.back(), "Dooooone");
+    EXPECT_TRUE(std::filesystem::exists(data + "apage4"));
+
+    ToolRun bad = run_tool(data, "scenario_run", {"--account-pages", "9", SHIPPED + "Example1.qar", data,
+                                                  data + "fields.txt"});
+    EXPECT_EQ(bad.status, 2);
 }
