@@ -7,11 +7,11 @@ set(NESTWARD_LAYERS
   "shared:nestward_print,nestward_drawing,rule_72t_math"
   "model:planner_model,no_window_paint,no_event_list_clicks,no_print_module"
   "engine:planner_engine,planner_engine_win32"
-  "editors:planner_editors,no_event_description"
+  "editors:planner_editors,planner_editors_win32,no_event_description"
   "reports:planner_reports,no_drill_down,no_report_viewer"
   "graphs:planner_graphs"
   "calculators:planner_calculators"
-  "host:planner_host,planner_host_win32,planner_window_hooks,no_account_commands,no_event_commands,no_report_commands,no_graph_commands,no_loan_calculator_commands,no_analysis_calculator_commands")
+  "host:planner_host,planner_host_win32,planner_window_hooks,no_event_commands,no_report_commands,no_graph_commands,no_loan_calculator_commands,no_analysis_calculator_commands")
 set(NESTWARD_SIDE_BY_SIDE_LAYERS editors reports graphs calculators)
 
 function(nestward_layer_rank layer out)

@@ -17,7 +17,7 @@ endforeach()
 
 # Parts still to come are plain bodies (no_ object libraries) that their real files replace.
 set(NESTWARD_PLANNER_STAND_INS no_window_paint no_event_description no_event_list_clicks no_drill_down
-    no_report_viewer no_print_module no_account_commands no_event_commands no_report_commands no_graph_commands
+    no_report_viewer no_print_module no_event_commands no_report_commands no_graph_commands
     no_loan_calculator_commands no_analysis_calculator_commands)
 
 # nestward_link_planner(target): the planner's portable parts, its main-window answers and the stand-ins.

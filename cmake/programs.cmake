@@ -17,7 +17,7 @@ function(nestward_program name)
 endfunction()
 
 # The planner's Windows parts: its window host and the dialogs of each subsystem.
-set(NESTWARD_PLANNER_WINDOWS planner_host_win32 planner_engine_win32)
+set(NESTWARD_PLANNER_WINDOWS planner_host_win32 planner_engine_win32 planner_editors_win32)
 
 file(GLOB NESTWARD_PROGRAM_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*/program.cmake)
 foreach(f ${NESTWARD_PROGRAM_FILES})

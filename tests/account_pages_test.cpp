@@ -9,7 +9,14 @@
 
 namespace {
 
-std::string page(const std::string& folder, const char* name) { return read_file_text(folder + name); }
+// A page as its text-mode reader sees it (Windows writes the line ends as CR LF).
+std::string page(const std::string& folder, const char* name) {
+    std::string text = read_file_text(folder + name);
+    std::string lines;
+    for (char c : text)
+        if (c != '\r') lines += c;
+    return lines;
+}
 
 const std::string DASHES = "---------------------------\n";
 

@@ -2,6 +2,7 @@
 // and prints what the user would see: message boxes, programs started, the controls, whether the dialog is still
 // open, and the record it edits.
 #include "planner/editors/event_editor_state.h"
+#include "planner/editors/account_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
@@ -37,6 +38,7 @@ const char* const USAGE =
 // The portable steps of every dialog built so far, subsystem by subsystem.
 void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_engine_dialog_steps,
+    register_account_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.

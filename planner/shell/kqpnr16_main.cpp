@@ -1,6 +1,7 @@
 // The planner's entry point: start-up in its fixed order, then the message loop until the main window closes.
 #include "planner/shell/main_window_procs.h"
 
+#include "planner/editors/account_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/shell/change_folders.h"
@@ -161,6 +162,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_after_message_box_step(raise_dialogs_after_box);
     register_shell_dialogs();
     register_engine_dialogs();
+    register_account_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();
