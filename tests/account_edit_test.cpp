@@ -66,7 +66,9 @@ TEST_F(AccountEdit, EntriesAreCheckedBeforeAnyIsStored) {
         AccountRecord before = g_accounts[0];
         EXPECT_EQ(store_account_entry(c.entry, nullptr), c.stored) << c.entry.name << " " << c.entry.amount;
         EXPECT_EQ(last_caption(), c.caption) << c.entry.amount;
-        if (!c.stored) EXPECT_EQ(std::memcmp(&before, &g_accounts[0], sizeof before), 0) << "nothing is stored";
+        if (!c.stored) {
+            EXPECT_EQ(std::memcmp(&before, &g_accounts[0], sizeof before), 0) << "nothing is stored";
+        }
     }
 }
 
@@ -131,7 +133,7 @@ TEST_F(AccountEdit, AddStoresANewAccountOnceItsEntriesPass) {
     EXPECT_EQ(g_accounts[2].account_id, 102);
     EXPECT_EQ(g_accounts_tail.next_account_id, 103);
     EXPECT_STREQ(g_accounts[2].name, "Gamma");
-    EXPECT_EQ(g_accounts[2].initial_amount, 1000.0f);
+    EXPECT_EQ(static_cast<float>(g_accounts[2].initial_amount), 1000.0f);
     EXPECT_EQ(g_scenario_changed, 1);
     EXPECT_NE(g_accounts[2].slot, g_accounts[0].slot);
     EXPECT_NE(g_accounts[2].slot, g_accounts[1].slot);
@@ -250,7 +252,7 @@ TEST_F(AccountEdit, ActiveComponentsMakeTheRate) {
     g_selected_account_row = 0;
     ASSERT_EQ(begin_account_edit(), 1);
     EXPECT_EQ(store_account_entry(entry_of("Alpha", "10", "ignored"), nullptr), 1) << "the rate edit is not read";
-    EXPECT_EQ(g_accounts[0].initial_rate, 4.0f) << "the entered rate is kept for when the components go off";
+    EXPECT_EQ(static_cast<float>(g_accounts[0].initial_rate), 4.0f) << "the entered rate is kept for when the components go off";
 }
 
 TEST_F(AccountEdit, DividendEntries) {

@@ -475,6 +475,13 @@ TEST_F(Dispatcher, OptionDialogsShowTheirChangesInThePaneThatIsOpen) {
     clear_recorded_window_messages();
     dispatch_main_command(888);
     EXPECT_TRUE(notification_sent(2, 1130)) << "the option reselects the tab that is open";
+    g_event_list_open = 0;
+    g_accounts_pane_open = 1;
+    clear_recorded_window_messages();
+    dispatch_main_command(889);
+    EXPECT_TRUE(notification_sent(1, 1132)) << "the Accounts tab is built again with the new tables";
+    g_accounts_pane_open = 0;
+    g_event_list_open = 1;
 
     // The event list chose the event itself: the dialog edits it and the list's count comes back.
     start_recording_dialogs();

@@ -5,4 +5,7 @@ void register_account_dialog_steps() {
     register_dialog_steps("accountinfo", &ACCOUNTINFO_DIALOG_STEPS);
     register_dialog_steps("div", &DIV_DIALOG_STEPS);
     register_dialog_steps("roptions", &ROPTIONS_DIALOG_STEPS);
+    register_dialog_steps("evalue", &EVALUE_DIALOG_STEPS);
+    register_dialog_steps("elist", &ELIST_DIALOG_STEPS);
+    register_dialog_steps("accrateinc", &ACCRATEINC_DIALOG_STEPS);
 }

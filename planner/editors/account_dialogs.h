@@ -1,5 +1,5 @@
 // The account editors' modal dialogs, opened through the dialog table by their template names: Account
-// Information (accountinfo), Dividend Information (div) and Optional Rate Components (roptions).
+// Information (accountinfo), Dividend Information (div), Optional Rate Components (roptions) and the pickers.
 #pragma once
 #include "planner/shell/dialog_table.h"
 
@@ -50,6 +50,10 @@ constexpr int ROPTIONS_HELP = 3;
 extern const DialogSteps ACCOUNTINFO_DIALOG_STEPS;
 extern const DialogSteps DIV_DIALOG_STEPS;
 extern const DialogSteps ROPTIONS_DIALOG_STEPS;
+// The pickers: value (evalue), list (elist) and rate increment (accrateinc).
+extern const DialogSteps EVALUE_DIALOG_STEPS;
+extern const DialogSteps ELIST_DIALOG_STEPS;
+extern const DialogSteps ACCRATEINC_DIALOG_STEPS;
 
 // Enters the steps of the account dialogs into the dialog table.
 void register_account_dialog_steps();
@@ -60,3 +64,4 @@ void register_account_dialogs();
 std::intptr_t open_accountinfo_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_div_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_roptions_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_picker_dialog(const char* name, void* instance, WindowHandle owner);

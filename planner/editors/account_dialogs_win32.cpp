@@ -26,9 +26,21 @@ std::intptr_t open_roptions_dialog(const char* name, void* instance, WindowHandl
     return run_dialog_template(instance, name, owner, account_dialog_proc<ROPTIONS_DIALOG_STEPS>);
 }
 
+// The three pickers share one open function: each finds its steps by its template name.
+std::intptr_t open_picker_dialog(const char* name, void* instance, WindowHandle owner) {
+    if (same_dialog_name(name, "evalue"))
+        return run_dialog_template(instance, name, owner, account_dialog_proc<EVALUE_DIALOG_STEPS>);
+    if (same_dialog_name(name, "elist"))
+        return run_dialog_template(instance, name, owner, account_dialog_proc<ELIST_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, account_dialog_proc<ACCRATEINC_DIALOG_STEPS>);
+}
+
 void register_account_dialogs() {
     register_account_dialog_steps();
     register_dialog("accountinfo", open_accountinfo_dialog);
     register_dialog("div", open_div_dialog);
     register_dialog("roptions", open_roptions_dialog);
+    register_dialog("evalue", open_picker_dialog);
+    register_dialog("elist", open_picker_dialog);
+    register_dialog("accrateinc", open_picker_dialog);
 }

@@ -9,6 +9,7 @@
 #include "planner/shell/text_copy.h"
 
 #include <cstdio>
+#include <cstring>
 
 const char* const ACCOUNT_LIST_HEADERS[ACCOUNT_LIST_COLUMNS] = {
     "Account", "Group", "P", "M", "A", "Account Type", "Rate", "Amount", "Order", "Initial Cost Basis",
@@ -142,4 +143,17 @@ int click_account_column(int column) {
     g_accounts_sort_kind = column;
     sort_accounts_by_kind(column);
     return column == 8 && *flag == 1 ? 1 : 0;
+}
+
+int named_groups_by_name(int32_t (&groups)[10]) {
+    int count = 0;
+    for (int g = 0; g < GROUP_COUNT; ++g)
+        if (std::strlen(g_group_names[g]) >= 2) groups[count++] = g;
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && std::strcmp(g_group_names[groups[j - 1]], g_group_names[groups[j]]) > 0; --j) {
+            const int32_t t = groups[j];
+            groups[j] = groups[j - 1];
+            groups[j - 1] = t;
+        }
+    return count;
 }

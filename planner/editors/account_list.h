@@ -26,3 +26,7 @@ int32_t* account_sort_flag(int kind);
 // Returns 1 when the "Sort by withdrawal order." box is to be checked (column 8 with its flag now 1), else 0;
 // other columns return 0 without sorting.
 int click_account_column(int column);
+
+// The groups 0..9 whose name has at least 2 characters, sorted by name (byte order; equal names keep their
+// group order), into `groups`; returns how many. The group combos of the account dialog and the list picker.
+int named_groups_by_name(int32_t (&groups)[10]);

@@ -3,6 +3,7 @@
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/account_edit.h"
 #include "planner/editors/account_edit_state.h"
+#include "planner/editors/account_list.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/shell/child_programs.h"
 #include "planner/shell/help_topic.h"
@@ -56,17 +57,7 @@ void read(WindowHandle dialog, int id, char* out, std::size_t size) {
 
 void fill_group_combo(WindowHandle dialog) {
     platform_reset_combo(dialog, ACCOUNTINFO_GROUP);
-    g_group_combo_entries = 0;
-    for (int g = 0; g < GROUP_COUNT; ++g)
-        if (std::strlen(g_group_names[g]) >= 2) g_group_combo_index[g_group_combo_entries++] = g;
-    // Insertion sort by name, so equal names keep their group order.
-    for (int i = 1; i < g_group_combo_entries; ++i)
-        for (int j = i; j > 0 && std::strcmp(g_group_names[g_group_combo_index[j - 1]],
-                                             g_group_names[g_group_combo_index[j]]) > 0; --j) {
-            int32_t t = g_group_combo_index[j];
-            g_group_combo_index[j] = g_group_combo_index[j - 1];
-            g_group_combo_index[j - 1] = t;
-        }
+    g_group_combo_entries = named_groups_by_name(g_group_combo_index);
     for (int i = 0; i < g_group_combo_entries; ++i)
         platform_add_combo_text(dialog, ACCOUNTINFO_GROUP, g_group_names[g_group_combo_index[i]]);
 }

@@ -8,8 +8,11 @@
 #include "planner/editors/account_list.h"
 #include "planner/editors/account_order.h"
 #include "planner/editors/account_pages.h"
+#include "planner/editors/account_picker_state.h"
+#include "planner/editors/account_row_changes.h"
 #include "planner/editors/account_row_picture.h"
 #include "planner/shell/colour_lightening.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
@@ -178,7 +181,56 @@ void draw_row(const DRAWITEMSTRUCT& item) {
     if (selected) SetDlgItemTextA(g_pane, 111, cells[0]);
 }
 
+// The right-click menu: one change for every selected row, through the pickers.
+void change_selected_rows() {
+    int rows[ACCOUNT_COUNT_MAX];
+    int count = 0;
+    for (int row = ListView_GetNextItem(g_list, -1, LVNI_SELECTED); row >= 0 && count < ACCOUNT_COUNT_MAX;
+         row = ListView_GetNextItem(g_list, row, LVNI_SELECTED)) {
+        ListView_SetItemState(g_list, row, LVIS_SELECTED | LVIS_FOCUSED, 15);
+        rows[count++] = row;
+        g_account_list_selection = row;
+    }
+    if (count == 0) return;
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, ROW_CHANGE_GROUP, "Change Group(s)");
+    AppendMenuA(menu, MF_STRING, ROW_CHANGE_TYPE, "Change Account Type(s)");
+    AppendMenuA(menu, MF_STRING, ROW_CHANGE_RATE, "Change Effective Rate(s)");
+    AppendMenuA(menu, MF_STRING, ROW_CHANGE_RATE_INCREMENT, "Set Incremental Percentage Rate(s)");
+    POINT at{};
+    GetCursorPos(&at);
+    const int choice = static_cast<int>(
+        TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_LEFTALIGN, at.x, at.y, g_pane, nullptr));
+    DestroyMenu(menu);
+    void* instance = program_instance();
+    switch (choice) {
+    case ROW_CHANGE_GROUP:
+    case ROW_CHANGE_TYPE:
+        g_picker_value = choice == ROW_CHANGE_GROUP ? 4 : 5;
+        open_dialog("elist", instance, g_pane);
+        if (g_picker_value == -2 || g_picker_value == -1) return;
+        change_account_rows(rows, count, choice, g_picker_value, 0.0f);
+        break;
+    case ROW_CHANGE_RATE:
+        g_picker_value = 3;
+        open_dialog("evalue", instance, g_pane);
+        if (g_picker_value == -2 || g_picker_value == -1) return;
+        change_account_rows(rows, count, choice, 0, g_picker_rate);
+        break;
+    case ROW_CHANGE_RATE_INCREMENT:
+        open_dialog("accrateinc", instance, g_pane);
+        change_account_rows(rows, count, choice, 0, g_picker_rate);
+        break;
+    default: return;
+    }
+    refill_accounts_list(g_accounts_sort_kind);
+}
+
 INT_PTR list_notification(const NMHDR& header, LPARAM lparam) {
+    if (header.code == NM_RCLICK) {
+        change_selected_rows();
+        return 1;
+    }
     if (header.code == LVN_COLUMNCLICK) {
         const int column = reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem;
         if (column >= 0 && column <= 8) {

@@ -2,6 +2,7 @@
 // tables as they were.
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/account_edit_state.h"
+#include "planner/editors/account_picker_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_reset.h"
@@ -64,8 +65,8 @@ TEST(Win32AccountDialogs, AccountInformationRefusesAShortNameAndAddsOnOk) {
     EXPECT_TRUE(open_after);
     ASSERT_EQ(g_account_count, 2);
     EXPECT_STREQ(g_accounts[1].name, "Brokerage");
-    EXPECT_EQ(g_accounts[1].initial_amount, 1000.0f);
-    EXPECT_EQ(g_accounts[1].initial_rate, 5.0f);
+    EXPECT_EQ(static_cast<float>(g_accounts[1].initial_amount), 1000.0f);
+    EXPECT_EQ(static_cast<float>(g_accounts[1].initial_rate), 5.0f);
     EXPECT_EQ(g_accounts[1].account_id, 101);
     EXPECT_NE(g_accounts[1].slot, 20);
     EXPECT_EQ(g_accountinfo_open, 0);
@@ -138,4 +139,41 @@ TEST(Win32AccountDialogs, DividendAndRateComponents) {
     EXPECT_EQ(g_account_basis_tax_share[20], 7010);
     EXPECT_EQ(g_account_rate_components_on[20], 1);
     EXPECT_FLOAT_EQ(g_account_interest_rate[20], 3.5f);
+}
+
+TEST(Win32AccountDialogs, PickersAnswerWhatWasChosen) {
+    one_account();
+    struct Case {
+        const char* name;
+        const char* title;
+        int mode;
+        int entry_id;
+        const char* text;  // typed into the entry, or null to choose entry 3 of the combo
+    } cases[] = {
+        {"evalue", "Enter a Value", 3, 200, "4.5"},
+        {"elist", "Choose from a List", 5, 200, nullptr},
+        {"accrateinc", "Enter Effective Rate Increment", 0, 101, "0.5"},
+    };
+    for (const Case& c : cases) {
+        g_picker_value = c.mode;
+        std::thread driver([&] {
+            HWND dialog = wait_for_window(c.title);
+            if (!dialog) return;
+            if (c.text) {
+                SetDlgItemTextA(dialog, c.entry_id, c.text);
+            } else {
+                SendDlgItemMessageA(dialog, c.entry_id, CB_SETCURSEL, 3, 0);
+            }
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(open_account_dialog_for_test(c.name), 1) << c.name;
+        driver.join();
+        if (c.mode == 3) {
+            EXPECT_EQ(g_picker_rate, 4.5f) << "the value picker's rate";
+        } else if (c.mode == 5) {
+            EXPECT_EQ(g_picker_value, ACCOUNT_RETIREMENT_SAVINGS) << "the list picker's type";
+        }
+    }
+    EXPECT_EQ(g_picker_rate, 0.5f) << "the rate increment";
+    EXPECT_EQ(g_scenario_options.incremental_rate_step, 0.5f);
 }
