@@ -42,4 +42,18 @@ TEST(AccountSlots, SlotsOutsideTheArraysAreReplaced) {
     EXPECT_EQ(distinct_slots().size(), 50u);
 }
 
+TEST(AccountSlots, LiveAccountsKeepTheirSlotsBeforeDuplicatesMove) {
+    reset_scenario();
+    g_account_count = 3;
+    g_accounts[0].slot = 5;
+    g_accounts[1].slot = 5;
+    g_accounts[2].slot = 49;  // a live account: the duplicate must not take its slot
+    repair_account_slots();
+    EXPECT_EQ(g_accounts[0].slot, 5);
+    EXPECT_EQ(g_accounts[1].slot, 48);
+    EXPECT_EQ(g_accounts[2].slot, 49);
+    EXPECT_EQ(distinct_slots().size(), 50u);
+    g_account_count = 0;
+}
+
 }  // namespace

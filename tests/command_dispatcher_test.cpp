@@ -18,6 +18,7 @@
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
+#include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_picker_state.h"
 #include "tests/dialog_recorder.h"
 #include "platform/headless/file_dialog_log.h"
@@ -330,11 +331,41 @@ TEST_F(Dispatcher, ExitPostsCloseAndAboutOpensItsDialog) {
 }
 
 TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
-    for (int id : {7, 10, 13, 101, 200, 401, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
+    for (int id : {7, 10, 13, 101, 401, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_TRUE(recorded_file_dialogs().empty());
     EXPECT_TRUE(recorded_launches().empty());
     EXPECT_EQ(g_scenario_changed, 0);
+}
+
+// Add Account opens the Account Information dialog, then shows the Accounts tab; a full table is refused before
+// the dialog, and every request leaves the next one an add.
+TEST_F(Dispatcher, AddAccountOpensTheDialogUnlessTheTableIsFull) {
+    struct Case {
+        int count;
+        int mode;
+        bool opens;
+    } cases[] = {{0, ACCOUNT_EDIT_ADD, true}, {49, ACCOUNT_EDIT_IMPORTED, true}, {50, ACCOUNT_EDIT_ADD, false},
+                 {50, ACCOUNT_EDIT_IMPORTED, false}, {50, ACCOUNT_EDIT_EXISTING, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("count " + std::to_string(c.count) + " mode " + std::to_string(c.mode));
+        reset_scenario();
+        g_account_count = static_cast<int16_t>(c.count);
+        g_account_edit_mode = c.mode;
+        clear_recorded_boxes();
+        clear_recorded_window_messages();
+        start_recording_dialogs();
+        dispatch_main_command(200);
+        EXPECT_EQ(recorded_dialogs().size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(notification_sent(1, 1015), c.opens);
+        if (!c.opens) {
+            ASSERT_EQ(recorded_boxes().size(), 1u);
+            EXPECT_EQ(recorded_boxes()[0].text, "Maximum number of accounts reached!");
+            EXPECT_EQ(recorded_boxes()[0].caption, "Account Warning");
+        }
+        EXPECT_EQ(g_account_edit_mode, ACCOUNT_EDIT_ADD);
+    }
+    g_account_count = 0;
 }
 
 TEST_F(Dispatcher, ScenarioGroupChangeRedoesTheReportOnceAndNeverRecurses) {
@@ -444,6 +475,13 @@ TEST_F(Dispatcher, OptionDialogsShowTheirChangesInThePaneThatIsOpen) {
     clear_recorded_window_messages();
     dispatch_main_command(888);
     EXPECT_TRUE(notification_sent(2, 1130)) << "the option reselects the tab that is open";
+    g_event_list_open = 0;
+    g_accounts_pane_open = 1;
+    clear_recorded_window_messages();
+    dispatch_main_command(889);
+    EXPECT_TRUE(notification_sent(1, 1132)) << "the Accounts tab is built again with the new tables";
+    g_accounts_pane_open = 0;
+    g_event_list_open = 1;
 
     // The event list chose the event itself: the dialog edits it and the list's count comes back.
     start_recording_dialogs();

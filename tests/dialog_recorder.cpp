@@ -19,7 +19,8 @@ std::vector<std::string>& recorded_dialogs() { return g_opened; }
 void start_recording_dialogs() {
     g_opened.clear();
     g_action = nullptr;
-    for (const char* name : {"mrw", "mrdtable", "rule", "aa", "about", "changef"}) register_dialog(name, record_dialog);
+    for (const char* name : {"mrw", "mrdtable", "rule", "aa", "about", "changef", "accountinfo"})
+        register_dialog(name, record_dialog);
 }
 
 void set_dialog_action(std::function<void(const std::string&)> action) { g_action = std::move(action); }

@@ -35,7 +35,8 @@ TEST_F(NumberInput, ParsesInRangeValuesAndKeepsTheCallersText) {
         {"65.5", 1, 1.0f, 120.0f, 65.5f},
         {"1", 1, 1.0f, 120.0f, 1.0f},          // bounds are in range
         {"120", 1, 1.0f, 120.0f, 120.0f},
-        {"abc", 1, 0.0f, 10.0f, 0.0f},         // no number reads as 0
+        {"", 1, 0.0f, 10.0f, 0.0f},            // an empty field reads 0 where 0 is in range
+        {" 12.5  ", 1, 0.0f, 100.0f, 12.5f},   // blanks around the number are allowed
         {"42", 0, 1.0f, 100.0f, 42.0f},
         {"7.9", 0, 1.5f, 7.5f, 7.0f},          // integer mode: whole value, whole bounds
     };
@@ -70,6 +71,15 @@ TEST_F(NumberInput, OutOfRangeShowsTheAmountAgeOrRateMessage) {
         {"-200000000", 1, -100000000.0f, 100000000.0f, 69, "AMOUNT ERROR",
          "This amount must be greater than -100000000.00 and less than 100000000.00.", false, 0.0f},
         {"101", 0, 0.0f, 100.0f, 0, "RATE ERROR", "This rate must be greater than 0.000 and less than 100.000.",
+         false, 0.0f},
+        // A text that is no number is refused, even when its leading digits or 0 would be in range.
+        {"12x5", 1, 0.0f, 100.0f, 0, "AMOUNT ERROR", "This amount must be greater than 0.00 and less than 100.00.",
+         false, 0.0f},
+        {"abc", 1, 0.0f, 10.0f, 0, "AMOUNT ERROR", "This amount must be greater than 0.00 and less than 10.00.",
+         false, 0.0f},
+        {"", 1, 1.0f, 10.0f, 0, "AMOUNT ERROR", "This amount must be greater than 1.00 and less than 10.00.",
+         false, 0.0f},
+        {"4a", 0, 0.0f, 100.0f, 0, "RATE ERROR", "This rate must be greater than 0.000 and less than 100.000.",
          false, 0.0f},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,11 @@
 // scenario_run: opens a scenario file with the planner's reader, runs the projection headless and writes the
 // result lines (mode 0), the run's result file (mode 1) or the print file's lines (mode 2) to a text file; then
 // runs one menu command and saves the scenario when asked. With --event-list it writes the Scenario pane's
-// event list instead, without a run; the result summaries' commands write the Reports viewer's list, and --drill
-// the drill-down list of one cell.
+// event list instead, without a run, and --account-pages the Accounts tab's files; the result summaries'
+// commands write the Reports viewer's list, and --drill the drill-down list of one cell.
+#include "planner/editors/account_list.h"
+#include "planner/editors/account_pages.h"
+#include "planner/editors/account_totals.h"
 #include "planner/editors/event_description.h"
 #include "planner/engine/random_rates.h"
 #include "planner/engine/run_driver.h"
@@ -39,6 +42,7 @@ const char* const USAGE =
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
+    "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "--event-list writes each row of the Scenario pane's list as its event slot (-1: the initial-rates line),\n"
     "a tab and its text.\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n"
@@ -56,6 +60,18 @@ bool write_lines(const std::string& path, const std::vector<std::string>& lines)
     if (!out) return false;
     for (const std::string& line : lines) out << line << '\n';
     return static_cast<bool>(out);
+}
+
+// The Accounts tab's files of the scenario sorted by `kind`, and its three field texts in `out_path`.
+int write_account_tab(long kind, const std::string& out_path) {
+    sum_accounts_by_type();
+    sort_accounts_by_kind(static_cast<int>(kind));
+    AccountListFields fields;
+    write_account_pages(g_data_folder, fields);
+    std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+    out << "Number of Accounts:\t" << fields.count << "\nTotal:\t" << fields.total << "\nPortfolio ROR:\t"
+        << fields.rate << "\n";
+    return out ? 0 : fail("OUT.txt cannot be written");
 }
 
 bool copy_file_text(const std::string& from, const std::string& to) {
@@ -102,7 +118,7 @@ bool parse_pane_size(const char* text, long* width, long* height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1;
+    long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1, account_kind = -1;
     long graph_tab = -1, pane_width = 800, pane_height = 600;
     long drill_category = 0, drill_column = 0, drill_year = 0;
     bool drill = false, drill_from_results = false, drill_percent = false;
@@ -152,6 +168,8 @@ int main(int argc, char** argv) {
             drill_from_results = true;
         } else if (arg == "--percent") {
             drill_percent = true;
+        } else if (arg == "--account-pages" && has_value) {
+            if (!parse_tool_number(argv[++i], 0, 8, &account_kind)) return fail("--account-pages wants a sort kind 0 to 8");
         } else if (arg == "--file" && has_value) {
             files.push_back(argv[++i]);
         } else if (arg == "--answers" && has_value) {
@@ -197,6 +215,10 @@ int main(int argc, char** argv) {
         if (!out) return fail("OUT.txt cannot be written");
         for (const RecordedListLine& row : event_list_lines()) out << row.event_index << '\t' << row.text << '\n';
         return out ? 0 : fail("OUT.txt cannot be written");
+    }
+    if (account_kind >= 0) {
+        if (out_path.empty()) return fail("--account-pages wants OUT.txt");
+        return write_account_tab(account_kind, out_path);
     }
 
     if (seed >= 0) seed_random_generator(static_cast<uint64_t>(seed));

@@ -5,6 +5,7 @@
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/calculators/trade_settings.h"
 #include "planner/editors/editor_dialogs.h"
+#include "planner/editors/account_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/reports/drill_dialog_steps.h"
@@ -170,6 +171,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_editor_dialogs();
     register_report_dialogs();
     register_loan_calculator_dialogs();
+    register_account_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();

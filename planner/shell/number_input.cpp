@@ -20,16 +20,33 @@ struct ReadNumber {
     std::int32_t whole;  // integer mode
 };
 
+// A number text: blanks around it are allowed, an empty text reads 0; anything else after the number ("12x5")
+// makes it no number.
+bool read_decimal(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    if (end == text) {
+        while (*text == ' ' || *text == '\t') ++text;
+        value = 0.0;
+        return *text == '\0';
+    }
+    while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n') ++end;
+    return *end == '\0';
+}
+
 ReadNumber read_number(const char* text, int is_float, float min, float max) {
     ReadNumber n{false, 0.0f, 0};
     if (!text) text = "";
+    double value = 0.0;
+    const bool is_number = read_decimal(text, value);
     if (is_float) {
-        n.value = static_cast<float>(std::strtod(text, nullptr));
-        n.in_range = min <= n.value && n.value <= max;
+        n.value = static_cast<float>(value);
+        n.in_range = is_number && min <= n.value && n.value <= max;
     } else {
         long whole = std::strtol(text, nullptr, 10);
         n.whole = static_cast<std::int32_t>(whole);
-        n.in_range = static_cast<long>(static_cast<int>(min)) <= whole && whole <= static_cast<long>(static_cast<int>(max));
+        n.in_range = is_number && static_cast<long>(static_cast<int>(min)) <= whole &&
+                     whole <= static_cast<long>(static_cast<int>(max));
     }
     return n;
 }

@@ -11,7 +11,7 @@ constexpr int RANGE_MESSAGE_WITH_BOUNDS = 2000;
 // to an int32_t). In range (min <= value <= max, the bounds taken whole in integer mode): stores the value and
 // returns 1. Otherwise shows the amount message (or, for a float with age 70 or more, the life-expectancy
 // table message, and then the value is stored all the same) or the integer rate message under the caption
-// and returns 0. A text that is no number reads as 0. The caller's text is not changed.
+// and returns 0. An empty text reads as 0; a text that is no number ("12x5") is out of range. The caller's text is not changed.
 int parse_number_in_range(const char* text, void* out, int is_float, float min, float max, int age,
                           const char* caption);
 

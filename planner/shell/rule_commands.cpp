@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int ACCOUNTS_REFILLED_CODE = 1132;
+
 void asset_allocation_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_ASSET_ALLOCATION);
@@ -34,7 +36,8 @@ void required_minimum_distribution_options() {
         describe_events();
         select_tab_with_code(2, 1047);
     }
-    // An open Accounts pane shows the tables the accounts use once it is built again.
+    // An open Accounts pane is built again, so its list shows the tables the accounts use now.
+    if (g_accounts_pane_open) select_tab_with_code(1, ACCOUNTS_REFILLED_CODE);
     platform_repaint_window(g_main_window);
 }
 

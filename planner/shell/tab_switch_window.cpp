@@ -2,6 +2,7 @@
 #include "planner/shell/main_window_procs.h"
 
 #include "planner/editors/account_totals.h"
+#include "planner/editors/accounts_pane.h"
 #include "planner/engine/event_order.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
@@ -9,12 +10,14 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/list_panes.h"
 #include "planner/shell/graph_tab_state.h"
+#include "planner/shell/list_panes.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/menu_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/projection.h"
 #include "planner/shell/rmd_event_refresh.h"
 #include "planner/shell/settings_files.h"
+#include "planner/shell/startup_state.h"
 #include "planner/shell/tab_requests.h"
 #include "planner/shell/tab_strip.h"
 #include "planner/shell/text_copy.h"
@@ -80,8 +83,23 @@ HWND create_plot1_pane(DLGPROC proc) {
 
 HWND create_graph_pane() { return create_plot1_pane(plot1_dialog_proc); }
 
-// The Accounts and Scenario tabs show an empty pane until their panes are part of the program.
+// The Scenario tab shows an empty pane until its pane is part of the program.
 HWND create_empty_pane() { return create_plot1_pane(empty_pane_dialog_proc); }
+
+// The Accounts tab: its pane in the tab area with the account list, laid out with the net-worth lines.
+void create_accounts_tab() {
+    HWND pane = as_window(create_accounts_pane(g_hinstance, g_main_window));
+    if (!pane) {
+        create_empty_pane();
+        return;
+    }
+    place_pane(pane);
+    ShowWindow(pane, SW_SHOW);
+    g_current_pane = g_display_pane = g_accounts_pane = pane;
+    g_accounts_pane_open = 1;
+    g_accounts_list_view = create_accounts_list(pane, g_hinstance, 0, 0, g_pane_width - 20, g_list_height);
+    layout_accounts_pane(g_main_window);
+}
 
 void show_start_pane_once() {
     if (g_skip_start_pane == 1) g_start_pane_done = 1;
@@ -163,11 +181,16 @@ void list_tab(int tab, int left_tab) {
     rebuild_tab_strip();
     select_and_highlight(tab);
     g_recalc_needed = 1;
+    g_accounts_pane_open = 0;
+    g_accounts_pane = g_accounts_list_view = nullptr;
     if (tab == 3) {
         results_tab();
     } else {
         project_scenario();
-        create_empty_pane();
+        if (tab == 1)
+            create_accounts_tab();
+        else
+            create_empty_pane();
     }
     drop_previous_pane(left_tab);
     if (tab == 1) refresh_stale_rmd_events();

@@ -3,6 +3,7 @@
 // answers, files and program starts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -370,4 +371,53 @@ TEST(HeadlessDrivers, SummaryReportsWriteTheViewersListAndDrillsListTheCell) {
                                                                     "   \t_______________ ",
                                                                     "Total  \t      $1,578.91"}));
     EXPECT_EQ(run_tool(data, "scenario_run", {"--drill", "9,5", scenario, data, drill}).status, 2);
+}
+
+// The Accounts tab's files of a shipped scenario sorted by name, and its three field texts.
+TEST(HeadlessDrivers, AccountPagesOfAShippedScenario) {
+    std::string data = make_folder();
+    ToolRun run = run_tool(data, "scenario_run", {"--account-pages", "0", SHIPPED + "Example1.qar", data,
+                                                  data + "fields.txt"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string fields = file_text(data + "fields.txt");
+    EXPECT_TRUE(has_lines_in_order(fields, {"Number of Accounts:\t 5", "Total:\t$51,000.00"})) << fields;
+    EXPECT_NE(fields.find("Portfolio ROR:\t"), std::string::npos);
+    const std::vector<std::string> ids = lines_of(file_text(data + "accinf.tmp"));
+    ASSERT_EQ(ids.size(), 6u);
+    EXPECT_EQ(ids[0], "5");
+    for (std::size_t i = 2; i < ids.size(); ++i) {
+        std::string previous = ids[i - 1].substr(ids[i - 1].find(' ') + 1);
+        std::string name = ids[i].substr(ids[i].find(' ') + 1);
+        for (char& c : previous) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_LE(previous, name) << "kind 0 with its first flag sorts by name ascending";
+    }
+    const std::vector<std::string> screen = lines_of(file_text(data + "spage1"));
+    ASSERT_EQ(screen.size(), 8u);
+    EXPECT_EQ(screen[1], "---------------------------");
+    EXPECT_EQ(screen.back(), "Dooooone");
+    EXPECT_TRUE(std::filesystem::exists(data + "apage4"));
+
+    ToolRun bad = run_tool(data, "scenario_run", {"--account-pages", "9", SHIPPED + "Example1.qar", data,
+                                                  data + "fields.txt"});
+    EXPECT_EQ(bad.status, 2);
+}
+
+// Add Account typed into the Account Information dialog: saved, the account is in the Accounts tab's id list.
+TEST(HeadlessDrivers, AddAccountReachesTheAccountPages) {
+    std::string data = make_folder();
+    ToolRun dialog = run_tool(data, "dialog_run",
+                              {"--date", "2026-12-27", "--command", "200", "--save", data + "added.qar",
+                               SHIPPED + "Example1.qar", data, "accountinfo", "104=Ab", "105=2500", "106=1.5", "!101",
+                               "104=Emergency fund", "!101"});
+    ASSERT_EQ(dialog.status, 0) << dialog.output;
+    EXPECT_TRUE(has_lines_in_order(dialog.output, {"Account Name Error: An account name must have at least 3 characters.  ",
+                                                   "closed", "name=Emergency fund", "count=6"}))
+        << dialog.output;
+    ToolRun pages = run_tool(data, "scenario_run", {"--account-pages", "0", data + "added.qar", data,
+                                                    data + "fields.txt"});
+    ASSERT_EQ(pages.status, 0) << pages.output;
+    const std::string ids = file_text(data + "accinf.tmp");
+    EXPECT_EQ(ids.rfind("6\n", 0), 0u) << ids;
+    EXPECT_NE(ids.find(" Emergency fund "), std::string::npos) << ids;
 }

@@ -8,8 +8,10 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <commctrl.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,6 +47,14 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
     std::fclose(f);
 }
 
+// The small scenario in the data folder under `name`, the current scenario of an accepted finance.dat.
+std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
+    std::string scenario = data.file(name);
+    write_scenario(scenario);
+    write_accepted_finance_dat(data, scenario);
+    return scenario;
+}
+
 std::vector<AutoAnswer> usual_answers() { return {{PRINTER_WARNING, "OK"}}; }
 
 // The small scenario under the data folder's scenarios folder with the agreement accepted; returns its path.
@@ -68,6 +78,27 @@ bool title_becomes(PlannerProcess& planner, const std::string& title, int timeou
         Sleep(100);
     }
     return false;
+}
+
+// Shows the Accounts tab as a user's choice in the tab strip does: the strip moves its focus to tab 1, selects
+// it and tells the main window.
+void show_accounts_tab(HWND main_window) {
+    HWND tabs = FindWindowExA(main_window, nullptr, "SysTabControl32", nullptr);
+    ASSERT_NE(tabs, nullptr);
+    PostMessageA(tabs, TCM_SETCURFOCUS, 1, 0);
+}
+
+// The Accounts list of the process's main window once it holds `count` rows; null on time-out.
+HWND wait_for_accounts_list(HWND main_window, int count, int timeout_ms = 15000) {
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+        for (HWND pane = FindWindowExA(main_window, nullptr, nullptr, nullptr); pane;
+             pane = FindWindowExA(main_window, pane, nullptr, nullptr)) {
+            HWND list = FindWindowExA(pane, nullptr, "SysListView32", nullptr);
+            if (list && IsWindowVisible(list) && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count) return list;
+        }
+        Sleep(100);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -190,9 +221,7 @@ TEST(Win32Planner, CommandsOpenSaveAndToggleAndTheBusyCheckRefuses) {
 
 TEST(Win32Planner, CloseAsksAboutChangesAndStaysOpenWhenCancelledOrTheSaveFails) {
     PrivateDataFolder data;
-    std::string scenario = data.file("scenarios\\changed.qar");
-    write_scenario(scenario);
-    write_accepted_finance_dat(data, scenario);
+    std::string scenario = accepted_scenario(data, "scenarios\\changed.qar");
     PlannerProcess planner(scenario, usual_answers());
     HWND window = planner.wait_for_main_window("Nestward - " + scenario);
     ASSERT_NE(window, nullptr) << planner.title();
@@ -233,7 +262,7 @@ TEST(Win32Planner, CloseAsksAboutChangesAndStaysOpenWhenCancelledOrTheSaveFails)
 
 TEST(Win32Planner, AssetAllocationCommandOpensItsDialogAndCancelChangesNothing) {
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "options.qar");
+    std::string scenario = accepted_scenario(data, "scenarios\\options.qar");
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
 
@@ -255,6 +284,37 @@ TEST(Win32Planner, AssetAllocationCommandOpensItsDialogAndCancelChangesNothing) 
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
+TEST(Win32Planner, AccountsTabListsTheAccountsAndAddAccountAddsOne) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\accounts.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    HWND window = planner.wait_for_main_window("Nestward - " + scenario);
+    ASSERT_NE(window, nullptr) << planner.title();
+    planner.wait_until_started();
+    show_accounts_tab(window);
+    ASSERT_NE(wait_for_accounts_list(window, 1), nullptr) << "one list item per account";
+
+    planner.post_command(200);
+    HWND dialog = planner.wait_for_dialog("Account Information");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    SetDlgItemTextA(dialog, 104, "Brokerage");
+    SetDlgItemTextA(dialog, 105, "2500");
+    SetDlgItemTextA(dialog, 106, "6");
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
+    EXPECT_NE(wait_for_accounts_list(window, 2), nullptr) << "the rebuilt tab lists the new account";
+    std::FILE* ids = std::fopen(data.file("accinf.tmp").c_str(), "r");
+    ASSERT_NE(ids, nullptr);
+    char text[400] = "";
+    text[std::fread(text, 1, sizeof text - 1, ids)] = '\0';
+    std::fclose(ids);
+    EXPECT_NE(std::string(text).find(" Brokerage "), std::string::npos) << text;
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
 // Not a test: keeps the planner open on a small scenario while scripts/screenshot.sh takes its picture. The
 // script names a folder in NESTWARD_SCREENSHOT_DIR; "ready" there gets the window's rectangle, and the planner
 // closes once "done" appears.
@@ -263,33 +323,36 @@ TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
     ASSERT_GT(GetEnvironmentVariableA("NESTWARD_SCREENSHOT_DIR", folder, sizeof folder), 0u);
     std::string exchange = std::string(folder) + "\\";
     PrivateDataFolder data;
-    std::string scenario = data.file("scenarios\\retirement.qar");
-    write_scenario(scenario);
-    write_accepted_finance_dat(data, scenario);
+    std::string scenario = accepted_scenario(data, "scenarios\\retirement.qar");
     PlannerProcess planner("\"" + scenario + "\"", usual_answers());
     HWND window = planner.wait_for_main_window("Nestward - " + scenario);
     ASSERT_NE(window, nullptr) << planner.title();
     planner.wait_until_started();
+    // The tab the picture shows: 0 the start, 1 Accounts (chosen as the user's click does), 3 Results (three
+    // tabs to the right of the start).
+    char tab[8] = "";
+    GetEnvironmentVariableA("NESTWARD_SCREENSHOT_TAB", tab, sizeof tab);
+    if (tab[0] == '1') {
+        show_accounts_tab(window);
+        ASSERT_NE(wait_for_accounts_list(window, 1), nullptr);
+        Sleep(500);
+    } else if (tab[0] == '3') {
+        HWND tabs = FindWindowExA(window, nullptr, "SysTabControl32", nullptr);
+        for (int i = 0; i < 3 && tabs; ++i) {
+            PostMessageA(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+            Sleep(1500);
+        }
+        Sleep(1000);
+    }
     RECT r = {};
     GetWindowRect(window, &r);
-    // Two pictures: the start, then the Results tab (three tabs to the right); each "ready" file gets the
-    // window's rectangle and the picture is taken until the matching "done" appears.
-    for (const char* suffix : {"", "2"}) {
-        if (*suffix) {
-            HWND tabs = FindWindowExA(window, nullptr, "SysTabControl32", nullptr);
-            for (int i = 0; i < 3 && tabs; ++i) {
-                PostMessageA(tabs, WM_KEYDOWN, VK_RIGHT, 0);
-                Sleep(1500);
-            }
-            Sleep(1000);
-        }
-        std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
-        ASSERT_NE(ready, nullptr);
-        std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-        std::fclose(ready);
-        MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready" + suffix).c_str());
-        for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done" + suffix); waited += 200) Sleep(200);
-    }
+    // "ready" gets the window's rectangle; the picture is taken until "done" appears.
+    std::FILE* ready = std::fopen((exchange + "ready.tmp").c_str(), "w");
+    ASSERT_NE(ready, nullptr);
+    std::fprintf(ready, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+    std::fclose(ready);
+    MoveFileA((exchange + "ready.tmp").c_str(), (exchange + "ready").c_str());
+    for (int waited = 0; waited < 60000 && !file_exists_at(exchange + "done"); waited += 200) Sleep(200);
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(planner.wait_for_exit());
 }

@@ -1,0 +1,43 @@
+// The account commands of the main window: Add Account (also the Accounts pane's Add and Edit).
+#include "planner/shell/command_handlers.h"
+
+#include "planner/editors/account_edit_state.h"
+#include "planner/shell/command_dispatcher.h"
+#include "planner/shell/command_ids.h"
+#include "planner/shell/command_steps.h"
+#include "planner/shell/dialog_table.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/projection.h"
+#include "planner/shell/scenario_tables.h"
+
+namespace {
+
+constexpr int ACCOUNTS_TAB = 1;
+constexpr int ACCOUNT_ADDED_TAB_CODE = 1015;
+
+void add_or_edit_account() {
+    if (raise_open_dialogs()) return;
+    // Every way of adding stops at a full table, before the dialog could place a row beyond it.
+    if (g_account_edit_mode != ACCOUNT_EDIT_EXISTING && g_account_count >= ACCOUNT_COUNT_MAX) {
+        warning_box("Maximum number of accounts reached!", "Account Warning");
+        return;
+    }
+    if (open_dialog("accountinfo", g_hinstance, g_main_window) == 0) return;
+    project_scenario();
+    select_tab_with_code(ACCOUNTS_TAB, ACCOUNT_ADDED_TAB_CODE);
+}
+
+}  // namespace
+
+std::int32_t handle_account_command(int command) {
+    switch (command) {
+    case CMD_ADD_ACCOUNT:
+        add_or_edit_account();
+        // The next request opens the dialog for a new account, whatever this one asked.
+        g_account_edit_mode = ACCOUNT_EDIT_ADD;
+        break;
+    default: return COMMAND_NOT_HANDLED;
+    }
+    return 0;
+}

@@ -1,0 +1,172 @@
+// What the small pickers show and answer: the value picker (evalue), the list picker (elist) and the rate
+// increment (accrateinc). The caller sets g_picker_value to the mode first and reads the answer after.
+#include "planner/editors/account_check.h"
+#include "planner/editors/account_combo.h"
+#include "planner/editors/account_dialogs.h"
+#include "planner/editors/account_list.h"
+#include "planner/editors/account_picker_state.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/number_input.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/record_fields.h"
+#include "planner/shell/scenario_tables.h"
+#include "platform/combo_box.h"
+#include "platform/dialog_fields.h"
+#include "platform/dialog_text.h"
+#include "platform/message_box.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int PICKER_PROMPT = 100;
+constexpr int PICKER_ENTRY = 200;  // the edit of evalue, the combo of elist
+constexpr int ACCRATEINC_RATE = 101;
+constexpr int PICK_ACCOUNT = 3, PICK_GROUP = 4, PICK_TYPE = 5;
+constexpr int CANCELLED_VALUE = -1, CANCELLED_LIST = -2;
+
+int g_picker_mode = 0;
+int g_group_entries = 0;
+
+void refuse(WindowHandle dialog, const char* text) {
+    show_message_box(dialog, text, "Account Warning", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+}
+
+void init_evalue_dialog(WindowHandle dialog) {
+    g_picker_dialog_open = 1;
+    g_picker_mode = g_picker_value;
+    static const char* const PROMPTS[] = {"", "Enter new start age for selected items.",
+                                          "Enter new end age for selected items.",
+                                          "Enter new effective rate for selected items."};
+    if (g_picker_mode >= 1 && g_picker_mode <= 3) platform_set_control_text(dialog, PICKER_PROMPT, PROMPTS[g_picker_mode]);
+}
+
+int evalue_dialog_command(WindowHandle dialog, int control_id, int) {
+    if (control_id == DIALOG_OK) {
+        char text[8];
+        text[0] = '\0';
+        platform_read_control_text(dialog, PICKER_ENTRY, text, sizeof text);
+        if (g_picker_mode == PICK_ACCOUNT) {
+            float rate = 0.0f;
+            if (!parse_number_in_range(text, &rate, 1, -200.0f, 200.0f, 0, "RATE ERROR")) return DIALOG_STAYS_OPEN;
+            g_picker_rate = rate;
+            g_picker_value = g_picker_mode;
+        } else {
+            std::int32_t whole = 0;
+            if (!parse_number_in_range(text, &whole, 0, 0.0f, 120.0f, 0, "AGE ERROR")) return DIALOG_STAYS_OPEN;
+            g_picker_value = whole;
+        }
+        g_picker_dialog_open = 0;
+        return DIALOG_OK;
+    }
+    if (control_id == DIALOG_CANCEL) {
+        g_picker_value = CANCELLED_VALUE;
+        g_picker_dialog_open = 0;
+        return DIALOG_OK;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void fill_group_entries(WindowHandle dialog) {
+    g_group_entries = named_groups_by_name(g_picker_group_index);
+    for (int i = 0; i < g_group_entries; ++i)
+        platform_add_combo_text(dialog, PICKER_ENTRY, g_group_names[g_picker_group_index[i]]);
+}
+
+void init_elist_dialog(WindowHandle dialog) {
+    g_picker_dialog_open = 1;
+    g_picker_mode = g_picker_value;
+    platform_reset_combo(dialog, PICKER_ENTRY);
+    switch (g_picker_mode) {
+    case PICK_ACCOUNT:
+        platform_set_control_text(dialog, PICKER_PROMPT, "Choose a new account for selected items.");
+        fill_account_combo(dialog, PICKER_ENTRY, ACCOUNT_COMBO_NO_SELECTION);
+        break;
+    case PICK_GROUP:
+        platform_set_control_text(dialog, PICKER_PROMPT, "Choose a new group for selected items.");
+        fill_group_entries(dialog);
+        break;
+    case PICK_TYPE:
+        platform_set_control_text(dialog, PICKER_PROMPT, "Choose a new account type for selected items.");
+        for (const char* name : ACCOUNT_TYPE_NAMES) platform_add_combo_text(dialog, PICKER_ENTRY, name);
+        break;
+    default: break;
+    }
+    platform_set_combo_selection(dialog, PICKER_ENTRY, 0);
+}
+
+// The answer of OK, or DIALOG_STAYS_OPEN after a refusal. Nothing chosen answers as a cancel.
+int elist_answer(WindowHandle dialog) {
+    const int entry = platform_get_combo_selection(dialog, PICKER_ENTRY);
+    switch (g_picker_mode) {
+    case PICK_ACCOUNT: {
+        const int row = entry - 1;
+        if (row < 0 || row >= g_account_count) return CANCELLED_LIST;
+        const AccountRecord& a = g_accounts[row];
+        if (a.account_type == ACCOUNT_ASSET) {
+            refuse(dialog, "You cannot select an account that is an Asset Type!");
+            return DIALOG_STAYS_OPEN;
+        }
+        if (!check_event_account(dialog, row, ACCOUNT_USE_GENERAL)) return DIALOG_STAYS_OPEN;
+        if (a.account_type == ACCOUNT_EQUITY) {
+            refuse(dialog, "You cannot select an account that is an Equity Type!");
+            return DIALOG_STAYS_OPEN;
+        }
+        if (a.slot >= 0 && a.slot < ACCOUNT_COUNT_MAX && g_account_aa_withdrawal[a.slot] == 1) {
+            refuse(dialog, "You cannot select an account that is part of an Asset Allocation!");
+            return DIALOG_STAYS_OPEN;
+        }
+        return a.account_id;
+    }
+    case PICK_GROUP: return entry >= 0 && entry < g_group_entries ? g_picker_group_index[entry] : CANCELLED_LIST;
+    case PICK_TYPE: return entry >= 0 && entry < ACCOUNT_TYPE_COUNT ? entry : CANCELLED_LIST;
+    default: return CANCELLED_VALUE;
+    }
+}
+
+int elist_dialog_command(WindowHandle dialog, int control_id, int) {
+    if (control_id == DIALOG_OK) {
+        const int answer = elist_answer(dialog);
+        if (answer == DIALOG_STAYS_OPEN) return DIALOG_STAYS_OPEN;
+        g_picker_value = answer;
+        g_picker_dialog_open = 0;
+        return DIALOG_OK;
+    }
+    if (control_id == DIALOG_CANCEL) {
+        g_picker_value = CANCELLED_LIST;
+        g_picker_dialog_open = 0;
+        return DIALOG_OK;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
+void init_accrateinc_dialog(WindowHandle dialog) {
+    g_accrateinc_open = 1;
+    platform_set_control_text(dialog, ACCRATEINC_RATE, "0.00");
+}
+
+int accrateinc_dialog_command(WindowHandle dialog, int control_id, int) {
+    if (control_id != DIALOG_OK) return DIALOG_STAYS_OPEN;  // it ends only through OK
+    char text[10];
+    text[0] = '\0';
+    platform_read_control_text(dialog, ACCRATEINC_RATE, text, sizeof text);
+    float rate = 0.0f;
+    if (!parse_number_in_range(text, &rate, 1, -200.0f, 200.0f, 0, "RATE ERROR")) return DIALOG_STAYS_OPEN;
+    g_picker_rate = rate;
+    g_incremental_rates_active = 1;
+    g_scenario_options.incremental_rate_step = rate;
+    g_accrateinc_open = 0;
+    return DIALOG_OK;
+}
+
+void list_picker_answer(RecordFieldSink sink) {
+    list_int_field("picker_value", g_picker_value, sink);
+    list_float_field("picker_rate", g_picker_rate, sink);
+}
+
+}  // namespace
+
+const DialogSteps EVALUE_DIALOG_STEPS = {init_evalue_dialog, evalue_dialog_command, list_picker_answer};
+const DialogSteps ELIST_DIALOG_STEPS = {init_elist_dialog, elist_dialog_command, list_picker_answer};
+const DialogSteps ACCRATEINC_DIALOG_STEPS = {init_accrateinc_dialog, accrateinc_dialog_command, list_picker_answer};
