@@ -57,14 +57,6 @@ std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
 
 std::vector<AutoAnswer> usual_answers() { return {{PRINTER_WARNING, "OK"}}; }
 
-// The small scenario under the data folder's scenarios folder with the agreement accepted; returns its path.
-std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
-    std::string scenario = data.file((std::string("scenarios\\") + name).c_str());
-    write_scenario(scenario);
-    write_accepted_finance_dat(data, scenario);
-    return scenario;
-}
-
 // Waits for the main window on the scenario and for the end of start-up.
 bool started_on(PlannerProcess& planner, const std::string& scenario) {
     if (!planner.wait_for_main_window("Nestward - " + scenario)) return false;
@@ -361,7 +353,7 @@ TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
 // field, Escape closes it and the command opens it again.
 TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "summary.qar");
+    std::string scenario = accepted_scenario(data, "scenarios\\summary.qar");
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
 
@@ -388,7 +380,7 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
 // The Results tab shows the run's lines in its pane; Go To with letters shows the age error and the list stays.
 TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "results.qar");
+    std::string scenario = accepted_scenario(data, "scenarios\\results.qar");
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
     HWND tabs = FindWindowExA(planner.main_window(), nullptr, "SysTabControl32", nullptr);
