@@ -62,7 +62,8 @@ void place_list_pane(HWND window, HWND pane, int margin, int* width, int* height
     GetClientRect(window, &client);
     *width = client.right - 10;
     *height = client.bottom - g_tab_header_height - g_toolbar_height - margin;
-    MoveWindow(pane, 5, g_tab_header_height, *width, *height, TRUE);
+    // Below the toolbar and the tab control's rows (the pane is the main window's child).
+    MoveWindow(pane, 5, g_toolbar_height + g_tab_header_height, *width, *height, TRUE);
 }
 
 void highlight_tab(int tab) {
@@ -136,7 +137,7 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     int width, height;
     place_list_pane(as_window(window), pane, 10, &width, &height);
     height -= 5;
-    MoveWindow(pane, 5, g_tab_header_height, width, height, TRUE);
+    MoveWindow(pane, 5, g_toolbar_height + g_tab_header_height, width, height, TRUE);
     bool dense = g_screen_dpi > 96;
     if (g_results_list_view)
         MoveWindow(as_window(g_results_list_view), 10, dense ? 18 : 10, g_pane_width - 15, height - 115, TRUE);

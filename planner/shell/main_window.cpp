@@ -63,7 +63,7 @@ void compute_layout_metrics(int move_with_position) {
 }
 
 void place_pane(HWND pane) {
-    MoveWindow(pane, 5, g_tab_header_height, g_pane_area_width, g_pane_area_height, TRUE);
+    MoveWindow(pane, 5, g_toolbar_height + g_tab_header_height, g_pane_area_width, g_pane_area_height, TRUE);
 }
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
