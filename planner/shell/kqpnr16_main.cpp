@@ -158,6 +158,12 @@ WPARAM run_message_loop() {
 // After every message box the open tool windows and editors come back to the top.
 void raise_dialogs_after_box() { raise_open_dialogs(); }
 
+// The list panes' banding brush, made again when the banding colour changes.
+void make_banding_brush(uint32_t colour) {
+    if (g_banding_brush) DeleteObject(g_banding_brush);
+    g_banding_brush = CreateSolidBrush(colour);
+}
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_state) {
     const char* line = command_line ? command_line : "";
     g_pane_width = 680;
@@ -165,6 +171,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     g_hinstance = instance;
     g_starting_up = 1;
     set_after_message_box_step(raise_dialogs_after_box);
+    set_banding_brush_maker(make_banding_brush);
     register_shell_dialogs();
     register_engine_dialogs();
     register_analysis_calculator_dialogs();

@@ -34,6 +34,8 @@ void set_todays_dollars_menu_text(int start_age);  // item 1002 with the whole s
 // Graphs, colours and the event list.
 void clear_event_list_click_state();
 void rebuild_banding_brush();                      // from the lightened banding colour (colour 15)
+// The step that makes the banding brush of a colour (0x00BBGGRR); the Windows program installs it.
+void set_banding_brush_maker(void (*make)(uint32_t colour));
 uint32_t system_scroll_bar_colour();               // 0x00BBGGRR
 void set_graph_label_font_face(const char* face);
 int graph_pane_font_height();                      // 0 while there is no graph-pane font

@@ -1,4 +1,5 @@
 // What loading, saving and the settings files ask of the main window, its menu, tabs and panes.
+#include "planner/shell/colour_lightening.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/menu_state.h"
@@ -7,7 +8,10 @@
 #include "planner/shell/shell_hooks.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
+#include "platform/dialog_text.h"
+#include "platform/drawing.h"
 #include "platform/tab_control.h"
+#include "platform/toolbar.h"
 #include "platform/window_messages.h"
 
 #include <cstdio>
@@ -83,4 +87,22 @@ int graph_pane_font_height() { return g_display_font_height; }
 void close_scratch_file() {
     if (g_scratch_file) std::fclose(g_scratch_file);
     g_scratch_file = nullptr;
+}
+
+namespace {
+void (*g_banding_brush_maker)(uint32_t colour) = nullptr;
+}  // namespace
+
+void set_banding_brush_maker(void (*make)(uint32_t colour)) { g_banding_brush_maker = make; }
+
+void rebuild_banding_brush() {
+    if (g_banding_brush_maker) g_banding_brush_maker(lighten_color(g_graph_colours[15]));
+}
+
+uint32_t system_scroll_bar_colour() { return system_colour(SystemColour::scroll_bar); }
+
+void show_toolbar() { platform_show_toolbar(); }
+
+void draw_copying_notice(WindowHandle dialog) {
+    platform_draw_dialog_notice(dialog, "Copying files.", "This may take a few seconds.");
 }

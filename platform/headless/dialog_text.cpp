@@ -9,6 +9,7 @@
 
 namespace {
 std::map<std::pair<WindowHandle, int>, std::string> g_control_texts;
+std::vector<std::pair<WindowHandle, std::string>> g_notices;
 }  // namespace
 
 void set_control_text(WindowHandle dialog, int control_id, const char* text) {
@@ -36,3 +37,9 @@ std::vector<std::pair<int, std::string>> control_texts_of(WindowHandle dialog) {
     }
     return texts;
 }
+
+void platform_draw_dialog_notice(WindowHandle dialog, const char* first, const char* second) {
+    g_notices.push_back({dialog, std::string(first ? first : "") + "\n" + (second ? second : "")});
+}
+
+std::vector<std::pair<WindowHandle, std::string>>& recorded_dialog_notices() { return g_notices; }

@@ -14,3 +14,21 @@ std::size_t platform_read_control_text(WindowHandle dialog, int control_id, char
     out[n] = '\0';
     return n;
 }
+
+void platform_draw_dialog_notice(WindowHandle dialog, const char* first, const char* second) {
+    HWND window = static_cast<HWND>(dialog);
+    if (!window) return;
+    HDC dc = GetDC(window);
+    if (!dc) return;
+    RECT client;
+    GetClientRect(window, &client);
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    int line = metrics.tmHeight + metrics.tmExternalLeading;
+    SetBkMode(dc, TRANSPARENT);
+    RECT box = {client.left, client.bottom / 2 - line, client.right, client.bottom / 2};
+    DrawTextA(dc, first, -1, &box, DT_CENTER | DT_SINGLELINE);
+    OffsetRect(&box, 0, line);
+    DrawTextA(dc, second, -1, &box, DT_CENTER | DT_SINGLELINE);
+    ReleaseDC(window, dc);
+}
