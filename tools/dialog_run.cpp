@@ -45,7 +45,8 @@ const char* const USAGE =
     "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
     "       !ID presses a button, @N moves the up-down control to N; after a press that opens another dialog\n"
-    "       the steps go to it until it closes\n";
+    "       the steps go to it until it closes\n"
+    "prints the controls (ID=text) on opening and after each press (\"after !ID\"), then open or closed\n";
 
 // The portable steps of every dialog built so far, subsystem by subsystem.
 void (*const DIALOG_STEP_REGISTRATIONS[])() = {
@@ -158,9 +159,10 @@ void print_field(const char* name, const char* value) { std::printf("%s=%s\n", n
 
 // How every registered dialog opens under the driver: the one named on the command line runs its steps; any
 // other is reported and cancelled.
-// The dialogs that, opened by a step of the driven one (the effective rate over the taxes calculator), run the
-// next steps until they close; any other is reported and cancelled.
-const char* const NESTED_DIALOGS[] = {"effective"};
+// The dialogs that, opened by a step of the driven one (the effective rate over the taxes calculator and the
+// account dialogs, Account Rate over the fundamentals editor, the account's sub-dialogs), run the next steps
+// until they close; any other is reported and cancelled.
+const char* const NESTED_DIALOGS[] = {"effective", "account", "roptions", "div"};
 
 bool drives_nested(const char* name) {
     for (const char* nested : NESTED_DIALOGS)
@@ -181,12 +183,23 @@ std::intptr_t drive_dialog(const char* name, void*, WindowHandle) {
     DIALOG = &g_dialog_tags[g_drive.depth++];
     if (nested) std::printf("dialog: %s\n", name);
     if (steps->init) steps->init(DIALOG);
+    // The controls as the user sees them on opening and after each press; the last press's printout is the
+    // dialog's last.
+    print_controls();
+    bool printed = true;
     int end = DIALOG_STAYS_OPEN;
-    while (g_drive.next_step < g_drive.steps.size() && end == DIALOG_STAYS_OPEN && g_drive.error.empty())
-        end = apply_step(*steps, g_drive.steps[g_drive.next_step++]);
+    while (g_drive.next_step < g_drive.steps.size() && end == DIALOG_STAYS_OPEN && g_drive.error.empty()) {
+        const std::string& step = g_drive.steps[g_drive.next_step++];
+        end = apply_step(*steps, step);
+        printed = step[0] == '!' && g_drive.error.empty();
+        if (printed) {
+            std::printf("after %s\n", step.c_str());
+            print_controls();
+        }
+    }
     if (first && end != DIALOG_STAYS_OPEN && g_drive.next_step < g_drive.steps.size() && g_drive.error.empty())
         g_drive.error = "the dialog closed before step " + g_drive.steps[g_drive.next_step];
-    print_controls();
+    if (!printed) print_controls();
     std::printf("%s\n", end == DIALOG_STAYS_OPEN ? "open" : "closed");
     if (steps->list_record) steps->list_record(print_field);
     --g_drive.depth;

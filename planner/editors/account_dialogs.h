@@ -46,10 +46,21 @@ constexpr int ROPTIONS_COST_BASIS = 15;
 constexpr int ROPTIONS_GAIN_SHARE = 16;
 constexpr int ROPTIONS_BASIS_SHARE = 17;
 constexpr int ROPTIONS_HELP = 3;
+constexpr int ROPTIONS_TAXATION_TOPIC = 555;
+constexpr int ROPTIONS_COMPONENTS_TOPIC = 556;
+constexpr int ROPTIONS_COST_BASIS_TOPIC = 557;
+
+// Controls of account (Account Rate).
+constexpr int ACCOUNT_RATE_NAME = 104;
+constexpr int ACCOUNT_RATE_RATE = 3;
+constexpr int ACCOUNT_RATE_EFFECTIVE = 113;
+constexpr int ACCOUNT_RATE_OK = 101;
+constexpr int ACCOUNT_RATE_CLOSE = 103;
 
 extern const DialogSteps ACCOUNTINFO_DIALOG_STEPS;
 extern const DialogSteps DIV_DIALOG_STEPS;
 extern const DialogSteps ROPTIONS_DIALOG_STEPS;
+extern const DialogSteps ACCOUNT_RATE_DIALOG_STEPS;
 // The pickers: value (evalue), list (elist) and rate increment (accrateinc).
 extern const DialogSteps EVALUE_DIALOG_STEPS;
 extern const DialogSteps ELIST_DIALOG_STEPS;
@@ -64,4 +75,6 @@ void register_account_dialogs();
 std::intptr_t open_accountinfo_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_div_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_roptions_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_account_rate_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_popmenu_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_picker_dialog(const char* name, void* instance, WindowHandle owner);

@@ -1,6 +1,7 @@
 // The account dialogs' procedures (Account Information, Dividend Information, Optional Rate Components) and
 // their entries in the dialog table. Each hands its messages to the dialog frame and the portable steps.
 #include "planner/editors/account_dialogs.h"
+#include "planner/editors/account_reports.h"
 #include "planner/shell/dialog_frame.h"
 
 namespace {
@@ -26,6 +27,14 @@ std::intptr_t open_roptions_dialog(const char* name, void* instance, WindowHandl
     return run_dialog_template(instance, name, owner, account_dialog_proc<ROPTIONS_DIALOG_STEPS>);
 }
 
+std::intptr_t open_account_rate_dialog(const char* name, void* instance, WindowHandle owner) {
+    return run_dialog_template(instance, name, owner, account_dialog_proc<ACCOUNT_RATE_DIALOG_STEPS>);
+}
+
+std::intptr_t open_popmenu_dialog(const char* name, void* instance, WindowHandle owner) {
+    return run_dialog_template(instance, name, owner, account_dialog_proc<POPMENU_DIALOG_STEPS>);
+}
+
 // The three pickers share one open function: each finds its steps by its template name.
 std::intptr_t open_picker_dialog(const char* name, void* instance, WindowHandle owner) {
     if (same_dialog_name(name, "evalue"))
@@ -40,7 +49,9 @@ void register_account_dialogs() {
     register_dialog("accountinfo", open_accountinfo_dialog);
     register_dialog("div", open_div_dialog);
     register_dialog("roptions", open_roptions_dialog);
+    register_dialog("account", open_account_rate_dialog);
     register_dialog("evalue", open_picker_dialog);
     register_dialog("elist", open_picker_dialog);
     register_dialog("accrateinc", open_picker_dialog);
+    register_dialog("popmenu", open_popmenu_dialog);
 }

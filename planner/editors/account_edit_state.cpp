@@ -12,4 +12,3 @@ int32_t g_account_report_row = 0;
 int32_t g_account_report_choice = 0;
 int32_t g_rate_increments_set = 0;
 int32_t g_div_open = 0;
-int32_t g_account_rate_open = 0;

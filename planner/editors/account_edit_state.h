@@ -17,4 +17,3 @@ extern int32_t g_account_report_row;
 extern int32_t g_account_report_choice;   // 0 none, 1 Incoming/Outgoing, 2 Gain/Taxes, 3 detail report
 extern int32_t g_rate_increments_set;     // 1 when any account has a non-zero rate increment
 extern int32_t g_div_open;
-extern int32_t g_account_rate_open;

@@ -4,6 +4,7 @@
 #include "planner/editors/account_edit.h"
 #include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_lookup.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/record_fields.h"
@@ -12,10 +13,12 @@
 #include "planner/shell/text_copy.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
+#include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -56,6 +59,8 @@ void fill_dividend_account_combo(WindowHandle dialog, int combo_id) {
 
 void init_div_dialog(WindowHandle dialog) {
     g_div_open = 1;
+    platform_limit_control_text(dialog, DIV_RATE, 12);
+    platform_limit_control_text(dialog, DIV_TAXABLE, 12);
     if (!row_in_table()) return;
     const int s = edited_slot();
     fill_dividend_account_combo(dialog, DIV_ACCOUNT);
@@ -112,6 +117,9 @@ void show_component_sum(WindowHandle dialog) {
 void init_roptions_dialog(WindowHandle dialog) {
     g_roptions_open = 1;
     g_roptions_window = dialog;
+    platform_limit_control_text(dialog, ROPTIONS_COST_BASIS, 13);
+    for (int id : {ROPTIONS_REALIZED, ROPTIONS_UNREALIZED, ROPTIONS_INTEREST, ROPTIONS_GAIN_SHARE, ROPTIONS_BASIS_SHARE})
+        platform_limit_control_text(dialog, id, 12);
     if (!row_in_table()) return;
     const int s = edited_slot();
     set_number(dialog, ROPTIONS_GAIN_SHARE, "%-8.3f", 0.01 * g_account_gain_tax_share[s]);
@@ -144,6 +152,9 @@ int roptions_dialog_command(WindowHandle dialog, int control_id, int) {
     case ROPTIONS_HELP:
         show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, ROPTIONS_HELP_TOPIC);
         return DIALOG_STAYS_OPEN;
+    case ROPTIONS_TAXATION_TOPIC: start_help_viewer_topic("Default Capital Gains Taxation"); return DIALOG_STAYS_OPEN;
+    case ROPTIONS_COMPONENTS_TOPIC: start_help_viewer_topic("Assigning Rate Components"); return DIALOG_STAYS_OPEN;
+    case ROPTIONS_COST_BASIS_TOPIC: start_help_viewer_topic("Initial Cost Basis"); return DIALOG_STAYS_OPEN;
     default: return DIALOG_STAYS_OPEN;
     }
 }

@@ -15,9 +15,12 @@
 #include "planner/shell/text_copy.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
+#include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "platform/window_messages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,16 @@ const struct {
     int id;
     const char* topic;
 } TOPIC_BUTTONS[] = {{777, "Account Types"}, {561, "Groups"}, {555, "Access Order"}, {556, "Optional Rate Components"}};
+constexpr int ACCOUNT_TYPES_TOPIC = 777;
+constexpr unsigned TOPIC_WAIT_MS = 2000;
+// What each edit holds at most: what OK reads of it.
+const struct {
+    int id;
+    int characters;
+} EDIT_LIMITS[] = {{ACCOUNTINFO_NAME, 28},        {ACCOUNTINFO_AMOUNT, 12},      {ACCOUNTINFO_RATE, 12},
+                   {ACCOUNTINFO_RANDOM_MIN, 12},  {ACCOUNTINFO_RANDOM_MAX, 12},  {ACCOUNTINFO_ORDER, 3},
+                   {ACCOUNTINFO_PENALTY_RATE, 12}, {ACCOUNTINFO_PENALTY_AGE, 12}, {ACCOUNTINFO_FEE_AMOUNT, 12},
+                   {ACCOUNTINFO_FEE_PERCENT, 12}};
 
 int32_t g_group_combo_index[GROUP_COUNT];
 int g_group_combo_entries = 0;
@@ -75,6 +88,22 @@ void show_rate(WindowHandle dialog, float entered_rate) {
     platform_set_control_text(dialog, ACCOUNTINFO_RATE_LABEL, "Effective Yearly Rate.");
 }
 
+// Which controls the row's type (and its flags) lets the user change.
+void enable_type_controls(WindowHandle dialog) {
+    const AccountRecord& a = edited();
+    const int s = edited_slot();
+    const int type = a.account_type;
+    const bool retirement = retirement_kind(type);
+    platform_enable_control(dialog, ACCOUNTINFO_PENALTY, retirement);
+    platform_enable_control(dialog, ACCOUNTINFO_PENALTY_AGE, retirement && a.early_withdrawal_penalty == 1);
+    platform_enable_control(dialog, ACCOUNTINFO_PENALTY_RATE, retirement && a.early_withdrawal_penalty == 1);
+    for (int box : RMD_BOXES) platform_enable_control(dialog, box, retirement);
+    platform_enable_control(dialog, ACCOUNTINFO_ALLOCATION, type != ACCOUNT_ASSET && type != ACCOUNT_EQUITY);
+    platform_enable_control(dialog, ACCOUNTINFO_COMPONENTS, type == ACCOUNT_INVESTMENT_SAVINGS);
+    platform_enable_control(dialog, ACCOUNTINFO_RATE,
+                            !(type == ACCOUNT_INVESTMENT_SAVINGS && g_account_rate_components_on[s] == 1));
+}
+
 void show_type_boxes(WindowHandle dialog) {
     const AccountRecord& a = edited();
     const int s = edited_slot();
@@ -84,6 +113,7 @@ void show_type_boxes(WindowHandle dialog) {
     for (int t = 0; t < RMD_TABLE_COUNT; ++t)
         platform_set_button_checked(dialog, RMD_BOXES[t], retirement && table == t + 1);
     platform_set_button_checked(dialog, ACCOUNTINFO_ALLOCATION, g_account_aa_withdrawal[s] == 1);
+    enable_type_controls(dialog);
 }
 
 void init_accountinfo_dialog(WindowHandle dialog) {
@@ -92,6 +122,7 @@ void init_accountinfo_dialog(WindowHandle dialog) {
     platform_reset_combo(dialog, ACCOUNTINFO_TYPE);
     for (const char* name : ACCOUNT_TYPE_NAMES) platform_add_combo_text(dialog, ACCOUNTINFO_TYPE, name);
     fill_group_combo(dialog);
+    for (const auto& limit : EDIT_LIMITS) platform_limit_control_text(dialog, limit.id, limit.characters);
     g_opened = begin_account_edit();
     if (!g_opened) return;
     AccountRecord& a = edited();
@@ -105,6 +136,9 @@ void init_accountinfo_dialog(WindowHandle dialog) {
         platform_set_control_text(dialog, ACCOUNTINFO_COMPONENTS_STATE, "Optional rates are inactive.");
         platform_set_control_text(dialog, ACCOUNTINFO_RATE_LABEL, "Effective Yearly Rate.");
         show_type_boxes(dialog);
+        // A new account chooses its withdrawal option only after its type.
+        platform_set_button_checked(dialog, ACCOUNTINFO_ALLOCATION, 0);
+        platform_enable_control(dialog, ACCOUNTINFO_ALLOCATION, 0);
         return;
     }
     if (g_account_edit_mode == ACCOUNT_EDIT_EXISTING && g_selected_account_type >= 0 &&
@@ -144,12 +178,14 @@ void type_changed(WindowHandle dialog) {
         platform_set_combo_selection(dialog, ACCOUNTINFO_TYPE, ACCOUNT_EQUITY);
     }
     show_type_boxes(dialog);
+    show_rate(dialog, edited().initial_rate);
 }
 
 void penalty_clicked(WindowHandle dialog) {
     AccountRecord& a = edited();
     a.early_withdrawal_penalty = retirement_kind(a.account_type) && platform_is_button_checked(dialog, ACCOUNTINFO_PENALTY) ? 1 : 0;
     platform_set_button_checked(dialog, ACCOUNTINFO_PENALTY, a.early_withdrawal_penalty);
+    enable_type_controls(dialog);
 }
 
 void rmd_box_clicked(WindowHandle dialog, int table) {
@@ -175,6 +211,7 @@ void components_clicked(WindowHandle dialog) {
                                                                             : static_cast<float>(std::atof(text));
     open_dialog("roptions", program_instance(), dialog);
     show_rate(dialog, shown);
+    enable_type_controls(dialog);
 }
 
 int rmd_table_checked(WindowHandle dialog) {
@@ -243,6 +280,9 @@ int accountinfo_dialog_command(WindowHandle dialog, int control_id, int notifica
     case ACCOUNTINFO_DIVIDEND:
         if (g_opened) open_dialog("div", program_instance(), dialog);
         return DIALOG_STAYS_OPEN;
+    case ACCOUNTINFO_EFFECTIVE_RATE:
+        if (g_opened) open_dialog("effective", program_instance(), dialog);
+        return DIALOG_STAYS_OPEN;
     case ACCOUNTINFO_HELP:
         show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, ACCOUNTINFO_HELP_TOPIC);
         return DIALOG_STAYS_OPEN;
@@ -250,8 +290,12 @@ int accountinfo_dialog_command(WindowHandle dialog, int control_id, int notifica
     }
     for (const auto& b : TOPIC_BUTTONS) {
         if (b.id != control_id) continue;
-        char line[600];
-        if (help_viewer_command_line(b.topic, line, sizeof line)) start_child_program(line);
+        start_help_viewer_topic(b.topic);
+        if (control_id == ACCOUNT_TYPES_TOPIC) {
+            // The viewer comes up over the dialog; the dialog takes the front again once it has.
+            platform_sleep(TOPIC_WAIT_MS);
+            platform_bring_window_to_top(dialog);
+        }
     }
     return DIALOG_STAYS_OPEN;
 }

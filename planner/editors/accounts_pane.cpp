@@ -9,8 +9,12 @@
 #include "planner/editors/account_order.h"
 #include "planner/editors/account_pages.h"
 #include "planner/editors/account_picker_state.h"
+#include "planner/editors/account_reports.h"
 #include "planner/editors/account_row_changes.h"
 #include "planner/editors/account_row_picture.h"
+#include "planner/editors/account_totals.h"
+#include "planner/engine/run_driver.h"
+#include "planner/engine/run_state.h"
 #include "planner/shell/colour_lightening.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/folders.h"
@@ -28,21 +32,54 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr int LIST_ID = 0;
 constexpr int PANE_HELP_TOPIC = 513;
+constexpr int CMD_IMPORT_ACCOUNT_DATA_ID = 13;
 constexpr int CMD_ADD_ACCOUNT_ID = 200;
 constexpr int TAB_ACCOUNTS = 1;
+constexpr int CODE_AFTER_REPORT = 1120;
 constexpr int CODE_REFUSED_DELETE = 1123;
 constexpr int CODE_DELETED = 1124;
+constexpr int END_MODAL_FORM = 102;
+constexpr LPARAM MODAL_FORM = 1;
 
+// The pane on the Accounts tab and the modal form of the same template, each with its own list. g_pane and
+// g_list are the one whose message is being handled (set again after every command sent to the main window,
+// which may rebuild the tab's pane).
+struct AccountsForm {
+    HWND pane;
+    HWND list;
+};
+AccountsForm g_tab_form{};
+AccountsForm g_modal_form{};
+int32_t g_modal_form_open = 0;
 HWND g_pane = nullptr;
 HWND g_list = nullptr;
 int g_widths[ACCOUNT_LIST_COLUMNS];
 
-HWND main_window() { return static_cast<HWND>(main_window_handle()); }
+AccountsForm* form_of(HWND pane) {
+    if (pane && pane == g_modal_form.pane) return &g_modal_form;
+    if (pane && pane == g_tab_form.pane) return &g_tab_form;
+    return nullptr;
+}
+
+void use_form(HWND pane) {
+    AccountsForm* form = form_of(pane);
+    g_pane = form ? form->pane : nullptr;
+    g_list = form ? form->list : nullptr;
+}
+
+// Sends the main window a command; the pane that sent it is the one worked on afterwards.
+void send_main_command(int id) {
+    HWND sender = g_pane;
+    SendMessageA(static_cast<HWND>(main_window_handle()), WM_COMMAND, id, 0);
+    use_form(sender);
+}
 
 Colour banding() {
     uint32_t band = g_graph_colours[15];
@@ -112,7 +149,7 @@ void add_account() {
         return;
     }
     g_account_edit_mode = ACCOUNT_EDIT_ADD;
-    SendMessageA(main_window(), WM_COMMAND, CMD_ADD_ACCOUNT_ID, 0);
+    send_main_command(CMD_ADD_ACCOUNT_ID);
 }
 
 int edit_account() {
@@ -125,7 +162,9 @@ int edit_account() {
     g_selected_account_type = g_accounts[row].account_type;
     g_account_edit_mode = ACCOUNT_EDIT_EXISTING;
     // The command rebuilds the tab, this pane included, and puts the mode back.
-    SendMessageA(main_window(), WM_COMMAND, CMD_ADD_ACCOUNT_ID, 0);
+    send_main_command(CMD_ADD_ACCOUNT_ID);
+    g_account_edit_mode = ACCOUNT_EDIT_ADD;
+    refill_accounts_list(g_accounts_sort_kind);
     return 1;
 }
 
@@ -142,6 +181,7 @@ void delete_account() {
         warn(text, "Account Deletion Problem!");
     }
     if (needing > 0) {
+        close_event_list_pane();
         warn("Make the necessary changes to your Financial Scenario.", "Cannot delete this account!");
         refill_accounts_list(g_accounts_sort_kind);
         select_tab(TAB_ACCOUNTS);
@@ -159,6 +199,32 @@ void delete_account() {
     refill_accounts_list(g_accounts_sort_kind);
     select_tab(TAB_ACCOUNTS);
     notify_main_window(CODE_DELETED);
+}
+
+// Reports: the chooser for the selected account (row 0 when none is selected), a run for printing, the report
+// chosen; then the tab is built anew.
+void account_reports() {
+    char name[sizeof g_accounts[0].name];
+    const bool modal = g_pane && g_pane == g_modal_form.pane;
+    const int selected = read_selection();
+    if (selected < 0) restore_position();
+    if (choose_account_report_row(selected, name, sizeof name) < 0) return;
+    g_account_report_choice = ACCOUNT_REPORT_NONE;
+    if (show_popmenu_dialog(program_instance(), nullptr) == 0) return;
+    g_recalc_needed = 1;
+    run_scenario(main_window_handle(), RUN_MODE_PRINT_FILE);
+    run_chosen_account_report(name, main_window_handle(), program_instance());
+    select_tab(TAB_ACCOUNTS);
+    notify_main_window(CODE_AFTER_REPORT);
+    use_form(modal ? g_modal_form.pane : g_tab_form.pane);
+    restore_position();
+    InvalidateRect(static_cast<HWND>(main_window_handle()), nullptr, TRUE);
+}
+
+void end_modal_form() {
+    g_modal_form_open = 0;
+    sum_accounts_by_type();
+    EndDialog(g_modal_form.pane, 1);
 }
 
 void draw_row(const DRAWITEMSTRUCT& item) {
@@ -249,12 +315,19 @@ INT_PTR list_notification(const NMHDR& header, LPARAM lparam) {
 INT_PTR pane_command(int id) {
     if (g_file_dialog_open) return 1;
     switch (id) {
+    case END_MODAL_FORM:
+    case IDCANCEL:
+        // The modal form ends through its close box (or Esc); the tab's pane has no such command.
+        if (g_pane && g_pane == g_modal_form.pane) end_modal_form();
+        return 1;
     case 103: add_account(); return 1;
     case 104: return edit_account();
     case 105:
         show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, PANE_HELP_TOPIC);
         return 1;
     case 106: delete_account(); return 1;
+    case 109: send_main_command(CMD_IMPORT_ACCOUNT_DATA_ID); return 1;
+    case 112: account_reports(); return 1;
     case 107:
         if (IsDlgButtonChecked(g_pane, 107) == BST_CHECKED) {
             g_account_sort_by_access_order = 1;
@@ -270,18 +343,33 @@ INT_PTR pane_command(int id) {
     }
 }
 
+// The modal form's own list over the template's upper part, as the tab lays its pane out.
+void make_modal_form_list(HWND pane) {
+    SetWindowTextA(pane, "Accounts");
+    RECT area{5, 5, 395, 185};
+    MapDialogRect(pane, &area);
+    create_accounts_list(pane, program_instance(), area.left, area.top, area.right - area.left,
+                         area.bottom - area.top);
+    g_modal_form.list = g_list;
+}
+
 INT_PTR CALLBACK oeditaccounts_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        g_pane = pane;
-        g_list = nullptr;
+    if (message == WM_INITDIALOG) {
+        AccountsForm& form = lparam == MODAL_FORM ? g_modal_form : g_tab_form;
+        form = AccountsForm{pane, nullptr};
+        use_form(pane);
         g_account_edit_mode = ACCOUNT_EDIT_ADD;
         CheckDlgButton(pane, 107, g_accounts_sort_kind == 8 ? BST_CHECKED : BST_UNCHECKED);
-        if (g_account_list_selection < 0 || g_account_list_selection > g_account_count)
+        if (g_account_list_selection < 0 || g_account_list_selection >= g_account_count)
             g_account_list_selection = g_account_list_top = 0;
+        if (lparam == MODAL_FORM) make_modal_form_list(pane);
         return 0;
+    }
+    use_form(pane);
+    switch (message) {
     case WM_DESTROY:
-        if (g_pane == pane) g_pane = g_list = nullptr;
+        if (AccountsForm* form = form_of(pane)) *form = AccountsForm{};
+        g_pane = g_list = nullptr;
         return 0;
     case WM_PAINT:
         raise_open_dialogs();
@@ -310,12 +398,41 @@ WindowHandle create_accounts_pane(void* instance, WindowHandle parent) {
                               oeditaccounts_dialog_proc, 0);
 }
 
+std::intptr_t show_oeditaccounts_dialog(void* instance, WindowHandle owner) {
+    if (g_modal_form_open) return 0;
+    // The template is a child pane's; the modal form runs a copy of it as a captioned popup, as a modal
+    // dialog under a disabled owner must be.
+    HRSRC found = FindResourceA(static_cast<HINSTANCE>(instance), "oeditaccounts", reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HGLOBAL loaded = found ? LoadResource(static_cast<HINSTANCE>(instance), found) : nullptr;
+    const DWORD size = found ? SizeofResource(static_cast<HINSTANCE>(instance), found) : 0;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    constexpr DWORD STYLE_OFFSET = 12;  // DLGTEMPLATEEX: version, signature, help id, extended style, style
+    if (!bytes || size < STYLE_OFFSET + sizeof(DWORD)) return 0;
+    std::vector<unsigned char> copy(static_cast<const unsigned char*>(bytes),
+                                    static_cast<const unsigned char*>(bytes) + size);
+    DWORD style = 0;
+    std::memcpy(&style, copy.data() + STYLE_OFFSET, sizeof style);
+    style &= ~static_cast<DWORD>(WS_CHILD | DS_CONTROL | WS_VISIBLE);
+    style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    std::memcpy(copy.data() + STYLE_OFFSET, &style, sizeof style);
+    g_modal_form_open = 1;
+    const std::intptr_t result = DialogBoxIndirectParamA(
+        static_cast<HINSTANCE>(instance), reinterpret_cast<LPCDLGTEMPLATEA>(copy.data()), static_cast<HWND>(owner),
+        oeditaccounts_dialog_proc, MODAL_FORM);
+    g_modal_form_open = 0;
+    g_modal_form = AccountsForm{};
+    use_form(g_tab_form.pane);
+    return result < 0 ? 0 : result;
+}
+
 WindowHandle create_accounts_list(WindowHandle pane, void* instance, int x, int y, int width, int height) {
-    g_pane = static_cast<HWND>(pane);
+    if (!form_of(static_cast<HWND>(pane))) g_tab_form = AccountsForm{static_cast<HWND>(pane), nullptr};
+    use_form(static_cast<HWND>(pane));
     g_list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
                              WS_CHILD | WS_BORDER | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS, x, y, width,
                              height, g_pane, reinterpret_cast<HMENU>(LIST_ID), static_cast<HINSTANCE>(instance), nullptr);
     if (!g_list) return nullptr;
+    form_of(g_pane)->list = g_list;
     ListView_SetExtendedListViewStyle(g_list, LVS_EX_FULLROWSELECT);
     account_column_widths(width, extent_in_list, g_widths);
     for (int c = 0; c < ACCOUNT_LIST_COLUMNS; ++c) {
@@ -343,8 +460,10 @@ WindowHandle create_accounts_list(WindowHandle pane, void* instance, int x, int 
     return g_list;
 }
 
-void refill_accounts_list(int kind) {
-    const int count_on_entry = g_account_count;
+namespace {
+
+// Sorts and refills the list of the form being worked on.
+void refill_form(int kind, int count_on_entry) {
     if (g_account_count < 0 || g_account_count > ACCOUNT_COUNT_MAX) {
         g_account_count = 0;
         g_accounts_tail.next_account_id = 0;
@@ -361,4 +480,24 @@ void refill_accounts_list(int kind) {
     }
     write_account_id_list(g_data_folder, count_on_entry);
     restore_position();
+}
+
+}  // namespace
+
+void refill_accounts_list(int kind) {
+    const int count_on_entry = g_account_count;
+    const HWND current = g_pane;
+    bool refilled = false;
+    for (AccountsForm* form : {&g_tab_form, &g_modal_form}) {
+        if (!form->pane) continue;
+        use_form(form->pane);
+        refill_form(kind, count_on_entry);
+        refilled = true;
+    }
+    // Without a pane the table is sorted and accinf.tmp written all the same.
+    if (!refilled) {
+        g_pane = g_list = nullptr;
+        refill_form(kind, count_on_entry);
+    }
+    use_form(current);
 }

@@ -2,6 +2,7 @@
 #include "planner/editors/money_event_edit.h"
 
 #include "planner/editors/account_combo.h"
+#include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
 #include "planner/editors/event_editor_state.h"
@@ -264,6 +265,9 @@ void open_account_rate(WindowHandle dialog) {
     if (row < 0 || row >= g_account_count) return;
     g_rate_account_row = row;
     g_event_rate_account_row = row;
+    // The Account Rate dialog works on the chosen account.
+    g_selected_account_row = row;
+    g_selected_account_type = g_accounts[row].account_type;
     open_dialog("account", nullptr, dialog);
 }
 

@@ -17,6 +17,8 @@ int32_t g_results_view_mode = 0;
 int32_t g_goto_age = 0;
 
 int32_t g_report_viewer_open = 0;
+int32_t g_report_page_count = 0;
+int32_t g_report_from_menu = 0;
 int32_t g_viewer_refreshed = 0;
 int32_t g_viewer_refresh_blocked = 0;
 

@@ -28,6 +28,10 @@ extern int32_t g_goto_age;
 extern int32_t g_report_viewer_open;
 extern int32_t g_viewer_refreshed;
 extern int32_t g_viewer_refresh_blocked;
+// Printer pages of the report written last, and 1 while the report was asked for from the Reports menu (0 from
+// the Accounts pane's one-account reports).
+extern int32_t g_report_page_count;
+extern int32_t g_report_from_menu;
 
 // The results export: tab- or comma-separated rows while g_export_file is open.
 extern int32_t g_export_tab;

@@ -52,6 +52,11 @@ int help_viewer_command_line(const char* topic, char* out, std::size_t size) {
     return format_line(out, size, "\"%skqviewer.exe\" #%s", g_program_folder, topic ? topic : "");
 }
 
+void start_help_viewer_topic(const char* topic) {
+    char line[600];
+    if (help_viewer_command_line(topic, line, sizeof line)) start_child_program(line);
+}
+
 int explorer_command_line(const char* folder, char* out, std::size_t size) {
     return format_line(out, size, "explorer.exe \"%s\"", folder ? folder : "");
 }

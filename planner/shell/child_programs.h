@@ -13,6 +13,8 @@ int graph_viewer_command_line(const char* program, int with_years, const char* e
 int rule72_command_line(char* out, std::size_t size);
 // kqviewer with "#" and a help topic name.
 int help_viewer_command_line(const char* topic, char* out, std::size_t size);
+// Starts kqviewer on the help topic (shown normally), with the missing-program message when it cannot start.
+void start_help_viewer_topic(const char* topic);
 // Explorer opened on a folder.
 int explorer_command_line(const char* folder, char* out, std::size_t size);
 // The schedule printer with the schedule file plotter.dat of the data folder.

@@ -23,6 +23,7 @@ void draw_copying_notice(WindowHandle dialog);
 
 // Tabs and panes.
 void close_scenario_panes();                       // Results, Accounts, Scenario, add-event and their children
+void close_event_list_pane();                      // the Scenario pane alone, when it is open
 void notify_main_window(int code);                 // WM_NOTIFY from the tab control with this code
 void select_tab(int index);
 

@@ -56,6 +56,15 @@ void close_scenario_panes() {
     g_results_built = 0;
 }
 
+void close_event_list_pane() {
+    if (!g_event_list_open) return;
+    g_event_list_open = 0;
+    if (g_current_pane == g_event_list_pane) g_current_pane = nullptr;
+    if (g_previous_pane == g_event_list_pane) g_previous_pane = nullptr;
+    destroy_pane(g_event_list_pane);
+    g_event_list_view = nullptr;
+}
+
 void notify_main_window(int code) {
     int tab = platform_tab_selection(g_tab_control);
     if (tab < 0) tab = g_current_tab;

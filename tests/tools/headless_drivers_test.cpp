@@ -82,12 +82,13 @@ std::vector<std::string> year_lines(const std::string& text) {
     return years;
 }
 
-// The text after "ID=" of the line for a control or field, or "(none)".
+// The text after "ID=" of the last line for a control or field (the dialog's last printout), or "(none)".
 std::string value_of(const std::string& output, const std::string& name) {
+    std::string value = "(none)";
     for (const std::string& line : lines_of(output)) {
-        if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
+        if (line.rfind(name + "=", 0) == 0) value = line.substr(name.size() + 1);
     }
-    return "(none)";
+    return value;
 }
 
 std::string make_folder() {
@@ -420,4 +421,31 @@ TEST(HeadlessDrivers, AddAccountReachesTheAccountPages) {
     const std::string ids = file_text(data + "accinf.tmp");
     EXPECT_EQ(ids.rfind("6\n", 0), 0u) << ids;
     EXPECT_NE(ids.find(" Emergency fund "), std::string::npos) << ids;
+}
+
+// The account dialogs under dialog_run: the controls after each press, the effective-rate calculator opened
+// over Account Information writing into its rate field, and the Account Rate dialog over the fundamentals
+// editor.
+TEST(HeadlessDrivers, AccountDialogsTakeTheEffectiveRateAndShowEachPress) {
+    std::string data = make_folder();
+    ToolRun info = run_tool(data, "dialog_run",
+                            {"--date", "2026-12-27", "--command", "200", SHIPPED + "Example1.qar", data, "accountinfo",
+                             "104=Emergency fund", "105=2500", "106=abc", "!101", "!113", "10=12", "+12", "!18", "!1",
+                             "!101"});
+    ASSERT_EQ(info.status, 0) << info.output;
+    EXPECT_TRUE(has_lines_in_order(info.output, {"132=Optional rates are inactive.",
+                                                 "RATE ERROR: This amount must be greater than -200.00 and less than 200.00.",
+                                                 "after !101", "106=abc", "dialog: effective", "after !18", "17=12.6825 ",
+                                                 "closed", "after !101", "106=12.6825 ", "closed",
+                                                 "initial_rate=12.68"}))
+        << info.output;
+
+    ToolRun rate = run_tool(data, "dialog_run",
+                            {"--date", "2026-12-27", "--new", "--command", "110", SHIPPED + "Example1.qar", data,
+                             "fundamentals", "117:Savings", "!123", "3=7.5", "!101", "!2"});
+    ASSERT_EQ(rate.status, 0) << rate.output;
+    EXPECT_TRUE(has_lines_in_order(rate.output, {"dialog: account", "3=4.000   ", "104=Savings", "after !101", "3=7.5", "closed",
+                                                 "rate=7.50", "open=0"}))
+        << rate.output;
+    std::filesystem::remove_all(data);
 }

@@ -1,8 +1,12 @@
 // The account dialogs as Windows shows them: refused entries keep them open, OK stores, Cancel leaves the
 // tables as they were.
+#include "planner/calculators/analysis_calculators.h"
 #include "planner/editors/account_dialogs.h"
+#include "planner/editors/account_reports.h"
+#include "planner/editors/accounts_pane.h"
 #include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_picker_state.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_reset.h"
@@ -11,6 +15,7 @@
 #include "window_driver.h"
 
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -176,4 +181,121 @@ TEST(Win32AccountDialogs, PickersAnswerWhatWasChosen) {
     }
     EXPECT_EQ(g_picker_rate, 0.5f) << "the rate increment";
     EXPECT_EQ(g_scenario_options.incremental_rate_step, 0.5f);
+}
+
+namespace {
+
+std::string control_text(HWND dialog, int id) {
+    char text[64] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+// Over the dialog: presses its effective-rate button, computes 12 % compounded monthly and uses the result.
+// Returns whether the calculator could copy (its button 18 enabled).
+bool use_monthly_twelve_percent(HWND dialog, int button) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    HWND effective = wait_for_window("Calculate Effective Yearly Rate");
+    if (!effective) return false;
+    const bool can_copy = IsWindowEnabled(GetDlgItem(effective, EFFECTIVE_USE_BUTTON)) != FALSE;
+    SetDlgItemTextA(effective, 10, "12");
+    CheckDlgButton(effective, 12, BST_CHECKED);
+    SendMessageA(effective, WM_COMMAND, MAKEWPARAM(EFFECTIVE_USE_BUTTON, BN_CLICKED), 0);
+    PostMessageA(effective, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    for (int i = 0; i < 50 && IsWindow(effective); ++i) Sleep(100);
+    return can_copy;
+}
+
+}  // namespace
+
+TEST(Win32AccountDialogs, EffectiveRateButtonsWriteIntoTheAccountDialogs) {
+    register_analysis_calculator_dialogs();
+    one_account();
+    g_account_edit_mode = ACCOUNT_EDIT_EXISTING;
+    g_selected_account_row = 0;
+    g_selected_account_type = ACCOUNT_INVESTMENT_SAVINGS;
+    bool copied_into_info = false;
+    std::string info_rate;
+    std::thread info_driver([&] {
+        HWND dialog = wait_for_window("Account Information");
+        if (!dialog) return;
+        copied_into_info = use_monthly_twelve_percent(dialog, 113);
+        info_rate = control_text(dialog, 106);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
+    });
+    open_account_dialog_for_test("accountinfo");
+    info_driver.join();
+    g_account_edit_mode = ACCOUNT_EDIT_ADD;
+    EXPECT_TRUE(copied_into_info);
+    EXPECT_EQ(info_rate, "12.6825 ");
+    EXPECT_FLOAT_EQ(g_accounts[0].initial_rate, 12.6825f);
+
+    g_selected_account_row = 0;
+    g_accounts[0].rate = 3.0f;
+    bool copied_into_rate = false;
+    std::string name_shown, rate_shown, refusal;
+    bool open_after_refusal = false;
+    std::thread rate_driver([&] {
+        HWND dialog = wait_for_window("Account Rate");
+        if (!dialog) return;
+        name_shown = control_text(dialog, 104);
+        rate_shown = control_text(dialog, 3);
+        SetDlgItemTextA(dialog, 3, "250");
+        refusal = press_and_read_box(dialog, 101, "RATE ERROR");
+        open_after_refusal = IsWindow(dialog) != FALSE;
+        copied_into_rate = use_monthly_twelve_percent(dialog, 113);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(open_account_dialog_for_test("account"), 1);
+    rate_driver.join();
+    EXPECT_EQ(name_shown, "Savings");
+    EXPECT_EQ(rate_shown, "3.000   ");
+    EXPECT_NE(refusal.find("This amount must be greater than"), std::string::npos) << refusal;
+    EXPECT_TRUE(open_after_refusal);
+    EXPECT_TRUE(copied_into_rate);
+    EXPECT_FLOAT_EQ(g_accounts[0].rate, 12.6825f);
+    EXPECT_EQ(g_account_rate_dialog_open, 0);
+}
+
+TEST(Win32AccountDialogs, ReportChooserAnswersTheButtonPressed) {
+    register_account_dialogs();
+    g_add_event_open = 0;
+    std::string seen;
+    std::thread driver = press_when_shown("Selected Account Reports", "Gain/Taxes Report", &seen);
+    show_popmenu_dialog(GetModuleHandleA(nullptr), nullptr);
+    driver.join();
+    EXPECT_NE(seen.find("Print Detail Accounts Report"), std::string::npos) << seen;
+    EXPECT_EQ(g_account_report_choice, ACCOUNT_REPORT_GAINS_TAXES);
+    EXPECT_EQ(g_add_event_open, 0);
+}
+
+TEST(Win32AccountDialogs, ModalAccountsFormListsTheAccountsAndClosesByItsCloseBox) {
+    register_account_dialogs();
+    one_account();
+    copy_text(g_accounts[1].name, "Brokerage");
+    g_accounts[1].account_type = ACCOUNT_INVESTMENT_SAVINGS;
+    g_accounts[1].account_id = 101;
+    g_accounts[1].slot = 21;
+    g_account_count = 2;
+    char temp[MAX_PATH] = "";
+    GetTempPathA(sizeof temp, temp);
+    copy_text(g_data_folder, temp);
+    int rows = -1;
+    bool popup = false, captioned = false;
+    std::thread driver([&] {
+        HWND form = wait_for_window("Accounts");
+        if (!form) return;
+        const LONG style = GetWindowLongA(form, GWL_STYLE);
+        popup = (style & WS_CHILD) == 0;
+        captioned = (style & WS_CAPTION) == WS_CAPTION;
+        HWND list = FindWindowExA(form, nullptr, WC_LISTVIEWA, nullptr);
+        if (list) rows = ListView_GetItemCount(list);
+        PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    const std::intptr_t result = show_oeditaccounts_dialog(GetModuleHandleA(nullptr), nullptr);
+    driver.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(popup);
+    EXPECT_TRUE(captioned);
+    EXPECT_EQ(rows, 2);
 }

@@ -8,6 +8,7 @@
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
+#include "pane_pixels.h"
 #include "planner_process.h"
 #include "window_driver.h"
 
@@ -47,6 +48,7 @@ TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
     g_taxinf_amount = 0.0f;
     g_taxinf_years = 1;
     std::string end_value, rate_field, caption_of_18;
+    std::size_t colours = 0, effective_colours = 0;
     bool use_enabled = false;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Taxes, Inflation and Your Investment");
@@ -58,6 +60,7 @@ TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
         SetDlgItemTextA(dialog, 14, "3");
         click(dialog, TAXINF_CALCULATE);
         end_value = field(dialog, 17);
+        colours = save_window_picture(dialog, "taxinf.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TAXINF_EFFECTIVE_BUTTON, BN_CLICKED), 0);
         HWND effective = wait_for_window("Calculate Effective Yearly Rate");
         if (effective) {
@@ -66,6 +69,7 @@ TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
             CheckDlgButton(effective, 12, BST_CHECKED);
             click(effective, EFFECTIVE_USE_BUTTON);
             rate_field = field(dialog, TAXINF_RATE_FIELD);
+            effective_colours = save_window_picture(effective, "effective.bmp");
             PostMessageA(effective, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             for (int i = 0; i < 50 && IsWindow(effective); ++i) Sleep(100);
         }
@@ -75,6 +79,8 @@ TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
     driver.join();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(end_value, "$17,908.47");
+    EXPECT_GT(colours, 2u) << "build/screenshots/taxinf.bmp looks blank";
+    EXPECT_GT(effective_colours, 2u) << "build/screenshots/effective.bmp looks blank";
     EXPECT_TRUE(use_enabled);
     EXPECT_EQ(rate_field, "12.6825 ");
     EXPECT_EQ(g_taxinf_open, 0);
@@ -90,6 +96,7 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
     g_accel_extra_payment = 200.0f;
     g_accel_yearly_increase = 25.0f;
     std::string years, payment, message;
+    std::size_t colours = 0;
     bool close_box = true, open_after_keys = false;
     int limit = 0;
     std::thread driver([&] {
@@ -104,6 +111,7 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
         click(dialog, ACCEL_CALCULATE);
         years = field(dialog, 8);
         payment = field(dialog, 5);
+        colours = save_window_picture(dialog, "accel.bmp");
         SetDlgItemTextA(dialog, 2, "51");
         message = press_and_read_box(dialog, ACCEL_CALCULATE, "Number of Years Error!");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(ACCEL_OK, BN_CLICKED), 0);
@@ -116,6 +124,7 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
     EXPECT_EQ(limit, 3);
     EXPECT_EQ(years, "13.000 ");
     EXPECT_EQ(payment, "$599.55");
+    EXPECT_GT(colours, 2u) << "build/screenshots/accel.bmp looks blank";
     EXPECT_NE(message.find("The number of years must be greater than 0 and less than 50."), std::string::npos)
         << message;
     EXPECT_EQ(g_accel_open, 0);
@@ -125,6 +134,7 @@ TEST(Win32AnalysisCalculators, InflationDialogCalculatesAndEscCloses) {
     open_calculators_in_test();
     g_inflate_rate = 4.0f;
     std::string result_text;
+    std::size_t colours = 0;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Inflation Calculator");
         if (!dialog) return;
@@ -134,12 +144,14 @@ TEST(Win32AnalysisCalculators, InflationDialogCalculatesAndEscCloses) {
         SetDlgItemTextA(dialog, 103, "4");
         click(dialog, INFLATE_CALCULATE);
         result_text = field(dialog, 105);
+        colours = save_window_picture(dialog, "inflate.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
     INT_PTR result = show_inflate_dialog(g_hinstance, nullptr);
     driver.join();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(result_text, "1216.65      ");
+    EXPECT_GT(colours, 2u) << "build/screenshots/inflate.bmp looks blank";
     EXPECT_EQ(g_inflate_open, 0);
 }
 
@@ -159,6 +171,7 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
     g_trade_values[TRADE_PERIOD_COST] = 20.0f;
     copy_text(g_trade_option_names[0], TRADE_NAME_SIZE, "Buy");
     std::string before, after, periods;
+    std::size_t colours = 0;
     bool close_box = true, has_up_down = false, open_after_esc = false;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Trade-Off Analysis");
@@ -173,6 +186,7 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
         }
         after = field(dialog, 950);
         periods = field(dialog, TRADE_PERIODS_FIELD);
+        colours = save_window_picture(dialog, "trade.bmp");
         post_key(GetDlgItem(dialog, 901), VK_ESCAPE);
         open_after_esc = IsWindow(dialog) && IsWindowVisible(dialog);
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TRADE_OK, BN_CLICKED), 0);
@@ -185,6 +199,7 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
     EXPECT_EQ(before, "900.00    ");
     EXPECT_EQ(after, "1200.00   ");
     EXPECT_EQ(periods, "10");
+    EXPECT_GT(colours, 2u) << "build/screenshots/trade.bmp looks blank";
     EXPECT_TRUE(open_after_esc);
     std::string saved = read_text_lines(data + "tradeinf.dat");
     EXPECT_EQ(saved.substr(0, saved.find('\n')), "Buy");

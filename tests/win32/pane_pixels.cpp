@@ -2,6 +2,7 @@
 #include "tests/win32/pane_pixels.h"
 
 #include <cstdio>
+#include <set>
 
 std::string screenshot_path(const char* name) {
     char exe[MAX_PATH];
@@ -61,6 +62,17 @@ std::vector<std::uint32_t> read_window_pixels(HWND window, int* width, int* heig
     DeleteDC(copy);
     ReleaseDC(window, screen);
     return pixels;
+}
+
+std::size_t save_window_picture(HWND window, const char* name) {
+    UpdateWindow(window);
+    Sleep(200);
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = read_window_pixels(window, &width, &height);
+    if (pixels.empty()) return 0;
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+    if (!write_bitmap_file(screenshot_path(name), pixels, width, height)) return 0;
+    return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
 }
 
 void pump_messages(int rounds) {
