@@ -1,5 +1,6 @@
 // The real planner under Wine: started with a scenario, driven by commands, closed with its files cleaned up.
 #include "planner_process.h"
+#include "window_driver.h"
 
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_reset.h"
@@ -303,6 +304,39 @@ TEST(Win32Planner, AccountsTabListsTheAccountsAndAddAccountAddsOne) {
 
     planner.post_command(5);
     HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Accounts pane's Reports: the chooser comes up for the selected account, the projection runs for
+// printing, and the tab is built anew with a new list.
+TEST(Win32Planner, AccountsPaneReportsAsksForTheReportAndBuildsTheTabAgain) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    show_accounts_tab(planner.main_window());
+    HWND list = wait_for_accounts_list(planner.main_window(), 1);
+    ASSERT_NE(list, nullptr);
+    DeleteFileA(data.file("ptmpsch.dat").c_str());
+    HWND reports = find_button(GetParent(list), "Reports");
+    ASSERT_NE(reports, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(reports));
+    PostMessageA(reports, BM_CLICK, 0, 0);
+    HWND chooser = planner.wait_for_dialog("Selected Account Reports");
+    ASSERT_NE(chooser, nullptr) << planner.window_titles();
+    EXPECT_TRUE(planner.press(chooser, "Gain/Taxes Report"));
+    HWND rebuilt = nullptr;
+    for (int waited = 0; waited < 15000 && (!rebuilt || rebuilt == list); waited += 100) {
+        rebuilt = wait_for_accounts_list(planner.main_window(), 1, 100);
+        if (rebuilt == list) Sleep(100);
+    }
+    EXPECT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, list) << "the tab is built anew after the report";
+    EXPECT_TRUE(file_exists_at(data.file("ptmpsch.dat"))) << "the projection ran for printing";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 3000);
     if (save) planner.press(save, "No");
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
