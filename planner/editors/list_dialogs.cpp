@@ -2,6 +2,7 @@
 #include "planner/editors/list_dialogs.h"
 
 #include "planner/editors/budget_edit.h"
+#include "planner/editors/import_choosers.h"
 #include "planner/shell/open_dialogs.h"
 #include "platform/window_messages.h"
 
@@ -12,6 +13,9 @@ struct NamedSteps {
 };
 const NamedSteps LIST_DIALOGS[] = {
     {"budget", &BUDGET_DIALOG_STEPS},
+    {"newtab", &NEWTAB_DIALOG_STEPS},
+    {"updatetab", &UPDATETAB_DIALOG_STEPS},
+    {"export", &EXPORT_DIALOG_STEPS},
 };
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The budget and itemized-list dialogs, opened through the dialog table by their template names.
+// The budget and itemized-list dialogs and the import and export choosers, opened through the dialog table by
+// their template names.
 #pragma once
 #include "planner/shell/dialog_table.h"
 
@@ -14,3 +15,4 @@ std::intptr_t show_budget_dialog(void* instance, WindowHandle owner);
 
 // Windows build: the procedures' open functions, each a DialogOpenFunction.
 std::intptr_t open_budget_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_chooser_dialog(const char* name, void* instance, WindowHandle owner);  // the three choosers
