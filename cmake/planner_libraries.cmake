@@ -20,6 +20,7 @@ set(NESTWARD_PLANNER_STAND_INS no_event_list_clicks no_print_module no_graph_com
 
 # Command files the dispatcher asks, linked as objects beside the stand-ins they replaced.
 set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands)
+list(APPEND NESTWARD_PLANNER_COMMAND_FILES budget_commands option_commands)
 
 # The parts' answers to the projection run, linked as objects because the engine comes late on the link line.
 set(NESTWARD_PLANNER_SERVICES planner_report_services)

@@ -2,7 +2,7 @@
 # A timed fuzz run of one target of tests/fuzz/: builds tests/fuzz/<target>_fuzz.cpp with clang (libFuzzer,
 # AddressSanitizer and UBSan) against the portable sources and runs it on a copy of tests/fuzz/corpus/<target>/.
 # Usage: scripts/fuzz_target.sh TARGET [seconds, default 300] [extra libFuzzer options...]
-# Targets: scenario_file, engine, settings_files, life_tables, trade_settings, page_files. Crashing inputs are
+# Targets: scenario_file, engine, settings_files, life_tables, trade_settings, page_files, account_files. Crashing inputs are
 # left in build/fuzz/<target>/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -50,4 +50,17 @@ TEST_F(Backups, AFailedBackupKeepsTheOlderOneAndTheSaveGoesOn) {
     EXPECT_EQ(file_bytes(path("backups" PATH_SEP "plan.qar2")), file_bytes(path("plan.qar")));
 }
 
+TEST_F(Backups, TurnedOffTheyAreNotMade) {
+    fill_sample_scenario();
+    g_preferences.backup_count = 3;
+    g_preferences.backups_off = 1;
+    write_file_text(path("plan.qar"), "");
+    copy_text(g_scenario_path, path("plan.qar").c_str());
+    copy_text(g_save_path, g_scenario_path);
+    g_scenario_changed = 1;
+    EXPECT_EQ(write_scenario_file(), 1);
+    EXPECT_FALSE(std::filesystem::exists(path("backups" PATH_SEP "plan.qar1")));
+    g_preferences.backups_off = 0;
+}
+
 }  // namespace

@@ -32,6 +32,9 @@
 #include "platform/shell_folders.h"
 #include "tests/test_support.h"
 
+#include "planner/editors/import_choosers.h"
+#include "platform/dialog_buttons.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -240,6 +243,14 @@ TEST_F(Dispatcher, RecentItemOpensItsEntry) {
 
 TEST_F(Dispatcher, NewScenarioByHandCopiesTheTemplateIntoTheNextTempFile) {
     g_temp_scenario_counter = 9;
+    // The new-scenario chooser answers with its third choice, "Create New Accounts By Hand".
+    register_dialog("newtab", [](const char*, void*, WindowHandle) -> std::intptr_t {
+        WindowHandle chooser = reinterpret_cast<WindowHandle>(0x443);
+        NEWTAB_DIALOG_STEPS.init(chooser);
+        platform_set_button_checked(chooser, CHOOSER_FIRST, 0);
+        platform_set_button_checked(chooser, CHOOSER_FIRST + 2, 1);
+        return NEWTAB_DIALOG_STEPS.command(chooser, DIALOG_OK, CONTROL_CLICKED);
+    });
     dispatch_main_command(1);
     std::string temp = base_ + "scenarios" PATH_SEP "temp11.qar";
     EXPECT_EQ(g_temp_scenario_counter, 1) << "a counter past 9 starts again at 1";

@@ -8,6 +8,8 @@
 #include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/account_dialogs.h"
+#include "planner/editors/list_dialogs.h"
+#include "planner/shell/option_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
@@ -56,6 +58,8 @@ void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_report_dialog_steps,
     register_loan_calculator_dialog_steps,
     register_account_dialog_steps,
+    register_list_dialog_steps,
+    register_option_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.

@@ -80,6 +80,7 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
         handle_file_command,   handle_program_command, handle_rule_command,          handle_view_command,
         handle_account_command, handle_event_command, handle_report_command,        handle_graph_command,
         handle_loan_calculator_command, handle_analysis_calculator_command,
+        handle_budget_command, handle_account_import_command, handle_option_command,
     };
     for (CommandFile handle : COMMAND_FILES) {
         std::int32_t result = handle(command);

@@ -13,3 +13,6 @@ std::int32_t handle_report_command(int command);      // reports and printing
 std::int32_t handle_graph_command(int command);       // graphs
 std::int32_t handle_loan_calculator_command(int command);      // mortgage, refinance and equity-loan tools
 std::int32_t handle_analysis_calculator_command(int command);  // taxes, inflation, trade-off, rate tools
+std::int32_t handle_budget_command(int command);      // budgets and itemized lists
+std::int32_t handle_account_import_command(int command);  // account import, results export
+std::int32_t handle_option_command(int command);      // preferences, fonts and option dialogs

@@ -38,6 +38,10 @@
 #define CMD_NEW_FROM_ACCOUNTS_FILE            441  // a new scenario from an accounts file (new-scenario chooser)
 #define CMD_NEW_FROM_IMPORT                   442  // a new scenario from imported account data (new-scenario chooser)
 #define CMD_NEW_BY_HAND                       443  // a new scenario by hand (new-scenario chooser)
+#define CMD_UPDATE_FROM_TAB_FILE              444  // update accounts from a tab-delimited file (update chooser)
+#define CMD_UPDATE_FROM_CSV_FILE              445  // update accounts from a comma-delimited file (update chooser)
+#define CMD_EXPORT_TAB_FILE                   446  // export results to a tab-delimited file (export chooser)
+#define CMD_EXPORT_CSV_FILE                   447  // export results to a comma-delimited file (export chooser)
 #define CMD_BUDGET_1                          461  // Budget 1
 #define CMD_BUDGET_2                          462  // Budget 2
 #define CMD_BUDGET_3                          463  // Budget 3

@@ -22,6 +22,9 @@ int choose_file(int save, const char* title, const char* const* filter, const ch
 void describe_events();
 // Puts the true event count back after an editor worked on an existing event.
 void end_edit_from_event_list();
+// After the accounts' figures changed (the today's-money toggle, a balance update): the Results pane made
+// again, or the totals summed, the scenario projected and the pane in view repainted.
+void refresh_panes_after_account_change();
 // The Results pane's "Run Again".
 void run_results_again();
 // An editor that was cancelled ends its command: 1 after the flags are put back.

@@ -13,5 +13,13 @@ void repaint_main_frame();
 // answer in `answer`; false for any other message.
 bool dialog_frame_message(HWND dialog, UINT message, WPARAM wparam, const DialogSteps& steps, INT_PTR& answer);
 
+// The whole procedure of a dialog that needs nothing but the frame and its portable steps.
+template <const DialogSteps* STEPS>
+INT_PTR CALLBACK steps_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    INT_PTR answer = FALSE;
+    if (dialog_frame_message(dialog, message, wparam, *STEPS, answer)) return answer;
+    return FALSE;
+}
+
 // Runs the dialog of template `name` modally with `proc`; returns what it ended with.
 std::intptr_t run_dialog_template(void* instance, const char* name, WindowHandle owner, DLGPROC proc);

@@ -3,12 +3,14 @@
 
 #include "planner/editors/account_order.h"
 #include "planner/editors/account_picker_state.h"
+#include "planner/editors/import_choosers.h"
 #include "planner/engine/graph_files.h"
 #include "planner/engine/group_graph_names.h"
 #include "planner/shell/accounts_file.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_steps.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/folder_path.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/message_box.h"
@@ -169,9 +171,17 @@ void new_scenario() {
     if (confirm_save_changes() == SAVE_ANSWER_CANCEL) return;
     g_scenario_changed = 0;
     g_dialog_cancelled = 0;
-    // The new-scenario chooser (tab file, comma-delimited file or by hand) belongs to the account import; until
-    // it is there, New takes the by-hand way that its third choice sends.
-    open_save_or_create(CMD_NEW_BY_HAND);
+    // The chooser's choice (a tab file, a comma-delimited file or by hand) runs once the chooser has closed.
+    open_dialog("newtab", g_hinstance, g_main_window);
+    int chosen = take_chooser_command();
+    if (chosen) {
+        dispatch_main_command(static_cast<std::uintptr_t>(chosen));
+        reset_preference_defaults(2);
+        g_scenario_changed = 1;
+        g_recalc_needed = 1;
+        g_preferences.printer_line_width_offset = 0;
+    }
+    g_newtab_open = 0;
     if (g_dialog_cancelled)
         g_dialog_cancelled = 0;
     else

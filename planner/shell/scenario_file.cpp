@@ -498,7 +498,7 @@ int write_scenario_file() {
         return 0;
     }
     if (!g_silent_save) {
-        if (g_preferences.backup_count > 0) backup_scenario_file(g_scenario_path);
+        if (g_preferences.backup_count > 0 && !g_preferences.backups_off) backup_scenario_file(g_scenario_path);
         char text[MESSAGE_SIZE];
         std::snprintf(text, sizeof text, "Saved scenario to %s.", g_save_path);
         show_message_box(main_window_handle(), text, "Saving Scenario", " ", BOX_ICONWARNING | BOX_SYSTEMMODAL);

@@ -16,6 +16,23 @@
 #include "planner/shell/shell_hooks.h"
 #include "platform/window_messages.h"
 
+void refresh_panes_after_account_change() {
+    if (g_results_open) {
+        g_summary_panel = 0;
+        g_results_built = 0;
+        project_scenario();
+        select_tab_with_code(3, 1046);
+        return;
+    }
+    sum_accounts_by_type();
+    project_scenario();
+    if (g_accounts_pane_open)
+        g_accountinfo_open = 0;
+    else if (!g_event_list_open)
+        platform_repaint_window(g_graph_pane);
+    repaint_main_window_frame();
+}
+
 namespace {
 
 void toggle_option(std::int16_t& option, int menu_item) {
@@ -37,20 +54,7 @@ void toggle_todays_dollars(int command) {
         platform_repaint_window(g_graph_pane);
         return;
     }
-    if (g_results_open) {
-        g_summary_panel = 0;
-        g_results_built = 0;
-        project_scenario();
-        select_tab_with_code(3, 1046);
-        return;
-    }
-    sum_accounts_by_type();
-    project_scenario();
-    if (g_accounts_pane_open)
-        g_accountinfo_open = 0;
-    else if (!g_event_list_open)
-        platform_repaint_window(g_graph_pane);
-    repaint_main_window_frame();
+    refresh_panes_after_account_change();
 }
 
 void change_line_width(int step) {

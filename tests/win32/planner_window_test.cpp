@@ -191,9 +191,13 @@ TEST(Win32Planner, CommandsOpenSaveAndToggleAndTheBusyCheckRefuses) {
     planner.press(about, "OK");
     Sleep(300);
 
-    // New makes a scenario by hand: the next quick scenario file of the scenarios folder, then the Initial
-    // Values step is announced.
+    // New asks how the scenario is made; by hand it is the next quick scenario file of the scenarios folder,
+    // then the Initial Values step is announced.
     planner.post_command(1);
+    HWND chooser = planner.wait_for_dialog("Create a New Scenario");
+    ASSERT_NE(chooser, nullptr) << planner.window_titles();
+    SendMessageA(find_button(chooser, "Create New Accounts By Hand"), BM_CLICK, 0, 0);
+    planner.press(chooser, "OK");
     box = planner.wait_for_dialog("Creating a Scenario by Hand");
     ASSERT_NE(box, nullptr) << planner.window_titles();
     EXPECT_NE(planner.dialog_text(box).find("Initial Values Dialog"), std::string::npos);
@@ -203,8 +207,12 @@ TEST(Win32Planner, CommandsOpenSaveAndToggleAndTheBusyCheckRefuses) {
     EXPECT_TRUE(file_exists_at(test_program_folder() + "dontdel.qar")) << "the build ships the new-scenario template";
     EXPECT_EQ(planner.title().rfind("Nestward - " + temp_prefix, 0), 0u) << planner.title();
 
-    // Exit closes the planner; finance.dat keeps the new scenario and the recent list the ones before it.
+    // Exit closes the planner (the new scenario, marked changed by the chooser, is not saved); finance.dat keeps
+    // the new scenario and the recent list the ones before it.
     planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward");
+    ASSERT_NE(save, nullptr) << planner.window_titles();
+    planner.press(save, "No");
     ASSERT_TRUE(planner.wait_for_exit());
     std::string finance = read_text_lines(data.file("finance.dat"));
     std::string current = finance.substr(0, finance.find('\n'));

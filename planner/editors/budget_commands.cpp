@@ -1,0 +1,34 @@
+// The budget commands of the main window: Budget 1 to Budget 5 open the Budget dialog for their budget.
+#include "planner/shell/command_handlers.h"
+
+#include "planner/editors/list_dialogs.h"
+#include "planner/shell/command_dispatcher.h"
+#include "planner/shell/command_ids.h"
+#include "planner/shell/command_state.h"
+#include "planner/shell/command_steps.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/projection.h"
+#include "planner/shell/shell_hooks.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+void open_budget(int budget) {
+    if (raise_open_dialogs()) return;
+    g_current_budget = budget;
+    show_budget_dialog(g_hinstance, g_main_window);
+    project_scenario();
+    if (event_list_pane_handle()) select_tab_with_code(2, 1050 + budget);
+    platform_repaint_window(g_main_window);
+}
+
+}  // namespace
+
+std::int32_t handle_budget_command(int command) {
+    if (command >= CMD_BUDGET_1 && command <= CMD_BUDGET_5) {
+        open_budget(command - CMD_BUDGET_1);
+        return 0;
+    }
+    return COMMAND_NOT_HANDLED;
+}

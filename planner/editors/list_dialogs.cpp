@@ -1,0 +1,32 @@
+// The budget and list dialogs in the dialog table, and their single-instance opening.
+#include "planner/editors/list_dialogs.h"
+
+#include "planner/editors/budget_edit.h"
+#include "planner/editors/import_choosers.h"
+#include "planner/shell/open_dialogs.h"
+#include "platform/window_messages.h"
+
+namespace {
+struct NamedSteps {
+    const char* name;
+    const DialogSteps* steps;
+};
+const NamedSteps LIST_DIALOGS[] = {
+    {"budget", &BUDGET_DIALOG_STEPS},
+    {"newtab", &NEWTAB_DIALOG_STEPS},
+    {"updatetab", &UPDATETAB_DIALOG_STEPS},
+    {"export", &EXPORT_DIALOG_STEPS},
+};
+}  // namespace
+
+void register_list_dialog_steps() {
+    for (const NamedSteps& d : LIST_DIALOGS) register_dialog_steps(d.name, d.steps);
+}
+
+std::intptr_t show_budget_dialog(void* instance, WindowHandle owner) {
+    if (g_budget_dialog_open) {
+        platform_bring_window_to_top(g_budget_dialog_window);
+        return 0;
+    }
+    return open_dialog("budget", instance, owner);
+}

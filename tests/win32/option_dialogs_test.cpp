@@ -1,0 +1,87 @@
+// The backup, line-width offset, groups and currency dialogs as Windows shows them: a refused entry keeps each
+// open with its message, a good one is stored on OK.
+#include "planner/shell/currency.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/option_dialogs.h"
+#include "planner/shell/scenario_reset.h"
+#include "planner/shell/scenario_tables.h"
+#include "window_driver.h"
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Entry {
+    int field;
+    const char* bad;
+    const char* good;
+};
+
+// Types the bad text, presses OK and reads the box, then types the good text and presses OK.
+std::string refuse_then_accept(const char* name, const char* title, int ok, const char* box, const Entry* entries,
+                               int count, INT_PTR* result) {
+    std::string shown;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window(title);
+        if (!dialog) return;
+        for (int i = 0; i < count; ++i) SetDlgItemTextA(dialog, entries[i].field, entries[i].bad);
+        shown = press_and_read_box(dialog, ok, box);
+        for (int i = 0; i < count; ++i) SetDlgItemTextA(dialog, entries[i].field, entries[i].good);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(ok, BN_CLICKED), 0);
+    });
+    *result = open_dialog(name, GetModuleHandleA(nullptr), nullptr);
+    driver.join();
+    return shown;
+}
+
+}  // namespace
+
+TEST(Win32OptionDialogs, RefusalsKeepThemOpenAndOkStores) {
+    reset_scenario();
+    register_option_dialogs();
+    g_hinstance = GetModuleHandleA(nullptr);
+    INT_PTR result = 0;
+
+    const Entry backups[] = {{BACKUP_COUNT_FIELD, "11", "4"}};
+    std::string box = refuse_then_accept("backupop", "Automatic Backup and Copy Options", IDOK,
+                                         "Incorrect Backup Number", backups, 1, &result);
+    EXPECT_NE(box.find("The number of backups must be between 1 and 10."), std::string::npos) << box;
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(g_preferences.backup_count, 4);
+
+    const Entry offset[] = {{LINE_WIDTH_OFFSET_FIELD, "16", "15"}};
+    box = refuse_then_accept("backuppr", "Global Printer Line Width Offset", IDOK, "Incorrect Offset Number", offset,
+                             1, &result);
+    EXPECT_NE(box.find("between 0 and 15"), std::string::npos) << box;
+    EXPECT_EQ(g_preferences.printer_line_width_offset, 15);
+
+    const Entry groups[] = {{1, "Bonds", "Bonds"}, {group_minimum_field(1), "1", "1"},
+                            {group_maximum_field(1), "-500", "6"}};
+    box = refuse_then_accept("groups", "Groups", GROUPS_OK, "Rate Error", groups, 3, &result);
+    EXPECT_NE(box.find("The rate must be between -200.00% and 200.00%."), std::string::npos) << box;
+    EXPECT_EQ(result, IDOK);
+    EXPECT_STREQ(g_groups_block.group_names[0], "Bonds");
+    EXPECT_EQ(+g_groups_block.group_random_max[0], 6.0f);
+}
+
+TEST(Win32OptionDialogs, CurrencyTakesTheClickedButton) {
+    reset_scenario();
+    set_currency(0);
+    register_option_dialogs();
+    std::thread driver([] {
+        HWND dialog = wait_for_window("Currency");
+        if (!dialog) return;
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(CURRENCY_FIRST + 1, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, CURRENCY_FIRST + 1)));
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_dialog("currency", GetModuleHandleA(nullptr), nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_STREQ(g_currency_name, "Pounds");
+    set_currency(0);
+}
