@@ -8,6 +8,7 @@
 #include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/account_dialogs.h"
+#include "planner/editors/loan_editor_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
@@ -15,6 +16,7 @@
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/combo_box.h"
@@ -41,6 +43,7 @@ namespace {
 const char* const USAGE =
     "usage: dialog_run [--date YYYY-MM-DD] [--answers yes,no,...] [--event NAME|--new] [--command ID]\n"
     "                  (--event NAME with accel: the calculator filled from that mortgage)\n"
+    "                  [--mortgage NAME] (the mortgage a new line of credit or HELOC belongs to)\n"
     "                  [--save OUT.qar] [--tax P] [--inflation P] [--caller taxinf|accountinfo|account_rate]\n"
     "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
@@ -55,6 +58,7 @@ void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_report_dialog_steps,
     register_loan_calculator_dialog_steps,
     register_account_dialog_steps,
+    register_loan_editor_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.
@@ -229,6 +233,7 @@ int main(int argc, char** argv) {
     long command = -1;
     const char* save_path = nullptr;
     const char* event_name = nullptr;
+    const char* mortgage_name = nullptr;
     const char* tax = nullptr;
     const char* inflation = nullptr;
     std::string caller;
@@ -242,6 +247,8 @@ int main(int argc, char** argv) {
             if (!queue_tool_answers(argv[++i])) return fail("--answers wants a list of yes, no, ok, cancel, retry");
         } else if (positional.empty() && arg == "--event" && has_value) {
             event_name = argv[++i];
+        } else if (positional.empty() && arg == "--mortgage" && has_value) {
+            mortgage_name = argv[++i];
         } else if (positional.empty() && arg == "--new") {
             event_name = nullptr;
         } else if (positional.empty() && arg == "--command" && has_value) {
@@ -293,6 +300,12 @@ int main(int argc, char** argv) {
     if (inflation && (number_end == inflation || *number_end)) return fail("--inflation wants a rate in percent");
     int caller_field = caller.empty() ? 0 : open_caller(caller);
 
+    if (mortgage_name) {
+        int slot = find_event_named(mortgage_name);
+        if (slot < 0 || g_events[slot].kind != EVENT_MORTGAGE)
+            return fail(std::string("the scenario has no mortgage named ") + mortgage_name);
+        g_mortgage_slot = slot;
+    }
     if (event_name) {
         int slot = find_event_named(event_name);
         if (slot < 0) return fail(std::string("the scenario has no event named ") + event_name);

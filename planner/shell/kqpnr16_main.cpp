@@ -6,6 +6,7 @@
 #include "planner/calculators/trade_settings.h"
 #include "planner/editors/editor_dialogs.h"
 #include "planner/editors/account_dialogs.h"
+#include "planner/editors/loan_editor_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/reports/drill_dialog_steps.h"
@@ -179,6 +180,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_report_dialogs();
     register_loan_calculator_dialogs();
     register_account_dialogs();
+    register_loan_editor_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();
