@@ -10,6 +10,7 @@
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/list_dialogs.h"
 #include "planner/shell/option_dialogs.h"
+#include "planner/editors/loan_editor_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
@@ -17,6 +18,7 @@
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
 #include "platform/combo_box.h"
@@ -43,6 +45,7 @@ namespace {
 const char* const USAGE =
     "usage: dialog_run [--date YYYY-MM-DD] [--answers yes,no,...] [--event NAME|--new] [--command ID]\n"
     "                  (--event NAME with accel: the calculator filled from that mortgage)\n"
+    "                  [--mortgage NAME] (the mortgage a new line of credit or HELOC belongs to)\n"
     "                  [--save OUT.qar] [--tax P] [--inflation P] [--caller taxinf|accountinfo|account_rate]\n"
     "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
@@ -60,6 +63,7 @@ void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_account_dialog_steps,
     register_list_dialog_steps,
     register_option_dialog_steps,
+    register_loan_editor_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.
@@ -246,6 +250,7 @@ int main(int argc, char** argv) {
     long command = -1;
     const char* save_path = nullptr;
     const char* event_name = nullptr;
+    const char* mortgage_name = nullptr;
     const char* tax = nullptr;
     const char* inflation = nullptr;
     std::string caller;
@@ -259,6 +264,8 @@ int main(int argc, char** argv) {
             if (!queue_tool_answers(argv[++i])) return fail("--answers wants a list of yes, no, ok, cancel, retry");
         } else if (positional.empty() && arg == "--event" && has_value) {
             event_name = argv[++i];
+        } else if (positional.empty() && arg == "--mortgage" && has_value) {
+            mortgage_name = argv[++i];
         } else if (positional.empty() && arg == "--new") {
             event_name = nullptr;
         } else if (positional.empty() && arg == "--command" && has_value) {
@@ -310,6 +317,12 @@ int main(int argc, char** argv) {
     if (inflation && (number_end == inflation || *number_end)) return fail("--inflation wants a rate in percent");
     int caller_field = caller.empty() ? 0 : open_caller(caller);
 
+    if (mortgage_name) {
+        int slot = find_event_named(mortgage_name);
+        if (slot < 0 || g_events[slot].kind != EVENT_MORTGAGE)
+            return fail(std::string("the scenario has no mortgage named ") + mortgage_name);
+        g_mortgage_slot = slot;
+    }
     if (event_name) {
         int slot = find_event_named(event_name);
         if (slot < 0) return fail(std::string("the scenario has no event named ") + event_name);

@@ -8,6 +8,7 @@
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/list_dialogs.h"
 #include "planner/shell/option_dialogs.h"
+#include "planner/editors/loan_editor_dialogs.h"
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/reports/drill_dialog_steps.h"
@@ -183,6 +184,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_account_dialogs();
     register_list_dialogs();
     register_option_dialogs();
+    register_loan_editor_dialogs();
 
     run_windows_version_tests();
     seed_random_generator_from_clock();

@@ -320,6 +320,26 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
     EXPECT_EQ(value_of(mortgage.output, "8"), "30.000 ");
 }
 
+// The loan editors run their store sequences headless: a mortgage's payment, and a line of credit made on the
+// example's mortgage named by --mortgage.
+TEST(HeadlessDrivers, LoanEditorsRunTheirSteps) {
+    std::string data = make_folder();
+    ToolRun mortgage = run_tool(data, "dialog_run",
+                                {"--new", SHIPPED + "Example1.qar", data, "mortgage", "101=Cabin", "102=60", "103=80",
+                                 "104=10000", "105=0", "106=6", "107=12.5", "113=2", "114=80", "125=6", "116=0",
+                                 "117=0", "122=0", "!112"});
+    ASSERT_EQ(mortgage.status, 0) << mortgage.output;
+    EXPECT_EQ(value_of(mortgage.output, "108"), "$94.92");
+    EXPECT_TRUE(has_lines_in_order(mortgage.output, {"open"})) << mortgage.output;
+
+    ToolRun line = run_tool(data, "dialog_run",
+                            {"--mortgage", "First home", SHIPPED + "Example1.qar", data, "helocrev", "101=Line",
+                             "102=65", "103=90", "105=5", "110=20000", "122=0", "108=0", "112=0", "121=0", "!107"});
+    ASSERT_EQ(line.status, 0) << line.output;
+    EXPECT_EQ(value_of(line.output, "118"), "First home");
+    EXPECT_TRUE(has_lines_in_order(line.output, {"closed", "subtype=-3000"})) << line.output;
+}
+
 namespace {
 
 std::string file_text(const std::string& path) {

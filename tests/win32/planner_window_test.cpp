@@ -458,3 +458,29 @@ TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
+
+TEST(Win32Planner, BorrowingEventCommandsOpenTheirEditorsAndCancelChangesNothing) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\loans.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    const struct {
+        int command;
+        const char* title;
+    } editors[] = {{107, "Loan"},
+                   {108, "Mortgage"},
+                   {466, "Credit Card Debt"},
+                   {467, "Credit Card Debt"},
+                   {941, "Reverse Mortgage Loan"},
+                   {968, "Home Equity Line Of Credit Loan"},
+                   {970, "Home Equity Line Of Credit"}};
+    for (const auto& e : editors) {
+        planner.post_command(e.command);
+        HWND dialog = planner.wait_for_dialog(e.title);
+        ASSERT_NE(dialog, nullptr) << e.command << ": " << planner.window_titles();
+        ASSERT_TRUE(planner.press(dialog, "Cancel")) << e.command;
+        EXPECT_FALSE(planner.dialog_shows(e.title, 1000)) << e.command;
+    }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}

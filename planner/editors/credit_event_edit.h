@@ -1,0 +1,76 @@
+// The credit card (template ccard, also the payoff calculator), reverse mortgage (template ccard1), line of
+// credit (template helocrev) and HELOC (template heloc) editors: what they show and what their controls do to
+// the event they edit, the slot at g_event_count.
+#pragma once
+#include "planner/shell/dialog_table.h"
+#include "planner/shell/event_records.h"
+
+#include <cstdint>
+
+// Shared by the four editors.
+constexpr int CREDIT_NAME = 101;
+constexpr int CREDIT_START_AGE = 102;
+constexpr int CREDIT_END_AGE = 103;
+constexpr int CREDIT_RATE = 105;
+constexpr int CREDIT_OK = 107;
+constexpr int CREDIT_HELP = 109;
+// Credit card.
+constexpr int CARD_BALANCE = 104;
+constexpr int CARD_YEARS = 106;
+constexpr int CARD_PAYMENTS = 110;
+constexpr int CARD_CALCULATE = 111;
+constexpr int CARD_ACCOUNT = 112;   // combo: "No Selection", then the accounts
+constexpr int CARD_PURCHASES = 113;
+constexpr int CARD_MONTHS = 114;
+constexpr int CARD_INTEREST = 115;
+// Reverse mortgage and line of credit.
+constexpr int REVERSE_AMOUNT = 104;
+constexpr int REVERSE_DEPOSIT_ACCOUNT = 106;   // combo: the accounts
+constexpr int REVERSE_LUMP_SUM = 108;          // the line of credit's initial withdrawal
+constexpr int REVERSE_CREDIT_AMOUNT = 110;
+constexpr int REVERSE_FIXED_FEES = 112;
+constexpr int REVERSE_PAYOUT = 113;
+constexpr int REVERSE_MORTGAGE = 118;          // combo of the mortgages; the line of credit's mortgage name
+constexpr int REVERSE_FIXED_IN_LOAN = 119;
+constexpr int REVERSE_MONTHLY_IN_LOAN = 120;
+constexpr int REVERSE_MONTHLY_FEES = 121;
+constexpr int REVERSE_GROWTH_RATE = 122;
+// HELOC.
+constexpr int HELOC_AMOUNT = 104;
+constexpr int HELOC_DRAW_YEARS = 106;
+constexpr int HELOC_PAYMENT = 110;
+constexpr int HELOC_CALCULATE = 111;
+constexpr int HELOC_DEPOSIT_ACCOUNT = 112;   // combo: the accounts
+constexpr int HELOC_PAYMENT_ACCOUNT = 113;   // combo: "No Selection", then the accounts
+constexpr int HELOC_CLOSING_COSTS = 114;
+constexpr int HELOC_SELLING = 115;
+constexpr int HELOC_MONTHLY_FEE = 116;
+constexpr int HELOC_REPAY_YEARS = 117;
+constexpr int HELOC_RATE_OF_ACCOUNT = 120;
+constexpr int HELOC_INTEREST_ONLY = 122;
+constexpr int HELOC_QUESTION = 555;
+constexpr int HELOC_MORTGAGE_NAME = 888;
+
+// The event ids behind a mortgage combo: entry 0 is "No Selection" (-1), entry i the i-th mortgage listed.
+extern int32_t g_mortgage_combo_ids[EVENT_COUNT_MAX + 1];
+
+// Fills the combo with "No Selection" and the names of the events of `kind` among the first `count` slots, in
+// table order, keeping their event ids in g_mortgage_combo_ids.
+void fill_mortgage_combo(WindowHandle dialog, int combo_id, int kind, int count);
+// Counting from 1, the place of the event with event_id among the events of `kind` in the first count slots;
+// 0 when there is none.
+int find_mortgage_combo_index(int kind, int event_id, int count);
+
+extern const DialogSteps CCARD_DIALOG_STEPS;
+extern const DialogSteps CCARD1_DIALOG_STEPS;
+extern const DialogSteps HELOCREV_DIALOG_STEPS;
+extern const DialogSteps HELOC_DIALOG_STEPS;
+
+void init_ccard_dialog(WindowHandle dialog);
+int ccard_dialog_command(WindowHandle dialog, int control_id, int notification);
+void init_ccard1_dialog(WindowHandle dialog);
+int ccard1_dialog_command(WindowHandle dialog, int control_id, int notification);
+void init_helocrev_dialog(WindowHandle dialog);
+int helocrev_dialog_command(WindowHandle dialog, int control_id, int notification);
+void init_heloc_dialog(WindowHandle dialog);
+int heloc_dialog_command(WindowHandle dialog, int control_id, int notification);
