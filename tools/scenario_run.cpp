@@ -40,13 +40,16 @@ const char* const USAGE =
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
+    "                    [--print] [--lines-per-page L[,LG]]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "--event-list writes each row of the Scenario pane's list as its event slot (-1: the initial-rates line),\n"
     "a tab and its text.\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n"
-    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n";
+    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n"
+    "--command with a report id writes the viewer's list as OUT.txt and the export in DATA_FOLDER/reports;\n"
+    "--print also writes the report's printer pages, L rows a page (LG beside the table graphs).\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     const char* random = nullptr;
     const char* save_path = nullptr;
     bool event_list = false;
+    bool print_pages = false;
     std::vector<std::string> files;
     const char* positional[3] = {};
     int positional_count = 0;
@@ -164,6 +168,10 @@ int main(int argc, char** argv) {
             if (!parse_drill_cell(argv[++i], &drill_category, &drill_column, &drill_year))
                 return fail("--drill wants CATEGORY,COLUMN,YEAR");
             drill = true;
+        } else if (arg == "--print") {
+            print_pages = true;
+        } else if (arg == "--lines-per-page" && has_value) {
+            if (!parse_lines_per_page(argv[++i])) return fail("--lines-per-page wants L or L,LG (2 to 3000)");
         } else if (arg == "--from-results") {
             drill_from_results = true;
         } else if (arg == "--percent") {
@@ -255,7 +263,7 @@ int main(int argc, char** argv) {
         return status;
     }
     if (viewer_report) {
-        std::vector<std::string> lines = viewer_report_lines(command);
+        std::vector<std::string> lines = viewer_report_lines(command, print_pages);
         if (lines.empty()) return fail("the report's page file cannot be read");
         if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
         command = -1;

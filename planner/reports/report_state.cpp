@@ -10,7 +10,7 @@ char g_drill_caption[80] = {};
 int32_t g_drill_from_results = 0;
 int32_t g_drill_restore_results_top = 0;
 int32_t g_drill_results_top = 0;
-int32_t g_drill_column_keys[DRILL_COLUMN_KEY_COUNT] = {};
+int32_t g_allocation_column_index[ALLOCATION_COLUMN_INDEX_COUNT] = {};
 int32_t g_drill_account_id = -1;
 
 int32_t g_results_view_mode = 0;

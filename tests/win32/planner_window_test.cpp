@@ -377,6 +377,48 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
+// The Net Worth, Accounts, Accounts Incoming/Outgoing and Cash Flow reports open in the viewer with a row a year, and when the viewer closes their
+// export files are kept in the reports folder.
+TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    struct Case {
+        int command;
+        const char* title;
+        const char* export_file;
+        int rows;   // 0: some rows
+    } cases[] = {{891, "Net Worth", "reports\\netw.txt", 6},   // every year row, ages 60 to 65
+                 {894, "Accounts", "reports\\accts.txt", 6},
+                 {899, "Accounts Incoming/Outgoing", "reports\\ainout.txt", 0},
+                 {943, "Cash Flow", "reports\\hcashf.txt", 0}};
+    for (const Case& c : cases) {
+        planner.post_command(c.command);
+        HWND viewer = planner.wait_for_dialog(c.title);
+        ASSERT_NE(viewer, nullptr) << c.title << ": " << planner.window_titles();
+        HWND list = nullptr;
+        for (int waited = 0; waited < 3000 && !list; waited += 100) {
+            list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+            if (!list) Sleep(100);
+        }
+        ASSERT_NE(list, nullptr) << c.title;
+        LRESULT rows = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+        if (c.rows) EXPECT_EQ(rows, c.rows) << c.title;
+        else EXPECT_GT(rows, 0) << c.title;
+        PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(planner.dialog_shows(c.title, 1500)) << c.title;
+        bool kept = false;
+        for (int waited = 0; waited < 3000 && !kept; waited += 100) {
+            kept = file_exists_at(data.file(c.export_file)) && file_exists_at(data.file("reports\\current.txt"));
+            if (!kept) Sleep(100);
+        }
+        EXPECT_TRUE(kept) << c.export_file;
+    }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
 // The Results tab shows the run's lines in its pane; Go To with letters shows the age error and the list stays.
 TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
     PrivateDataFolder data;

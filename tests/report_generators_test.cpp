@@ -1,0 +1,411 @@
+// The summary and account balance pages and the export of the shown report, on the run's tables set by hand.
+#include "planner/reports/account_balance_pages.h"
+#include "planner/reports/allocation_pages.h"
+#include "planner/reports/cash_flow_pages.h"
+#include "planner/reports/in_out_pages.h"
+#include "planner/reports/report_export.h"
+#include "planner/reports/report_print_job.h"
+#include "planner/reports/summary_pages.h"
+
+#include "planner/engine/run_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
+#include "platform/headless/file_system_log.h"
+#include "platform/headless/message_box_log.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class ReportGenerators : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = make_temp_folder();
+        copy_text(g_data_folder, folder_.c_str());
+        copy_text(g_base_folder, folder_.c_str());
+        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+        g_show_years = 0;
+        g_birth_year = 1960;
+        g_birthday_ahead = 0;
+        g_percent_mode = 0;
+        g_taxes_withheld = 0;
+        g_report_graphs_allowed = 0;
+        g_preferences.report_copies_off = 0;
+        saved_lines_ = g_lines_per_page;
+        saved_graph_lines_ = g_lines_per_page_graphs;
+        saved_accounts_ = g_account_count;
+        saved_settings_ = g_scenario_settings;
+        saved_transfers_ = g_scenario_options.include_transfers;
+        clear_recorded_boxes();
+    }
+    void TearDown() override {
+        g_lines_per_page = saved_lines_;
+        g_lines_per_page_graphs = saved_graph_lines_;
+        g_account_count = saved_accounts_;
+        g_scenario_settings = saved_settings_;
+        g_scenario_options.include_transfers = saved_transfers_;
+        g_show_years = 0;
+        g_percent_mode = 0;
+        g_current_report_id = 0;
+        clear_recorded_boxes();
+    }
+    // Year rows for ages first.. with the given incoming and outgoing.
+    static void set_years(int first, int rows, float incoming, float outgoing) {
+        for (int i = 0; i < rows; ++i) {
+            g_year_summary[i].age = static_cast<float>(first + i);
+            g_year_summary[i].total_incoming = incoming;
+            g_year_summary[i].total_outgoing = outgoing;
+        }
+        g_year_row = rows - 1;
+    }
+    std::string file(const std::string& name) const { return read_file_text(folder_ + name); }
+    static int rows_of(const std::string& page) {
+        int rows = 0;
+        for (const std::string& line : lines_of(page))
+            if (line.size() > 4 && line.find("---") == std::string::npos && line.find("Dooo") == std::string::npos &&
+                line.rfind(" Age", 0) != 0)
+                ++rows;
+        return rows;
+    }
+    std::string folder_;
+    int saved_lines_ = 0, saved_graph_lines_ = 0, saved_accounts_ = 0;
+    ScenarioSettings saved_settings_ = {};
+    std::int16_t saved_transfers_ = 0;
+};
+
+TEST_F(ReportGenerators, IncomingOutgoingTableOfThreeYears) {
+    set_years(30, 4, 1000.0f, 500.0f);   // the last year row is not listed
+    EXPECT_EQ(write_summary_pages(4, SCREEN_PAGES), 1);
+    EXPECT_EQ(file("spage1"), " Age\tIncoming\tOutgoing\n---------------------------\n\n"
+                              " 30.0\t      1000.00\t       500.00\n"
+                              " 31.0\t      1000.00\t       500.00\n"
+                              " 32.0\t      1000.00\t       500.00\nDooooone");
+}
+
+TEST_F(ReportGenerators, SummaryKindsTheirHeadersRowsAndTotals) {
+    set_years(64, 3, 100.0f, 40.0f);
+    g_year_summary[0].age = 64.5f;
+    g_year_summary[0].net_worth = 5000.0f;
+    g_liabilities_by_age[64] = 75.0f;
+    g_taxes_withheld = 1;
+    g_show_years = 1;
+    g_birthday_ahead = 1;
+    ASSERT_EQ(write_summary_pages(1, SCREEN_PAGES), 1);
+    std::vector<std::string> net = lines_of(file("spage1"));
+    ASSERT_EQ(net.size(), 7u);   // header, dashes, blank, every year row, terminator
+    EXPECT_EQ(net[0], " Year\tNet Worth\tInvestment Accounts\tTax-Free Accounts\tRetirement Accounts\tAsset Accounts\t"
+                      "Equity Accounts\tLiabilities");
+    // Age 64.5 with the birthday ahead: 1960 + 64 + 1.
+    EXPECT_EQ(net[3], "2025\t      5000.00\t         0.00\t         0.00\t         0.00\t         0.00\t         0.00\t"
+                      "        75.00");
+    ASSERT_EQ(write_summary_pages(2, SCREEN_PAGES), 1);
+    std::vector<std::string> in = lines_of(file("spage1"));
+    EXPECT_NE(in[0].find("\tTotal Incoming\t**Deposits\t"), std::string::npos);
+    ASSERT_EQ(in.size(), 7u);   // two rows, the totals row, the terminator
+    EXPECT_EQ(in[5].substr(0, 19), "-99.0\t       200.00");
+    EXPECT_EQ(in[6], "Dooooone");
+    g_year_row = 0;
+    EXPECT_EQ(write_summary_pages(3, SCREEN_PAGES), 0);
+    EXPECT_EQ(lines_of(file("spage1")).back(), "Dooooone");
+}
+
+TEST_F(ReportGenerators, PrintedSummaryBreaksAfterOneRowLessThanThePage) {
+    set_years(30, 61, 10.0f, 5.0f);
+    g_lines_per_page = 50;
+    ASSERT_EQ(write_summary_pages(2, PRINTER_PAGES), 2);
+    EXPECT_EQ(rows_of(file("rpage1")), 49);
+    std::string second = file("rpage2");
+    EXPECT_EQ(rows_of(second), 12);   // 11 rows and the totals row, last on the last page
+    EXPECT_NE(second.find("\n-99.0\t       600.00"), std::string::npos);
+    // Beside the table graphs the graph capacity counts.
+    g_report_graphs_allowed = 1;
+    g_preferences.print_graphs = 1;
+    g_lines_per_page_graphs = 31;
+    EXPECT_EQ(write_summary_pages(2, PRINTER_PAGES), 2);
+    EXPECT_EQ(rows_of(file("rpage1")), 30);
+    g_preferences.print_graphs = 0;
+}
+
+TEST_F(ReportGenerators, AccountAllocationsAndColumnGroups) {
+    set_years(65, 3, 0.0f, 0.0f);
+    g_account_count = 2;
+    copy_text(g_account_column_names[0], "Savings");
+    copy_text(g_account_column_names[1], "Bonds");
+    copy_text(g_account_column_names[2], "Total");
+    g_account_year_balances[0][0] = 300.0f;
+    g_account_year_balances[0][1] = 100.0f;
+    g_account_year_balances[1][0] = -50.0f;   // a year total of 0 or less
+    g_account_year_balances[1][1] = 50.0f;
+    g_percent_mode = 1;
+    ASSERT_EQ(write_account_pages(2, SCREEN_PAGES), 1);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    ASSERT_EQ(lines.size(), 6u);   // the percent pages leave out the last year row
+    EXPECT_EQ(lines[0], " Age\tSavings\tBonds");
+    EXPECT_EQ(lines[3], " 65.0\t        75.00%\t        25.00%");
+    EXPECT_EQ(lines[4], " 66.0\t0.00%\t0.00%");
+
+    g_percent_mode = 0;
+    g_account_count = 15;
+    for (int a = 0; a <= 15; ++a) std::snprintf(g_account_column_names[a], ACCOUNT_COLUMN_NAME_SIZE, "A%d", a);
+    g_lines_per_page = 42;
+    ASSERT_EQ(write_account_pages(16, PRINTER_PAGES), 3);
+    const int widths[] = {7, 7, 2};
+    for (int p = 0; p < 3; ++p) {
+        std::string header = lines_of(file("rpage" + std::to_string(p + 1)))[0];
+        EXPECT_EQ(std::count(header.begin(), header.end(), '\t'), widths[p]) << header;
+    }
+    // A group longer than a page continues before the next group starts.
+    g_lines_per_page = 2;
+    EXPECT_EQ(write_account_pages(8, PRINTER_PAGES), 6);
+    EXPECT_EQ(lines_of(file("rpage4"))[0], " Age\tA7");
+}
+
+TEST_F(ReportGenerators, ExportIsTheShownReportWithoutRulesOrTotals) {
+    set_years(30, 3, 1000.0f, 500.0f);
+    ASSERT_EQ(write_summary_pages(2, SCREEN_PAGES), 1);
+    ASSERT_EQ(export_shown_report(REPORT_INCOMING), 1);
+    EXPECT_STREQ(g_report_header.report_title, "Incoming");
+    std::string exported = file("reports" PATH_SEP "in.txt");
+    EXPECT_EQ(exported, file("reports" PATH_SEP "current.txt"));
+    EXPECT_EQ(exported, file("spage2"));
+    std::vector<std::string> lines = lines_of(exported);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind(" Age\tTotal Incoming", 0), 0u);
+    EXPECT_EQ(lines[1].rfind(" 30.0\t", 0), 0u);
+    EXPECT_EQ(lines[3], "Dooooone");
+    EXPECT_EQ(exported.back(), 'e');
+
+    // A report file that cannot be replaced is said so and stays as it was.
+    set_years(40, 3, 7.0f, 1.0f);
+    ASSERT_EQ(write_summary_pages(2, SCREEN_PAGES), 1);
+    fail_next_file_replaces(1);
+    EXPECT_EQ(export_shown_report(REPORT_INCOMING), 0);
+    EXPECT_EQ(file("reports" PATH_SEP "in.txt"), exported);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_NE(recorded_boxes()[0].text.find("in.txt"), std::string::npos);
+    EXPECT_NE(file("reports" PATH_SEP "current.txt"), exported);
+
+    // Without its source the box names the file.
+    clear_recorded_boxes();
+    g_current_report_id = REPORT_CASH_FLOW;
+    EXPECT_EQ(prepare_report_page_file(), 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "Cannot open chort.tmp file.");
+    EXPECT_EQ(recorded_boxes()[0].caption, "File Open Error");
+}
+
+TEST_F(ReportGenerators, GroupTitlesUseALongGroupWord) {
+    struct Case {
+        const char* word;
+        std::int32_t report;
+        const char* title;
+    } cases[] = {
+        {"Pots", 895, "Pots Allocation by Value"},   {"Pt", 895, "Group Allocation by Value"},
+        {"Pt", 792, "Group Allocation by Pecentage"}, {"Pt", 971, "Groups Incoming / Outgoing"},
+        {"Pots", 971, "Pots Incoming/Outgoing"},
+    };
+    write_file_text(folder_ + "spage1", "x\n");
+    write_file_text(folder_ + "rpage1", "x\n");
+    for (const Case& c : cases) {
+        copy_text(g_group_word, c.word);
+        g_current_report_id = c.report;
+        prepare_report_page_file();
+        EXPECT_STREQ(g_report_header.report_title, c.title) << c.word << " " << c.report;
+    }
+    g_group_word[0] = '\0';
+}
+
+// "infile.tmp" with `names` accounts A0.. and one amount for each at ages 65 and 66; "outfile.tmp" with one.
+void write_in_out_files(const std::string& folder, int names) {
+    std::string in = std::to_string(names) + "\n";
+    for (int i = 0; i < names; ++i) in += "A" + std::to_string(i) + "\n";
+    for (int i = 0; i < names; ++i) {
+        in += " 65.0\tA" + std::to_string(i) + "\t10.00      \n";
+        in += " 66.0\tA" + std::to_string(i) + "\t1.50       \n";
+    }
+    in += " 64.0\tA0\t99.00\n 65.0\tNobody\t99.00\n 65.0\tA0\n";   // before the start, unknown, no amount
+    ASSERT_TRUE(write_file_text(folder + "infile.tmp", in + "Dooone\n"));
+    ASSERT_TRUE(write_file_text(folder + "outfile.tmp", " 66.0\tA0\t4.00\nDooone\n"));
+}
+
+TEST_F(ReportGenerators, AccountsInOutRowsColumnGroupsAndTotals) {
+    g_scenario_settings.start_age = 65.0f;
+    g_todays_dollars = 0;
+    write_in_out_files(folder_, 2);
+    ASSERT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 1);
+    EXPECT_EQ(file("spage1"), "Age\t A0 \t A1 \tTotal\n---------------------------\n\n"
+                              " 65.0-I\t        10.00\t        10.00\t        20.00\n"
+                              " 65.0-O\t         0.00\t         0.00\t         0.00\n"
+                              " 66.0-I\t         1.50\t         1.50\t         3.00\n"
+                              " 66.0-O\t         4.00\t         0.00\t         4.00\nDooone\n");
+    struct Case {
+        int names;
+        int pages;
+        int last_columns;   // tabs of the last page's header: its columns and the total
+    } cases[] = {{7, 1, 8}, {14, 2, 8}, {51, 8, 3}};
+    g_lines_per_page = 42;
+    for (const Case& c : cases) {
+        write_in_out_files(folder_, c.names);
+        EXPECT_EQ(write_accounts_in_out_report(PRINTER_PAGES), c.pages) << c.names;
+        std::string header = lines_of(file("rpage" + std::to_string(c.pages)))[0];
+        EXPECT_EQ(std::count(header.begin(), header.end(), '\t'), c.last_columns) << header;
+        EXPECT_EQ(header.substr(header.size() - 6), "\tTotal");
+    }
+    // A head of more names than the scenario can hold gives no pages, and no old page is shown instead.
+    write_in_out_files(folder_, 52);
+    EXPECT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 1);
+    EXPECT_FALSE(file_exists(folder_ + "spage1"));
+}
+
+TEST_F(ReportGenerators, AccountsInOutWithYearsShown) {
+    g_scenario_settings.start_age = 65.0f;
+    g_show_years = 1;
+    ASSERT_TRUE(write_file_text(folder_ + "infile.tmp", "1\nA0\n2025\tA0\t10.00\n2024\tA0\t3.00\n2026\tA0\t1.00\nDooone\n"));
+    ASSERT_TRUE(write_file_text(folder_ + "outfile.tmp", "Dooone\n"));
+    ASSERT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 1);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    ASSERT_EQ(lines.size(), 8u);   // 2024 lies before the start year 1960 + 65
+    EXPECT_EQ(lines[0], "Year\t A0 \tTotal");
+    EXPECT_EQ(lines[3], "2025-I\t        10.00\t        10.00");
+    EXPECT_EQ(lines[5], "2026-I\t         1.00\t         1.00");
+}
+
+TEST_F(ReportGenerators, CashFlowStatementOfTheRunLines) {
+    g_scenario_settings.start_age = 65.0f;
+    g_scenario_settings.end_age = 67.0f;
+    g_scenario_options.include_transfers = 0;
+    g_todays_dollars = 0;
+    // Within an age the lines sort by code: the expense line written first comes after the income lines.
+    ASSERT_TRUE(write_file_text(folder_ + "bigfile.tmp",
+                                " 65.0\tRent\t106\t  300.00\t2\n"
+                                " 65.0\tPension\t102\t 1000.00\t0\n"
+                                " 65.0\tUnrealized Gain\t102\t  50.00\t3\n"
+                                " 66.0\tPension\t102\t 1100.00\t0\n"
+                                " 66.0\tMove\t3\t  70.00\t5\n"
+                                "Dooone\n"));
+    ASSERT_EQ(write_cash_flow_report(), 1);
+    EXPECT_EQ(file("chort.tmp"),
+              "\t65\t66\n\n\nINCOME\t\t\n   Deposits\t\t\n      Pension   \t      1000.00\t      1100.00\n"
+              "                                      Total Income\t      1000.00\t      1100.00\n"
+              "EXPENSES\t\t\n   Property\t\t\n      Rent   \t       300.00\t         0.00\n"
+              "                                      Total Expenses\t       300.00\t         0.00\n\t\t\n"
+              "                                             Gain/Loss\t       700.00\t      1100.00\n"
+              "                             Accumlative Gain/Loss\t       700.00\t      1800.00\nDoooone\n");
+    std::string sorted = file("tmpfile.tmp");
+    EXPECT_LT(sorted.find("Pension  \t102"), sorted.find("Rent  \t106"));
+}
+
+TEST_F(ReportGenerators, CashFlowPrintsGroupsOfFiveYearsAcrossPages) {
+    std::string text;
+    for (int c = 0; c < 23; ++c) text += "\t" + std::to_string(60 + c);
+    text += "\n\n\n";
+    for (int r = 0; r < 90; ++r) {
+        text += r % 10 ? "      Item" : "INCOME";
+        for (int c = 0; c < 23; ++c) text += "\t1.00";
+        text += "\n";
+    }
+    ASSERT_TRUE(write_file_text(folder_ + "chort.tmp", text + "Doooone\n"));
+    g_lines_per_page = 40;
+    // 5 groups (5, 5, 5, 5 and 3 years) of three pages each: 40, 39 and 11 rows.
+    ASSERT_EQ(write_cash_flow_print_pages(), 15);
+    const int columns[] = {5, 5, 5, 5, 3};
+    const std::size_t rows[] = {40, 39, 11};
+    for (int g = 0; g < 5; ++g)
+        for (int p = 0; p < 3; ++p) {
+            std::vector<std::string> lines = lines_of(file("rpage" + std::to_string(g * 3 + p + 1)));
+            ASSERT_EQ(lines.size(), rows[p] + 2) << g << " " << p;   // the header and the terminator
+            EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '\t'), columns[g]);
+        }
+    EXPECT_EQ(lines_of(file("rpage1"))[1], "INCOME ");
+    EXPECT_EQ(lines_of(file("rpage1"))[2], "      Item \t1.00\t1.00\t1.00\t1.00\t1.00");
+}
+
+class AllocationPages : public ReportGenerators {
+protected:
+    void SetUp() override {
+        ReportGenerators::SetUp();
+        std::memcpy(saved_accounts_table_, g_accounts, sizeof g_accounts);
+        std::memcpy(saved_classes_, g_asset_class_names, sizeof g_asset_class_names);
+        std::memcpy(saved_allocation_, g_account_allocation, sizeof g_account_allocation);
+        std::memset(g_asset_class_names, 0, sizeof g_asset_class_names);
+        std::memset(g_account_allocation, 0, sizeof g_account_allocation);
+    }
+    void TearDown() override {
+        std::memcpy(g_accounts, saved_accounts_table_, sizeof g_accounts);
+        std::memcpy(g_asset_class_names, saved_classes_, sizeof g_asset_class_names);
+        std::memcpy(g_account_allocation, saved_allocation_, sizeof g_account_allocation);
+        ReportGenerators::TearDown();
+    }
+    static void set_accounts(int count) {
+        g_account_count = static_cast<std::int16_t>(count);
+        for (int a = 0; a < count; ++a) {
+            std::snprintf(g_accounts[a].name, sizeof g_accounts[a].name, "Account %d", a);
+            g_accounts[a].slot = static_cast<std::int16_t>(a);
+        }
+    }
+    AccountRecord saved_accounts_table_[ACCOUNT_COUNT_MAX] = {};
+    char saved_classes_[ASSET_CLASS_COUNT][21] = {};
+    float saved_allocation_[ASSET_CLASS_COUNT][ACCOUNT_COUNT_MAX] = {};
+};
+
+TEST_F(AllocationPages, ByAccountBreaksOnceAfterAPage) {
+    set_accounts(40);
+    copy_text(g_asset_class_names[0], "Stocks");
+    copy_text(g_asset_class_names[1], "No Allocation");
+    copy_text(g_asset_class_names[2], "B");
+    g_account_allocation[0][3] = 62.5f;
+    g_lines_per_page = 30;
+    ASSERT_EQ(write_allocation_pages(), 2);
+    std::vector<std::string> first = lines_of(file("rpage1"));
+    EXPECT_EQ(first.size(), 32u);   // the header, 30 accounts, the terminator
+    EXPECT_EQ(first[0], "     Account Name     \tStocks");
+    EXPECT_EQ(first[4], "Account 3\t 62.50%");
+    EXPECT_EQ(lines_of(file("rpage2")).size(), 12u);
+    g_lines_per_page = 40;
+    EXPECT_EQ(write_allocation_pages(), 1);
+}
+
+TEST_F(AllocationPages, YearlySharesAndTheirColumnGroups) {
+    set_accounts(2);
+    set_years(65, 3, 0.0f, 0.0f);
+    for (int c = 0; c < 6; ++c) std::snprintf(g_asset_class_names[c], 21, "Class %d", c);
+    g_account_allocation[0][0] = 100.0f;   // the first account all in class 0
+    g_account_allocation[5][1] = 50.0f;    // half the second in class 5
+    g_account_year_balances[0][0] = 300.0f;
+    g_account_year_balances[0][1] = 100.0f;
+    g_account_year_balances[1][0] = -10.0f;   // a year in debt
+    g_percent_mode = 1;
+    g_lines_per_page = 42;
+    ASSERT_EQ(write_allocation_report(0), 2);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], " 65.0\t 75.00%\t0.00%\t0.00%\t0.00%\t0.00%\t 12.50%");
+    EXPECT_EQ(lines[4], " 66.0\t0.00%\t0.00%\t0.00%\t0.00%\t0.00%\t0.00%");
+    EXPECT_EQ(lines_of(file("rpage2"))[0], "Age\tClass 5");
+    EXPECT_EQ(g_allocation_column_count, 6);
+    EXPECT_EQ(g_allocation_column_index[6], 5);
+    g_asset_class_names[5][0] = '\0';
+    EXPECT_EQ(write_allocation_report(0), 1);
+}
+
+}  // namespace
