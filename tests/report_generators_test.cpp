@@ -2,6 +2,8 @@
 #include "planner/reports/account_balance_pages.h"
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
+#include "planner/reports/event_pages.h"
+#include "planner/reports/run_lines.h"
 #include "planner/reports/in_out_pages.h"
 #include "planner/reports/report_export.h"
 #include "planner/reports/report_print_job.h"
@@ -406,6 +408,77 @@ TEST_F(AllocationPages, YearlySharesAndTheirColumnGroups) {
     EXPECT_EQ(g_allocation_column_index[6], 5);
     g_asset_class_names[5][0] = '\0';
     EXPECT_EQ(write_allocation_report(0), 1);
+}
+
+TEST_F(ReportGenerators, EventColumnsRowsAndTotals) {
+    g_scenario_settings.start_age = 65.5f;
+    g_todays_dollars = 0;
+    ASSERT_TRUE(write_file_text(folder_ + "bigfile.tmp",
+                                " 64.0\tEarly\t2\t  999.00\t0\n"     // before the start: left out
+                                " 65.5\tBonus\t102\t  10.00\t0\n"    // first seen as an event amount: no column
+                                " 65.5\tSalary\t2\t 1000.00\t1\n"
+                                " 66.0\tBonus\t2\t  20.00\t0\n"
+                                " 66.0\tGift\t2\t    0.00\t0\n"      // no amount: no column
+                                " 66.0\tSalary\t2\t 1100.00\t1\n"
+                                " 66.0\tSalary\t2\t    5.00\t1\n"
+                                "Dooone\n"));
+    ASSERT_EQ(write_events_report(0, SCREEN_PAGES), 1);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    ASSERT_EQ(lines.size(), 8u) << file("spage1");
+    EXPECT_EQ(lines[0], "Age\t      Salary   ");
+    // The whole start age opens with an empty row; each age's own total lines start a row of their own.
+    EXPECT_EQ(lines[3], " 65.0\t0.00");
+    EXPECT_EQ(lines[4], " 65.5\t1000.00");
+    EXPECT_EQ(lines[5], " 66.0\t1105.00");
+    EXPECT_EQ(lines[6], "-99.0\t      2105.00");
+    EXPECT_EQ(lines[7], "Dooooone");
+    ASSERT_EQ(write_events_report(1, SCREEN_PAGES), 1);
+    lines = lines_of(file("spage1"));
+    EXPECT_EQ(lines[0], "Age");
+    EXPECT_EQ(lines[lines.size() - 2], "-99.0");
+}
+
+// The run lines come out in the order of the two bubble passes over the whole table: neighbours of one age
+// swapped by code, then neighbours of one age and code swapped by key.
+TEST_F(ReportGenerators, RunLinesSortLikeTheBubblePasses) {
+    struct Record {
+        float age;
+        std::string text;
+        int code;
+        int key;
+    };
+    std::vector<Record> records;
+    std::string big;
+    unsigned seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        Record r{65.0f + static_cast<float>(i / 40), "T" + std::to_string(i), static_cast<int>((seed >> 8) % 4) * 100 + 2,
+                 static_cast<int>((seed >> 16) % 3)};
+        records.push_back(r);
+        char line[80];
+        std::snprintf(line, sizeof line, "%5.1f\t%s\t%d\t%13.2f\t%d\n", static_cast<double>(r.age), r.text.c_str(),
+                      r.code, 1.0, r.key);
+        big += line;
+    }
+    ASSERT_TRUE(write_file_text(folder_ + "bigfile.tmp", big + "Dooone\n"));
+    std::size_t n = records.size();
+    for (std::size_t pass = 0; pass < n; ++pass)
+        for (std::size_t j = 0; j + 1 < n; ++j)
+            if (records[j].age == records[j + 1].age && records[j + 1].code < records[j].code)
+                std::swap(records[j], records[j + 1]);
+    for (std::size_t pass = 0; pass < n; ++pass)
+        for (std::size_t j = 0; j + 1 < n; ++j)
+            if (records[j].age == records[j + 1].age && records[j].code == records[j + 1].code &&
+                records[j + 1].key < records[j].key)
+                std::swap(records[j], records[j + 1]);
+    g_scenario_settings.start_age = 65.0f;
+    std::vector<RunLine> lines;
+    ASSERT_TRUE(build_sorted_run_lines(RunLineUse::events, lines));
+    std::vector<std::string> sorted;
+    for (const RunLine& l : lines)
+        if (l.text.rfind("Total ", 0) != 0) sorted.push_back(l.text.substr(0, l.text.find(' ')));
+    ASSERT_EQ(sorted.size(), n);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(sorted[i], records[i].text) << i;
 }
 
 }  // namespace

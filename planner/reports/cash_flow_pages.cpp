@@ -2,8 +2,8 @@
 #include "planner/reports/cash_flow_pages.h"
 
 #include "planner/engine/run_state.h"
-#include "planner/engine/todays_dollars.h"
 #include "planner/reports/report_table.h"
+#include "planner/reports/run_lines.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int LINE_SIZE = 2000;
-constexpr int TEXT_SIZE = 70;
 constexpr int AGES = 121;
 constexpr int PRINT_GROUP = 5;
 // The unrealized gains have no option of their own in the scenario: they stay out of the statement.
@@ -31,85 +30,11 @@ const char* const INCOME_CATEGORIES[] = {"Deposits", "Interest/Dividends", "Loan
 const char* const EXPENSE_CATEGORIES[] = {"Withdrawals", "Loans", "Property", "Fees/Penalties", "Taxes",
                                           "Transfers Out"};
 
-struct Line {
-    float age;
-    std::string text;
-    int code;
-    float amount;
-    int key;
-};
-
-// The run's lines with the cells as a page-file split gives them; amounts in start-age money when asked.
-bool read_run_lines(std::vector<Line>& lines) {
-    std::FILE* file = open_report_file("bigfile.tmp", "rt");
-    if (!file) {
-        report_file_error("Cannot open bigfile.tmp");
-        return false;
-    }
-    char line[LINE_SIZE];
-    while (read_page_line(file, line, LINE_SIZE) && !std::strstr(line, "Dooo")) {
-        std::vector<std::string> cells = page_line_cells(line, TEXT_SIZE);
-        if (cells.size() < 4) continue;
-        Line record;
-        record.age = static_cast<float>(std::strtod(cells[0].c_str(), nullptr));
-        record.text = cells[1];
-        record.code = static_cast<int>(std::strtol(cells[2].c_str(), nullptr, 10));
-        record.amount = static_cast<float>(std::strtod(cells[3].c_str(), nullptr));
-        record.key = cells.size() > 4 ? static_cast<int>(std::strtol(cells[4].c_str(), nullptr, 10)) : 0;
-        if (g_todays_dollars) record.amount = deflate_to_todays_dollars(record.amount, record.age, g_first_year_fraction);
-        lines.push_back(record);
-    }
-    std::fclose(file);
-    return true;
-}
-
-// Within each run of lines of one age: by code, then by key, equal ones in file order.
-void sort_within_ages(std::vector<Line>& lines) {
-    std::size_t start = 0;
-    while (start < lines.size()) {
-        std::size_t end = start + 1;
-        while (end < lines.size() && lines[end].age == lines[start].age) ++end;
-        std::stable_sort(lines.begin() + static_cast<long>(start), lines.begin() + static_cast<long>(end),
-                         [](const Line& a, const Line& b) { return a.code != b.code ? a.code < b.code : a.key < b.key; });
-        start = end;
-    }
-}
-
-// "tmpfile.tmp" as the sorted lines after two rewrites: each text with the blanks the rewrites added, the two
-// total lines ahead of each age.
-void write_sorted_lines(const std::vector<Line>& lines) {
-    std::FILE* file = open_report_file("tmpfile.tmp", "wt");
-    if (!file) {
-        report_file_error("Cannot open tmpfile.tmp");
-        return;
-    }
-    double incoming[AGES] = {}, outgoing[AGES] = {};
-    for (const Line& l : lines) {
-        int age = static_cast<int>(l.age);
-        if (age < 0 || age >= AGES) continue;
-        if (l.code == 2) incoming[age] += l.amount;
-        if (l.code == 6) outgoing[age] += l.amount;
-    }
-    int previous = -1;
-    for (const Line& l : lines) {
-        int age = static_cast<int>(l.age);
-        if (age != previous && age >= 0 && age < AGES) {
-            std::fprintf(file, "%.1f\tTotal Incoming Events  \t0\t%.2f\t0\n", static_cast<double>(age), incoming[age]);
-            std::fprintf(file, "%.1f\tTotal Outgoing Events  \t0\t%.2f\t0\n", static_cast<double>(age), outgoing[age]);
-        }
-        previous = age;
-        std::fprintf(file, "%.1f\t%s \t%d\t%.2f\t%d\n", static_cast<double>(l.age), l.text.c_str(), l.code,
-                     static_cast<double>(l.amount), l.key);
-    }
-    std::fputs("Dooooone\n", file);
-    std::fclose(file);
-}
-
 struct Statement {
     std::FILE* file;
     int first_age;
     int columns;
-    const std::vector<Line>* lines;
+    const std::vector<RunLine>* lines;
 };
 
 void write_empty_cells(const Statement& s) {
@@ -126,7 +51,7 @@ void write_sums(const Statement& s, const char* label, const std::vector<double>
 // appearance.
 std::vector<std::string> category_items(const Statement& s, int key, int code, int other_code, bool income) {
     std::vector<std::string> items;
-    for (const Line& l : *s.lines) {
+    for (const RunLine& l : *s.lines) {
         if (l.text.find("Net Worth") != std::string::npos || l.key != key || !(l.amount > 0.0f)) continue;
         bool wanted = l.code == code || (g_scenario_options.include_transfers && l.code == other_code);
         if (!wanted) continue;
@@ -146,15 +71,14 @@ void write_category(const Statement& s, const char* name, const std::vector<std:
     for (const std::string& item : items) {
         std::vector<double> values(static_cast<std::size_t>(s.columns), 0.0);
         double total = 0.0;
-        for (const Line& l : *s.lines) {
+        for (const RunLine& l : *s.lines) {
             if ((l.code != a && l.code != b) || l.text != item || l.text.find("Net Worth") != std::string::npos) continue;
             total += l.amount;
             int column = static_cast<int>(l.age) - s.first_age;
             if (column >= 0 && column < s.columns) values[static_cast<std::size_t>(column)] += l.amount;
         }
         if (!(total > 0.0)) continue;
-        // The text as the statement's readers see it: with the blanks of the sorted file's two rewrites and a split.
-        std::fprintf(s.file, "      %s  ", item.c_str());
+        std::fprintf(s.file, "      %s", item.c_str());
         for (int c = 0; c < s.columns; ++c) {
             write_amount_cell(s.file, values[static_cast<std::size_t>(c)]);
             totals[static_cast<std::size_t>(c)] += values[static_cast<std::size_t>(c)];
@@ -167,10 +91,8 @@ void write_category(const Statement& s, const char* name, const std::vector<std:
 
 int write_cash_flow_report() {
     remove_report_file("chort.tmp");
-    std::vector<Line> lines;
-    if (!read_run_lines(lines)) return 0;
-    sort_within_ages(lines);
-    write_sorted_lines(lines);
+    std::vector<RunLine> lines;
+    if (!build_sorted_run_lines(RunLineUse::cash_flow, lines)) return 0;
     Statement s{nullptr, static_cast<int>(g_scenario_settings.start_age), 0, &lines};
     int last = static_cast<int>(g_scenario_settings.end_age) - 1;
     if (s.first_age < 0) s.first_age = 0;
@@ -262,7 +184,7 @@ int write_cash_flow_print_pages() {
         };
         std::FILE* file = open_numbered_page("rpage%d", page);
         if (!file) {
-            char name[32];
+            char name[48];
             std::snprintf(name, sizeof name, "Cannot open file rpage%d.", page);
             report_file_error(name);
             return 0;

@@ -4,6 +4,7 @@
 #include "planner/reports/account_balance_pages.h"
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
+#include "planner/reports/event_pages.h"
 #include "planner/reports/in_out_pages.h"
 #include "planner/reports/report_export.h"
 #include "planner/reports/report_ids.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum class Generator { run_wrote, summary, accounts, account_allocations, accounts_in_out, cash_flow, allocation, allocation_by_account };
+enum class Generator { run_wrote, summary, accounts, account_allocations, accounts_in_out, cash_flow, allocation, allocation_by_account, events };
 
 struct ReportSteps {
     std::int32_t report;
@@ -39,6 +40,8 @@ const ReportSteps STEPS[] = {
     {REPORT_ACCOUNT_ASSET_ALLOCATION_VALUE, Generator::allocation, 0, 16, 16, 0, 1},
     {REPORT_ACCOUNT_ASSET_ALLOCATION_PERCENT, Generator::allocation, 0, 16, 16, 1, 1},
     {REPORT_ASSET_ALLOCATION_BY_ACCOUNT, Generator::allocation_by_account, 0, 15, 15, 1, 0},
+    {REPORT_INCOMING_EVENTS, Generator::events, 0, 6, 6, 0, 0},
+    {REPORT_OUTGOING_EVENTS, Generator::events, 1, 7, 7, 0, 0},
     {REPORT_ACCOUNTS_IN_OUT, Generator::accounts_in_out, 0, 8, 8, 0, 0},
     {REPORT_CASH_FLOW, Generator::cash_flow, 0, REPORT_CASH_FLOW, REPORT_CASH_FLOW, 0, 0},
     {REPORT_DETAILED, Generator::run_wrote, 0, 0, REPORT_DETAILED, 0, 0},
@@ -76,6 +79,7 @@ int generate(const ReportSteps& steps, PageTarget target) {
     }
     case Generator::allocation: return write_allocation_report(steps.kind);
     case Generator::allocation_by_account: return write_allocation_pages();
+    case Generator::events: return write_events_report(steps.kind, target);
     case Generator::cash_flow: return target == SCREEN_PAGES ? write_cash_flow_report() : write_cash_flow_print_pages();
     }
     return 0;
