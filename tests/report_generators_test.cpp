@@ -3,6 +3,7 @@
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
 #include "planner/reports/event_pages.h"
+#include "planner/reports/results_pages.h"
 #include "planner/reports/run_lines.h"
 #include "planner/reports/in_out_pages.h"
 #include "planner/reports/report_export.h"
@@ -13,6 +14,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
+#include "planner/reports/report_table.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_tables.h"
@@ -479,6 +481,69 @@ TEST_F(ReportGenerators, RunLinesSortLikeTheBubblePasses) {
         if (l.text.rfind("Total ", 0) != 0) sorted.push_back(l.text.substr(0, l.text.find(' ')));
     ASSERT_EQ(sorted.size(), n);
     for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(sorted[i], records[i].text) << i;
+}
+
+// A detailed table of `columns` data columns and two rows, as the run writes it.
+std::string detailed_table(int columns) {
+    std::string text = "Age";
+    for (int c = 1; c <= columns; ++c) text += "\tC" + std::to_string(c);
+    text += "\n\n\n";
+    for (int age = 65; age <= 66; ++age) {
+        text += std::to_string(age) + ".0";
+        for (int c = 1; c <= columns; ++c) text += "\t" + std::to_string(c) + ".50";
+        text += "\n";
+    }
+    return text + "Dooone\n";
+}
+
+TEST_F(ReportGenerators, DetailedTotalsRowAndColumnGroups) {
+    ASSERT_TRUE(write_file_text(folder_ + "rspage3", detailed_table(27)));
+    ASSERT_EQ(append_detailed_results_totals(), 1);
+    ASSERT_EQ(append_detailed_results_totals(), 1);   // shown twice: still one totals row
+    std::vector<std::string> lines = lines_of(file("rspage3"));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5].substr(0, 20), "-99.0\t3.00\t5.00\t7.00");
+    EXPECT_EQ(lines[5].find("-87654321"), std::string::npos);
+    g_print_code = REPORT_DETAILED;
+    g_lines_per_page = 42;
+    g_taxes_withheld = 1;
+    ASSERT_EQ(write_detailed_results_pages(), 4);   // 8, 8, 8 and 3 columns
+    std::vector<std::string> first = lines_of(file("rpage1"));
+    // The table's own titles (each keeps the blank of every rewrite), those that may hold the tax marked.
+    EXPECT_EQ(first[0].rfind("Age ", 0), 0u);
+    EXPECT_NE(first[0].find("\t**C1 "), std::string::npos);
+    EXPECT_NE(first[0].find("\t**C2 "), std::string::npos);
+    EXPECT_NE(first[0].find("\tC3 "), std::string::npos);
+    EXPECT_EQ(std::count(first[0].begin(), first[0].end(), '\t'), 8);
+    EXPECT_EQ(first.size(), 5u);   // the header, two rows, the totals row, the terminator
+    std::string second = lines_of(file("rpage2"))[0];
+    EXPECT_NE(second.find("\t**C13 "), std::string::npos);
+    EXPECT_NE(second.find("\t**C16 "), std::string::npos);
+    std::string last = lines_of(file("rpage4"))[0];
+    EXPECT_EQ(std::count(last.begin(), last.end(), '\t'), 3);
+    g_print_code = 0;
+    g_taxes_withheld = 0;
+
+    ASSERT_TRUE(write_file_text(folder_ + "rspage3", detailed_table(29)));
+    ASSERT_EQ(append_detailed_results_totals(), 1);
+    lines = lines_of(file("rspage3"));
+    EXPECT_EQ(lines[5].substr(lines[5].size() - 20), "\t-87654321\t-87654321");
+}
+
+TEST_F(ReportGenerators, SummaryPagesRepeatTheirHeader) {
+    std::string table = "Age\tIncoming\tOutgoing\tSurplus/Deficit\n";
+    for (int i = 0; i < 25; ++i) table += std::to_string(60 + i) + ".0\t1\t2\t-1\n";
+    ASSERT_TRUE(write_file_text(folder_ + "rspage1", table + "Dooone\n"));
+    g_lines_per_page = 10;
+    g_taxes_withheld = 1;
+    ASSERT_EQ(write_results_summary_pages(1), 3);
+    std::vector<std::string> third = lines_of(file("rpage3"));
+    EXPECT_EQ(third[0], "Age\t**Incoming\t**Outgoing\tSurplus/Deficit\tInvestments\tTax-free\tRetirement\tNet Worth");
+    EXPECT_EQ(third[1], "---------------------------");
+    EXPECT_EQ(third.size(), 8u);   // 5 rows and the terminator
+    EXPECT_EQ(lines_of(file("rpage1")).size(), 13u);
+    g_taxes_withheld = 0;
+    EXPECT_EQ(write_results_summary_pages(2), 0);   // no "rspage2"
 }
 
 }  // namespace

@@ -11,13 +11,14 @@
 #include "planner/reports/report_pages.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
+#include "planner/reports/results_pages.h"
 #include "planner/reports/summary_pages.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
 
 namespace {
 
-enum class Generator { run_wrote, summary, accounts, account_allocations, accounts_in_out, cash_flow, allocation, allocation_by_account, events };
+enum class Generator { detailed, results, summary, accounts, account_allocations, accounts_in_out, cash_flow, allocation, allocation_by_account, events };
 
 struct ReportSteps {
     std::int32_t report;
@@ -44,10 +45,10 @@ const ReportSteps STEPS[] = {
     {REPORT_OUTGOING_EVENTS, Generator::events, 1, 7, 7, 0, 0},
     {REPORT_ACCOUNTS_IN_OUT, Generator::accounts_in_out, 0, 8, 8, 0, 0},
     {REPORT_CASH_FLOW, Generator::cash_flow, 0, REPORT_CASH_FLOW, REPORT_CASH_FLOW, 0, 0},
-    {REPORT_DETAILED, Generator::run_wrote, 0, 0, REPORT_DETAILED, 0, 0},
-    {REPORT_INCOMING_OUTGOING_SUMMARY, Generator::run_wrote, 0, 0, REPORT_INCOMING_OUTGOING_SUMMARY, 0, 0},
-    {REPORT_GAIN_TAX_SUMMARY, Generator::run_wrote, 0, 0, REPORT_GAIN_TAX_SUMMARY, 0, 0},
-    {REPORT_PORTFOLIO_ROR, Generator::run_wrote, 0, 0, REPORT_PORTFOLIO_ROR, 1, 0},
+    {REPORT_DETAILED, Generator::detailed, 0, 0, REPORT_DETAILED, 0, 0},
+    {REPORT_INCOMING_OUTGOING_SUMMARY, Generator::results, 1, 0, REPORT_INCOMING_OUTGOING_SUMMARY, 0, 0},
+    {REPORT_GAIN_TAX_SUMMARY, Generator::results, 2, 0, REPORT_GAIN_TAX_SUMMARY, 0, 0},
+    {REPORT_PORTFOLIO_ROR, Generator::results, 3, 0, REPORT_PORTFOLIO_ROR, 1, 0},
 };
 
 const ReportSteps* find_steps(std::int32_t report) {
@@ -60,7 +61,9 @@ int account_columns() { return g_account_count < 0 ? 0 : g_account_count; }
 
 int generate(const ReportSteps& steps, PageTarget target) {
     switch (steps.generator) {
-    case Generator::run_wrote: return 1;
+    // The run wrote the result tables the viewer lists; the detailed one gains its totals row.
+    case Generator::detailed: return target == SCREEN_PAGES ? append_detailed_results_totals() : write_detailed_results_pages();
+    case Generator::results: return target == SCREEN_PAGES ? 1 : write_results_summary_pages(steps.kind);
     case Generator::summary: return write_summary_pages(steps.kind, target);
     case Generator::accounts: return write_account_pages(account_columns() + 1, target);
     case Generator::account_allocations: {
@@ -109,11 +112,8 @@ int run_report_print_step(std::int32_t report) {
     const ReportSteps* steps = find_steps(report);
     g_report_page_count = 0;
     if (!steps) return 0;
-    if (steps->generator == Generator::run_wrote) {
-        // The result tables' printer pages come with their paginators; nothing is printed from them yet.
-        g_print_code = steps->print_code;
-        return 0;
-    }
+    // The detailed pages load the table with the print code set, so the totals row is a row of them.
+    if (steps->generator == Generator::detailed) g_print_code = steps->print_code;
     g_report_page_count = generate(*steps, PRINTER_PAGES);
     g_print_code = steps->print_code;
     return g_report_page_count;
