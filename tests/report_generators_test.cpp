@@ -1,5 +1,6 @@
 // The summary and account balance pages and the export of the shown report, on the run's tables set by hand.
 #include "planner/reports/account_balance_pages.h"
+#include "planner/reports/account_report.h"
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
 #include "planner/reports/event_pages.h"
@@ -544,6 +545,39 @@ TEST_F(ReportGenerators, SummaryPagesRepeatTheirHeader) {
     EXPECT_EQ(lines_of(file("rpage1")).size(), 13u);
     g_taxes_withheld = 0;
     EXPECT_EQ(write_results_summary_pages(2), 0);   // no "rspage2"
+}
+
+TEST_F(ReportGenerators, OneAccountReportsSumTheAccountsPostingsByAge) {
+    g_scenario_settings.start_age = 65.0f;
+    g_scenario_settings.end_age = 68.0f;
+    g_todays_dollars = 0;
+    ASSERT_TRUE(write_file_text(folder_ + "accfile.tmp",
+                                " 65.0\tBonds.\t2\t12\t       100.00\n"   // the names compare trimmed
+                                " 65.5\tBonds\t2\t8\t        50.00\n"
+                                " 65.5\tBonds\t3\t2\t        20.00\n"
+                                " 65.0\tStocks\t2\t12\t      999.00\n"
+                                " 66.0\tBonds\t666\t666\t      1000.00\n"
+                                " 66.0\tBonds\t5\t0\t        30.00\n"
+                                " 67.0\tBonds\t6\t3\t         7.00\n"
+                                "Dooone\n"));
+    ASSERT_EQ(write_account_report("Bonds", 1), 1);
+    EXPECT_STREQ(g_print_subject, "Incoming/Outgoing - Bonds");
+    EXPECT_EQ(file("spage"), "Age\tBalance\tIncoming\tTransfers In\tOutgoing\tTransfers Out\n"
+                             "65.00\t         0.00\t       150.00\t         0.00\t        20.00\t         0.00\n"
+                             "66.00\t      1000.00\t         0.00\t         0.00\t         0.00\t        30.00\n"
+                             "67.00\t         0.00\t         0.00\t         0.00\t         7.00\t         0.00\nDoooone\n");
+    ASSERT_EQ(write_account_report("Bonds", 2), 1);
+    std::vector<std::string> lines = lines_of(file("spage"));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "65.00\t         0.00\t        50.00\t         0.00\t       100.00\t         0.00\t         0.00\t"
+                        "        20.00\t         0.00\t         0.00");
+    EXPECT_EQ(lines[4].substr(0, 16), "-99.0\t-999999.0\t");
+    // An "apage" file holds one row more than the printer's lines.
+    g_lines_per_page = 2;
+    EXPECT_EQ(write_account_report("Bonds", 1), 1);
+    g_scenario_settings.end_age = 72.0f;
+    EXPECT_EQ(write_account_report("Bonds", 1), 3);
+    EXPECT_EQ(lines_of(file("apage1")).size(), 5u);   // the header, 3 rows, the terminator
 }
 
 }  // namespace

@@ -13,14 +13,27 @@
 
 #include <cstdio>
 
-bool is_viewer_report_command(long id) { return id > 0 && id < 65536 && report_has_steps(static_cast<std::int32_t>(id)); }
+namespace {
+
+std::string g_report_account;
+
+bool is_account_report(long id) { return id == REPORT_ACCOUNT_IN_OUT || id == REPORT_ACCOUNT_GAINS_TAXES; }
+
+}  // namespace
+
+void set_report_account(const char* name) { g_report_account = name ? name : ""; }
+
+bool is_viewer_report_command(long id) {
+    return id > 0 && id < 65536 && (is_account_report(id) || report_has_steps(static_cast<std::int32_t>(id)));
+}
 
 std::vector<std::string> viewer_report_lines(long id, bool print_pages) {
     std::vector<std::string> lines;
     auto report = static_cast<std::int32_t>(id);
     // The command's steps: the generator, the viewer's open step and list, the export after it.
-    bool shown = begin_report(report);
-    run_report_open_step(report);
+    bool account = is_account_report(id);
+    bool shown = account ? begin_account_report(g_report_account.c_str(), report) : begin_report(report);
+    if (!account) run_report_open_step(report);
     if (shown && load_viewer_list(report, nullptr, 0)) {
         char title[200];
         report_viewer_title(report, title, sizeof title);
@@ -35,8 +48,9 @@ std::vector<std::string> viewer_report_lines(long id, bool print_pages) {
             lines.push_back(row);
         }
     }
-    if (shown && print_pages) run_report_print_step(report);
-    if (shown) end_report(report);
+    // The one-account reports print the pages of their open and are not exported.
+    if (shown && print_pages && !account) run_report_print_step(report);
+    if (shown && !account) end_report(report);
     g_current_report_id = 0;
     g_percent_mode = 0;
     return lines;

@@ -19,3 +19,6 @@ std::vector<std::string> drill_down_lines(long category, long column, long year,
 
 // Parses "L" or "L,LG" (each 2 to 3000) into the printer's lines per page and lines beside the table graphs.
 bool parse_lines_per_page(const char* text);
+
+// The account of the one-account reports 925 and 928.
+void set_report_account(const char* name);

@@ -40,7 +40,7 @@ const char* const USAGE =
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
-    "                    [--print] [--lines-per-page L[,LG]]\n"
+    "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
@@ -49,7 +49,8 @@ const char* const USAGE =
     "OUT.txt may be left out when a command runs or the scenario is saved.\n"
     "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n"
     "--command with a report id writes the viewer's list as OUT.txt and the export in DATA_FOLDER/reports;\n"
-    "--print also writes the report's printer pages, L rows a page (LG beside the table graphs).\n";
+    "--print also writes the report's printer pages, L rows a page (LG beside the table graphs);\n"
+    "--account names the account of the one-account reports 925 and 928.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
             if (!parse_drill_cell(argv[++i], &drill_category, &drill_column, &drill_year))
                 return fail("--drill wants CATEGORY,COLUMN,YEAR");
             drill = true;
+        } else if (arg == "--account" && has_value) {
+            set_report_account(argv[++i]);
         } else if (arg == "--print") {
             print_pages = true;
         } else if (arg == "--lines-per-page" && has_value) {

@@ -2,6 +2,7 @@
 #include "planner/reports/report_steps.h"
 
 #include "planner/reports/account_balance_pages.h"
+#include "planner/reports/account_report.h"
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
 #include "planner/reports/event_pages.h"
@@ -138,4 +139,14 @@ void end_report(std::int32_t report) {
     g_percent_mode = 0;
     g_report_graphs_allowed = 0;
     if (report == REPORT_ACCOUNTS_IN_OUT || report == REPORT_GROUP_IN_OUT) g_in_out_by_groups = 0;
+}
+
+int begin_account_report(const char* account_name, std::int32_t report) {
+    if (report != REPORT_ACCOUNT_IN_OUT && report != REPORT_ACCOUNT_GAINS_TAXES) return 0;
+    g_report_page_count = write_account_report(account_name, report == REPORT_ACCOUNT_IN_OUT ? 1 : 2);
+    g_current_report_id = report;
+    g_print_code = report;
+    g_report_graphs_allowed = 0;
+    g_percent_mode = 0;
+    return g_report_page_count > 0;
 }

@@ -26,3 +26,7 @@ int begin_report(std::int32_t report);
 
 // After the viewer: the export of the shown report, then the modes and the report id cleared.
 void end_report(std::int32_t report);
+
+// The Accounts tab's one-account reports (928 Incoming/Outgoing, 925 Gains/Taxes) of the named account: their
+// pages written, the page count, report id and print code set for the viewer. 1 when pages were written.
+int begin_account_report(const char* account_name, std::int32_t report);
