@@ -352,6 +352,7 @@ protected:
         std::memcpy(saved_accounts_table_, g_accounts, sizeof g_accounts);
         std::memcpy(saved_classes_, g_asset_class_names, sizeof g_asset_class_names);
         std::memcpy(saved_allocation_, g_account_allocation, sizeof g_account_allocation);
+        std::memcpy(saved_groups_, g_group_names, sizeof g_group_names);
         std::memset(g_asset_class_names, 0, sizeof g_asset_class_names);
         std::memset(g_account_allocation, 0, sizeof g_account_allocation);
     }
@@ -359,6 +360,8 @@ protected:
         std::memcpy(g_accounts, saved_accounts_table_, sizeof g_accounts);
         std::memcpy(g_asset_class_names, saved_classes_, sizeof g_asset_class_names);
         std::memcpy(g_account_allocation, saved_allocation_, sizeof g_account_allocation);
+        std::memcpy(g_group_names, saved_groups_, sizeof g_group_names);
+        g_in_out_by_groups = 0;
         ReportGenerators::TearDown();
     }
     static void set_accounts(int count) {
@@ -371,6 +374,7 @@ protected:
     AccountRecord saved_accounts_table_[ACCOUNT_COUNT_MAX] = {};
     char saved_classes_[ASSET_CLASS_COUNT][21] = {};
     float saved_allocation_[ASSET_CLASS_COUNT][ACCOUNT_COUNT_MAX] = {};
+    char saved_groups_[GROUP_COUNT][21] = {};
 };
 
 TEST_F(AllocationPages, ByAccountBreaksOnceAfterAPage) {
@@ -578,6 +582,33 @@ TEST_F(ReportGenerators, OneAccountReportsSumTheAccountsPostingsByAge) {
     g_scenario_settings.end_age = 72.0f;
     EXPECT_EQ(write_account_report("Bonds", 1), 3);
     EXPECT_EQ(lines_of(file("apage1")).size(), 5u);   // the header, 3 rows, the terminator
+}
+
+TEST_F(AllocationPages, GroupInOutColumnsAreTheNamedGroups) {
+    set_accounts(3);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    g_scenario_settings.start_age = 65.0f;
+    g_todays_dollars = 0;
+    ASSERT_TRUE(write_file_text(folder_ + "infile.tmp", "3\nAccount 0\nAccount 1\nAccount 2\n"
+                                                        " 65.0\tAccount 0\t10.00\n 65.0\tAccount 1\t5.00\n"
+                                                        " 65.0\tAccount 2\t1.00\n 65.0\tNobody\t99.00\nDooone\n"));
+    ASSERT_TRUE(write_file_text(folder_ + "outfile.tmp", " 65.0\tAccount 2\t3.00\nDooone\n"));
+    g_in_out_by_groups = 1;
+    copy_text(g_group_names[0], "Abc");   // no name longer than 3 characters: nothing, and no box
+    EXPECT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 0);
+    EXPECT_TRUE(recorded_boxes().empty());
+    copy_text(g_group_names[0], "Growth");
+    copy_text(g_group_names[2], "Income");
+    g_accounts[0].group = 0;
+    g_accounts[1].group = 2;
+    g_accounts[2].group = 2;
+    ASSERT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 1);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Age\t Growth \t Income \tTotal");
+    EXPECT_EQ(lines[3], " 65.0-I\t        10.00\t         6.00\t        16.00");
+    EXPECT_EQ(lines[4], " 65.0-O\t         0.00\t         3.00\t         3.00");
+    EXPECT_EQ(file("convert1.tmp").substr(0, 16), "2\nGrowth\nIncome\n");
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/reports/report_table.h"
+#include "planner/reports/report_state.h"
+#include "planner/shell/account_records.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/field_text.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -67,13 +72,37 @@ void read_amounts(std::FILE* file, const InOutTable& table, std::vector<Amount>&
     }
 }
 
+int named_groups(int longer_than) {
+    int count = 0;
+    for (int g = 0; g < GROUP_COUNT; ++g)
+        if (std::strlen(g_group_names[g]) > static_cast<std::size_t>(longer_than)) ++count;
+    return count;
+}
+
+// Group mode reads the run files converted to group lines.
+std::FILE* open_amounts(const char* run_file, const char* converted, int which) {
+    if (!g_in_out_by_groups) {
+        std::FILE* file = open_report_file(run_file, "rt");
+        if (!file) report_file_error(run_file);
+        return file;
+    }
+    char source[FOLDER_PATH_SIZE];
+    join_path(source, g_data_folder, run_file);
+    if (!convert_in_out_to_groups(source, converted, which)) {
+        show_message_box(main_window_handle(), "There is a problem with this report", "You may not have any groups defined",
+                         " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+        return nullptr;
+    }
+    std::FILE* file = open_report_file(converted, "rt");
+    if (!file) report_file_error(converted);
+    return file;
+}
+
 // 1 with the table read; 0 after the box when a file cannot be opened; -1 when the head names no usable count.
 int read_table(InOutTable& table) {
-    std::FILE* in = open_report_file("infile.tmp", "rt");
-    if (!in) {
-        report_file_error("infile.tmp");
-        return 0;
-    }
+    if (g_in_out_by_groups && named_groups(3) == 0) return 0;
+    std::FILE* in = open_amounts("infile.tmp", "convert1.tmp", 0);
+    if (!in) return 0;
     char line[LINE_SIZE];
     long count = read_page_line(in, line, LINE_SIZE) ? std::strtol(line, nullptr, 10) : 0;
     if (count < 1 || count > MAX_COLUMNS) {
@@ -91,11 +120,8 @@ int read_table(InOutTable& table) {
     }
     read_amounts(in, table, table.amounts[0]);
     std::fclose(in);
-    std::FILE* out = open_report_file("outfile.tmp", "rt");
-    if (!out) {
-        report_file_error("outfile.tmp");
-        return 0;
-    }
+    std::FILE* out = open_amounts("outfile.tmp", "convert2.tmp", 1);
+    if (!out) return 0;
     read_amounts(out, table, table.amounts[1]);
     std::fclose(out);
     return 1;
@@ -115,6 +141,51 @@ void write_header(std::FILE* file, const InOutTable& table, int first, int end, 
 }
 
 }  // namespace
+
+int convert_in_out_to_groups(const char* source, const char* target, int which) {
+    std::FILE* in = std::fopen(source, "r");
+    if (!in) {
+        report_file_error(source);
+        return 0;
+    }
+    std::FILE* out = open_report_file(target, "wt");
+    if (!out) {
+        std::fclose(in);
+        report_file_error(target);
+        return 0;
+    }
+    char line[LINE_SIZE];
+    if (which == 0) {
+        long count = read_page_line(in, line, LINE_SIZE) ? std::strtol(line, nullptr, 10) : 0;
+        for (long i = 0; i < count && i <= MAX_COLUMNS && read_page_line(in, line, LINE_SIZE); ++i) {}
+        if (named_groups(1) == 0) {
+            std::fclose(in);
+            std::fclose(out);
+            return 0;
+        }
+        std::fprintf(out, "%d\n", named_groups(1));
+        for (int g = 0; g < GROUP_COUNT; ++g)
+            if (std::strlen(g_group_names[g]) > 1) std::fprintf(out, "%.20s\n", g_group_names[g]);
+    }
+    int accounts = g_account_count < 0 ? 0 : (g_account_count > ACCOUNT_COUNT_MAX ? ACCOUNT_COUNT_MAX : g_account_count);
+    while (read_page_line(in, line, LINE_SIZE) && !std::strstr(line, "Dooone")) {
+        std::vector<std::string> cells = page_line_cells(line, sizeof line);
+        if (cells.size() < 3) continue;
+        std::string name = trimmed(cells[1].c_str());
+        for (int a = 0; a < accounts; ++a) {
+            if (name != g_accounts[a].name) continue;
+            int group = g_accounts[a].group;
+            if (group >= 0 && group < GROUP_COUNT)
+                std::fprintf(out, "%.1f\t%.20s\t%.2f\n", std::strtod(cells[0].c_str(), nullptr), g_group_names[group],
+                             std::strtod(cells[2].c_str(), nullptr));
+            break;
+        }
+    }
+    std::fputs("Dooone\n", out);
+    std::fclose(in);
+    std::fclose(out);
+    return 1;
+}
 
 int write_accounts_in_out_report(PageTarget target) {
     if (target == SCREEN_PAGES) remove_report_file("spage1");

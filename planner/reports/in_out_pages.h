@@ -5,5 +5,11 @@
 
 // Screen: "spage1" with every column and the total; printed: "rpage%d" in groups of 7 columns, the total on
 // the last group. Returns the pages written; 1 without pages when the file names no column (or more than 51);
-// 0 on failure. Any old "spage1" is removed first.
+// 0 on failure. Any old "spage1" is removed first. While g_in_out_by_groups is set the columns are the named
+// groups (nothing without a group name longer than 3 characters).
 int write_accounts_in_out_report(PageTarget target);
+
+// Writes the run file `source` (0 "infile.tmp" with its head of names, 1 "outfile.tmp") as group lines into the
+// data-folder file `target`: the head of group names, then age, group name and amount per line of a known
+// account. 0 when a file cannot be opened or (incoming) no group has a name.
+int convert_in_out_to_groups(const char* source, const char* target, int which);

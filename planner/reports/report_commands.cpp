@@ -2,6 +2,7 @@
 // and kept as its export file when the viewer closes; the account-rate steps the viewer's keys send.
 #include "planner/shell/command_handlers.h"
 
+#include "planner/reports/main_tab_view.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_steps.h"
@@ -10,6 +11,7 @@
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/command_steps.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/group_report_menu.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/projection.h"
 #include "planner/editors/account_edit_state.h"
@@ -23,8 +25,15 @@ namespace {
 
 void show_report(std::int32_t report) {
     if (g_report_viewer_open) return;
+    if (report == REPORT_GROUP_IN_OUT) {
+        restore_main_tab_view();
+        if (!update_group_report_menu()) return;
+    }
     if (!g_reports_without_recalc) project_scenario();
-    if (begin_report(report)) show_report_viewer(g_hinstance, g_main_window);
+    if (begin_report(report)) {
+        show_report_viewer(g_hinstance, g_main_window);
+        restore_main_tab_view();
+    }
     end_report(report);
 }
 

@@ -45,6 +45,7 @@ const ReportSteps STEPS[] = {
     {REPORT_INCOMING_EVENTS, Generator::events, 0, 6, 6, 0, 0},
     {REPORT_OUTGOING_EVENTS, Generator::events, 1, 7, 7, 0, 0},
     {REPORT_ACCOUNTS_IN_OUT, Generator::accounts_in_out, 0, 8, 8, 0, 0},
+    {REPORT_GROUP_IN_OUT, Generator::accounts_in_out, 1, 8, 8, 0, 0},
     {REPORT_CASH_FLOW, Generator::cash_flow, 0, REPORT_CASH_FLOW, REPORT_CASH_FLOW, 0, 0},
     {REPORT_DETAILED, Generator::detailed, 0, 0, REPORT_DETAILED, 0, 0},
     {REPORT_INCOMING_OUTGOING_SUMMARY, Generator::results, 1, 0, REPORT_INCOMING_OUTGOING_SUMMARY, 0, 0},
@@ -98,6 +99,7 @@ int set_report_modes(std::int32_t report) {
     if (!steps) return 0;
     g_percent_mode = steps->percent;
     g_report_graphs_allowed = steps->graphs;
+    g_in_out_by_groups = report == REPORT_GROUP_IN_OUT ? 1 : 0;
     return 1;
 }
 

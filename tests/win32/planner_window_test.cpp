@@ -415,6 +415,9 @@ TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
         }
         EXPECT_TRUE(kept) << c.export_file;
     }
+    // Without a group name longer than 3 characters the group report opens nothing.
+    planner.post_command(971);
+    EXPECT_FALSE(planner.dialog_shows("Groups Incoming/Outgoing", 1500)) << planner.window_titles();
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
