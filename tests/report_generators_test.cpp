@@ -3,6 +3,8 @@
 #include "planner/reports/account_report.h"
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
+#include "planner/reports/compare_groups_pages.h"
+#include "planner/engine/group_comparison.h"
 #include "planner/reports/event_pages.h"
 #include "planner/reports/results_pages.h"
 #include "planner/reports/run_lines.h"
@@ -609,6 +611,31 @@ TEST_F(AllocationPages, GroupInOutColumnsAreTheNamedGroups) {
     EXPECT_EQ(lines[3], " 65.0-I\t        10.00\t         6.00\t        16.00");
     EXPECT_EQ(lines[4], " 65.0-O\t         0.00\t         3.00\t         3.00");
     EXPECT_EQ(file("convert1.tmp").substr(0, 16), "2\nGrowth\nIncome\n");
+}
+
+TEST_F(ReportGenerators, ComparisonPagesOneMeasureOfEveryGroupAPage) {
+    std::string table = "Age";
+    for (int m = 0; m < 17; ++m)
+        for (int g = 0; g < 3; ++g) table += "\tG" + std::to_string(g) + " - M" + std::to_string(m);
+    table += "\n\n\n\n";
+    for (int y = 0; y < 30; ++y) {
+        table += std::to_string(60 + y);
+        for (int c = 0; c < 51; ++c) table += "\t" + std::to_string(c) + ".00";
+        table += "\n";
+    }
+    ASSERT_TRUE(write_file_text(folder_ + "spage1", table + "Dooone\n"));
+    std::int32_t saved_groups = g_comparison_group_count;
+    g_comparison_group_count = 3;
+    g_lines_per_page = 20;
+    EXPECT_EQ(write_compare_groups_pages(1), 34);   // each measure on 19 and 11 rows
+    std::vector<std::string> second = lines_of(file("rpage2"));
+    ASSERT_EQ(second.size(), 14u);
+    EXPECT_EQ(second[0], "Age\tG0 - M0 \tG1 - M0 \tG2 - M0 \t");
+    EXPECT_EQ(second[1], "-----------------------");
+    EXPECT_EQ(second[2], "79\t0.00\t1.00\t2.00");
+    EXPECT_EQ(lines_of(file("rpage34"))[0], "Age\tG0 - M16 \tG1 - M16 \tG2 - M16 \t");
+    EXPECT_EQ(lines_of(file("rpage1")).size(), 22u);
+    g_comparison_group_count = saved_groups;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "planner/reports/account_report.h"
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/cash_flow_pages.h"
+#include "planner/reports/compare_groups_pages.h"
+#include "planner/engine/group_comparison.h"
 #include "planner/reports/event_pages.h"
 #include "planner/reports/in_out_pages.h"
 #include "planner/reports/report_export.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-enum class Generator { detailed, results, summary, accounts, account_allocations, accounts_in_out, cash_flow, allocation, allocation_by_account, events };
+enum class Generator { detailed, results, summary, accounts, account_allocations, accounts_in_out, cash_flow, allocation, allocation_by_account, events, compare_groups };
 
 struct ReportSteps {
     std::int32_t report;
@@ -47,6 +49,7 @@ const ReportSteps STEPS[] = {
     {REPORT_ACCOUNTS_IN_OUT, Generator::accounts_in_out, 0, 8, 8, 0, 0},
     {REPORT_GROUP_IN_OUT, Generator::accounts_in_out, 1, 8, 8, 0, 0},
     {REPORT_CASH_FLOW, Generator::cash_flow, 0, REPORT_CASH_FLOW, REPORT_CASH_FLOW, 0, 0},
+    {REPORT_COMPARE_GROUPS, Generator::compare_groups, 0, REPORT_COMPARE_GROUPS, REPORT_COMPARE_GROUPS, 0, 1},
     {REPORT_DETAILED, Generator::detailed, 0, 0, REPORT_DETAILED, 0, 0},
     {REPORT_INCOMING_OUTGOING_SUMMARY, Generator::results, 1, 0, REPORT_INCOMING_OUTGOING_SUMMARY, 0, 0},
     {REPORT_GAIN_TAX_SUMMARY, Generator::results, 2, 0, REPORT_GAIN_TAX_SUMMARY, 0, 0},
@@ -84,6 +87,7 @@ int generate(const ReportSteps& steps, PageTarget target) {
     }
     case Generator::allocation: return write_allocation_report(steps.kind);
     case Generator::allocation_by_account: return write_allocation_pages();
+    case Generator::compare_groups: return write_compare_groups_pages(target);
     case Generator::events: return write_events_report(steps.kind, target);
     case Generator::cash_flow: return target == SCREEN_PAGES ? write_cash_flow_report() : write_cash_flow_print_pages();
     }
@@ -130,6 +134,8 @@ int report_prints_any_count(std::int32_t report) {
 int begin_report(std::int32_t report) {
     if (!set_report_modes(report)) return 0;
     g_current_report_id = report;
+    // The comparison table comes from a run of every compared group.
+    if (report == REPORT_COMPARE_GROUPS && !write_group_summary_table(0)) return 0;
     int pages = run_report_open_step(report);
     if (report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT && pages <= 0) return 0;
     return 1;
