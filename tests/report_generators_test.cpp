@@ -12,6 +12,7 @@
 #include "planner/reports/report_export.h"
 #include "planner/reports/report_print_job.h"
 #include "planner/reports/summary_pages.h"
+#include "planner/reports/table_pages.h"
 
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
@@ -636,6 +637,87 @@ TEST_F(ReportGenerators, ComparisonPagesOneMeasureOfEveryGroupAPage) {
     EXPECT_EQ(lines_of(file("rpage34"))[0], "Age\tG0 - M16 \tG1 - M16 \tG2 - M16 \t");
     EXPECT_EQ(lines_of(file("rpage1")).size(), 22u);
     g_comparison_group_count = saved_groups;
+}
+
+// A budget exchange file of `count` items, each 100 a month growing 10 % a year, for ages 65 to 66.
+std::string budget_file(int count, int start = 65, int end = 66) {
+    std::string text = std::to_string(count) + "\nHousehold                     \n" + std::to_string(start) + "\n" +
+                       std::to_string(end) + "\n  1\n  0\n  1\n";
+    for (int i = 0; i < count; ++i) text += (i ? "Item" + std::to_string(i) : std::string("Food")) + "\t100.0\t1\t0\t10.0\t0\n";
+    return text + "Dooone\n";
+}
+
+TEST_F(ReportGenerators, BudgetPagesGrowEachItemYearByYear) {
+    g_printing_budget = 1;
+    g_scenario_settings.inflation_rate = 3.0f;   // applied only to items that ask for it
+    ASSERT_TRUE(write_file_text(folder_ + "pbudout.tmp", budget_file(1)));
+    ASSERT_EQ(print_budget_pages(), 1);
+    EXPECT_EQ(file("rpage1"), "Age\tFood\tTotal Expenses\n-----------------------\n"
+                              " 65.0\t      1200.00\t      1200.00\n"
+                              " 66.0\t      1320.00\t      1320.00\nDooone\n");
+    EXPECT_STREQ(g_print_subject, "Household                     \n");
+    struct Case {
+        int items;
+        int pages;
+    } cases[] = {{7, 1}, {8, 2}, {0, 1}, {31, 1}};
+    for (const Case& c : cases) {
+        remove((folder_ + "rpage2").c_str());
+        ASSERT_TRUE(write_file_text(folder_ + "pbudout.tmp", budget_file(c.items)));
+        EXPECT_EQ(print_budget_pages(), c.pages) << c.items;
+        if (c.items == 8) {
+            EXPECT_EQ(lines_of(file("rpage2"))[0], "Age\tTotal Expenses");
+        }
+        if (c.items > 30 || c.items < 1) {
+            EXPECT_FALSE(file_exists(folder_ + "rpage2"));
+        }
+    }
+    // An end before the start prints to 119; a start below 1 starts at 1.
+    ASSERT_TRUE(write_file_text(folder_ + "pbudout.tmp", budget_file(1, 0, 0)));
+    g_lines_per_page = 200;
+    ASSERT_EQ(print_budget_pages(), 1);
+    std::vector<std::string> lines = lines_of(file("rpage1"));
+    EXPECT_EQ(lines[2].substr(0, 5), "  1.0");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 5), "119.0");
+}
+
+TEST_F(ReportGenerators, ItemizedListPrintsItsItemsInTheirYearsAndBothTotals) {
+    g_printing_budget = 0;
+    ASSERT_TRUE(write_file_text(folder_ + "pbudout.tmp",
+                                "2\nCar\n65\n67\n0\n0\n"
+                                "Pay\t65.0\t67.0\t1000.0\t0\t0\t1\t0\t0\t0.0\t0\t0\t0\t0\n"
+                                "Repair\t66.0\t66.0\t50.0\t0\t0\t0\t0\t0\t10.0\t0\t0\t0\t0\nDooone\n"));
+    ASSERT_EQ(print_budget_pages(), 1);
+    std::vector<std::string> lines = lines_of(file("rpage1"));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Age\tPay\tRepair\tTotal Income\tTotal Expenses");
+    EXPECT_EQ(lines[2], " 65.0\t      1000.00\t0.00\t      1000.00\t         0.00");
+    EXPECT_EQ(lines[3], " 66.0\t      1000.00\t        50.00\t      1000.00\t        50.00");
+    EXPECT_EQ(lines[4], " 67.0\t      1000.00\t0.00\t      1000.00\t         0.00");
+    // 7 items and the two total cells are one cell more than a page's 8: the totals go on together.
+    std::string seven = "7\nList\n65\n65\n0\n0\n";
+    for (int i = 0; i < 7; ++i) seven += "I" + std::to_string(i) + "\t65.0\t65.0\t1.0\t0\t0\t0\t0\t0\t0.0\t0\t0\t0\t0\n";
+    ASSERT_TRUE(write_file_text(folder_ + "pbudout.tmp", seven + "Dooone\n"));
+    ASSERT_EQ(print_budget_pages(), 2);
+    std::string header = lines_of(file("rpage1"))[0];
+    EXPECT_EQ(std::count(header.begin(), header.end(), '\t'), 7);
+    EXPECT_EQ(lines_of(file("rpage2"))[0], "Age\tTotal Income\tTotal Expenses");
+}
+
+TEST_F(ReportGenerators, RefinancePagesMarkTheirRowsAndReadSeparators) {
+    std::string text = "Year\tPayment\tA\tB\tC\tD\tE\tF\tG\tH\n";
+    for (int r = 0; r < 102; ++r) text += std::to_string(60 + r / 2) + "\t1,234.50\t2\t3\t4\t5\t6\t7\t8\t9\n";
+    ASSERT_TRUE(write_file_text(folder_ + "refprt.tmp", text + "Dooone\n"));
+    g_lines_per_page = 200;
+    ASSERT_EQ(print_refinance_pages(), 2);
+    std::vector<std::string> lines = lines_of(file("rpage1"));
+    ASSERT_EQ(lines.size(), 105u);   // every one of the 102 rows
+    EXPECT_EQ(lines[2], "        60.00 O\t      1234.50\t         2.00\t         3.00\t         4.00\t         5.00\t"
+                        "         6.00\t");
+    EXPECT_EQ(lines[3].substr(0, 15), "        60.00 R");
+    ASSERT_TRUE(write_file_text(folder_ + "psched.tmp", "Age\tPay\n65.0\t10.00\t\nDooone\n"));
+    EXPECT_EQ(print_loan_schedule_pages(), 2);
+    EXPECT_EQ(lines_of(file("rpage1"))[2], "        65.00\t        10.00\t         0.00\t         0.00\t         0.00\t"
+                                           "         0.00\t         0.00");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "planner/reports/report_print_job.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_steps.h"
+#include "planner/reports/table_pages.h"
 #include "planner/reports/viewer_list.h"
 #include "planner/shell/display_state.h"
 
@@ -89,4 +90,15 @@ bool parse_lines_per_page(const char* text) {
     g_lines_per_page = static_cast<std::int32_t>(lines);
     g_lines_per_page_graphs = static_cast<std::int32_t>(graphs);
     return true;
+}
+
+int write_table_pages(const char* kind) {
+    std::string name = kind ? kind : "";
+    if (name == "budget" || name == "itemized") {
+        g_printing_budget = name == "budget" ? 1 : 0;
+        return print_budget_pages();
+    }
+    if (name == "schedule") return print_loan_schedule_pages();
+    if (name == "refinance") return print_refinance_pages();
+    return -1;
 }

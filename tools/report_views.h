@@ -22,3 +22,7 @@ bool parse_lines_per_page(const char* text);
 
 // The account of the one-account reports 925 and 928.
 void set_report_account(const char* name);
+
+// Runs the printed-table writer of `kind` (budget, itemized, schedule, refinance) on its exchange file in the
+// data folder; the pages written, or -1 for an unknown kind.
+int write_table_pages(const char* kind);

@@ -41,6 +41,7 @@ const char* const USAGE =
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
+    "                    [--pages budget|itemized|schedule|refinance]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
@@ -50,7 +51,8 @@ const char* const USAGE =
     "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n"
     "--command with a report id writes the viewer's list as OUT.txt and the export in DATA_FOLDER/reports;\n"
     "--print also writes the report's printer pages, L rows a page (LG beside the table graphs);\n"
-    "--account names the account of the one-account reports 925 and 928.\n";
+    "--account names the account of the one-account reports 925 and 928; --pages writes the printer pages\n"
+    "of that exchange file of DATA_FOLDER (pbudout.tmp, psched.tmp, refprt.tmp) and their count as OUT.txt.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
     const char* save_path = nullptr;
     bool event_list = false;
     bool print_pages = false;
+    const char* table_pages = nullptr;
     std::vector<std::string> files;
     const char* positional[3] = {};
     int positional_count = 0;
@@ -169,6 +172,11 @@ int main(int argc, char** argv) {
             if (!parse_drill_cell(argv[++i], &drill_category, &drill_column, &drill_year))
                 return fail("--drill wants CATEGORY,COLUMN,YEAR");
             drill = true;
+        } else if (arg == "--pages" && has_value) {
+            table_pages = argv[++i];
+            std::string kind = table_pages;
+            if (kind != "budget" && kind != "itemized" && kind != "schedule" && kind != "refinance")
+                return fail("--pages wants budget, itemized, schedule or refinance");
         } else if (arg == "--account" && has_value) {
             set_report_account(argv[++i]);
         } else if (arg == "--print") {
@@ -277,6 +285,11 @@ int main(int argc, char** argv) {
             return fail("OUT.txt cannot be written");
     }
 
+    if (table_pages) {
+        int pages = write_table_pages(table_pages);
+        if (!out_path.empty() && !write_lines(out_path, {"pages\t" + std::to_string(pages)}))
+            return fail("OUT.txt cannot be written");
+    }
     if (graph_tab >= 0 && !write_graph_paint(out_path, graph_tab, pane_width, pane_height))
         return fail("OUT.txt cannot be written");
 

@@ -39,7 +39,7 @@ Columns used_columns(int kind) {
     int limit = kind == 0 ? ASSET_CLASS_COUNT : GROUP_COUNT;
     for (int i = 0; i < limit; ++i) {
         char name[22];
-        std::snprintf(name, sizeof name, "%s", column_name(kind, i));
+        std::snprintf(name, sizeof name, "%.20s", column_name(kind, i));
         if (std::strlen(name) > 1 && !std::strstr(name, "No Allocation")) columns.index[columns.count++] = i;
     }
     return columns;

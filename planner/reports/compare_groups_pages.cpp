@@ -72,16 +72,13 @@ int write_compare_groups_pages(int) {
                 std::fprintf(file, "%s\t", c < static_cast<int>(titles.size()) ? titles[static_cast<std::size_t>(c)].c_str() : "");
             std::fputs("\n-----------------------\n", file);
         };
-        std::FILE* file = open_numbered_page("rpage%d", ++page);
-        if (!file) {
-            report_file_error("Cannot temporary print file - rpage");
-            return 0;
-        }
+        std::FILE* file = open_group_page(++page);
+        if (!file) return 0;
         header(file);
         int count = 1;
         for (const auto& cells : lines) {
             if (count >= length) {
-                file = start_next_page(file, "Dooone\n", "rpage%d", ++page);
+                file = continue_group_page(file, ++page);
                 if (!file) return 0;
                 header(file);
                 count = 1;

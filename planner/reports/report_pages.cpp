@@ -92,4 +92,23 @@ std::vector<std::string> page_line_cells(const char* line, std::size_t size) {
     return cells;
 }
 
+std::FILE* open_group_page(int page) {
+    std::FILE* file = open_numbered_page("rpage%d", page);
+    if (!file) report_file_error("Cannot temporary print file - rpage");
+    return file;
+}
+
+std::FILE* continue_group_page(std::FILE* file, int page) {
+    std::fputs("Dooone\n", file);
+    std::fclose(file);
+    std::FILE* next = open_numbered_page("rpage%d", page);
+    if (!next) {
+        char text[48];
+        std::snprintf(text, sizeof text, "Cannot open file rpage%d.", page);
+        report_file_error(text);
+        g_print_busy = 0;
+    }
+    return next;
+}
+
 void write_amount_cell(std::FILE* file, double value) { std::fprintf(file, "\t%13.2f", value); }

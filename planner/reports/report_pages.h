@@ -45,5 +45,11 @@ bool read_page_line(std::FILE* file, char* line, int size);
 // The page-file cells of a line (each with the blank of its separator), each cut to size - 1 characters.
 std::vector<std::string> page_line_cells(const char* line, std::size_t size);
 
+// The first page of a column group of the comparison, budget and schedule pages: "rpage%d" of `page`, null
+// after the box "Cannot temporary print file - rpage".
+std::FILE* open_group_page(int page);
+// Their continuation page: "Dooone\n" ends the full one, "rpage%d" of `page` is opened; null after the box.
+std::FILE* continue_group_page(std::FILE* file, int page);
+
 // Writes "%13.2f" of the value after a tab.
 void write_amount_cell(std::FILE* file, double value);

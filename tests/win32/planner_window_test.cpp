@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ const char* const AGREEMENT = "Tolvern Software Pellacor";
 const char* const PRINTER_WARNING = " ";  // the missing-printer warning's caption
 
 // A small scenario written the planner's own way: one account, ages 60 to 65.
-void write_scenario(const std::string& path) {
+void write_scenario(const std::string& path, bool without_group_names = false) {
     reset_scenario();
+    if (without_group_names) std::memset(g_group_names, 0, sizeof g_group_names);
     g_scenario_settings.start_age = 60.0f;
     g_scenario_settings.end_age = 65.0f;
     g_account_count = 1;
@@ -48,9 +50,9 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
 }
 
 // The small scenario in the data folder under `name`, the current scenario of an accepted finance.dat.
-std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
+std::string accepted_scenario(const PrivateDataFolder& data, const char* name, bool without_group_names = false) {
     std::string scenario = data.file(name);
-    write_scenario(scenario);
+    write_scenario(scenario, without_group_names);
     write_accepted_finance_dat(data, scenario);
     return scenario;
 }
@@ -377,11 +379,11 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
-// The Net Worth, Accounts, Accounts Incoming/Outgoing and Cash Flow reports open in the viewer with a row a year, and when the viewer closes their
-// export files are kept in the reports folder.
+// The Net Worth, Accounts, Accounts Incoming/Outgoing and Cash Flow reports open in the viewer with their
+// rows, and when the viewer closes their export files are kept in the reports folder.
 TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar");
+    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar", true);
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
     struct Case {
@@ -415,7 +417,7 @@ TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
         }
         EXPECT_TRUE(kept) << c.export_file;
     }
-    // Without a group name longer than 3 characters the group report opens nothing.
+    // The scenario names no group, so the group report opens nothing.
     planner.post_command(971);
     EXPECT_FALSE(planner.dialog_shows("Groups Incoming/Outgoing", 1500)) << planner.window_titles();
     planner.post_command(5);
