@@ -559,3 +559,38 @@ TEST_F(Dispatcher, BusyCheckRefusesTheRuleAndOptionDialogs) {
     EXPECT_TRUE(recorded_dialogs().empty());
     EXPECT_EQ(g_edit_from_event_list, 0);
 }
+
+// The account-rate steps: up and down by each account's step, back to the entered rates while steps moved
+// them, and the steps cleared; each reruns and repaints the pane the options show in.
+TEST_F(Dispatcher, AccountRateStepsMoveRestoreAndClearTheRates) {
+    g_account_count = 2;
+    g_accounts[0].slot = 1;
+    g_accounts[1].slot = 0;
+    g_accounts[0].initial_rate = 5.0f;
+    g_accounts[1].initial_rate = 7.0f;
+    g_account_rate_increment[1] = 0.5f;
+    g_account_rate_increment[0] = 1.0f;
+    g_account_original_rate[1] = 5.0f;
+    g_account_original_rate[0] = 7.0f;
+    dispatch_main_command(988);
+    dispatch_main_command(988);
+    EXPECT_FLOAT_EQ(g_accounts[0].initial_rate, 6.0f);
+    EXPECT_FLOAT_EQ(g_accounts[1].initial_rate, 9.0f);
+    dispatch_main_command(989);
+    EXPECT_FLOAT_EQ(g_accounts[0].initial_rate, 5.5f);
+    EXPECT_FLOAT_EQ(g_accounts[1].initial_rate, 8.0f);
+    dispatch_main_command(991);   // no steps in effect: the rates stay
+    EXPECT_FLOAT_EQ(g_accounts[0].initial_rate, 5.5f);
+    g_incremental_rates_active = 1;
+    g_scenario_options.incremental_rate_step = 0.5f;
+    dispatch_main_command(991);
+    EXPECT_FLOAT_EQ(g_accounts[0].initial_rate, 5.0f);
+    EXPECT_FLOAT_EQ(g_accounts[1].initial_rate, 7.0f);
+    EXPECT_FLOAT_EQ(g_scenario_options.incremental_rate_step, 0.0f);
+    g_rate_increments_set = 1;
+    dispatch_main_command(1004);
+    EXPECT_EQ(g_rate_increments_set, 0);
+    EXPECT_FLOAT_EQ(g_account_rate_increment[0], 0.0f);
+    EXPECT_FLOAT_EQ(g_account_rate_increment[1], 0.0f);
+    EXPECT_EQ(g_quiet, 0);
+}

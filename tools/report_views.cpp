@@ -5,22 +5,37 @@
 #include "planner/engine/run_state.h"
 #include "planner/reports/drill_lines.h"
 #include "planner/reports/report_ids.h"
+#include "planner/reports/report_print_job.h"
 #include "planner/reports/report_state.h"
+#include "planner/reports/report_steps.h"
+#include "planner/reports/table_pages.h"
 #include "planner/reports/viewer_list.h"
 #include "planner/shell/display_state.h"
 
 #include <cstdio>
 
+namespace {
+
+std::string g_report_account;
+
+bool is_account_report(long id) { return id == REPORT_ACCOUNT_IN_OUT || id == REPORT_ACCOUNT_GAINS_TAXES; }
+
+}  // namespace
+
+void set_report_account(const char* name) { g_report_account = name ? name : ""; }
+
 bool is_viewer_report_command(long id) {
-    return id == REPORT_INCOMING_OUTGOING_SUMMARY || id == REPORT_GAIN_TAX_SUMMARY || id == REPORT_PORTFOLIO_ROR;
+    return id > 0 && id < 65536 && (is_account_report(id) || report_has_steps(static_cast<std::int32_t>(id)));
 }
 
-std::vector<std::string> viewer_report_lines(long id) {
+std::vector<std::string> viewer_report_lines(long id, bool print_pages) {
     std::vector<std::string> lines;
     auto report = static_cast<std::int32_t>(id);
-    g_percent_mode = report == REPORT_PORTFOLIO_ROR ? 1 : 0;
-    g_current_report_id = report;
-    if (load_viewer_list(report, nullptr, 0)) {
+    // The command's steps: the generator, the viewer's open step and list, the export after it.
+    bool account = is_account_report(id);
+    bool shown = account ? begin_account_report(g_report_account.c_str(), report) : begin_report(report);
+    if (!account) run_report_open_step(report);
+    if (shown && load_viewer_list(report, nullptr, 0)) {
         char title[200];
         report_viewer_title(report, title, sizeof title);
         lines.emplace_back(title);
@@ -34,6 +49,9 @@ std::vector<std::string> viewer_report_lines(long id) {
             lines.push_back(row);
         }
     }
+    // The one-account reports print the pages of their open and are not exported.
+    if (shown && print_pages && !account) run_report_print_step(report);
+    if (shown && !account) end_report(report);
     g_current_report_id = 0;
     g_percent_mode = 0;
     return lines;
@@ -60,4 +78,27 @@ std::vector<std::string> drill_down_lines(long category, long column, long year,
     g_percent_mode = 0;
     remove_empty_drill_headings();
     return {g_drill_lines, g_drill_lines + g_drill_line_count};
+}
+
+bool parse_lines_per_page(const char* text) {
+    long lines = 0, graphs = 0;
+    char rest = 0;
+    int got = text ? std::sscanf(text, "%ld,%ld%c", &lines, &graphs, &rest) : 0;
+    if (got == 1) graphs = g_lines_per_page_graphs;
+    else if (got != 2) return false;
+    if (lines < 2 || lines > 3000 || graphs < 2 || graphs > 3000) return false;
+    g_lines_per_page = static_cast<std::int32_t>(lines);
+    g_lines_per_page_graphs = static_cast<std::int32_t>(graphs);
+    return true;
+}
+
+int write_table_pages(const char* kind) {
+    std::string name = kind ? kind : "";
+    if (name == "budget" || name == "itemized") {
+        g_printing_budget = name == "budget" ? 1 : 0;
+        return print_budget_pages();
+    }
+    if (name == "schedule") return print_loan_schedule_pages();
+    if (name == "refinance") return print_refinance_pages();
+    return -1;
 }

@@ -40,13 +40,19 @@ const char* const USAGE =
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
+    "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
+    "                    [--pages budget|itemized|schedule|refinance]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "--event-list writes each row of the Scenario pane's list as its event slot (-1: the initial-rates line),\n"
     "a tab and its text.\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n"
-    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n";
+    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n"
+    "--command with a report id writes the viewer's list as OUT.txt and the export in DATA_FOLDER/reports;\n"
+    "--print also writes the report's printer pages, L rows a page (LG beside the table graphs);\n"
+    "--account names the account of the one-account reports 925 and 928; --pages writes the printer pages\n"
+    "of that exchange file of DATA_FOLDER (pbudout.tmp, psched.tmp, refprt.tmp) and their count as OUT.txt.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -125,6 +131,8 @@ int main(int argc, char** argv) {
     const char* random = nullptr;
     const char* save_path = nullptr;
     bool event_list = false;
+    bool print_pages = false;
+    const char* table_pages = nullptr;
     std::vector<std::string> files;
     const char* positional[3] = {};
     int positional_count = 0;
@@ -164,6 +172,17 @@ int main(int argc, char** argv) {
             if (!parse_drill_cell(argv[++i], &drill_category, &drill_column, &drill_year))
                 return fail("--drill wants CATEGORY,COLUMN,YEAR");
             drill = true;
+        } else if (arg == "--pages" && has_value) {
+            table_pages = argv[++i];
+            std::string kind = table_pages;
+            if (kind != "budget" && kind != "itemized" && kind != "schedule" && kind != "refinance")
+                return fail("--pages wants budget, itemized, schedule or refinance");
+        } else if (arg == "--account" && has_value) {
+            set_report_account(argv[++i]);
+        } else if (arg == "--print") {
+            print_pages = true;
+        } else if (arg == "--lines-per-page" && has_value) {
+            if (!parse_lines_per_page(argv[++i])) return fail("--lines-per-page wants L or L,LG (2 to 3000)");
         } else if (arg == "--from-results") {
             drill_from_results = true;
         } else if (arg == "--percent") {
@@ -255,7 +274,7 @@ int main(int argc, char** argv) {
         return status;
     }
     if (viewer_report) {
-        std::vector<std::string> lines = viewer_report_lines(command);
+        std::vector<std::string> lines = viewer_report_lines(command, print_pages);
         if (lines.empty()) return fail("the report's page file cannot be read");
         if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
         command = -1;
@@ -266,6 +285,11 @@ int main(int argc, char** argv) {
             return fail("OUT.txt cannot be written");
     }
 
+    if (table_pages) {
+        int pages = write_table_pages(table_pages);
+        if (!out_path.empty() && !write_lines(out_path, {"pages\t" + std::to_string(pages)}))
+            return fail("OUT.txt cannot be written");
+    }
     if (graph_tab >= 0 && !write_graph_paint(out_path, graph_tab, pane_width, pane_height))
         return fail("OUT.txt cannot be written");
 

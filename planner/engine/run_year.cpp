@@ -119,8 +119,8 @@ void offer_drill_down_lines() {
                                 0, 1);
         }
     } else if (g_drill_category == 10) {
-        if (g_drill_column < 0 || g_drill_column >= DRILL_COLUMN_KEY_COUNT) return;
-        int key = g_drill_column_keys[g_drill_column];
+        if (g_drill_column < 0 || g_drill_column >= ALLOCATION_COLUMN_INDEX_COUNT) return;
+        int key = g_allocation_column_index[g_drill_column];
         float all_balances = 0.0f, total = 0.0f;
         for (int row = 0; row < run_account_count(); ++row) all_balances += g_accounts[row].balance;
         for (int row = 0; row < run_account_count(); ++row) {

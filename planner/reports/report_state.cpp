@@ -10,7 +10,7 @@ char g_drill_caption[80] = {};
 int32_t g_drill_from_results = 0;
 int32_t g_drill_restore_results_top = 0;
 int32_t g_drill_results_top = 0;
-int32_t g_drill_column_keys[DRILL_COLUMN_KEY_COUNT] = {};
+int32_t g_allocation_column_index[ALLOCATION_COLUMN_INDEX_COUNT] = {};
 int32_t g_drill_account_id = -1;
 
 int32_t g_results_view_mode = 0;
@@ -40,3 +40,4 @@ int32_t g_in_out_by_groups = 0;
 int32_t g_itemized_list_kind = 0;
 int32_t g_breakdown_year = 0;
 char g_print_subject[80] = {};
+int32_t g_printing_budget = 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr int DRILL_COLUMN_KEY_COUNT = 105;
+constexpr int ALLOCATION_COLUMN_INDEX_COUNT = 105;
 
 // Drill-down state, set by the Results pane and the Reports viewer before a collecting run.
 extern int32_t g_drill_active;
@@ -16,7 +16,7 @@ extern char g_drill_caption[80];
 extern int32_t g_drill_from_results;          // 1 while a drill-down started from the Results pane runs
 extern int32_t g_drill_restore_results_top;   // 1: the Results list goes back to g_drill_results_top
 extern int32_t g_drill_results_top;
-extern int32_t g_drill_column_keys[DRILL_COLUMN_KEY_COUNT];   // per column, 1-based: group or asset class
+extern int32_t g_allocation_column_index[ALLOCATION_COLUMN_INDEX_COUNT];   // per column, 1-based: group or asset class
 extern int32_t g_drill_account_id;
 
 // The Results pane's choice of where its list stands after a run: 0 the last line, 1 the first, 2 the first
@@ -54,3 +54,4 @@ extern int32_t g_in_out_by_groups;         // 1: the incoming/outgoing pages are
 extern int32_t g_itemized_list_kind;       // 1: the itemized list is a budget
 extern int32_t g_breakdown_year;           // the year or age of the selected-year breakdown
 extern char g_print_subject[80];           // the subject of budget, schedule and one-account pages
+extern int32_t g_printing_budget;          // 1: "pbudout.tmp" holds a budget, 0 an itemized list

@@ -6,6 +6,9 @@
 #include "planner/reports/drill_dialog_steps.h"
 #include "planner/reports/report_table.h"
 #include "planner/reports/report_ids.h"
+#include "planner/reports/report_pages.h"
+#include "planner/reports/report_print_job.h"
+#include "planner/reports/report_steps.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/viewer_list.h"
 #include "planner/shell/child_programs.h"
@@ -137,13 +140,29 @@ void initialise_viewer(HWND dialog) {
     g_report_viewer_open = 1;
     g_report_viewer_window = dialog;
     EnableWindow(GetDlgItem(dialog, SELECTED_FIELD), TRUE);
-    EnableWindow(GetDlgItem(dialog, PRINT_BUTTON), FALSE);  // printing comes with the print jobs
+    std::int32_t report = g_current_report_id;
+    bool one_account = report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES;
+    EnableWindow(GetDlgItem(dialog, PRINT_BUTTON), report_has_steps(report) || one_account);
+    run_report_open_step(report);
     char title[200];
     report_viewer_title(g_current_report_id, title, sizeof title);
     SetWindowTextA(dialog, title);
     // The page file is read after the report's open step has written it.
     load_report_list(dialog);
     select_row(0);
+}
+
+// Print: the report's printer pages, then the print job (the one-account reports print the pages of the open).
+void print_viewer_report(HWND dialog) {
+    std::int32_t report = g_current_report_id;
+    if (report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES) {
+        print_report_pages(main_window_handle(), GetModuleHandleA(nullptr), g_report_page_count, report);
+        return;
+    }
+    int pages = run_report_print_step(report);
+    if (report_prints_any_count(report)) g_current_report_id = report;
+    if (pages >= 1 || report_prints_any_count(report))
+        print_report_pages(dialog, GetModuleHandleA(nullptr), pages, g_print_code);
 }
 
 void close_viewer(HWND dialog) {
@@ -235,6 +254,7 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
         switch (LOWORD(wparam)) {
         case IDOK:
         case IDCANCEL: close_viewer(dialog); return TRUE;
+        case PRINT_BUTTON: print_viewer_report(dialog); return TRUE;
         case VIEWER_REFRESH_COMMAND: initialise_viewer(dialog); return TRUE;
         case HELP_BUTTON: {
             char line[300];

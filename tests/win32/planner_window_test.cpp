@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ const char* const AGREEMENT = "Tolvern Software Pellacor";
 const char* const PRINTER_WARNING = " ";  // the missing-printer warning's caption
 
 // A small scenario written the planner's own way: one account, ages 60 to 65.
-void write_scenario(const std::string& path) {
+void write_scenario(const std::string& path, bool without_group_names = false) {
     reset_scenario();
+    if (without_group_names) std::memset(g_group_names, 0, sizeof g_group_names);
     g_scenario_settings.start_age = 60.0f;
     g_scenario_settings.end_age = 65.0f;
     g_account_count = 1;
@@ -49,9 +51,9 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
 }
 
 // The small scenario in the data folder under `name`, the current scenario of an accepted finance.dat.
-std::string accepted_scenario(const PrivateDataFolder& data, const char* name) {
+std::string accepted_scenario(const PrivateDataFolder& data, const char* name, bool without_group_names = false) {
     std::string scenario = data.file(name);
-    write_scenario(scenario);
+    write_scenario(scenario, without_group_names);
     write_accepted_finance_dat(data, scenario);
     return scenario;
 }
@@ -415,6 +417,51 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
         PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_FALSE(planner.dialog_shows("Results Incoming/Outgoing Summary", 1500)) << "round " << round;
     }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Net Worth, Accounts, Accounts Incoming/Outgoing and Cash Flow reports open in the viewer with their
+// rows, and when the viewer closes their export files are kept in the reports folder.
+TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar", true);
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    struct Case {
+        int command;
+        const char* title;
+        const char* export_file;
+        int rows;   // 0: some rows
+    } cases[] = {{891, "Net Worth", "reports\\netw.txt", 6},   // every year row, ages 60 to 65
+                 {894, "Accounts", "reports\\accts.txt", 6},
+                 {899, "Accounts Incoming/Outgoing", "reports\\ainout.txt", 0},
+                 {943, "Cash Flow", "reports\\hcashf.txt", 0}};
+    for (const Case& c : cases) {
+        planner.post_command(c.command);
+        HWND viewer = planner.wait_for_dialog(c.title);
+        ASSERT_NE(viewer, nullptr) << c.title << ": " << planner.window_titles();
+        HWND list = nullptr;
+        for (int waited = 0; waited < 3000 && !list; waited += 100) {
+            list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+            if (!list) Sleep(100);
+        }
+        ASSERT_NE(list, nullptr) << c.title;
+        LRESULT rows = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+        if (c.rows) EXPECT_EQ(rows, c.rows) << c.title;
+        else EXPECT_GT(rows, 0) << c.title;
+        PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(planner.dialog_shows(c.title, 1500)) << c.title;
+        bool kept = false;
+        for (int waited = 0; waited < 3000 && !kept; waited += 100) {
+            kept = file_exists_at(data.file(c.export_file)) && file_exists_at(data.file("reports\\current.txt"));
+            if (!kept) Sleep(100);
+        }
+        EXPECT_TRUE(kept) << c.export_file;
+    }
+    // The scenario names no group, so the group report opens nothing.
+    planner.post_command(971);
+    EXPECT_FALSE(planner.dialog_shows("Groups Incoming/Outgoing", 1500)) << planner.window_titles();
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }

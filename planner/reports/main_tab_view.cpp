@@ -1,0 +1,35 @@
+// The main window's tab view after a report: the open pane's tab highlighted and shown again.
+#include "planner/reports/main_tab_view.h"
+
+#include "planner/reports/report_ids.h"
+#include "planner/shell/main_window_state.h"
+#include "platform/tab_control.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+constexpr int TAB_NOTIFICATION = 9990;
+
+void show_tab(int tab, bool select) {
+    if (select) platform_tab_select(g_tab_control, tab);
+    platform_tab_highlight(g_tab_control, tab, 1);
+    platform_send_notification(g_main_window, g_tab_control, tab, TAB_NOTIFICATION);
+}
+
+}  // namespace
+
+void restore_main_tab_view() {
+    if (g_current_report_id == REPORT_CASH_FLOW) return;
+    if (g_accounts_pane_open) {
+        platform_tab_select(g_tab_control, 1);
+        platform_tab_highlight(g_tab_control, 1, 1);
+    } else if (g_event_list_open) {
+        // The Scenario pane keeps the tab selection; its layout follows the notification.
+        show_tab(2, false);
+    } else if (g_results_open) {
+        show_tab(3, true);
+    } else {
+        show_tab(0, true);
+    }
+    platform_repaint_window(g_main_window);
+}
