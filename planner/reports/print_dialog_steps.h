@@ -44,3 +44,6 @@ void print_dialog_cancelled();
 
 // The print preview dialog (template "printpreview") over the owner; nothing when it is not registered.
 void show_print_preview(WindowHandle owner);
+
+// The Windows program's print dialog hook, cancel window and print preview (print_dialog.cpp).
+void register_print_dialogs();

@@ -126,6 +126,16 @@ int hand_to_outside_viewer(WindowHandle owner) {
 
 }  // namespace
 
+int measure_default_printer() {
+    Printer* printer = open_default_printer();
+    if (!printer) return 0;
+    PrinterInfo info = printer_info(printer);
+    convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
+    compute_printer_lines_per_page(printer_surface(printer));
+    close_printer(printer);
+    return 1;
+}
+
 void report_print_failure(WindowHandle owner) {
     show_message_box(owner, "Cannot print page!", "Print Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
     g_print_busy = 0;

@@ -47,6 +47,9 @@ int start_report_text_viewer();
 // 1 when page `page` can be drawn from page_file: the title page always, a content page when its file opens.
 int page_file_ready(int page, const char* page_file);
 
+// At start-up: the page capacity of the default printer with its device margins. 0 when there is none.
+int measure_default_printer();
+
 // "Cannot print page!" / "Print Error", and the busy flag cleared.
 void report_print_failure(WindowHandle owner);
 // The job "Printing Schedule" on the printer the print dialog chose, with its device margins and Collate

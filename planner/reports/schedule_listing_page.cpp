@@ -185,6 +185,7 @@ int draw_schedule_page(DrawSurface* surface, const char* page_file, int page, in
     char line[LINE_SIZE];
     char rewritten[LINE_SIZE + 32];
     while (std::fgets(line, sizeof line, file)) {
+        line[std::strcspn(line, "\r\n")] = '\0';
         const char* text = line;
         if (std::strstr(line, "Financial Scenario")) {
             draw_line_text(p, p.left + 2 * p.w, y, line);

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -413,6 +414,90 @@ TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
     EXPECT_NE(planner.dialog_text(box).find("An age must be between 1.0 and 120.0."), std::string::npos);
     planner.press(box, "OK");
     EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), rows);
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+namespace {
+
+// The file the tests' printer writes each job to (NESTWARD_PRINT_FILE, a Unix path; drive Z: is the root).
+std::string job_file() {
+    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
+    if (!unix_path || unix_path[0] != '/') return "";
+    std::string path = std::string("Z:") + unix_path;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+std::string wait_for_job(const std::string& path, int timeout_ms = 15000) {
+    std::string text;
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+        text = read_whole_file(path);
+        if (text.find("%%EOF") != std::string::npos) break;
+        Sleep(100);
+    }
+    return text;
+}
+
+int listing_page_files(const PrivateDataFolder& data) {
+    int pages = 0;
+    while (file_exists_at(data.file(("page" + std::to_string(pages + 1)).c_str()))) ++pages;
+    return pages;
+}
+
+}  // namespace
+
+TEST(Win32Planner, PrintResultsScreenPrintsTheTitlePageAndEveryListingPage) {
+    std::string job = job_file();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\print.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    DeleteFileA(job.c_str());
+
+    planner.post_command(401);
+    HWND dialog = planner.wait_for_dialog("Print");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(dialog).find("Preview"), std::string::npos);
+    ASSERT_TRUE(planner.press(dialog, "Print"));
+    std::string text = wait_for_job(job);
+    int pages = listing_page_files(data);
+    ASSERT_GT(pages, 0);
+    EXPECT_NE(text.find("%%Title: Printing Schedule"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("%%Pages: " + std::to_string(pages + 1)), std::string::npos) << pages;
+
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+TEST(Win32Planner, PreviewFromThePrintDialogShowsPagesAndCancelPrintsNothing) {
+    std::string job = job_file();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\preview.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    DeleteFileA(job.c_str());
+
+    planner.post_command(401);
+    HWND dialog = planner.wait_for_dialog("Print");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.press(dialog, "Preview"));
+    HWND preview = planner.wait_for_dialog("Print Preview");
+    ASSERT_NE(preview, nullptr) << planner.window_titles();
+    // Another process's pixels cannot be read here: the preview's painting is checked in-process.
+    ASSERT_TRUE(planner.press(preview, ">>"));
+    ASSERT_TRUE(planner.press(preview, "Close"));
+    for (int waited = 0; waited < 5000 && IsWindow(preview); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(preview));
+    ASSERT_TRUE(planner.press(dialog, "Cancel"));
+    for (int waited = 0; waited < 5000 && IsWindow(dialog); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(dialog));
+    Sleep(500);
+    EXPECT_FALSE(file_exists_at(job));
+
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
