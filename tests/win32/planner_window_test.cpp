@@ -420,26 +420,6 @@ TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
 
 namespace {
 
-// The file the tests' printer writes each job to (NESTWARD_PRINT_FILE, a Unix path; drive Z: is the root).
-std::string job_file() {
-    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
-    if (!unix_path || unix_path[0] != '/') return "";
-    std::string path = std::string("Z:") + unix_path;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-std::string wait_for_job(const std::string& path, int timeout_ms = 15000) {
-    std::string text;
-    for (int waited = 0; waited < timeout_ms; waited += 100) {
-        text = read_whole_file(path);
-        if (text.find("%%EOF") != std::string::npos) break;
-        Sleep(100);
-    }
-    return text;
-}
-
 int listing_page_files(const PrivateDataFolder& data) {
     int pages = 0;
     while (file_exists_at(data.file(("page" + std::to_string(pages + 1)).c_str()))) ++pages;
@@ -448,8 +428,8 @@ int listing_page_files(const PrivateDataFolder& data) {
 
 }  // namespace
 
-TEST(Win32Planner, PrintResultsScreenPrintsTheTitlePageAndEveryListingPage) {
-    std::string job = job_file();
+TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCancelPrintsNothing) {
+    std::string job = print_job_path();
     if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\print.qar");
@@ -462,27 +442,16 @@ TEST(Win32Planner, PrintResultsScreenPrintsTheTitlePageAndEveryListingPage) {
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
     EXPECT_NE(planner.dialog_text(dialog).find("Preview"), std::string::npos);
     ASSERT_TRUE(planner.press(dialog, "Print"));
-    std::string text = wait_for_job(job);
+    std::string text = wait_for_print_job(job);
     int pages = listing_page_files(data);
     ASSERT_GT(pages, 0);
     EXPECT_NE(text.find("%%Title: Printing Schedule"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("%%Pages: " + std::to_string(pages + 1)), std::string::npos) << pages;
 
-    planner.post_command(5);
-    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
-}
-
-TEST(Win32Planner, PreviewFromThePrintDialogShowsPagesAndCancelPrintsNothing) {
-    std::string job = job_file();
-    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
-    PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "scenarios\\preview.qar");
-    PlannerProcess planner(scenario, usual_answers());
-    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    // The Preview button opens the preview over the dialog; Cancel afterwards prints nothing.
     DeleteFileA(job.c_str());
-
     planner.post_command(401);
-    HWND dialog = planner.wait_for_dialog("Print");
+    dialog = planner.wait_for_dialog("Print");
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
     ASSERT_TRUE(planner.press(dialog, "Preview"));
     HWND preview = planner.wait_for_dialog("Print Preview");
