@@ -113,6 +113,13 @@ TEST_F(PrintCommands, NoCommandRunsWhileAJobIsUnderWay) {
     }
 }
 
+TEST_F(PrintCommands, AWindowThatCannotBePrintedSaysSo) {
+    dispatch_main_command(790);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "Cannot print page!");
+    expect_flags_clear();
+}
+
 TEST_F(PrintCommands, TheGraphFontSizeStaysWithinItsRange) {
     struct Case {
         int start, command, expected;

@@ -12,6 +12,7 @@
 #include "planner/reports/report_table.h"
 #include "planner/reports/schedule_listing.h"
 #include "planner/reports/schedule_listing_page.h"
+#include "planner/reports/window_contents_print.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_steps.h"
@@ -135,6 +136,7 @@ std::int32_t handle_print_command(int command) {
         run_page_setup(g_main_window);
         return 0;
     case CMD_PRINT_PREVIEW: preview_results(); return 0;
+    case CMD_PRINT_WINDOW_CONTENTS: print_window_contents(g_display_pane); return 0;
     case CMD_DISPLAY_931: change_display_font(-1); return 0;
     case CMD_DISPLAY_932: change_display_font(1); return 0;
     default: return COMMAND_NOT_HANDLED;

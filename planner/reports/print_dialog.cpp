@@ -11,6 +11,7 @@
 
 void close_print_preview_window();
 std::intptr_t open_print_preview_dialog(const char* name, void* instance, WindowHandle owner);
+void register_window_image_printer();
 
 namespace {
 
@@ -78,4 +79,5 @@ void register_print_dialogs() {
     g_show_cancel_window = show_cancel_window;
     g_close_cancel_window = destroy_cancel_window;
     register_dialog("printpreview", open_print_preview_dialog);
+    register_window_image_printer();
 }

@@ -467,6 +467,12 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
     Sleep(500);
     EXPECT_FALSE(file_exists_at(job));
 
+    // Window Contents prints the graph pane's image as a document of its own.
+    planner.post_command(790);
+    text = wait_for_print_job(job);
+    EXPECT_NE(text.find("%%Title: Window Contents"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("%%Pages: 1"), std::string::npos);
+
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
