@@ -5,13 +5,13 @@ set(NESTWARD_LAYERS
   "platform:platform_headless,platform_win32"
   "helpers:shell_helpers"
   "shared:nestward_print,nestward_drawing,rule_72t_math"
-  "model:planner_model,no_event_list_clicks,no_print_module,no_account_report_services"
+  "model:planner_model,no_event_list_clicks"
   "engine:planner_engine,planner_engine_win32"
   "editors:planner_editors,planner_editors_win32"
-  "reports:planner_reports,planner_reports_win32,planner_report_services,no_report_print_job"
+  "reports:planner_reports,planner_reports_win32,planner_report_services"
   "graphs:planner_graphs"
   "calculators:planner_calculators,planner_calculators_win32"
-  "host:planner_host,planner_host_win32,planner_window_hooks,event_commands,report_commands,no_graph_commands,loan_calculator_commands,budget_commands,option_commands")
+  "host:planner_host,planner_host_win32,planner_window_hooks,event_commands,report_commands,print_commands,no_graph_commands,loan_calculator_commands,budget_commands,option_commands")
 set(NESTWARD_SIDE_BY_SIDE_LAYERS editors reports graphs calculators)
 
 function(nestward_layer_rank layer out)

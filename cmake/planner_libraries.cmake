@@ -16,11 +16,10 @@ foreach(folder platform planner/shell planner/engine planner/editors planner/rep
 endforeach()
 
 # Parts still to come are plain bodies (no_ object libraries) that their real files replace.
-set(NESTWARD_PLANNER_STAND_INS no_event_list_clicks no_print_module no_graph_commands no_account_report_services
-    no_report_print_job)
+set(NESTWARD_PLANNER_STAND_INS no_event_list_clicks no_graph_commands)
 
 # Command files the dispatcher asks, linked as objects beside the stand-ins they replaced.
-set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands)
+set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands print_commands)
 list(APPEND NESTWARD_PLANNER_COMMAND_FILES budget_commands option_commands)
 
 # The parts' answers to the projection run, linked as objects because the engine comes late on the link line.

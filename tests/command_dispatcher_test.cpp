@@ -342,7 +342,7 @@ TEST_F(Dispatcher, ExitPostsCloseAndAboutOpensItsDialog) {
 }
 
 TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
-    for (int id : {7, 10, 13, 101, 401, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
+    for (int id : {7, 10, 13, 101, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_TRUE(recorded_file_dialogs().empty());
     EXPECT_TRUE(recorded_launches().empty());

@@ -10,7 +10,8 @@
 #include "planner/reports/run_lines.h"
 #include "planner/reports/in_out_pages.h"
 #include "planner/reports/report_export.h"
-#include "planner/reports/report_print_job.h"
+#include "planner/reports/print_jobs.h"
+#include "planner/reports/print_state.h"
 #include "planner/reports/summary_pages.h"
 #include "planner/reports/table_pages.h"
 

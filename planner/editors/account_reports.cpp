@@ -86,7 +86,7 @@ void run_chosen_account_report(const char* name, WindowHandle owner, void* insta
         g_report_from_menu = 0;
         g_current_report_id = g_print_code = REPORT_ACCOUNT_LIST;
         g_report_page_count = DETAIL_REPORT_PAGES;
-        print_report_pages(owner, instance, DETAIL_REPORT_PAGES, REPORT_ACCOUNT_LIST);
+        print_report_pages(owner, DETAIL_REPORT_PAGES, REPORT_ACCOUNT_LIST);
         break;
     default: break;
     }

@@ -1,7 +1,8 @@
 // The page files every report generator writes: page length, row labels, opening and failure boxes.
 #include "planner/reports/report_pages.h"
 
-#include "planner/reports/report_print_job.h"
+#include "planner/reports/print_jobs.h"
+#include "planner/reports/print_state.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/shell/display_state.h"

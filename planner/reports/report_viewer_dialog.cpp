@@ -7,7 +7,8 @@
 #include "planner/reports/report_table.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_pages.h"
-#include "planner/reports/report_print_job.h"
+#include "planner/reports/print_jobs.h"
+#include "planner/reports/print_state.h"
 #include "planner/reports/report_steps.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/viewer_list.h"
@@ -156,13 +157,13 @@ void initialise_viewer(HWND dialog) {
 void print_viewer_report(HWND dialog) {
     std::int32_t report = g_current_report_id;
     if (report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES) {
-        print_report_pages(main_window_handle(), GetModuleHandleA(nullptr), g_report_page_count, report);
+        print_report_pages(main_window_handle(), g_report_page_count, report);
         return;
     }
     int pages = run_report_print_step(report);
     if (report_prints_any_count(report)) g_current_report_id = report;
     if (pages >= 1 || report_prints_any_count(report))
-        print_report_pages(dialog, GetModuleHandleA(nullptr), pages, g_print_code);
+        print_report_pages(dialog, pages, g_print_code);
 }
 
 void close_viewer(HWND dialog) {

@@ -9,6 +9,7 @@
 #include "planner/reports/report_state.h"
 #include "planner/reports/results_lines.h"
 #include "planner/shell/child_programs.h"
+#include "planner/shell/command_ids.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
@@ -166,9 +167,8 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         CheckRadioButton(pane, 124, 127, radio);
         set_detail_switches(level, true);
         CheckDlgButton(pane, 118, g_account_summary ? BST_CHECKED : BST_UNCHECKED);
-        // The Initial Values dialog and printing the results come with their commands.
+        // The Initial Values dialog comes with its command.
         EnableWindow(GetDlgItem(pane, 102), FALSE);
-        EnableWindow(GetDlgItem(pane, 104), FALSE);
         return TRUE;
     }
     case WM_DRAWITEM: draw_row(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)); return TRUE;
@@ -197,6 +197,7 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
             if (IsDlgButtonChecked(pane, id) == BST_CHECKED) g_scenario_options.detail_level = id - 123;
             run_again(pane);
             return TRUE;
+        case 104: PostMessageA(GetParent(pane), WM_COMMAND, CMD_PRINT_RESULTS_SCREEN, 0); return TRUE;
         case 110: random_run(pane, true); return TRUE;
         case 121: random_run(pane, false); return TRUE;
         case 103: run_scenario(pane, 1); return TRUE;

@@ -4,7 +4,8 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/reports/report_pages.h"
-#include "planner/reports/report_print_job.h"
+#include "planner/reports/print_jobs.h"
+#include "planner/reports/print_state.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/shell/display_state.h"
@@ -46,7 +47,7 @@ std::string line_text(const char* line) {
 void print_pages(int pages, int code) {
     g_report_page_count = pages;
     g_print_code = code;
-    if (pages >= 1) print_report_pages(main_window_handle(), program_instance(), pages, code);
+    if (pages >= 1) print_report_pages(main_window_handle(), pages, code);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // panes and dialogs send.
 #include "planner/shell/command_dispatcher.h"
 
+#include "planner/reports/print_state.h"
 #include "planner/shell/command_handlers.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_steps.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
 #include "planner/shell/startup_state.h"
 #include "platform/window_messages.h"
 
@@ -74,12 +76,14 @@ std::int32_t dispatch_main_command(std::uintptr_t wparam) {
         select_scenario_group(command - CMD_SCENARIO_GROUP_BASE);
         return 0;
     }
+    // A print job dispatches messages while the spooler works: no command starts inside it.
+    if (g_print_busy || g_printing) return 0;
     // Each part of the planner serves its own ids; an id no part serves does nothing.
     using CommandFile = std::int32_t (*)(int);
     static const CommandFile COMMAND_FILES[] = {
         handle_file_command,   handle_program_command, handle_rule_command,          handle_view_command,
         handle_account_command, handle_event_command, handle_report_command,        handle_graph_command,
-        handle_loan_calculator_command, handle_analysis_calculator_command,
+        handle_loan_calculator_command, handle_analysis_calculator_command, handle_print_command,
         handle_budget_command, handle_account_import_command, handle_option_command,
     };
     for (CommandFile handle : COMMAND_FILES) {

@@ -10,6 +10,7 @@ std::int32_t handle_view_command(int command);        // display options
 std::int32_t handle_account_command(int command);     // the Accounts pane's and account editors' commands
 std::int32_t handle_event_command(int command);       // the Scenario pane's and event editors' commands
 std::int32_t handle_report_command(int command);      // reports and printing
+std::int32_t handle_print_command(int command);       // the print, page-setup, preview and font-size commands
 std::int32_t handle_graph_command(int command);       // graphs
 std::int32_t handle_loan_calculator_command(int command);      // mortgage, refinance and equity-loan tools
 std::int32_t handle_analysis_calculator_command(int command);  // taxes, inflation, trade-off, rate tools

@@ -154,3 +154,5 @@
 #define CMD_RATES_RESTORE                    1004  // incremental rates (/)
 #define CMD_DOCUMENTATION_FOLDER             1019  // Open Documentation Folder
 #define CMD_NONE                             1099  // keys bound to no command
+#define CMD_PRINT_WINDOW_CONTENTS             790  // print the graph pane's image (Ctrl+P)
+#define CMD_PRINT_PREVIEW                     890  // print preview (Ctrl+V)

@@ -12,6 +12,8 @@
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/random_rates.h"
 #include "planner/reports/drill_dialog_steps.h"
+#include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_jobs.h"
 #include "planner/shell/change_folders.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/data_files.h"
@@ -135,7 +137,7 @@ void place_main_window() {
 }
 
 void check_default_printer() {
-    if (default_printer_info().present) return;
+    if (measure_default_printer()) return;
     show_message_box(g_main_window,
                      "A default printer is either not defined, is not ready, or it is not available.\nThe "
                      "program needs a default printer available to perform some of its functions "
@@ -180,6 +182,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     register_analysis_calculator_dialogs();
     register_editor_dialogs();
     register_report_dialogs();
+    register_print_dialogs();
     register_loan_calculator_dialogs();
     register_account_dialogs();
     register_list_dialogs();

@@ -18,15 +18,7 @@ namespace {
 
 constexpr const char* PRINTER_NAME = "Nestward File Printer";
 
-// The job file as this program sees it: NESTWARD_PRINT_FILE is a Unix path, and drive Z: is the Unix root.
-std::string print_file() {
-    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
-    if (!unix_path || unix_path[0] != '/') return "";
-    std::string path = std::string("Z:") + unix_path;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
+std::string print_file() { return print_job_path(); }
 
 #define SKIP_WITHOUT_FILE_PRINTER()                                                                            \
     if (print_file().empty())                                                                                  \
@@ -68,17 +60,7 @@ int count_occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-// The job file once the spooler has written the whole job (the PostScript ends in "%%EOF"); what is there after
-// the time-out otherwise.
-std::string wait_for_finished_job(const std::string& path, int timeout_ms = 10000) {
-    std::string text;
-    for (int waited = 0; waited < timeout_ms; waited += 100) {
-        text = read_whole_file(path);
-        if (text.find("%%EOF") != std::string::npos) break;
-        Sleep(100);
-    }
-    return text;
-}
+std::string wait_for_finished_job(const std::string& path) { return wait_for_print_job(path); }
 
 void draw_page(HDC dc, int page) {
     std::string text = "Nestward test page " + std::to_string(page);

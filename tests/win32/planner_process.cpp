@@ -6,6 +6,7 @@
 #include <winspool.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -252,4 +253,23 @@ std::string PlannerProcess::window_titles() {
         t.titles += ended;
     }
     return t.titles;
+}
+
+std::string print_job_path() {
+    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
+    if (!unix_path || unix_path[0] != '/') return "";
+    std::string path = std::string("Z:") + unix_path;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+std::string wait_for_print_job(const std::string& path, int timeout_ms) {
+    std::string text;
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+        text = read_whole_file(path);
+        if (text.find("%%EOF") != std::string::npos) break;
+        Sleep(100);
+    }
+    return text;
 }

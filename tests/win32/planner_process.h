@@ -71,3 +71,10 @@ bool file_exists_at(const std::string& path);
 std::string read_whole_file(const std::string& path);
 // A text file with its line ends as "\n".
 std::string read_text_lines(const std::string& path);
+
+// The file the tests' default printer writes each job to (NESTWARD_PRINT_FILE, a Unix path, on drive Z:); empty
+// when the prefix has no file printer.
+std::string print_job_path();
+// The job file once the spooler has written the whole job (it ends in "%%EOF"); what is there after the
+// time-out otherwise.
+std::string wait_for_print_job(const std::string& path, int timeout_ms = 10000);

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,65 @@ TEST(Win32Planner, BorrowingEventCommandsOpenTheirEditorsAndCancelChangesNothing
         ASSERT_TRUE(planner.press(dialog, "Cancel")) << e.command;
         EXPECT_FALSE(planner.dialog_shows(e.title, 1000)) << e.command;
     }
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+namespace {
+
+int listing_page_files(const PrivateDataFolder& data) {
+    int pages = 0;
+    while (file_exists_at(data.file(("page" + std::to_string(pages + 1)).c_str()))) ++pages;
+    return pages;
+}
+
+}  // namespace
+
+TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCancelPrintsNothing) {
+    std::string job = print_job_path();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\print.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    DeleteFileA(job.c_str());
+
+    planner.post_command(401);
+    HWND dialog = planner.wait_for_dialog("Print");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(dialog).find("Preview"), std::string::npos);
+    ASSERT_TRUE(planner.press(dialog, "Print"));
+    std::string text = wait_for_print_job(job);
+    int pages = listing_page_files(data);
+    ASSERT_GT(pages, 0);
+    EXPECT_NE(text.find("%%Title: Printing Schedule"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("%%Pages: " + std::to_string(pages + 1)), std::string::npos) << pages;
+
+    // The Preview button opens the preview over the dialog; Cancel afterwards prints nothing.
+    DeleteFileA(job.c_str());
+    planner.post_command(401);
+    dialog = planner.wait_for_dialog("Print");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.press(dialog, "Preview"));
+    HWND preview = planner.wait_for_dialog("Print Preview");
+    ASSERT_NE(preview, nullptr) << planner.window_titles();
+    // Another process's pixels cannot be read here: the preview's painting is checked in-process.
+    ASSERT_TRUE(planner.press(preview, ">>"));
+    ASSERT_TRUE(planner.press(preview, "Close"));
+    for (int waited = 0; waited < 5000 && IsWindow(preview); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(preview));
+    ASSERT_TRUE(planner.press(dialog, "Cancel"));
+    for (int waited = 0; waited < 5000 && IsWindow(dialog); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(dialog));
+    Sleep(500);
+    EXPECT_FALSE(file_exists_at(job));
+
+    // Window Contents prints the graph pane's image as a document of its own.
+    planner.post_command(790);
+    text = wait_for_print_job(job);
+    EXPECT_NE(text.find("%%Title: Window Contents"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("%%Pages: 1"), std::string::npos);
+
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }

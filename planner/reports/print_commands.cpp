@@ -1,0 +1,144 @@
+// The main window's print commands: the scenario events listing, the Results screen listing, the page setup,
+// the print preview, and the graph font size.
+#include "planner/shell/command_handlers.h"
+
+#include "planner/engine/result_lines.h"
+#include "planner/engine/run_driver.h"
+#include "planner/engine/run_state.h"
+#include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_state.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/report_table.h"
+#include "planner/reports/schedule_listing.h"
+#include "planner/reports/schedule_listing_page.h"
+#include "planner/reports/window_contents_print.h"
+#include "planner/shell/command_dispatcher.h"
+#include "planner/shell/command_ids.h"
+#include "planner/shell/command_steps.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/main_window_state.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
+#include "planner/shell/startup_state.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+constexpr int RESULTS_TAB = 3;
+constexpr int RESULTS_TAB_PRINT_CODE = 1039;
+
+// After a listing was cut into pages: its job, or the box of an empty listing.
+void print_listing(int count, const char* caption) {
+    g_print_code = 0;
+    g_report_page_count = count;
+    if (count > 0) {
+        print_schedule_pages(g_main_window, count);
+        close_print_dialog_printer();
+    } else {
+        error_box("Cannot print file!", caption);
+    }
+}
+
+void print_scenario_events(int selected) {
+    if (g_report_viewer_open) return;
+    if (selected) g_print_selected_events = 1;
+    std::int16_t show_group_only = g_scenario_options.show_included_group_only;
+    g_scenario_options.show_included_group_only = g_print_selected_events ? 1 : 0;
+    std::uint8_t outside_viewer = g_scenario_options.external_report_viewer;
+    g_scenario_options.external_report_viewer = 0;
+    g_report_graphs_allowed = 0;
+    g_scenario_text_only = 1;
+    g_print_run = 1;
+    g_print_busy = 1;
+    g_printing_scenario_events = 1;
+    float final_net_worth = g_final_net_worth;
+    float final_purchasing_power = g_final_purchasing_power;
+    run_scenario(g_main_window, RUN_MODE_PRINT_FILE);
+    run_scenario(g_main_window, RUN_MODE_LIST);
+    int count = paginate_schedule_file();
+    if (event_list_pane_handle()) {
+        g_final_net_worth = final_net_worth;
+        g_final_purchasing_power = final_purchasing_power;
+        describe_events();
+        platform_repaint_window(event_list_pane_handle());
+    }
+    print_listing(count, "Print Scenario");
+    g_scenario_options.show_included_group_only = show_group_only;
+    clear_print_flags();
+    g_suppress_result_lines = 0;
+    g_scenario_text_only = 0;
+    g_print_selected_events = 0;
+    g_scenario_options.external_report_viewer = outside_viewer;
+}
+
+void print_results_screen() {
+    if (g_report_viewer_open) return;
+    std::uint8_t outside_viewer = g_scenario_options.external_report_viewer;
+    g_scenario_options.external_report_viewer = 0;
+    select_tab_with_code(RESULTS_TAB, RESULTS_TAB_PRINT_CODE);
+    if (raise_open_dialogs()) {
+        g_scenario_options.external_report_viewer = outside_viewer;
+        return;
+    }
+    g_print_selected_events = 1;
+    g_print_run = 1;
+    g_print_busy = 1;
+    run_scenario(g_main_window, RUN_MODE_PRINT_FILE);
+    run_scenario(g_main_window, RUN_MODE_LIST);
+    int count = paginate_schedule_file_long();
+    g_current_report_id = REPORT_RESULTS_SCREEN;
+    print_listing(count, "Print Results");
+    clear_print_flags();
+    g_suppress_result_lines = 0;
+    g_print_selected_events = 0;
+    g_scenario_options.external_report_viewer = outside_viewer;
+}
+
+// The preview of the Results listing: the one place the listing is cut into preview pages, so that the
+// preview shows the pages a later job prints.
+void preview_results() {
+    g_percent_mode = 0;
+    g_print_run = 1;
+    g_print_busy = 1;
+    run_scenario(g_main_window, RUN_MODE_PRINT_FILE);
+    g_print_code = 0;
+    g_graph_print_job = 0;
+    g_print_summary_graph = 0;
+    g_summary_graph_part = 0;
+    g_report_page_count = paginate_schedule_file_long();
+    if (g_report_page_count > 0) show_print_preview(g_main_window);
+    else error_box("Cannot print file!", "Print Results");
+    clear_print_flags();
+    g_suppress_result_lines = 0;
+}
+
+void change_display_font(int step) {
+    int height = g_display_font_height + step;
+    if (height < 13 || height > 23) return;
+    g_display_font_height = height;
+    platform_repaint_window(g_main_window);
+}
+
+}  // namespace
+
+std::int32_t handle_print_command(int command) {
+    switch (command) {
+    case CMD_PRINT_ALL_EVENTS: print_scenario_events(0); return 0;
+    case CMD_PRINT_SELECTED_EVENTS:
+        if (g_report_viewer_open) return 0;
+        print_scenario_events(1);
+        return 0;
+    case CMD_PRINT_RESULTS_SCREEN: print_results_screen(); return 0;
+    case CMD_PAGE_SETUP:
+        if (raise_open_dialogs()) return 0;
+        run_page_setup(g_main_window);
+        return 0;
+    case CMD_PRINT_PREVIEW: preview_results(); return 0;
+    case CMD_PRINT_WINDOW_CONTENTS: print_window_contents(g_display_pane); return 0;
+    case CMD_DISPLAY_931: change_display_font(-1); return 0;
+    case CMD_DISPLAY_932: change_display_font(1); return 0;
+    default: return COMMAND_NOT_HANDLED;
+    }
+}

@@ -1,0 +1,139 @@
+// The print dialog's request and answer, the page setup, and the Preview button's step.
+#include "planner/reports/print_dialog_steps.h"
+
+#include "planner/reports/print_jobs.h"
+#include "planner/reports/print_state.h"
+#include "planner/reports/page_header.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/report_export_copy.h"
+#include "planner/shell/dialog_table.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/open_dialogs.h"
+#include "planner/shell/scenario_state.h"
+#include "planner/shell/scenario_tables.h"
+#include "planner/shell/settings_files.h"
+#include "planner/shell/data_files.h"
+#include "planner/shell/shell_hooks.h"
+#include "planner/shell/working_options.h"
+
+#include <algorithm>
+
+PrintChoice g_print_dialog = {};
+PrintDialogHook g_print_dialog_hook = nullptr;
+
+namespace {
+
+void print_error_box(WindowHandle owner, const char* text) {
+    show_message_box(owner, text, "Print Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+}
+
+}  // namespace
+
+PrintDialogRequest init_print_dialog(WindowHandle owner, int pages) {
+    PrintDialogRequest request{};
+    request.owner = owner;
+    request.template_name = g_scenario_options.external_report_viewer ? "MYPRINT1" : "MYPRINT";
+    request.hook = g_print_dialog_hook;
+    request.from_page = g_scenario_options.start_at_page_one == 1 ? 1 : 0;
+    request.to_page = std::max(pages, 0);
+    request.min_page = 0;
+    request.max_page = std::max(pages, 0);
+    request.copies = 1;
+    request.collate = g_print_collate ? 1 : 0;
+    request.no_page_numbers = g_graph_print_job ? 1 : 0;
+    request.orientation = g_page_orientation == 2 ? 2 : 1;
+    if (request.from_page > request.to_page) request.from_page = request.to_page;
+    return request;
+}
+
+int run_print_dialog(WindowHandle owner, int pages) {
+    close_print_dialog_printer();
+    PrintDialogRequest request = init_print_dialog(owner, pages);
+    PrintDialogResult result{};
+    if (!run_print_dialog(request, result) || !result.printer) {
+        if (result.printer) close_printer(result.printer);
+        g_print_busy = 0;
+        return 0;
+    }
+    int last = std::max(pages, 0);
+    g_print_dialog.printer = result.printer;
+    g_print_dialog.copies = std::max(result.copies, 1);
+    g_print_dialog.collate = result.collate ? 1 : 0;
+    if (request.no_page_numbers) {
+        g_print_dialog.from_page = 0;
+        g_print_dialog.to_page = last;
+    } else {
+        g_print_dialog.from_page = std::clamp(result.from_page, 0, last);
+        g_print_dialog.to_page = std::clamp(result.to_page, g_print_dialog.from_page, last);
+    }
+    if (result.orientation == 1 || result.orientation == 2) g_page_orientation = result.orientation;
+    return 1;
+}
+
+void close_print_dialog_printer() {
+    if (g_print_dialog.printer) close_printer(g_print_dialog.printer);
+    g_print_dialog = PrintChoice{};
+}
+
+int run_page_setup(WindowHandle owner) {
+    PageSetupRequest request{};
+    request.owner = owner;
+    for (int i = 0; i < 4; ++i) request.margins[i] = g_page_margins[i];
+    request.orientation = g_page_orientation == 2 ? 2 : 1;
+    PageSetupResult result{};
+    g_print_busy = 1;
+    int chosen = run_page_setup(request, result);
+    g_print_busy = 0;
+    if (!chosen) return 0;
+    for (int margin : result.margins) {
+        if (margin < 0) {
+            print_error_box(owner, "The margins leave no room on the page to print on.");
+            return 0;
+        }
+    }
+    if ((result.paper_width > 0 && result.margins[0] + result.margins[2] >= result.paper_width) ||
+        (result.paper_height > 0 && result.margins[1] + result.margins[3] >= result.paper_height)) {
+        print_error_box(owner, "The margins leave no room on the page to print on.");
+        return 0;
+    }
+    Printer* printer = open_chosen_printer();
+    if (!printer) {
+        print_error_box(owner, "Invalid Printer");
+        return 0;
+    }
+    PrinterInfo info = printer_info(printer);
+    for (int i = 0; i < 4; ++i) g_page_margins[i] = result.margins[i];
+    convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
+    g_page_orientation = result.paper_width > result.paper_height ? 2 : 1;
+    compute_printer_lines_per_page(printer_surface(printer));
+    g_scenario_changed = 1;
+    close_printer(printer);
+    return 1;
+}
+
+void show_print_preview(WindowHandle owner) { open_dialog("printpreview", program_instance(), owner); }
+
+void print_dialog_preview(WindowHandle dialog) {
+    g_results_to_print_file = 1;
+    if (g_scenario_options.external_report_viewer) {
+        prepare_report_page_file();
+        if (write_pdata_dat()) {
+            copy_report_page("spage2", "reports\\current.txt", 0);
+            start_report_text_viewer();
+            g_report_graphs_allowed = 1;
+        } else {
+            show_print_preview(dialog);
+        }
+        g_viewer_graph_style = 0;
+    } else {
+        show_print_preview(dialog);
+    }
+    // Only the print-file flag is the button's own: the command that opened the dialog still runs and keeps
+    // its busy flag until its job is over.
+    g_results_to_print_file = 0;
+}
+
+void print_dialog_cancelled() {
+    g_print_current_graph = 0;
+    g_print_summary_graph = 0;
+}

@@ -1,0 +1,110 @@
+// The print preview's painters through the drawing interface.
+#include "planner/reports/print_preview_paint.h"
+
+#include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_jobs.h"
+#include "planner/reports/print_state.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_page.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/report_table.h"
+#include "planner/reports/schedule_listing_page.h"
+#include "planner/shell/command_line_switches.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/shell_hooks.h"
+#include "platform/printing.h"
+
+#include <cstdio>
+
+namespace {
+
+void draw_frame(DrawSurface* window, int w, int h) {
+    fill_rect(window, DrawRect{0, 0, w, h}, rgb(240, 240, 240));
+    save_draw_state(window);
+    set_pen(window, PenStyle::solid, 1, rgb(160, 160, 160));
+    set_null_brush(window);
+    draw_rectangle(window, DrawRect{32, 13, w - 26, h - 48});
+    restore_draw_state(window);
+    fill_rect(window, DrawRect{w - 38, 27, w - 29, h - 54}, rgb(128, 128, 128));
+    fill_rect(window, DrawRect{46, h - 60, w - 29, h - 52}, rgb(128, 128, 128));
+}
+
+void outline_page_area(DrawSurface* window, int w, int h) {
+    save_draw_state(window);
+    set_pen(window, PenStyle::solid, 1, rgb(0, 0, 0));
+    set_null_brush(window);
+    draw_rectangle(window, DrawRect{38, 19, w - 39 + 1, h - 60 + 1});
+    restore_draw_state(window);
+}
+
+}  // namespace
+
+int draw_preview_page(DrawSurface* surface, int page, char* failed, std::size_t size) {
+    if (failed && size) failed[0] = '\0';
+    char file[32];
+    if (g_print_code == 0) {
+        std::snprintf(file, sizeof file, "page%d", page);
+        if (draw_schedule_page(surface, file, page, g_report_page_count)) return 1;
+    } else {
+        report_page_file_name(g_print_code, page, file, sizeof file);
+        if (draw_report_page(surface, file, page, g_print_code)) return 1;
+    }
+    if (failed && size) std::snprintf(failed, size, "%s", file);
+    return 0;
+}
+
+void paint_print_preview(DrawSurface* window, int w, int h, PreviewView& view) {
+    draw_frame(window, w, h);
+    DrawRect area{39, 20, 39 + (w - 78), 20 + (h - 80)};
+    Printer* printer = nullptr;
+    DrawSurface* like = window;
+    int page_w = 0;
+    int page_h = 0;
+    if (g_rpreview) {
+        printer = open_chosen_printer();
+        if (!printer) {
+            show_message_box(main_window_handle(), "Invalid Printer", "Print Error", " ",
+                             BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+            outline_page_area(window, w, h);
+            return;
+        }
+        like = printer_surface(printer);
+        DeviceInfo device = device_info(like);
+        page_w = device.width;
+        page_h = device.height;
+    } else {
+        DeviceInfo screen = device_info(window);
+        page_w = screen.width - 78;
+        page_h = 11 * screen.pixels_per_inch_y;
+    }
+    if (page_w < 1) page_w = 1;
+    if (page_h < 1) page_h = 1;
+    view.page_width = page_w;
+    view.page_height = page_h;
+    DrawSurface* page = make_memory_surface(like, page_w, page_h);
+    if (page) {
+        fill_rect(page, DrawRect{0, 0, page_w, page_h}, rgb(255, 255, 255));
+        int was_open = g_preview_open;
+        g_preview_open = 1;
+        char failed[64];
+        int drawn = draw_preview_page(page, view.page, failed, sizeof failed);
+        g_preview_open = was_open;
+        int zoom = view.zoom < 1 ? 1 : view.zoom;
+        if (view.fit || printer) {
+            copy_surface(window, area, page, DrawRect{view.x, view.y, view.x + page_w / zoom, view.y + page_h / zoom},
+                         CopyMode::smooth);
+        } else {
+            int aw = area.right - area.left;
+            int ah = area.bottom - area.top;
+            copy_surface(window, area, page, DrawRect{view.x, view.y, view.x + aw, view.y + ah}, CopyMode::copy);
+        }
+        free_draw_surface(page);
+        if (!drawn) {
+            char text[96];
+            std::snprintf(text, sizeof text, "Can't preview file - %s", failed);
+            show_message_box(main_window_handle(), text, "Print Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+        }
+    }
+    if (printer) close_printer(printer);
+    outline_page_area(window, w, h);
+}
