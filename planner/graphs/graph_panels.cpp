@@ -11,6 +11,7 @@
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
+#include "planner/graphs/year_breakdown.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
@@ -143,7 +144,6 @@ void draw_axis_labels(DrawSurface* s, int years) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
         if (format_axis_label(v, g_percent_mode == 1, label, sizeof label)) {
-            const int k = static_cast<int>(std::strlen(label));
             draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
@@ -196,8 +196,8 @@ void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, in
     const int z = g_zero_line_y;
     for (int i = 0; i < rows; ++i) {
         const int row = first + i;
-        float values[GRAPH_SERIES_LIMIT];
-        int order[GRAPH_SERIES_LIMIT];
+        float values[GRAPH_SERIES_LIMIT] = {};
+        int order[GRAPH_SERIES_LIMIT] = {};
         for (int k = 0; k < count; ++k) values[k] = series_value(kind, fields, k, row);
         order_bars_by_magnitude(values, count, order);
         const int x = i * g_year_step + g_plot_left;
@@ -398,7 +398,8 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
         g_pie_source_kind = source;
         paint.has_breakdown = true;
         paint.breakdown = summary_panel_rect(4, width, height);
-        draw_frame(s, paint.breakdown);
+        g_panel_selector = 4;
+        draw_year_breakdown(s, width, height);
     } else {
         g_panel_selector = 0;
         paint.plots[paint.plot_count++] = draw_graph_panel(s, {0, 0, width, height}, g_pane_graph_kind, g_year_row);
