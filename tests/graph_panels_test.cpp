@@ -1,7 +1,9 @@
 // The graph panes painted from the run's year tables into the recording surface.
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
+#include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/graph_tab_state.h"
@@ -133,7 +135,7 @@ TEST(GraphPanels, EveryPaintEnds) {
             YearRun run(c.rows, c.net_worth);
             g_line_graph = style == 0;
             g_gradient_fill = style == 2;
-            for (int tab : {0, 4, 5, 6, 7, 9}) {
+            for (int tab : {0, 4, 5, 6, 7, 8, 9}) {
                 Paint p(c.width, c.height, tab);
                 EXPECT_GE(p.paint.plot_count, 1) << c.why << " tab " << tab;
                 for (int i = 0; i < p.paint.plot_count; ++i)
@@ -141,4 +143,45 @@ TEST(GraphPanels, EveryPaintEnds) {
             }
         }
     }
+}
+
+TEST(GraphPanels, LegendSitsBehindOrOverTheSeriesOrIsHidden) {
+    YearRun run(40, 500);
+    const int32_t on_top = g_legend_on_top, hidden = g_legend_hidden;
+    struct {
+        int32_t on_top, hidden;
+        bool shown, after_lines;
+    } cases[] = {{0, 0, true, false}, {1, 0, true, true}, {0, 1, false, false}};
+    for (const auto& c : cases) {
+        g_legend_on_top = c.on_top;
+        g_legend_hidden = c.hidden;
+        Paint p(800, 600, 4);
+        const std::string text = p.text();
+        const std::size_t legend = text.find("\"Investment Accounts\"");
+        EXPECT_EQ(legend != std::string::npos, c.shown) << c.on_top << c.hidden;
+        if (!c.shown) continue;
+        // The legend's right edge is the plot's: it lies inside the plot area.
+        EXPECT_EQ(g_legend_x + g_legend_width, g_plot_left + g_plot_width);
+        EXPECT_EQ(g_legend_box[3], 7 * 16) << "six lines below the first";
+        const std::size_t line = text.find("line_to");
+        EXPECT_EQ(legend > line, c.after_lines);
+    }
+    g_legend_on_top = on_top;
+    g_legend_hidden = hidden;
+}
+
+TEST(GraphPanels, GroupsGraphListsNamedGroups) {
+    YearRun run(10, 500);
+    char names[GROUP_COUNT][21];
+    std::memcpy(names, g_group_names, sizeof names);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    std::strcpy(g_group_names[2], "Kids");
+    std::strcpy(g_group_names[5], "Travel");
+    Paint p(800, 600, 8);
+    std::memcpy(g_group_names, names, sizeof names);
+    EXPECT_EQ(p.paint.plots[0].kind, 7);
+    EXPECT_EQ(g_series_count, 2);
+    EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
 }

@@ -6,7 +6,9 @@
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
 #include "planner/graphs/boxed_labels.h"
+#include "planner/graphs/category_sums.h"
 #include "planner/graphs/gradient_fill.h"
+#include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/pie_slice.h"
@@ -43,6 +45,31 @@ const KindSeries KIND_SERIES[] = {
     {4, "OUTGOING", 6, {11, 12, 14, 19, 13, 15}, 1},
 };
 
+const char* const NET_WORTH_NAMES[] = {"Net Worth",           "Investment Accounts", "Tax-free Accounts",
+                                       "Retirement Accounts", "Asset Accounts",      "Equity"};
+const char* const INCOME_EXPENSES_NAMES[] = {"Income", "Expenses", "**May include withheld taxes"};
+const char* const INCOMING_OUTGOING_NAMES[] = {"Incoming", "Outgoing", "**May include withheld taxes"};
+const char* const INCOME_NAMES[] = {"Total Income", "Deposits", "Interest/Dividends",          "Gains",
+                                    "Loans",        "Property", "Assets/Equity Income",        "**May include withheld taxes"};
+const char* const INCOMING_NAMES[] = {"Total Incoming", "Deposits", "Taxable Income", "Non-taxable Income",
+                                      "Loans",          "Assets",   "Equity",         "**May include withheld taxes"};
+const char* const EXPENSES_NAMES[] = {"Total Expenses", "Withdrawals", "Loans", "Property", "Fees/Penalties", "Taxes"};
+const char* const OUTGOING_NAMES[] = {"Total Outgoing", "Withdrawals",    "Interest Paid",
+                                      "Other/Loan/Mortgage", "Taxes Paid", "Penalties Paid"};
+
+// The legend of a category graph: its texts and how many it shows (one more for the withheld-taxes note).
+const char* const* legend_names(int kind, int* count) {
+    const bool income = g_income_wording != 0;
+    const int withheld = g_taxes_withheld ? 1 : 0;
+    switch (kind) {
+    case 1: *count = 6; return NET_WORTH_NAMES;
+    case 2: *count = 2 + withheld; return income ? INCOME_EXPENSES_NAMES : INCOMING_OUTGOING_NAMES;
+    case 3: *count = 7 + withheld; return income ? INCOME_NAMES : INCOMING_NAMES;
+    case 4: *count = 6; return income ? EXPENSES_NAMES : OUTGOING_NAMES;
+    default: *count = 0; return nullptr;
+    }
+}
+
 const KindSeries* series_of_kind(int kind) {
     for (const auto& k : KIND_SERIES)
         if (k.kind == kind) return &k;
@@ -63,6 +90,10 @@ float series_value(int kind, const KindSeries* fields, int k, int row) {
     } else if (kind == 5) {
         int column = g_graph_first_column + k;
         if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
+    } else if (kind == 7) {
+        v = sum_group_for_year(row, k);
+    } else if (kind == 8) {
+        v = sum_asset_class_for_year(row, k);
     }
     return std::isfinite(v) ? v : 0.0f;
 }
@@ -215,6 +246,27 @@ void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, in
     }
 }
 
+// The heading of a graph without fixed series: the group word (or "GROUPS") for groups, else the tab's title.
+const char* graph_heading(int kind) {
+    if (kind == 7) {
+        const char* word = strnlen(g_group_word, sizeof g_group_word) >= 3 ? g_group_word : "GROUPS";
+        std::snprintf(g_pane_graph_title, GRAPH_TITLE_SIZE, "%.*s", static_cast<int>(sizeof g_group_word), word);
+    }
+    return g_pane_graph_title;
+}
+
+void draw_legend(DrawSurface* s, int kind, int series) {
+    if (g_panel_selector != 0) return;
+    int count = 0;
+    const char* const* names = legend_names(kind, &count);
+    if (names)
+        draw_series_legend(s, count, names);
+    else if (kind == 5)
+        draw_group_legend(s, series, g_graph_first_column, 0);
+    else if (kind == 7 || kind == 8)
+        draw_group_legend(s, series, 0, 1);
+}
+
 const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
 
 struct PieSlices {
@@ -311,7 +363,8 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         return plot;
     }
     const KindSeries* fields = series_of_kind(kind);
-    int count = fields ? fields->count : kind == 5 ? g_series_count : 0;
+    if (kind == 7 || kind == 8) g_series_count = list_category_series(kind);
+    int count = fields ? fields->count : kind == 5 || kind == 7 || kind == 8 ? g_series_count : 0;
     count = clamp_series_count(count);
     if (kind == 5 && g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
     // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
@@ -363,13 +416,17 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         draw_caption(s, r, SUMMARY_CAPTIONS[g_panel_selector - 1], r.bottom - g_line_height - 8);
     } else {
-        draw_caption(s, r, fields ? fields->heading : g_pane_graph_title, r.top + g_line_height / 2);
+        draw_caption(s, r, fields ? fields->heading : graph_heading(kind), r.top + g_line_height / 2);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;
         return plot;
     }
 
+    g_legend_y = r.top;
+    const bool legend_first = !g_legend_on_top && !g_legend_hidden;
+    const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
+    if (legend_first) draw_legend(s, kind, count);
     save_draw_state(s);
     clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
     if (g_line_graph)
@@ -377,6 +434,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     else
         draw_bars(s, kind, fields, count, first, rows);
     restore_draw_state(s);
+    if (legend_last) draw_legend(s, kind, count);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;
     return plot;
