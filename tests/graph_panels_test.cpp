@@ -4,7 +4,10 @@
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/engine/plot_file.h"
 #include "planner/graphs/plot_layout.h"
+#include "planner/shell/command_line_switches.h"
+#include "planner/shell/working_options.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
@@ -184,4 +187,43 @@ TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
     EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
     EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
+}
+
+TEST(GraphPanels, PrintedQuartersAndPageMode) {
+    YearRun run(40, 500);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    for (int32_t& m : g_page_margins_device) m = 100;
+    std::strcpy(g_graph_header_lines[0], "Retire.qar");
+    DrawSurface* s = make_recording_surface(2400, 3200, 300);
+    g_graph_on_printer = 1;
+    g_pane_graph_kind = 1;
+    // The page inside the margins less five lines for the footer: 100..2300 across, 100..3020 down.
+    const DrawRect quarters[] = {{100, 100, 1194, 1542}, {1206, 100, 2294, 1542}, {1206, 1566, 2294, 3014},
+                                 {100, 1566, 1194, 3014}};
+    const int kinds[] = {1, 2, 4, 3};
+    for (int q = 1; q <= 4; ++q) {
+        g_print_panel = q;
+        const PaintedPlot p = draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row);
+        EXPECT_TRUE(same(p.rect, quarters[q - 1])) << q;
+        EXPECT_EQ(p.kind, kinds[q - 1]) << q;
+    }
+    g_print_panel = 0;
+    const std::string text = recording_text(s);
+    EXPECT_NE(text.find("\"Summary\""), std::string::npos);
+    // Centred on the page: "Summary" is 7 characters of 8 units, four lines and 9 units above the margin.
+    EXPECT_NE(text.find("text 1172,3027 left \"Summary\""), std::string::npos);
+    EXPECT_NE(text.find("text 1160,3043 left \"Retire.qar\""), std::string::npos);
+    g_graph_on_printer = 0;
+
+    g_graph_page_mode = 1;
+    g_legend_on_top = 1;
+    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2222, 3100}));
+    EXPECT_EQ(g_legend_on_top, 0);
+    g_rpreview = 1;
+    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2300, 3100}));
+    g_rpreview = 0;
+    g_graph_page_mode = 0;
+    free_draw_surface(s);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
 }

@@ -59,6 +59,8 @@ int close_plot_file(WindowHandle window, int report) {
     return 0;
 }
 
+char g_graph_header_lines[3][GRAPH_HEADER_LINE_SIZE] = {};
+
 namespace {
 
 // A year line that never got its values is ended, so that the next line starts on a line of its own.
@@ -76,6 +78,31 @@ int plot_takes_age(float age) {
     return age >= static_cast<float>(g_plot_age_from) && age <= static_cast<float>(g_plot_age_to) ? 1 : 0;
 }
 
+void set_graph_header_lines() {
+    char text[FOLDER_PATH_SIZE + 64];
+    if (g_report_header.use_title1 == 1) {
+        std::snprintf(g_graph_header_lines[0], GRAPH_HEADER_LINE_SIZE, "%.*s",
+                      static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
+    } else {
+        format_file_label(35, text, sizeof text, g_scenario_path);
+        std::snprintf(g_graph_header_lines[0], GRAPH_HEADER_LINE_SIZE, "%.256s", text);
+    }
+    if (g_report_header.use_title2 == 1) {
+        std::snprintf(g_graph_header_lines[1], GRAPH_HEADER_LINE_SIZE, "%.*s",
+                      static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
+    } else {
+        format_current_date(text, sizeof text);
+        std::snprintf(g_graph_header_lines[1], GRAPH_HEADER_LINE_SIZE, "Date: %.250s", text);
+    }
+    if (g_report_header.use_title3 == 1) {
+        std::snprintf(g_graph_header_lines[2], GRAPH_HEADER_LINE_SIZE, "%.*s",
+                      static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
+    } else {
+        format_current_time(text, sizeof text);
+        std::snprintf(g_graph_header_lines[2], GRAPH_HEADER_LINE_SIZE, "Time: %.250s", text);
+    }
+}
+
 void write_plot_file_header() {
     g_year_line_open = false;
     if (!writing()) return;
@@ -91,25 +118,7 @@ void write_plot_file_header() {
     } else {
         run_file_puts(g_plot_file, "NONENONE\n");
     }
-    char text[FOLDER_PATH_SIZE + 64];
-    if (g_report_header.use_title1 == 1) {
-        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
-    } else {
-        format_file_label(35, text, sizeof text, g_scenario_path);
-        run_file_printf(g_plot_file, "%s\n", text);
-    }
-    if (g_report_header.use_title2 == 1) {
-        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
-    } else {
-        format_current_date(text, sizeof text);
-        run_file_printf(g_plot_file, "Date: %s\n", text);
-    }
-    if (g_report_header.use_title3 == 1) {
-        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
-    } else {
-        format_current_time(text, sizeof text);
-        run_file_printf(g_plot_file, "Time: %s\n", text);
-    }
+    for (const char* line : g_graph_header_lines) run_file_printf(g_plot_file, "%s\n", line);
 }
 
 void write_plot_file_counts(int32_t listed_accounts) {

@@ -14,13 +14,17 @@
 #include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
+#include "planner/engine/plot_file.h"
+#include "planner/shell/command_line_switches.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/working_options.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -115,6 +119,7 @@ int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
 // The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
 // panel's shadow falls into the gap beside it.
 void draw_frame(DrawSurface* s, DrawRect r) {
+    if (g_graph_on_printer || g_graph_page_mode) return;
     fill_rect(s, r, system_colour(SystemColour::button_face));
     const Colour shade = g_graph_colours[13];
     if (g_panel_selector == 0)
@@ -440,27 +445,104 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     return plot;
 }
 
+namespace {
+
+int32_t whole_device(double v) { return std::isfinite(v) ? static_cast<int32_t>(v) : 0; }
+
+// The page inside the margins of g_page_margins_device; the screen preview's page keeps its full width.
+DrawRect page_rect(DrawSurface* s, bool page_mode) {
+    const DeviceInfo d = device_info(s);
+    const int width = page_mode && !g_rpreview ? d.width - 78 : d.width;
+    return {g_page_margins_device[0], g_page_margins_device[1], whole_device(width - g_page_margins_device[2]),
+            whole_device(d.height - g_page_margins_device[3])};
+}
+
+// Quarter q of a printed Summary page, with its kind: net worth, incoming/outgoing, outgoing, incoming.
+DrawRect print_quarter(DrawRect r, int q, int* kind) {
+    const int half_w = std::abs(r.right - r.left) / 2, half_h = std::abs(r.bottom - r.top) / 2;
+    const int kinds[] = {1, 2, 4, 3};
+    *kind = kinds[q - 1];
+    switch (q) {
+    case 1: return {r.left, r.top, half_w + r.left - 6, half_h + r.top - 18};
+    case 2: return {half_w + r.left + 6, r.top, r.right - 6, half_h + r.top - 18};
+    case 3: return {half_w + r.left + 6, half_h + r.top + 6, r.right - 6, r.bottom - 6};
+    default: return {r.left, half_h + r.top + 6, half_w + r.left - 6, r.bottom - 6};
+    }
+}
+
+void draw_page_footer(DrawSurface* s, DrawRect r, int h) {
+    const char* lines[] = {"Summary", g_graph_header_lines[0], g_graph_header_lines[1], g_graph_header_lines[2]};
+    for (int i = 0; i < 4; ++i) draw_caption(s, r, lines[i], r.bottom - (4 - i) * h - 9);
+}
+
+}  // namespace
+
+PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, int32_t first_column,
+                                int32_t end_column, int32_t last_row) {
+    if (kind != 6) {
+        g_graph_first_column = first_column;
+        g_graph_end_column = end_column;
+    }
+    const int summary_kinds[] = {1, 3, 4};
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    DrawRect r = client;
+    set_background(s, BackgroundMode::transparent, 0xFFFFFF);
+    if (g_graph_page_mode) {
+        g_legend_on_top = g_legend_hidden = 0;
+        r = page_rect(s, true);
+    } else if (g_graph_on_printer) {
+        r = page_rect(s, false);
+        if (g_print_panel >= 1 && g_print_panel <= 4) {
+            const TextMetrics m = text_metrics(s);
+            const int h = m.height + m.external_leading;
+            if (g_print_panel == 4) draw_page_footer(s, r, h);
+            r.bottom = whole_device(device_info(s).height - g_page_margins_device[3] - 5.0 * h);
+            int quarter_kind = 1;
+            r = print_quarter(r, g_print_panel, &quarter_kind);
+            if (g_pane_graph_kind == 6)
+                g_pie_source_kind = quarter_kind;
+            kind = g_pane_graph_kind == 6 ? 6 : quarter_kind;
+            set_null_brush(s);
+            set_pen(s, PenStyle::solid, 1, BLACK);
+            draw_rectangle(s, r);
+            draw_rectangle(s, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1});
+        }
+    } else if (g_panel_selector == 4) {
+        draw_year_breakdown(s, width, height);
+        return PaintedPlot{4, 0, g_breakdown_panel_rect, 0.0f, 1.0f, 0.1f};
+    } else if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        r = summary_panel_rect(g_panel_selector, width, height);
+        if (kind == 6)
+            g_pie_source_kind = summary_kinds[g_panel_selector - 1];
+        else
+            kind = summary_kinds[g_panel_selector - 1];
+    }
+    PaintedPlot plot = draw_graph_panel(s, r, kind, last_row);
+    clear_clip(s);
+    return plot;
+}
+
 GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     GraphPaint paint{};
     const int32_t saved_selector = g_panel_selector;
+    const int32_t source = g_pie_source_kind;
+    const DrawRect client{0, 0, width, height};
     if (tab == 0) {
-        const int kinds[] = {1, 3, 4};
-        const bool pies = g_pane_graph_kind == 6;
-        const int32_t source = g_pie_source_kind;
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
-            if (pies) g_pie_source_kind = kinds[p - 1];
-            paint.plots[paint.plot_count++] =
-                draw_graph_panel(s, summary_panel_rect(p, width, height), pies ? 6 : kinds[p - 1], g_year_row);
+            paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
+                                                                  g_graph_end_column, g_year_row);
         }
         g_pie_source_kind = source;
-        paint.has_breakdown = true;
-        paint.breakdown = summary_panel_rect(4, width, height);
         g_panel_selector = 4;
-        draw_year_breakdown(s, width, height);
+        paint.has_breakdown = true;
+        paint.breakdown = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column, g_graph_end_column,
+                                              g_year_row)
+                              .rect;
     } else {
         g_panel_selector = 0;
-        paint.plots[paint.plot_count++] = draw_graph_panel(s, {0, 0, width, height}, g_pane_graph_kind, g_year_row);
+        paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
+                                                              g_graph_end_column, g_year_row);
     }
     g_panel_selector = saved_selector;
     return paint;
