@@ -78,29 +78,27 @@ int plot_takes_age(float age) {
     return age >= static_cast<float>(g_plot_age_from) && age <= static_cast<float>(g_plot_age_to) ? 1 : 0;
 }
 
+namespace {
+
+// A header line: the page-header title while it is in use, else `prefix` and `fallback`.
+template <std::size_t N>
+void set_header_line(char* line, int use, const char (&title)[N], const char* prefix, const char* fallback) {
+    if (use == 1)
+        std::snprintf(line, GRAPH_HEADER_LINE_SIZE, "%.*s", static_cast<int>(N), title);
+    else
+        std::snprintf(line, GRAPH_HEADER_LINE_SIZE, "%s%.250s", prefix, fallback);
+}
+
+}  // namespace
+
 void set_graph_header_lines() {
     char text[FOLDER_PATH_SIZE + 64];
-    if (g_report_header.use_title1 == 1) {
-        std::snprintf(g_graph_header_lines[0], GRAPH_HEADER_LINE_SIZE, "%.*s",
-                      static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
-    } else {
-        format_file_label(35, text, sizeof text, g_scenario_path);
-        std::snprintf(g_graph_header_lines[0], GRAPH_HEADER_LINE_SIZE, "%.256s", text);
-    }
-    if (g_report_header.use_title2 == 1) {
-        std::snprintf(g_graph_header_lines[1], GRAPH_HEADER_LINE_SIZE, "%.*s",
-                      static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
-    } else {
-        format_current_date(text, sizeof text);
-        std::snprintf(g_graph_header_lines[1], GRAPH_HEADER_LINE_SIZE, "Date: %.250s", text);
-    }
-    if (g_report_header.use_title3 == 1) {
-        std::snprintf(g_graph_header_lines[2], GRAPH_HEADER_LINE_SIZE, "%.*s",
-                      static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
-    } else {
-        format_current_time(text, sizeof text);
-        std::snprintf(g_graph_header_lines[2], GRAPH_HEADER_LINE_SIZE, "Time: %.250s", text);
-    }
+    format_file_label(35, text, sizeof text, g_scenario_path);
+    set_header_line(g_graph_header_lines[0], g_report_header.use_title1, g_report_header.title1, "", text);
+    format_current_date(text, sizeof text);
+    set_header_line(g_graph_header_lines[1], g_report_header.use_title2, g_report_header.title2, "Date: ", text);
+    format_current_time(text, sizeof text);
+    set_header_line(g_graph_header_lines[2], g_report_header.use_title3, g_report_header.title3, "Time: ", text);
 }
 
 void write_plot_file_header() {
