@@ -7,6 +7,7 @@
 #include "planner/graphs/gradient_fill.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_state.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -76,7 +77,32 @@ void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, cons
                         BLACK);
 }
 
+const char* const NET_WORTH_NAMES[] = {"Net Worth",           "Investment Accounts", "Tax-free Accounts",
+                                       "Retirement Accounts", "Asset Accounts",      "Equity"};
+const char* const INCOME_EXPENSES_NAMES[] = {"Income", "Expenses", "**May include withheld taxes"};
+const char* const INCOMING_OUTGOING_NAMES[] = {"Incoming", "Outgoing", "**May include withheld taxes"};
+const char* const INCOME_NAMES[] = {"Total Income", "Deposits", "Interest/Dividends",          "Gains",
+                                    "Loans",        "Property", "Assets/Equity Income",        "**May include withheld taxes"};
+const char* const INCOMING_NAMES[] = {"Total Incoming", "Deposits", "Taxable Income", "Non-taxable Income",
+                                      "Loans",          "Assets",   "Equity",         "**May include withheld taxes"};
+const char* const EXPENSES_NAMES[] = {"Total Expenses", "Withdrawals", "Loans", "Property", "Fees/Penalties", "Taxes"};
+const char* const OUTGOING_NAMES[] = {"Total Outgoing", "Withdrawals",    "Interest Paid",
+                                      "Other/Loan/Mortgage", "Taxes Paid", "Penalties Paid"};
+
 }  // namespace
+
+const char* const* category_legend_texts(int kind, int* count) {
+    const bool income = g_income_wording != 0;
+    const int withheld = g_taxes_withheld ? 1 : 0;
+    switch (kind) {
+    case 1: *count = 6; return NET_WORTH_NAMES;
+    case 2: *count = 2 + withheld; return income ? INCOME_EXPENSES_NAMES : INCOMING_OUTGOING_NAMES;
+    case 3: *count = 7 + withheld; return income ? INCOME_NAMES : INCOMING_NAMES;
+    case 4: *count = 6; return income ? EXPENSES_NAMES : OUTGOING_NAMES;
+    default: *count = 0; return nullptr;
+    }
+}
+
 
 void measure_legend_texts(DrawSurface* s, int count, const char* const* texts) {
     g_legend_text_width = g_legend_text_height = g_legend_text_length = 0;

@@ -21,6 +21,10 @@ extern int32_t g_legend_text_width, g_legend_text_height, g_legend_text_length;
 extern int32_t g_legend_x, g_legend_y, g_legend_width;
 extern int32_t g_legend_box[4];
 
+// The legend texts of category graph `kind` (1 to 4, in the income/expenses wording while that is chosen) and
+// into *count how many the legend shows (one more for the withheld-taxes note); null for other kinds.
+const char* const* category_legend_texts(int kind, int* count);
+
 // Measures the first `count` texts in the surface's font.
 void measure_legend_texts(DrawSurface* s, int count, const char* const* texts);
 

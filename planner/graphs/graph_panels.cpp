@@ -10,6 +10,7 @@
 #include "planner/graphs/gradient_fill.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/graph_readout.h"
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
@@ -48,31 +49,6 @@ const KindSeries KIND_SERIES[] = {
     {3, "INCOMING", 7, {7, 8, 9, 10, 16, 18, 17}, 1},
     {4, "OUTGOING", 6, {11, 12, 14, 19, 13, 15}, 1},
 };
-
-const char* const NET_WORTH_NAMES[] = {"Net Worth",           "Investment Accounts", "Tax-free Accounts",
-                                       "Retirement Accounts", "Asset Accounts",      "Equity"};
-const char* const INCOME_EXPENSES_NAMES[] = {"Income", "Expenses", "**May include withheld taxes"};
-const char* const INCOMING_OUTGOING_NAMES[] = {"Incoming", "Outgoing", "**May include withheld taxes"};
-const char* const INCOME_NAMES[] = {"Total Income", "Deposits", "Interest/Dividends",          "Gains",
-                                    "Loans",        "Property", "Assets/Equity Income",        "**May include withheld taxes"};
-const char* const INCOMING_NAMES[] = {"Total Incoming", "Deposits", "Taxable Income", "Non-taxable Income",
-                                      "Loans",          "Assets",   "Equity",         "**May include withheld taxes"};
-const char* const EXPENSES_NAMES[] = {"Total Expenses", "Withdrawals", "Loans", "Property", "Fees/Penalties", "Taxes"};
-const char* const OUTGOING_NAMES[] = {"Total Outgoing", "Withdrawals",    "Interest Paid",
-                                      "Other/Loan/Mortgage", "Taxes Paid", "Penalties Paid"};
-
-// The legend of a category graph: its texts and how many it shows (one more for the withheld-taxes note).
-const char* const* legend_names(int kind, int* count) {
-    const bool income = g_income_wording != 0;
-    const int withheld = g_taxes_withheld ? 1 : 0;
-    switch (kind) {
-    case 1: *count = 6; return NET_WORTH_NAMES;
-    case 2: *count = 2 + withheld; return income ? INCOME_EXPENSES_NAMES : INCOMING_OUTGOING_NAMES;
-    case 3: *count = 7 + withheld; return income ? INCOME_NAMES : INCOMING_NAMES;
-    case 4: *count = 6; return income ? EXPENSES_NAMES : OUTGOING_NAMES;
-    default: *count = 0; return nullptr;
-    }
-}
 
 const KindSeries* series_of_kind(int kind) {
     for (const auto& k : KIND_SERIES)
@@ -263,7 +239,7 @@ const char* graph_heading(int kind) {
 void draw_legend(DrawSurface* s, int kind, int series) {
     if (g_panel_selector != 0) return;
     int count = 0;
-    const char* const* names = legend_names(kind, &count);
+    const char* const* names = category_legend_texts(kind, &count);
     if (names)
         draw_series_legend(s, count, names);
     else if (kind == 5)
@@ -315,6 +291,12 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const int radius = outer - 2 * h;
     const int d = panel ? 2 : 4;
     const double total = cumulative[pie->count];
+    PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
+    spot.cx = cx;
+    spot.cy = cy;
+    spot.radius = radius;
+    spot.count = pie->count;
+    std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
     if (radius > 10 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));
@@ -338,6 +320,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
                   whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
     draw_caption(s, r, label, cy + radius + 4);
     if (!panel) draw_caption(s, r, pie->title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+    if (!panel) draw_pinned_tips(s, cx, cy, radius);
 }
 
 }  // namespace

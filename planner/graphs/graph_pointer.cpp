@@ -45,6 +45,12 @@ const PanelGeometry* plot_geometry(int panel, PanelGeometry* single) {
     return single;
 }
 
+bool point_in_plot(const PanelGeometry& p, int x, int y) {
+    return p.year_step > 0 && p.plot_height > 0 && x >= p.plot_left &&
+           x <= p.year_step * static_cast<int>(g_graph_year_count) + p.plot_left - 1 &&
+           y >= p.plot_bottom - p.plot_height && y <= p.plot_bottom;
+}
+
 void pick_cursor_year(int panel, int move) {
     PanelGeometry single;
     const PanelGeometry* p = plot_geometry(panel, &single);

@@ -24,6 +24,9 @@ enum class PaneRepaint { none, pane, pane_erased };
 // The geometry of Summary panel 1..3, or of the single plot for 0; null for any other number.
 const PanelGeometry* plot_geometry(int panel, PanelGeometry* single);
 
+// (x, y) lies in the plot of `p`: across the years shown, from the plot's top to its bottom.
+bool point_in_plot(const PanelGeometry& p, int x, int y);
+
 // The year row under g_mouse_x in the plot of `panel` (0 the single plot), then one year back (move 1) or on
 // (move 2). A panel number outside 0..3 or a plot without year width leaves the row as it is.
 void pick_cursor_year(int panel, int move);
