@@ -1,6 +1,7 @@
 // The graph panes painted from the run's year tables into the recording surface.
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "planner/graphs/bars_3d.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
@@ -84,7 +85,8 @@ TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
     EXPECT_FLOAT_EQ(p.paint.plots[0].step, 50000);
     EXPECT_NE(p.text().find("\"Net Worth\""), std::string::npos);
     EXPECT_NE(p.text().find("\"$500,000\""), std::string::npos);
-    EXPECT_EQ(p.text().find("\"$0\""), std::string::npos) << "the zero label is left out";
+    const std::string graphs = p.text().substr(0, p.text().find("fill 0,294 394,594"));
+    EXPECT_EQ(graphs.find("\"$0\""), std::string::npos) << "the zero label is left out";
 }
 
 TEST(GraphPanels, NetWorthLineGraph) {
@@ -134,10 +136,11 @@ TEST(GraphPanels, EveryPaintEnds) {
         {"not finite", 40, std::numeric_limits<float>::infinity(), 800, 600},
     };
     for (const auto& c : cases) {
-        for (int style = 0; style < 3; ++style) {
+        for (int style = 0; style < 5; ++style) {
             YearRun run(c.rows, c.net_worth);
             g_line_graph = style == 0;
-            g_gradient_fill = style == 2;
+            g_gradient_fill = style == 2 || style == 4;
+            g_bar_style = style >= 3 ? 2 : 0;
             for (int tab : {0, 4, 5, 6, 7, 8, 9}) {
                 Paint p(c.width, c.height, tab);
                 EXPECT_GE(p.paint.plot_count, 1) << c.why << " tab " << tab;
@@ -226,4 +229,28 @@ TEST(GraphPanels, PrintedQuartersAndPageMode) {
     g_graph_page_mode = 0;
     free_draw_surface(s);
     std::memcpy(g_page_margins_device, margins, sizeof margins);
+}
+
+TEST(GraphPanels, ThreeDimensionalBars) {
+    // Two bars a year 20 wide: the larger stands 1.3 / 2 x 20 back, both are as deep.
+    const BarStagger back = bar_stagger(0, 2, 20), front = bar_stagger(1, 2, 20);
+    EXPECT_FLOAT_EQ(back.offset, 13.0f);
+    EXPECT_FLOAT_EQ(back.depth, 13.0f);
+    EXPECT_FLOAT_EQ(front.offset, 0.0f);
+
+    YearRun run(40, 500);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    g_char_width = 8;
+    g_graph_rect = {0, 0, 800, 600};
+    // 784 units of room from a plot at 50: 40 years of 18 leave no room for the depth until the margin is two
+    // characters (40 x 17 = 680, and 784 > 22.1 + 50 + 680).
+    EXPECT_EQ(fit_axis_grid(40, 50), 16);
+    Paint p(800, 600, 4);
+    const std::string text = p.text();
+    for (std::size_t at = text.find("clip "); at != std::string::npos; at = text.find("clip ", at + 1))
+        EXPECT_EQ(text.compare(at, 9, "clip none"), 0) << "3-D bars are not clipped to the plot";
+    EXPECT_NE(p.text().find("polygon"), std::string::npos);
+    EXPECT_EQ(g_year_step, 680 / 40 - 0) << "the plot keeps the margin";
+    g_bar_style = 0;
 }

@@ -5,6 +5,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
+#include "planner/graphs/bars_3d.h"
 #include "planner/graphs/boxed_labels.h"
 #include "planner/graphs/category_sums.h"
 #include "planner/graphs/gradient_fill.h"
@@ -206,6 +207,7 @@ void draw_lines(DrawSurface* s, int kind, const KindSeries* fields, int count, i
 
 void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
     const int z = g_zero_line_y;
+    const bool three_d = g_bar_style == 2;
     for (int i = 0; i < rows; ++i) {
         const int row = first + i;
         float values[GRAPH_SERIES_LIMIT] = {};
@@ -213,6 +215,13 @@ void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, in
         for (int k = 0; k < count; ++k) values[k] = series_value(kind, fields, k, row);
         order_bars_by_magnitude(values, count, order);
         const int x = i * g_year_step + g_plot_left;
+        if (three_d) {
+            Colour colours[GRAPH_SERIES_LIMIT] = {};
+            for (int k = 0; k < count; ++k) colours[k] = series_colour(k);
+            // Account columns ramp every top face by halves; category graphs ramp the tops of gains fully.
+            draw_3d_bar_year(s, x, values, colours, order, count, kind == 5);
+            continue;
+        }
         for (int j = 0; j < count; ++j) {
             const int k = order[j];
             const int y = plot_y_of_value(values[k]);
@@ -391,16 +400,26 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
 
     // The label stride, and so the widest label, depends on the plot's height: lay out once to find it.
     g_plot_height = 0;
-    layout_line_plot(years, measure_label_width(s));
-    layout_line_plot(years, measure_label_width(s));
-    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+    const bool three_d = !g_line_graph && g_bar_style == 2;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (three_d)
+            layout_3d_plot(years, measure_label_width(s));
+        else
+            layout_line_plot(years, measure_label_width(s));
+    }
+    if (g_panel_selector >= 1 && g_panel_selector <= 3 && !three_d) {
         g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
                                                   g_plot_height, g_grid_step_height, g_year_step};
         g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
         g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
     }
-    draw_axes(s, years);
-    draw_axis_labels(s, years);
+    if (three_d) {
+        draw_3d_axes(s, years, start_age_whole() + g_first_year_row);
+        draw_axis_labels(s, 0);
+    } else {
+        draw_axes(s, years);
+        draw_axis_labels(s, years);
+    }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         draw_caption(s, r, SUMMARY_CAPTIONS[g_panel_selector - 1], r.bottom - g_line_height - 8);
     } else {
@@ -416,7 +435,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, kind, count);
     save_draw_state(s);
-    clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
+    // The 3-D bars stand back beyond the plot's edges: only flat graphs are held inside it.
+    if (!three_d)
+        clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
     if (g_line_graph)
         draw_lines(s, kind, fields, count, first, rows);
     else
