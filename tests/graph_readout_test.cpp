@@ -124,9 +124,9 @@ TEST(GraphReadout, BreakdownLinesReadTheirShareAndDrillIntoTheirClass) {
     EXPECT_NE(summary.text().find(" 75.00% "), std::string::npos) << summary.text();  // 300 of 400
     graph_readout_release(summary.pane, false, false);
     // A right press on the tax-free line drills into the tax-free accounts.
-    EXPECT_EQ(graph_right_press(true, x, first_line + 16), PaneAction::start_plotter);
+    EXPECT_EQ(graph_right_press(nullptr, true, x, first_line + 16), PaneAction::start_plotter);
     EXPECT_EQ(g_plot_account_class, 4);
-    EXPECT_EQ(graph_right_press(true, x, g_breakdown_box[1] - 3), PaneAction::none) << "above the lines";
+    EXPECT_EQ(graph_right_press(nullptr, true, x, g_breakdown_box[1] - 3), PaneAction::none) << "above the lines";
     g_plot_account_class = PLOT_ALL_ACCOUNTS;
 }
 
@@ -145,7 +145,7 @@ TEST(GraphReadout, PieSlicesReadTheirValueAndTwentyTipsArePinned) {
     const std::string text = summary.text();
     EXPECT_NE(text.find("Investment Accounts"), std::string::npos) << "the centre reads slice 1: " << text;
     EXPECT_NE(text.find("$60,000.00"), std::string::npos);
-    EXPECT_EQ(graph_right_press(true, pie.cx, pie.cy), PaneAction::start_plotter);
+    EXPECT_EQ(graph_right_press(nullptr, true, pie.cx, pie.cy), PaneAction::start_plotter);
     EXPECT_EQ(g_plot_account_class, 2);
     g_plot_account_class = PLOT_ALL_ACCOUNTS;
     for (int i = 0; i < 21; ++i) graph_readout_press(summary.pane, true, pie.cx, pie.cy, false, true, &breakdown);
@@ -161,9 +161,9 @@ TEST(GraphReadout, RightPressOnAGroupsPieCountsTheStartAngleAsTheFirstSlice) {
     g_pane_graph_kind = 6;
     g_pie_source_kind = 7;
     g_pointer_target = 1;
-    EXPECT_EQ(graph_right_press(false, 250, 200), PaneAction::start_plotter);  // on the start angle
+    EXPECT_EQ(graph_right_press(nullptr, false, 250, 200), PaneAction::start_plotter);  // on the start angle
     EXPECT_EQ(g_plot_account_class, 14);
-    EXPECT_EQ(graph_right_press(false, 400, 200), PaneAction::none) << "outside the pie";
+    EXPECT_EQ(graph_right_press(nullptr, false, 400, 200), PaneAction::none) << "outside the pie";
     g_plot_account_class = PLOT_ALL_ACCOUNTS;
     g_single_pie = PieSpot{};
 }

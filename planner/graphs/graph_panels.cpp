@@ -8,6 +8,7 @@
 #include "planner/graphs/bars_3d.h"
 #include "planner/graphs/boxed_labels.h"
 #include "planner/graphs/category_sums.h"
+#include "planner/graphs/event_markers.h"
 #include "planner/graphs/gradient_fill.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
@@ -443,6 +444,11 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     else
         draw_bars(s, kind, fields, count, first, rows);
     restore_draw_state(s);
+    // A printed graph labels again the events the user pointed at on the screen.
+    if (g_graph_on_printer || g_graph_page_mode) {
+        clear_value_tips();
+        replay_event_markers(s);
+    }
     if (legend_last) draw_legend(s, kind, count);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;

@@ -4,6 +4,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/boxed_labels.h"
 #include "planner/graphs/currency_amount.h"
+#include "planner/graphs/event_markers.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/graphs/pie_readout.h"
@@ -400,13 +401,22 @@ PaneRepaint graph_readout_release(DrawSurface* window, bool shift, bool control)
         g_readout_shown = 0;
     }
     if (!control && g_bar_style != 2) {
-        if (g_value_tip_count > 0) repaint = PaneRepaint::pane_erased;
+        if (g_value_tip_count > 0 || g_marker_labels_started) repaint = PaneRepaint::pane_erased;
         clear_value_tips();
+        clear_event_markers();
     }
     return repaint;
 }
 
-PaneAction graph_right_press(bool summary, int x, int y) {
+PaneRepaint graph_right_release(DrawSurface* window, bool control) {
+    if (control) return PaneRepaint::none;
+    if (g_bar_style == 2) return graph_readout_release(window, false, false);
+    clear_value_tips();
+    clear_event_markers();
+    return PaneRepaint::pane_erased;
+}
+
+PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y) {
     const bool pie_view = g_pane_graph_kind == PIE_KIND;
     int32_t chosen = PLOT_ALL_ACCOUNTS;
     if (summary && in_breakdown(x, y)) {
@@ -436,6 +446,13 @@ PaneAction graph_right_press(bool summary, int x, int y) {
         if (!pie_view && g_pane_graph_kind == 1 && row >= 2) chosen = net_worth_class(row - 1);
         if (!pie_view && g_pane_graph_kind == 7 && row >= 1) chosen = group_class(row);
     } else {
+        if (window && !pie_view && g_bar_style != 2 && in_single_plot(x, y)) {
+            const int row = (x + g_year_step - g_plot_left) / g_year_step + g_first_year_row - 1;
+            if (is_year_row(row)) {
+                const float age = g_year_summary[row].age;
+                draw_event_markers(window, std::isfinite(age) && age >= 0 && age < 1000 ? static_cast<int>(age) : 0);
+            }
+        }
         return PaneAction::none;
     }
     g_plot_account_class = chosen;

@@ -43,8 +43,12 @@ void graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool s
 PaneRepaint graph_readout_release(DrawSurface* window, bool shift, bool control);
 
 // A right press without Shift: chooses g_plot_account_class from the breakdown line, pie slice or legend line
-// under the pointer; start_plotter when the graph viewer is to show it.
-PaneAction graph_right_press(bool summary, int x, int y);
+// under the pointer (start_plotter: the graph viewer is to show it); on a single flat graph it labels on
+// `window` the events of the year under the pointer.
+PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y);
+// A right release: the event labels and pinned tips go (the pane is to be repainted); as a left release while
+// the bars are 3-D. Nothing with Control.
+PaneRepaint graph_right_release(DrawSurface* window, bool control);
 
 // The money text of a read-out: "$1,234.50", "-$1,234.50" for a negative value.
 void format_readout_money(float v, char* text, std::size_t size);

@@ -114,10 +114,17 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         repaint(pane, graph_readout_release(window.surface, key_down(wparam, MK_SHIFT), key_down(wparam, MK_CONTROL)));
         return TRUE;
     }
-    case WM_RBUTTONDOWN:
-        if (!key_down(wparam, MK_SHIFT) && graph_right_press(summary, x, y) == PaneAction::start_plotter)
-            start_graph_plotter(pane);
+    case WM_RBUTTONDOWN: {
+        if (key_down(wparam, MK_SHIFT)) return TRUE;
+        WindowSurface window(pane);
+        if (graph_right_press(window.surface, summary, x, y) == PaneAction::start_plotter) start_graph_plotter(pane);
         return TRUE;
+    }
+    case WM_RBUTTONUP: {
+        WindowSurface window(pane);
+        repaint(pane, graph_right_release(window.surface, key_down(wparam, MK_CONTROL)));
+        return TRUE;
+    }
     case WM_LBUTTONDBLCLK: {
         const int plot = plot_under_pointer(summary, x, y);
         repaint(pane, graph_left_double_click(plot > 0 ? plot : 0, x, y, plot >= 0));
