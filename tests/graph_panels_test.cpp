@@ -6,6 +6,7 @@
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/engine/plot_file.h"
+#include "planner/graphs/pie_readout.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/working_options.h"
@@ -253,4 +254,32 @@ TEST(GraphPanels, ThreeDimensionalBars) {
     EXPECT_NE(p.text().find("polygon"), std::string::npos);
     EXPECT_EQ(g_year_step, 680 / 40 - 0) << "the plot keeps the margin";
     g_bar_style = 0;
+}
+
+TEST(GraphPanels, AccountsPieWithItsLegend) {
+    YearRun run(10, 500);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    g_account_year_balances[4][0] = 100;
+    g_account_year_balances[4][1] = -50;
+    g_account_year_balances[4][2] = 300;
+    std::strcpy(g_account_column_names[0], "Cash");
+    std::strcpy(g_account_column_names[1], "Loan");
+    std::strcpy(g_account_column_names[2], "Fund");
+    set_graph_tab_state(9);
+    g_graph_first_column = 0;
+    g_series_count = 3;
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 5;
+    g_cursor_year_row = 4;
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(s, {0, 0, 800, 600}, 6, 0, 3, g_year_row);
+    const std::string text = recording_text(s);
+    free_draw_surface(s);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    const float sums[] = {0, 100, 100, 400};
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_single_pie.cumulative[k], sums[k]) << k;
+    for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
+        EXPECT_NE(text.find(share), std::string::npos) << share;
+    EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
 }

@@ -7,6 +7,7 @@
 #include "planner/graphs/axis_scale.h"
 #include "planner/graphs/bars_3d.h"
 #include "planner/graphs/boxed_labels.h"
+#include "planner/graphs/currency_amount.h"
 #include "planner/graphs/category_sums.h"
 #include "planner/graphs/event_markers.h"
 #include "planner/graphs/gradient_fill.h"
@@ -274,62 +275,153 @@ const PieSlices PIE_SLICES[] = {
     {4, "OUTGOING", 5, {12, 14, 19, 13, 15}},
 };
 
-// The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind, centred in the panel.
+// The slices of the year pie: values, names, title and the colour entry of slice 0.
+struct PieYear {
+    int count;
+    float values[PIE_SLICE_LIMIT];
+    const char* names[PIE_SLICE_LIMIT];
+    const char* title;
+    int colour_offset;
+};
+
+// The slices of row `row` for the pie of source kind `kind`; false for a kind without a pie.
+bool gather_pie(int kind, int row, PieYear* pie) {
+    *pie = PieYear{};
+    for (const auto& p : PIE_SLICES) {
+        if (p.kind != kind) continue;
+        int count = 0;
+        const char* const* names = category_legend_texts(kind, &count);
+        pie->count = p.count;
+        pie->title = p.title;
+        // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names and
+        // colours are those of series 1 on.
+        pie->colour_offset = kind == 2 ? 1 : 2;
+        for (int k = 0; k < p.count; ++k) {
+            pie->values[k] = summary_field(row, p.fields[k]);
+            pie->names[k] = names ? names[kind == 2 ? k : k + 1] : "";
+        }
+        return true;
+    }
+    if (kind != 5 && kind != 7 && kind != 8) return false;
+    pie->count = clamp_series_count(g_series_count);
+    if (pie->count > PIE_SLICE_LIMIT) pie->count = PIE_SLICE_LIMIT;
+    if (kind != 5 && pie->count > LEGEND_NAME_LIMIT) pie->count = LEGEND_NAME_LIMIT;
+    pie->colour_offset = 1;
+    for (int k = 0; k < pie->count; ++k) {
+        pie->values[k] = series_value(kind, nullptr, k, row);
+        const int column = g_graph_first_column + k;
+        pie->names[k] = kind == 5 ? (column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "")
+                                  : g_legend_names[k];
+    }
+    pie->title = kind == 5   ? "ACCOUNTS"
+                 : kind == 7 ? (strnlen(g_group_word, sizeof g_group_word) >= 3 ? g_group_word : " GROUPS ")
+                             : g_pane_graph_title;
+    return true;
+}
+
+// The legend of a single pie at the rectangle's top left: each slice's box, name and share, and the total.
+int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float* cumulative, int kind) {
+    const int h = g_line_height, w = g_char_width;
+    int widest = 0;
+    for (int k = 0; k < pie.count; ++k) {
+        char line[LEGEND_NAME_SIZE + 4];
+        std::snprintf(line, sizeof line, " %s", pie.names[k]);
+        const int e = text_extent(s, line).width;
+        if (e > widest) widest = e;
+    }
+    g_legend_text_width = widest;
+    const double total = cumulative[pie.count];
+    char money[AXIS_LABEL_SIZE], total_text[AXIS_LABEL_SIZE + 16];
+    std::snprintf(money, sizeof money, "%.2f", std::isfinite(total) ? total : 0.0);
+    format_currency_amount(money, sizeof money, 0);
+    std::snprintf(total_text, sizeof total_text, "Total = %s", money);
+    int width = kind == 2 ? 2 * w + widest : widest + text_extent(s, "%100.00%").width + 2 * w;
+    if (kind != 2 && text_extent(s, total_text).width > width) width = text_extent(s, total_text).width;
+    g_legend_width = width;
+    g_legend_box[0] = 4;
+    g_legend_box[1] = width;
+    g_legend_box[2] = h;
+    g_legend_box[3] = (pie.count + 1) * h;
+    set_text_colour(s, BLACK);
+    for (int k = 0; k < pie.count; ++k) {
+        const int y = r.top + (k + 1) * h;
+        char line[LEGEND_NAME_SIZE + 4];
+        std::snprintf(line, sizeof line, " %s", pie.names[k]);
+        draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
+        const Colour c = g_graph_colours[(k + pie.colour_offset) % GRAPH_COLOUR_COUNT];
+        const DrawRect box{r.left + 9, y, r.left + w + w / 2 + 8, y + h - 1};
+        if (g_gradient_fill) {
+            fill_rect_gradient(s, box, 0xFFFFFF, c, false);
+        } else {
+            set_pen(s, PenStyle::solid, 1, BLACK);
+            set_solid_brush(s, c);
+            draw_rectangle(s, box);
+        }
+        if (kind != 2) {
+            char share[24];
+            std::snprintf(share, sizeof share, "% 6.2f%%", pie_slice_share(cumulative, k, pie.count));
+            draw_text(s, r.left + widest + 2 * w + 6, y, TextAlign::left_top, share);
+        }
+    }
+    if (kind != 2) draw_text(s, r.left + 12, r.top + (pie.count + 1) * h, TextAlign::left_top, total_text);
+    draw_shadowed_frame(s, r.left + 6, r.top + h - 3, width + 4, (pie.count + (kind == 2 ? 0 : 1)) * h + 4, true,
+                        g_graph_colours[13], BLACK);
+    return width;
+}
+
+// The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind: a Summary panel's centred, a single
+// pie beside its legend.
 void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
-    const PieSlices* pie = nullptr;
-    for (const auto& p : PIE_SLICES)
-        if (p.kind == g_pie_source_kind) pie = &p;
-    if (!pie || last_row < 0) return;
+    if (last_row < 0) return;
     int row = g_cursor_year_row;
     if (row < 0) row = 0;
     if (row > last_row) row = last_row;
     if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
-    float values[6];
-    for (int k = 0; k < pie->count; ++k) values[k] = summary_field(row, pie->fields[k]);
+    PieYear pie;
+    if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
-    fill_pie_cumulative(values, pie->count, cumulative);
+    fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
-    for (int k = 0; k < pie->count; ++k)
+    for (int k = 0; k < pie.count; ++k)
         if (cumulative[k] != cumulative[k + 1]) ++nonempty, only = k;
 
     const int h = g_line_height;
     const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
-    const int cx = (r.left + r.right) / 2;
+    const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind);
+    const int cx = (r.left + r.right) / 2 + legend / 2;
     const int cy = (r.top + r.bottom) / 2 - (panel ? h : 0);
-    const int across = r.right - r.left, down = r.bottom - r.top;
+    const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
     const int outer = (across < down ? across : down) / 2;
     const int radius = outer - 2 * h;
     const int d = panel ? 2 : 4;
-    const double total = cumulative[pie->count];
+    const double total = cumulative[pie.count];
     PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
     spot.cx = cx;
     spot.cy = cy;
     spot.radius = radius;
-    spot.count = pie->count;
+    spot.count = pie.count;
     std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
     if (radius > 10 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));
         draw_ellipse(s, {cx + d - radius, cy + d - radius, cx + d + radius, cy + d + radius});
     }
-    // Series 0 of these graphs is their total, so a slice takes the colour its series had: entry k + 2, or
-    // k + 1 for the incoming/outgoing pie, whose series are its slices.
-    const int colour_offset = pie->kind == 2 ? 1 : 2;
     const PieChart chart{cumulative, -1, 0, g_graph_on_printer != 0};
-    for (int k = 0; k < pie->count; ++k) {
-        const Colour c = g_graph_colours[(k + colour_offset) % GRAPH_COLOUR_COUNT];
+    for (int k = 0; k < pie.count; ++k) {
+        const Colour c = g_graph_colours[(k + pie.colour_offset) % GRAPH_COLOUR_COUNT];
         if (g_gradient_fill) {
-            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
-            draw_pie_slice(s, chart, cx, cy, radius - radius / 4, k, pie->count, nonempty, only, 0xFFFFFF, c);
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie.count, nonempty, only, c, c);
+            draw_pie_slice(s, chart, cx, cy, radius - radius / 4, k, pie.count, nonempty, only, 0xFFFFFF, c);
         } else {
-            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie.count, nonempty, only, c, c);
         }
     }
     char label[32];
     std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
                   whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
-    draw_caption(s, r, label, cy + radius + 4);
-    if (!panel) draw_caption(s, r, pie->title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+    const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
+    draw_caption(s, around, label, cy + radius + 4);
+    if (!panel) draw_caption(s, around, pie.title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
     if (!panel) draw_pinned_tips(s, cx, cy, radius);
 }
 
