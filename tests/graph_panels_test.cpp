@@ -9,6 +9,8 @@
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_line_switches.h"
+#include "planner/shell/currency.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/working_options.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/graph_tab_state.h"
@@ -282,4 +284,31 @@ TEST(GraphPanels, AccountsPieWithItsLegend) {
     for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
         EXPECT_NE(text.find(share), std::string::npos) << share;
     EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+}
+
+TEST(GraphPanels, CaptionsNameTheMoneyAndTheScenarioGroup) {
+    YearRun run(10, 500);
+    const int32_t todays = g_todays_dollars;
+    char names[6][21];
+    std::memcpy(names, g_scenario_options.group_names, sizeof names);
+    std::strcpy(g_scenario_options.group_names[0], "Base Line");
+    g_scenario_options.current_group = 0;
+    std::strcpy(g_graph_header_lines[1], "Date: 01/02/2027");
+    set_currency(CURRENCY_DOLLARS);
+    g_todays_dollars = 1;
+    {
+        Paint p(800, 600, 0);
+        EXPECT_NE(p.text().find("\"Net Worth - Age 60 Dollars\""), std::string::npos);
+        EXPECT_NE(p.text().find("\"Outgoing - Age 60 Dollars\""), std::string::npos);
+    }
+    {
+        Paint p(800, 600, 4);
+        EXPECT_NE(p.text().find("\"Base Line - Values Are In Age 60 Dollars\""), std::string::npos) << p.text();
+    }
+    g_todays_dollars = 0;
+    Paint p(800, 600, 4);
+    EXPECT_NE(p.text().find("\"Scenario Group -  Base Line\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"Date: 01/02/2027\""), std::string::npos);
+    g_todays_dollars = todays;
+    std::memcpy(g_scenario_options.group_names, names, sizeof names);
 }

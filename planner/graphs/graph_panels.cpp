@@ -21,6 +21,7 @@
 #include "planner/engine/plot_file.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/command_state.h"
+#include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
@@ -260,6 +261,34 @@ void draw_legend(DrawSurface* s, int kind, int series) {
 }
 
 const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
+const char* const INCOME_CAPTIONS[] = {"Net Worth", "Income", "Expenses"};
+
+// A Summary panel's caption: the graph's name, with the money it is in while amounts are today's.
+const char* summary_caption(int panel) {
+    static char text[GRAPH_TITLE_SIZE + 64];
+    const char* word = (g_income_wording ? INCOME_CAPTIONS : SUMMARY_CAPTIONS)[panel - 1];
+    if (!g_todays_dollars) return word;
+    std::snprintf(text, sizeof text, g_show_years ? "%s - %d %s" : "%s - Age %d %s", word, todays_money_base(),
+                  g_currency_name);
+    return text;
+}
+
+// The lines under a single graph: the scenario group (with the money the values are in while amounts are
+// today's) and the three header lines of the run.
+void draw_graph_footer(DrawSurface* s, DrawRect r) {
+    const int h = g_line_height;
+    const int q = g_graph_on_printer || g_graph_page_mode ? -3 * h : 0;
+    char group[GRAPH_TITLE_SIZE + 64];
+    if (g_todays_dollars)
+        std::snprintf(group, sizeof group, g_show_years ? "%s - Values Are In %d %s" : "%s - Values Are In Age %d %s",
+                      scenario_group_name(), todays_money_base(), g_currency_name);
+    else
+        std::snprintf(group, sizeof group, "Scenario Group -  %s", scenario_group_name());
+    set_text_colour(s, BLACK);
+    draw_caption(s, r, group, r.bottom + q - 4 * h - 9);
+    if (g_scenario_options.report_fixed_top == 1) return;
+    for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], r.bottom + q - (3 - i) * h - 9);
+}
 
 struct PieSlices {
     int kind;
@@ -514,9 +543,10 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_axis_labels(s, years);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        draw_caption(s, r, SUMMARY_CAPTIONS[g_panel_selector - 1], r.bottom - g_line_height - 8);
+        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - 8);
     } else {
         draw_caption(s, r, fields ? fields->heading : graph_heading(kind), r.top + g_line_height / 2);
+        if (!g_print_panel) draw_graph_footer(s, r);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;

@@ -81,17 +81,12 @@ struct Panel {
 
 Colour sign_colour(double v) { return v < 0 ? entry(14) : BLACK; }
 
-int start_number() {
-    const float a = g_scenario_settings.start_age;
-    const int whole = std::isfinite(a) && a > 0 && a < 1000 ? static_cast<int>(a) : 0;
-    return whole + (g_show_years ? g_birth_year + g_birthday_ahead : 0);
-}
 
 // The heading of a view: "<word> - Age 60 Dollars" (or the year) while amounts are in today's money.
 void heading(const Panel& p, const char* word) {
     char text[96];
     if (g_todays_dollars)
-        std::snprintf(text, sizeof text, g_show_years ? "%s - %d %s" : "%s - Age %d %s", word, start_number(),
+        std::snprintf(text, sizeof text, g_show_years ? "%s - %d %s" : "%s - Age %d %s", word, todays_money_base(),
                       g_currency_name);
     else
         std::snprintf(text, sizeof text, "%s", word);
@@ -145,6 +140,14 @@ int draw_reference(const Panel& p, int k, const char* label, double value) {
     return k;
 }
 
+}  // namespace
+
+int todays_money_base() {
+    const float a = g_scenario_settings.start_age;
+    const int whole = std::isfinite(a) && a > 0 && a < 1000 ? static_cast<int>(a) : 0;
+    return whole + (g_show_years ? g_birth_year + g_birthday_ahead : 0);
+}
+
 const char* scenario_group_name() {
     int g = g_scenario_options.current_group;
     if (g < 0 || g >= 6) g = 0;
@@ -152,8 +155,6 @@ const char* scenario_group_name() {
     std::snprintf(name, sizeof name, "%.20s", g_scenario_options.group_names[g]);
     return name;
 }
-
-}  // namespace
 
 int breakdown_age_index(float age) {
     if (!std::isfinite(age) || age < 0) return 0;

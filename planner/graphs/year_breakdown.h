@@ -18,3 +18,8 @@ void draw_year_breakdown(DrawSurface* s, int width, int height);
 
 // The whole age of an age the by-age tables are read at: within the tables, 0 for one that is not finite.
 int breakdown_age_index(float age);
+
+// The start age (or its year while years are shown) that amounts in today's money are in.
+int todays_money_base();
+// The name of the scenario group being run.
+const char* scenario_group_name();
