@@ -196,3 +196,26 @@ TEST(GraphReadout, CursorKeysStepTheYearAndThePanels) {
     EXPECT_FALSE(graph_arrow_key(KEY_UP, false, true, 800, 600).moved);
     EXPECT_EQ(g_active_panel, 0);
 }
+
+TEST(GraphReadout, ADragDrawsTheZoomBandByExclusiveOr) {
+    PaintedSummary summary;
+    const PanelGeometry p = g_panel_geometry[0];
+    const int x0 = p.plot_left + 2 * p.year_step, y0 = p.plot_bottom - p.plot_height / 2;
+    const int x1 = p.plot_left + 20 * p.year_step;
+    graph_pointer_move(true, x0, y0, false);
+    bool breakdown = false;
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
+    graph_pointer_move(true, x1, y0 + 30, true, summary.pane);
+    const std::string text = summary.text();
+    const std::size_t xor_at = text.find("pen_mix xor");
+    ASSERT_NE(xor_at, std::string::npos) << text;
+    char band[96];
+    // The first erase retraces the band's start at the plot's left edge; then the band to the pointer's x.
+    std::snprintf(band, sizeof band, "polyline %d,%d %d,%d %d,%d", p.plot_left, y0, x1, y0, x1, p.plot_bottom);
+    EXPECT_NE(text.find(band, xor_at), std::string::npos) << text.substr(xor_at);
+    EXPECT_NE(text.find("pen_mix copy", xor_at), std::string::npos) << "the pen paints again afterwards";
+    EXPECT_EQ(g_zoom_from_age, 60);
+    EXPECT_EQ(g_zoom_to_age, 60 + 20) << "the net-worth graph ends at the age under the pointer";
+    graph_left_release();
+    restore_full_year_range();
+}

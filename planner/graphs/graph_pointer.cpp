@@ -19,6 +19,7 @@ float g_zoom_axis_max = 0.0f;
 int32_t g_range_year_count = 0;
 int32_t g_left_button_down = 0, g_zoom_band_drawn = 0, g_press_y = 0;
 int32_t g_style_just_cycled = 0;
+int32_t g_band_x = 0, g_band_y = 0;
 
 namespace {
 
@@ -64,6 +65,26 @@ void graph_left_press(int x, int y) {
     g_mouse_y = y;
     g_press_y = y;
     g_left_button_down = 1;
+    g_zoom_band_drawn = 0;
+    g_band_x = g_active_panel >= 1 && g_active_panel <= 3 ? g_panel_geometry[g_active_panel - 1].plot_left : g_plot_left;
+    g_band_y = y;
+}
+
+void draw_zoom_band(DrawSurface* window, int panel, int x) {
+    PanelGeometry single;
+    const PanelGeometry* p = plot_geometry(panel, &single);
+    if (!window || !p) return;
+    save_draw_state(window);
+    set_pen_mix(window, PenMix::exclusive_or);
+    set_pen(window, PenStyle::solid, 2, system_colour(SystemColour::active_caption));
+    const DrawPoint old_band[] = {{p->plot_left, g_band_y}, {g_band_x, g_band_y}, {g_band_x, p->plot_bottom}};
+    draw_polyline(window, old_band, 3);
+    const DrawPoint band[] = {{p->plot_left, g_press_y}, {x, g_press_y}, {x, p->plot_bottom}};
+    draw_polyline(window, band, 3);
+    set_pen_mix(window, PenMix::copy);
+    restore_draw_state(window);
+    g_band_x = x;
+    g_band_y = g_press_y;
 }
 
 void graph_drag_to(int panel, int x, int y) {

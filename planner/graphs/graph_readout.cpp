@@ -312,7 +312,7 @@ void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius) {
     }
 }
 
-PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down) {
+PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSurface* window) {
     g_pointer_target = 100;
     g_mouse_x = x;
     g_mouse_y = y;
@@ -367,7 +367,10 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down) {
         summary ? g_active_panel >= 1 && g_active_panel <= 3 && point_in_plot(g_panel_geometry[g_active_panel - 1], x, y)
                 : in_single_plot(x, y);
     if (!in_active) return summary ? cursor : PaneCursor::arrow;
-    if (left_down) graph_drag_to(summary ? g_active_panel : 0, x, y);
+    if (left_down) {
+        graph_drag_to(summary ? g_active_panel : 0, x, y);
+        if (g_zoom_band_drawn) draw_zoom_band(window, summary ? g_active_panel : 0, x);
+    }
     g_pointer_target = 0;
     return PaneCursor::cross;
 }
@@ -377,6 +380,7 @@ void graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool s
     bool changed = false;
     if (summary && in_breakdown(x, y)) g_active_panel = g_breakdown_section;
     graph_left_press(x, y);
+    if (!summary) g_band_x = g_plot_left;
     if (window && !(g_bar_style == 2 && g_pane_graph_kind != PIE_KIND)) {
         if (summary && in_breakdown(x, y) && (g_pointer_target == 0 || g_pointer_target == 1))
             read_breakdown(window, x, y, shift);

@@ -31,8 +31,8 @@ enum class PaneCursor { arrow, cross };
 enum class PaneAction { none, start_plotter };
 
 // A pointer move: the target under (x, y), the active Summary panel and, with the left button down over a line
-// graph, the zoom band. Returns the cursor shape.
-PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down);
+// graph, the zoom band (drawn on `window` when there is one). Returns the cursor shape.
+PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSurface* window = nullptr);
 
 // A left press: the drag starts, and the value under the pointer is drawn as a label on `window` (the pane's
 // own surface). Sets *breakdown_changed when the breakdown is to show the clicked year.

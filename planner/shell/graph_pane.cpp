@@ -103,7 +103,14 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         return TRUE;
     }
     case WM_MOUSEMOVE: {
-        const PaneCursor cursor = graph_pointer_move(summary, x, y, key_down(wparam, MK_LBUTTON));
+        const bool left_down = key_down(wparam, MK_LBUTTON);
+        PaneCursor cursor;
+        if (left_down) {
+            WindowSurface window(pane);
+            cursor = graph_pointer_move(summary, x, y, true, window.surface);
+        } else {
+            cursor = graph_pointer_move(summary, x, y, false);
+        }
         SetCursor(LoadCursor(nullptr, cursor == PaneCursor::cross ? IDC_CROSS : IDC_ARROW));
         return TRUE;
     }
