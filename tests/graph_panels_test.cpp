@@ -312,3 +312,17 @@ TEST(GraphPanels, CaptionsNameTheMoneyAndTheScenarioGroup) {
     g_todays_dollars = todays;
     std::memcpy(g_scenario_options.group_names, names, sizeof names);
 }
+
+TEST(GraphPanels, OverlayDrawsTheOtherFlowInGrey) {
+    YearRun run(10, 500);
+    const int32_t overlay = g_show_outgoing_overlay;
+    g_show_outgoing_overlay = 0;
+    EXPECT_EQ(Paint(800, 600, 0).text().find("#B1B1B1"), std::string::npos);
+    g_show_outgoing_overlay = 1;
+    const std::string text = Paint(800, 600, 0).text();
+    g_show_outgoing_overlay = overlay;
+    const std::size_t grey = text.find("pen solid 1 #B1B1B1");
+    ASSERT_NE(grey, std::string::npos);
+    // The incoming panel starts at x 400: the grey line is the outgoing total of 800 on it.
+    EXPECT_NE(text.find("move 4", grey), std::string::npos) << text.substr(grey, 80);
+}

@@ -219,3 +219,22 @@ TEST(GraphReadout, ADragDrawsTheZoomBandByExclusiveOr) {
     graph_left_release();
     restore_full_year_range();
 }
+
+TEST(GraphReadout, EverySecondReleaseInTheSummaryViewRestoresTheYears) {
+    PaintedSummary summary;
+    const PanelGeometry p = g_panel_geometry[0];
+    const int x0 = p.plot_left + 2, y0 = p.plot_bottom - p.plot_height / 2, x1 = p.plot_left + 20 * p.year_step;
+    g_summary_release_seen = 0;
+    graph_pointer_move(true, x0, y0, false);
+    bool breakdown = false;
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
+    graph_pointer_move(true, x1, y0, true, summary.pane);
+    EXPECT_EQ(graph_left_release(true, false), PaneRepaint::pane);
+    EXPECT_EQ(g_year_range_zoomed, 1);
+    EXPECT_FLOAT_EQ(g_graph_year_count, 21);  // ages 60 to 80
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
+    EXPECT_EQ(graph_left_release(true, false), PaneRepaint::pane);
+    EXPECT_EQ(g_year_range_zoomed, 0) << "the second release gives the whole range back";
+    EXPECT_EQ(g_summary_release_seen, 0);
+    restore_full_year_range();
+}

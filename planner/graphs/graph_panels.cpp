@@ -43,7 +43,7 @@ struct KindSeries {
     int kind;
     const char* heading;
     int count;
-    int fields[7];
+    int fields[8];  // room for the reference series of the other flow
     int flow;  // 1: flows of the year (the last row has none), 0: balances
 };
 
@@ -87,7 +87,13 @@ int clamp_series_count(int count) {
     return count > GRAPH_SERIES_LIMIT - 1 ? GRAPH_SERIES_LIMIT - 1 : count;
 }
 
-Colour series_colour(int k) { return g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT]; }
+constexpr Colour OVERLAY_GREY = rgb(0xB1, 0xB1, 0xB1);
+// The series drawn as the other flow's reference on a Summary panel, -1 for none.
+int g_overlay_series = -1;
+
+Colour series_colour(int k) {
+    return k == g_overlay_series ? OVERLAY_GREY : g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT];
+}
 
 int whole_age(float a) {
     if (!std::isfinite(a) || a < 0 || a > MAX_AGE) return 0;
@@ -482,6 +488,15 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         return plot;
     }
     const KindSeries* fields = series_of_kind(kind);
+    // On the Summary view's incoming and outgoing panels the other flow's total can be shown beside them.
+    KindSeries with_overlay{};
+    g_overlay_series = -1;
+    if (g_show_outgoing_overlay == 1 && fields && ((g_panel_selector == 2 && kind == 3) || (g_panel_selector == 3 && kind == 4))) {
+        with_overlay = *fields;
+        with_overlay.fields[with_overlay.count] = kind == 3 ? 11 : 7;
+        g_overlay_series = with_overlay.count++;
+        fields = &with_overlay;
+    }
     if (kind == 7 || kind == 8) g_series_count = list_category_series(kind);
     int count = fields ? fields->count : kind == 5 || kind == 7 || kind == 8 ? g_series_count : 0;
     count = clamp_series_count(count);

@@ -90,6 +90,10 @@ void draw_zoom_band(DrawSurface* window, int panel, int x) {
 void graph_drag_to(int panel, int x, int y) {
     g_mouse_x = x;
     g_mouse_y = y;
+    if (panel > 0 && g_summary_release_seen && g_left_button_down) {
+        g_summary_drag_blocked = 1;
+        return;
+    }
     if (!g_left_button_down || !g_line_graph || g_pane_graph_kind == PIE_KIND) return;
     PanelGeometry single;
     const PanelGeometry* p = plot_geometry(panel, &single);
@@ -151,6 +155,22 @@ PaneRepaint graph_left_release() {
     }
     g_zoom_band_drawn = 0;
     g_left_button_down = 0;
+    return repaint;
+}
+
+int32_t g_summary_release_seen = 0, g_summary_drag_blocked = 0;
+
+PaneRepaint graph_left_release(bool summary, bool control) {
+    if (!summary) return graph_left_release();
+    if (g_summary_release_seen) {
+        restore_full_year_range();
+        g_summary_release_seen = 0;
+        g_zoom_band_drawn = 0;
+        g_left_button_down = 0;
+        return PaneRepaint::pane;
+    }
+    const PaneRepaint repaint = graph_left_release();
+    if (!control) g_summary_release_seen = 1;
     return repaint;
 }
 

@@ -381,6 +381,12 @@ void graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool s
     if (summary && in_breakdown(x, y)) g_active_panel = g_breakdown_section;
     graph_left_press(x, y);
     if (!summary) g_band_x = g_plot_left;
+    if (summary && g_summary_drag_blocked) {
+        g_summary_drag_blocked = 0;
+        g_summary_release_seen = 0;
+        if (breakdown_changed) *breakdown_changed = false;
+        return;
+    }
     if (window && !(g_bar_style == 2 && g_pane_graph_kind != PIE_KIND)) {
         if (summary && in_breakdown(x, y) && (g_pointer_target == 0 || g_pointer_target == 1))
             read_breakdown(window, x, y, shift);
@@ -420,7 +426,15 @@ PaneRepaint graph_right_release(DrawSurface* window, bool control) {
     return PaneRepaint::pane_erased;
 }
 
+bool over_breakdown(int x, int y) { return in_breakdown(x, y); }
+
+void clear_pointer_labels() {
+    clear_value_tips();
+    clear_event_markers();
+}
+
 PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y) {
+    g_summary_release_seen = 0;
     const bool pie_view = g_pane_graph_kind == PIE_KIND;
     int32_t chosen = PLOT_ALL_ACCOUNTS;
     if (summary && in_breakdown(x, y)) {

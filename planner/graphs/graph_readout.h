@@ -50,6 +50,11 @@ PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y);
 // the bars are 3-D. Nothing with Control.
 PaneRepaint graph_right_release(DrawSurface* window, bool control);
 
+// (x, y) lies on the breakdown's lines (double clicks there are ignored).
+bool over_breakdown(int x, int y);
+// Drops the pinned tips and the event labels (double clicks and releases do).
+void clear_pointer_labels();
+
 // The money text of a read-out: "$1,234.50", "-$1,234.50" for a negative value.
 void format_readout_money(float v, char* text, std::size_t size);
 // Drops every pinned tip.

@@ -116,7 +116,7 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
     }
     case WM_LBUTTONUP: {
         ReleaseCapture();
-        repaint(pane, graph_left_release());
+        repaint(pane, graph_left_release(summary, key_down(wparam, MK_CONTROL)));
         WindowSurface window(pane);
         repaint(pane, graph_readout_release(window.surface, key_down(wparam, MK_SHIFT), key_down(wparam, MK_CONTROL)));
         return TRUE;
@@ -133,13 +133,20 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         return TRUE;
     }
     case WM_LBUTTONDBLCLK: {
+        clear_pointer_labels();
+        if (summary && over_breakdown(x, y)) return TRUE;
         const int plot = plot_under_pointer(summary, x, y);
         repaint(pane, graph_left_double_click(plot > 0 ? plot : 0, x, y, plot >= 0));
         return TRUE;
     }
     case WM_RBUTTONDBLCLK:
+        clear_pointer_labels();
+        if (summary && over_breakdown(x, y)) return TRUE;
         repaint(pane, graph_right_double_click());
         return TRUE;
+    case WM_SETFOCUS:
+        if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
+        return FALSE;
     case WM_KEYDOWN: {
         const bool repeat = (lparam & (1L << 30)) != 0;
         const int key = static_cast<int>(wparam);
