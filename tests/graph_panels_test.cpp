@@ -326,3 +326,34 @@ TEST(GraphPanels, OverlayDrawsTheOtherFlowInGrey) {
     // The incoming panel starts at x 400: the grey line is the outgoing total of 800 on it.
     EXPECT_NE(text.find("move 4", grey), std::string::npos) << text.substr(grey, 80);
 }
+
+// The current graph painted alone, as a graph tab shows it, without a tab switch.
+std::string paint_single_pie() {
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(s, {0, 0, 800, 600}, g_pane_graph_kind, 0, 0, g_year_row);
+    std::string text = recording_text(s);
+    free_draw_surface(s);
+    return text;
+}
+
+TEST(GraphPanels, IncomingPieMarksWithheldTaxes) {
+    YearRun run(10, 500);
+    g_year_summary[3].deposits = 400;
+    g_year_summary[3].taxable_income = 600;
+    g_withheld_tax_flag_by_age[63] = 1;
+    g_withheld_tax_by_age[63] = 45.5f;
+    set_graph_tab_state(6);
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 3;
+    g_cursor_year_row = 3;
+    std::string text = paint_single_pie();
+    EXPECT_NE(text.find("\" **Deposits\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\" Taxable Income\""), std::string::npos);
+    EXPECT_NE(text.find("\"**Includes $45.50 withheld taxes\""), std::string::npos);
+    g_withheld_tax_flag_by_age[63] = 0;
+    text = paint_single_pie();
+    EXPECT_NE(text.find("\" Deposits\""), std::string::npos);
+    EXPECT_EQ(text.find("withheld"), std::string::npos);
+    g_withheld_tax_by_age[63] = 0;
+}

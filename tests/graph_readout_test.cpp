@@ -238,3 +238,29 @@ TEST(GraphReadout, EverySecondReleaseInTheSummaryViewRestoresTheYears) {
     EXPECT_EQ(g_summary_release_seen, 0);
     restore_full_year_range();
 }
+
+TEST(GraphReadout, AControlPressOnThePieLegendPullsItsSliceOut) {
+    PaintedSummary summary;
+    set_graph_tab_state(4);
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 1;
+    g_cursor_year_row = 9;  // investments 60,000, retirement 40,000
+    paint_graph_pane(summary.pane, 800, 600, 4);
+    EXPECT_EQ(summary.text().find("#555555"), std::string::npos) << "no slice is pulled out yet";
+    const int y = 16 + 5;  // the legend's first line
+    graph_pointer_move(false, 30, y, false);
+    ASSERT_EQ(g_pointer_target, 2);
+    clear_recording(summary.pane);
+    bool breakdown = false;
+    EXPECT_EQ(graph_readout_press(summary.pane, false, 30, y, false, true, &breakdown), PaneRepaint::none);
+    EXPECT_NE(summary.text().find(" $60,000.00 "), std::string::npos) << summary.text();
+    EXPECT_EQ(g_exploded_slices[0], 1);
+    graph_readout_release(summary.pane, false, true);
+    clear_recording(summary.pane);
+    paint_graph_pane(summary.pane, 800, 600, 4);
+    EXPECT_NE(summary.text().find("#555555"), std::string::npos) << "the repaint draws it pulled out";
+    // A plain press only puts it back.
+    EXPECT_EQ(graph_readout_press(summary.pane, false, 30, y, false, false, &breakdown), PaneRepaint::pane_erased);
+    EXPECT_EQ(g_exploded_slices[0], -1);
+    graph_readout_release(summary.pane, false, false);
+}

@@ -39,11 +39,6 @@ void colour_box(DrawSurface* s, DrawRect box, Colour colour) {
 
 bool on_screen() { return !g_graph_on_printer && !g_graph_page_mode; }
 
-bool marks_withheld_taxes(const char* t) {
-    return std::strstr(t, "Deposits") ||
-           (std::strstr(t, "Income") && !std::strstr(t, "Total") && !std::strstr(t, "axable")) ||
-           std::strstr(t, "Incoming");
-}
 
 int clamp_count(int count) { return count < 0 ? 0 : count > LEGEND_NAME_LIMIT ? LEGEND_NAME_LIMIT : count; }
 
@@ -103,6 +98,12 @@ const char* const* category_legend_texts(int kind, int* count) {
     }
 }
 
+
+bool marks_withheld_taxes(const char* t) {
+    return std::strstr(t, "Deposits") ||
+           (std::strstr(t, "Income") && !std::strstr(t, "Total") && !std::strstr(t, "axable")) ||
+           std::strstr(t, "Incoming");
+}
 
 void measure_legend_texts(DrawSurface* s, int count, const char* const* texts) {
     g_legend_text_width = g_legend_text_height = g_legend_text_length = 0;

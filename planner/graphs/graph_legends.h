@@ -25,6 +25,10 @@ extern int32_t g_legend_box[4];
 // into *count how many the legend shows (one more for the withheld-taxes note); null for other kinds.
 const char* const* category_legend_texts(int kind, int* count);
 
+// A legend text that may include withheld taxes: deposits, income other than totals and taxable income, and
+// incoming amounts.
+bool marks_withheld_taxes(const char* text);
+
 // Measures the first `count` texts in the surface's font.
 void measure_legend_texts(DrawSurface* s, int count, const char* const* texts);
 

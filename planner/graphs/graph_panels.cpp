@@ -355,8 +355,11 @@ bool gather_pie(int kind, int row, PieYear* pie) {
 }
 
 // The legend of a single pie at the rectangle's top left: each slice's box, name and share, and the total.
-int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float* cumulative, int kind) {
+int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float* cumulative, int kind, int row) {
     const int h = g_line_height, w = g_char_width;
+    const int age = breakdown_age_index(g_year_summary[row].age);
+    const bool withheld = g_withheld_tax_flag_by_age[age] != 0;
+    bool marked = false, marked_incoming = false;
     int widest = 0;
     for (int k = 0; k < pie.count; ++k) {
         char line[LEGEND_NAME_SIZE + 4];
@@ -381,7 +384,12 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     for (int k = 0; k < pie.count; ++k) {
         const int y = r.top + (k + 1) * h;
         char line[LEGEND_NAME_SIZE + 4];
-        std::snprintf(line, sizeof line, " %s", pie.names[k]);
+        const bool mark = withheld && kind >= 2 && kind <= 3 && marks_withheld_taxes(pie.names[k]);
+        std::snprintf(line, sizeof line, mark ? " **%s" : " %s", pie.names[k]);
+        if (mark) {
+            marked = true;
+            marked_incoming = marked_incoming || std::strstr(pie.names[k], "Incoming");
+        }
         draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
         const Colour c = g_graph_colours[(k + pie.colour_offset) % GRAPH_COLOUR_COUNT];
         const DrawRect box{r.left + 9, y, r.left + w + w / 2 + 8, y + h - 1};
@@ -399,6 +407,18 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
         }
     }
     if (kind != 2) draw_text(s, r.left + 12, r.top + (pie.count + 1) * h, TextAlign::left_top, total_text);
+    if (marked) {
+        char amount[AXIS_LABEL_SIZE], note[AXIS_LABEL_SIZE + 40];
+        std::snprintf(amount, sizeof amount, "%.2f", std::isfinite(g_withheld_tax_by_age[age]) ? g_withheld_tax_by_age[age] : 0.0f);
+        format_currency_amount(amount, sizeof amount, 0);
+        std::snprintf(note, sizeof note, "**Includes %s withheld taxes", amount);
+        if (marked_incoming)
+            draw_text(s, r.left + w / 2, r.top + (pie.count + 1) * h + h / 3, TextAlign::left_top, note);
+        else
+            draw_text(s, r.left + 2 * w, r.top + (pie.count + 2) * h + h / 2, TextAlign::left_top, note);
+        width += 2 * w;
+        g_legend_width = width;
+    }
     draw_shadowed_frame(s, r.left + 6, r.top + h - 3, width + 4, (pie.count + (kind == 2 ? 0 : 1)) * h + 4, true,
                         g_graph_colours[13], BLACK);
     return width;
@@ -422,7 +442,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
 
     const int h = g_line_height;
     const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
-    const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind);
+    const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind, row);
     const int cx = (r.left + r.right) / 2 + legend / 2;
     const int cy = (r.top + r.bottom) / 2 - (panel ? h : 0);
     const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
@@ -457,6 +477,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
     draw_caption(s, around, label, cy + radius + 4);
     if (!panel) draw_caption(s, around, pie.title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+    if (!panel) draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
     if (!panel) draw_pinned_tips(s, cx, cy, radius);
 }
 

@@ -8,6 +8,7 @@
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_state.h"
 #include "planner/graphs/pie_readout.h"
+#include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
 #include "planner/shell/graph_tab_state.h"
@@ -20,6 +21,7 @@
 #include <initializer_list>
 
 ValueTip g_value_tips[VALUE_TIP_LIMIT] = {};
+int32_t g_exploded_slices[EXPLODED_SLICE_LIMIT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int32_t g_value_tip_count = 0;
 int32_t g_pointer_target = 100;
 int32_t g_breakdown_hover = 0;
@@ -239,6 +241,32 @@ void read_pie(DrawSurface* window, bool summary, int x, int y, bool shift, bool 
     }
 }
 
+// The colour entry of slice 0 of the single pie: series 0 of the net-worth, incoming and outgoing graphs is
+// their total.
+int slice_colour_offset() {
+    const int k = g_pie_source_kind;
+    return k == 1 || k == 3 || k == 4 ? 2 : 1;
+}
+
+void draw_pulled_slice(DrawSurface* s, int slice, int offset, int cx, int cy, int radius, int colour_offset) {
+    const PieSpot& pie = g_single_pie;
+    if (slice < 0 || slice >= pie.count) return;
+    const PieChart chart{pie.cumulative, slice, offset, g_graph_on_printer != 0};
+    draw_pie_slice(s, chart, cx, cy, radius, slice, pie.count, 0, 0, 0xFFFFFF, entry(slice + colour_offset));
+}
+
+void read_legend(DrawSurface* window, int x, int y, bool shift, bool control) {
+    const int row = y / line_height();
+    if (g_pane_graph_kind != PIE_KIND || row < 1 || row > g_single_pie.count) return;
+    const float v = g_single_pie.cumulative[row] - g_single_pie.cumulative[row - 1];
+    if (shift) g_readout_sum += v;
+    char text[MONEY_SIZE];
+    format_readout_money(shift ? g_readout_sum : v, text, sizeof text);
+    if (control && row - 1 < EXPLODED_SLICE_LIMIT) g_exploded_slices[row - 1] = 1;
+    show_label(window, LabelStyle::caption, x, y, text, "");
+    draw_pulled_slice(window, row - 1, 15, g_single_pie.cx, g_single_pie.cy, g_single_pie.radius, slice_colour_offset());
+}
+
 void read_plot(DrawSurface* window, bool summary, int x, int y, bool shift, bool* breakdown_changed) {
     const int panel = summary ? g_active_panel : 0;
     PanelGeometry single;
@@ -375,8 +403,22 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
     return PaneCursor::cross;
 }
 
-void graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool shift, bool control,
-                         bool* breakdown_changed) {
+void draw_exploded_slices(DrawSurface* s, int cx, int cy, int radius, int colour_offset) {
+    for (int k = 0; k < EXPLODED_SLICE_LIMIT; ++k)
+        if (g_exploded_slices[k] == 1) draw_pulled_slice(s, k, g_graph_on_printer ? 150 : 15, cx, cy, radius, colour_offset);
+}
+
+PaneRepaint graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool shift, bool control,
+                                bool* breakdown_changed) {
+    if (breakdown_changed) *breakdown_changed = false;
+    if (!control) {
+        bool pulled = false;
+        for (int32_t& slice : g_exploded_slices) {
+            if (slice == 1) pulled = true;
+            slice = -1;
+        }
+        if (pulled) return PaneRepaint::pane_erased;
+    }
     bool changed = false;
     if (summary && in_breakdown(x, y)) g_active_panel = g_breakdown_section;
     graph_left_press(x, y);
@@ -384,18 +426,20 @@ void graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool s
     if (summary && g_summary_drag_blocked) {
         g_summary_drag_blocked = 0;
         g_summary_release_seen = 0;
-        if (breakdown_changed) *breakdown_changed = false;
-        return;
+        return PaneRepaint::none;
     }
     if (window && !(g_bar_style == 2 && g_pane_graph_kind != PIE_KIND)) {
         if (summary && in_breakdown(x, y) && (g_pointer_target == 0 || g_pointer_target == 1))
             read_breakdown(window, x, y, shift);
         else if (g_pointer_target == 1)
             read_pie(window, summary, x, y, shift, control), changed = summary && g_active_panel > 0;
+        else if (g_pointer_target == 2)
+            read_legend(window, x, y, shift, control);
         else if (g_pointer_target == 0)
             read_plot(window, summary, x, y, shift, &changed);
     }
     if (breakdown_changed) *breakdown_changed = changed;
+    return PaneRepaint::none;
 }
 
 PaneRepaint graph_readout_release(DrawSurface* window, bool shift, bool control) {
@@ -457,7 +501,16 @@ PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y) {
         if (k < 1) return PaneAction::none;
         if (g_pie_source_kind == 1) chosen = net_worth_class(k);
         if (g_pie_source_kind == 7) chosen = group_class(k);
-    } else if (g_pointer_target == 2 && !g_legend_hidden) {
+    } else if (g_pointer_target == 2 && g_legend_hidden) {
+        // A hidden legend's line shows its value instead of choosing a class.
+        const int row = y / line_height();
+        if (window && pie_view && row >= 1 && row <= g_single_pie.count) {
+            char text[MONEY_SIZE];
+            format_readout_money(g_single_pie.cumulative[row] - g_single_pie.cumulative[row - 1], text, sizeof text);
+            show_label(window, LabelStyle::caption, x, y, text, "");
+        }
+        return PaneAction::none;
+    } else if (g_pointer_target == 2) {
         const int row = y / line_height();
         if (pie_view && g_pie_source_kind == 1 && row >= 1) chosen = net_worth_class(row);
         if (pie_view && g_pie_source_kind == 7 && row >= 1) chosen = group_class(row);

@@ -22,6 +22,10 @@ struct ValueTip {
 extern ValueTip g_value_tips[VALUE_TIP_LIMIT];
 extern int32_t g_value_tip_count;
 
+constexpr int EXPLODED_SLICE_LIMIT = 10;
+// The slices of the single pie the user pulled out with Control (1) or not (-1).
+extern int32_t g_exploded_slices[EXPLODED_SLICE_LIMIT];
+
 extern int32_t g_pointer_target;   // 0 a plot, 1 a pie, 2 the legend, 100 none
 extern int32_t g_breakdown_hover;  // 1 over the breakdown's lines in the plot view, 2 in the pie view
 extern float g_readout_sum;        // the running sum of Shift presses
@@ -36,8 +40,10 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
 
 // A left press: the drag starts, and the value under the pointer is drawn as a label on `window` (the pane's
 // own surface). Sets *breakdown_changed when the breakdown is to show the clicked year.
-void graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool shift, bool control,
-                         bool* breakdown_changed);
+// A plain press first puts pulled-out slices back (and does nothing more, answering a repaint); on the single
+// pie's legend a press reads that slice and, with Control, pulls it out.
+PaneRepaint graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool shift, bool control,
+                                bool* breakdown_changed);
 // The release's part of the read-out: the label's pixels come back (or the pane is to be repainted); pinned tips
 // are dropped by a plain release.
 PaneRepaint graph_readout_release(DrawSurface* window, bool shift, bool control);
@@ -59,5 +65,7 @@ void clear_pointer_labels();
 void format_readout_money(float v, char* text, std::size_t size);
 // Drops every pinned tip.
 void clear_value_tips();
+// Draws the slices pulled out of the single pie (further on paper).
+void draw_exploded_slices(DrawSurface* s, int cx, int cy, int radius, int colour_offset);
 // Draws the tips pinned on the single pie about (cx, cy) of `radius`.
 void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius);

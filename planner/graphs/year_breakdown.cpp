@@ -67,10 +67,9 @@ struct Panel {
     DrawRect r;
     int h, w;
     int y(int k) const { return r.top + k * h; }
-    void right_text(int k, const char* text) const {
-        const int length = static_cast<int>(std::strlen(text));
-        draw_text(s, r.right - w * (length + 1), y(k), TextAlign::left_top, text);
-    }
+    // Values end one character width inside the panel, by their measured width (digits are wider than the
+    // font's average character).
+    void right_text(int k, const char* text) const { draw_text(s, r.right - w, y(k), TextAlign::right_top, text); }
     void plain(int k, const char* text) const { draw_text(s, r.left + w, y(k), TextAlign::left_top, text); }
     void centred(int k, const char* text) const {
         const int length = static_cast<int>(std::strlen(text));

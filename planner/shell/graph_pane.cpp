@@ -97,8 +97,8 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         SetCapture(pane);
         WindowSurface window(pane);
         bool breakdown = false;
-        graph_readout_press(window.surface, summary, x, y, key_down(wparam, MK_SHIFT), key_down(wparam, MK_CONTROL),
-                            &breakdown);
+        repaint(pane, graph_readout_press(window.surface, summary, x, y, key_down(wparam, MK_SHIFT),
+                                          key_down(wparam, MK_CONTROL), &breakdown));
         if (breakdown) repaint_breakdown(pane);
         return TRUE;
     }
