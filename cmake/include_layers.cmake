@@ -11,7 +11,7 @@ set(NESTWARD_LAYERS
   "reports:planner_reports,planner_reports_win32,planner_report_services"
   "graphs:planner_graphs"
   "calculators:planner_calculators,planner_calculators_win32"
-  "host:planner_host,planner_host_win32,planner_window_hooks,event_commands,report_commands,print_commands,no_graph_commands,loan_calculator_commands,budget_commands,option_commands")
+  "host:planner_host,planner_host_win32,planner_window_hooks,event_commands,report_commands,print_commands,graph_commands,loan_calculator_commands,budget_commands,option_commands")
 set(NESTWARD_SIDE_BY_SIDE_LAYERS editors reports graphs calculators)
 
 function(nestward_layer_rank layer out)

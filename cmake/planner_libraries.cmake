@@ -16,10 +16,11 @@ foreach(folder platform planner/shell planner/engine planner/editors planner/rep
 endforeach()
 
 # Parts still to come are plain bodies (no_ object libraries) that their real files replace.
-set(NESTWARD_PLANNER_STAND_INS no_event_list_clicks no_graph_commands)
+set(NESTWARD_PLANNER_STAND_INS no_event_list_clicks)
 
 # Command files the dispatcher asks, linked as objects beside the stand-ins they replaced.
-set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands print_commands)
+set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands print_commands
+    graph_commands)
 list(APPEND NESTWARD_PLANNER_COMMAND_FILES budget_commands option_commands)
 
 # The parts' answers to the projection run, linked as objects because the engine comes late on the link line.

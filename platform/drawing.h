@@ -90,6 +90,10 @@ enum TextBoxFlags : unsigned {
 
 enum class BackgroundMode : std::uint8_t { transparent, opaque };
 
+// How the pen's lines combine with what is there: paint over it, or exclusive-or with it (a line drawn twice
+// leaves the pixels as they were).
+enum class PenMix : std::uint8_t { copy, exclusive_or };
+
 // How a copy between surfaces combines with what is there: replace it, replace it with a smoothing stretch,
 // or exclusive-or with it (twice gives back the original).
 enum class CopyMode : std::uint8_t { copy, smooth, exclusive_or };
@@ -123,6 +127,7 @@ struct DrawOps {
     void (*set_font)(DrawSurface*, const FontSpec&);
     void (*set_text_colour)(DrawSurface*, Colour);
     void (*set_background)(DrawSurface*, BackgroundMode, Colour);
+    void (*set_pen_mix)(DrawSurface*, PenMix);
 
     void (*line)(DrawSurface*, int x1, int y1, int x2, int y2);  // leaves the current position at the end
     void (*move_to)(DrawSurface*, int x, int y);
@@ -189,6 +194,8 @@ inline void set_text_colour(DrawSurface* s, Colour colour) { draw_ops(s).set_tex
 inline void set_background(DrawSurface* s, BackgroundMode mode, Colour colour) {
     draw_ops(s).set_background(s, mode, colour);
 }
+
+inline void set_pen_mix(DrawSurface* s, PenMix mix) { draw_ops(s).set_pen_mix(s, mix); }
 
 inline void move_to(DrawSurface* s, int x, int y) { draw_ops(s).move_to(s, x, y); }
 inline void line_to(DrawSurface* s, int x, int y) { draw_ops(s).line_to(s, x, y); }

@@ -1,8 +1,17 @@
 // The graph panes painted from the run's year tables into the recording surface.
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "planner/graphs/bars_3d.h"
+#include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
+#include "planner/graphs/graph_pointer.h"
+#include "planner/engine/plot_file.h"
+#include "planner/graphs/pie_readout.h"
 #include "planner/graphs/plot_layout.h"
+#include "planner/shell/command_line_switches.h"
+#include "planner/shell/currency.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/working_options.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
@@ -79,7 +88,8 @@ TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
     EXPECT_FLOAT_EQ(p.paint.plots[0].step, 50000);
     EXPECT_NE(p.text().find("\"Net Worth\""), std::string::npos);
     EXPECT_NE(p.text().find("\"$500,000\""), std::string::npos);
-    EXPECT_EQ(p.text().find("\"$0\""), std::string::npos) << "the zero label is left out";
+    const std::string graphs = p.text().substr(0, p.text().find("fill 0,294 394,594"));
+    EXPECT_EQ(graphs.find("\"$0\""), std::string::npos) << "the zero label is left out";
 }
 
 TEST(GraphPanels, NetWorthLineGraph) {
@@ -129,11 +139,12 @@ TEST(GraphPanels, EveryPaintEnds) {
         {"not finite", 40, std::numeric_limits<float>::infinity(), 800, 600},
     };
     for (const auto& c : cases) {
-        for (int style = 0; style < 3; ++style) {
+        for (int style = 0; style < 5; ++style) {
             YearRun run(c.rows, c.net_worth);
             g_line_graph = style == 0;
-            g_gradient_fill = style == 2;
-            for (int tab : {0, 4, 5, 6, 7, 9}) {
+            g_gradient_fill = style == 2 || style == 4;
+            g_bar_style = style >= 3 ? 2 : 0;
+            for (int tab : {0, 4, 5, 6, 7, 8, 9}) {
                 Paint p(c.width, c.height, tab);
                 EXPECT_GE(p.paint.plot_count, 1) << c.why << " tab " << tab;
                 for (int i = 0; i < p.paint.plot_count; ++i)
@@ -141,4 +152,208 @@ TEST(GraphPanels, EveryPaintEnds) {
             }
         }
     }
+}
+
+TEST(GraphPanels, LegendSitsBehindOrOverTheSeriesOrIsHidden) {
+    YearRun run(40, 500);
+    const int32_t on_top = g_legend_on_top, hidden = g_legend_hidden;
+    struct {
+        int32_t on_top, hidden;
+        bool shown, after_lines;
+    } cases[] = {{0, 0, true, false}, {1, 0, true, true}, {0, 1, false, false}};
+    for (const auto& c : cases) {
+        g_legend_on_top = c.on_top;
+        g_legend_hidden = c.hidden;
+        Paint p(800, 600, 4);
+        const std::string text = p.text();
+        const std::size_t legend = text.find("\"Investment Accounts\"");
+        EXPECT_EQ(legend != std::string::npos, c.shown) << c.on_top << c.hidden;
+        if (!c.shown) continue;
+        // The legend's right edge is the plot's: it lies inside the plot area.
+        EXPECT_EQ(g_legend_x + g_legend_width, g_plot_left + g_plot_width);
+        EXPECT_EQ(g_legend_box[3], 7 * 16) << "six lines below the first";
+        const std::size_t line = text.find("line_to");
+        EXPECT_EQ(legend > line, c.after_lines);
+    }
+    g_legend_on_top = on_top;
+    g_legend_hidden = hidden;
+}
+
+TEST(GraphPanels, GroupsGraphListsNamedGroups) {
+    YearRun run(10, 500);
+    char names[GROUP_COUNT][21];
+    std::memcpy(names, g_group_names, sizeof names);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    std::strcpy(g_group_names[2], "Kids");
+    std::strcpy(g_group_names[5], "Travel");
+    Paint p(800, 600, 8);
+    std::memcpy(g_group_names, names, sizeof names);
+    EXPECT_EQ(p.paint.plots[0].kind, 7);
+    EXPECT_EQ(g_series_count, 2);
+    EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
+}
+
+TEST(GraphPanels, PrintedQuartersAndPageMode) {
+    YearRun run(40, 500);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    for (int32_t& m : g_page_margins_device) m = 100;
+    std::strcpy(g_graph_header_lines[0], "Retire.qar");
+    DrawSurface* s = make_recording_surface(2400, 3200, 300);
+    g_graph_on_printer = 1;
+    g_pane_graph_kind = 1;
+    // The page inside the margins less five lines for the footer: 100..2300 across, 100..3020 down.
+    const DrawRect quarters[] = {{100, 100, 1194, 1542}, {1206, 100, 2294, 1542}, {1206, 1566, 2294, 3014},
+                                 {100, 1566, 1194, 3014}};
+    const int kinds[] = {1, 2, 4, 3};
+    for (int q = 1; q <= 4; ++q) {
+        g_print_panel = q;
+        const PaintedPlot p = draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row);
+        EXPECT_TRUE(same(p.rect, quarters[q - 1])) << q;
+        EXPECT_EQ(p.kind, kinds[q - 1]) << q;
+    }
+    g_print_panel = 0;
+    const std::string text = recording_text(s);
+    EXPECT_NE(text.find("\"Summary\""), std::string::npos);
+    // Centred on the page: "Summary" is 7 characters of 8 units, four lines and 9 units above the margin.
+    EXPECT_NE(text.find("text 1172,3027 left \"Summary\""), std::string::npos);
+    EXPECT_NE(text.find("text 1160,3043 left \"Retire.qar\""), std::string::npos);
+    g_graph_on_printer = 0;
+
+    g_graph_page_mode = 1;
+    g_legend_on_top = 1;
+    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2222, 3100}));
+    EXPECT_EQ(g_legend_on_top, 0);
+    g_rpreview = 1;
+    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2300, 3100}));
+    g_rpreview = 0;
+    g_graph_page_mode = 0;
+    free_draw_surface(s);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
+}
+
+TEST(GraphPanels, ThreeDimensionalBars) {
+    // Two bars a year 20 wide: the larger stands 1.3 / 2 x 20 back, both are as deep.
+    const BarStagger back = bar_stagger(0, 2, 20), front = bar_stagger(1, 2, 20);
+    EXPECT_FLOAT_EQ(back.offset, 13.0f);
+    EXPECT_FLOAT_EQ(back.depth, 13.0f);
+    EXPECT_FLOAT_EQ(front.offset, 0.0f);
+
+    YearRun run(40, 500);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    g_char_width = 8;
+    g_graph_rect = {0, 0, 800, 600};
+    // 784 units of room from a plot at 50: 40 years of 18 leave no room for the depth until the margin is two
+    // characters (40 x 17 = 680, and 784 > 22.1 + 50 + 680).
+    EXPECT_EQ(fit_axis_grid(40, 50), 16);
+    Paint p(800, 600, 4);
+    const std::string text = p.text();
+    for (std::size_t at = text.find("clip "); at != std::string::npos; at = text.find("clip ", at + 1))
+        EXPECT_EQ(text.compare(at, 9, "clip none"), 0) << "3-D bars are not clipped to the plot";
+    EXPECT_NE(p.text().find("polygon"), std::string::npos);
+    EXPECT_EQ(g_year_step, 680 / 40 - 0) << "the plot keeps the margin";
+    g_bar_style = 0;
+}
+
+TEST(GraphPanels, AccountsPieWithItsLegend) {
+    YearRun run(10, 500);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    g_account_year_balances[4][0] = 100;
+    g_account_year_balances[4][1] = -50;
+    g_account_year_balances[4][2] = 300;
+    std::strcpy(g_account_column_names[0], "Cash");
+    std::strcpy(g_account_column_names[1], "Loan");
+    std::strcpy(g_account_column_names[2], "Fund");
+    set_graph_tab_state(9);
+    g_graph_first_column = 0;
+    g_series_count = 3;
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 5;
+    g_cursor_year_row = 4;
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(s, {0, 0, 800, 600}, 6, 0, 3, g_year_row);
+    const std::string text = recording_text(s);
+    free_draw_surface(s);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    const float sums[] = {0, 100, 100, 400};
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_single_pie.cumulative[k], sums[k]) << k;
+    for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
+        EXPECT_NE(text.find(share), std::string::npos) << share;
+    EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+}
+
+TEST(GraphPanels, CaptionsNameTheMoneyAndTheScenarioGroup) {
+    YearRun run(10, 500);
+    const int32_t todays = g_todays_dollars;
+    char names[6][21];
+    std::memcpy(names, g_scenario_options.group_names, sizeof names);
+    std::strcpy(g_scenario_options.group_names[0], "Base Line");
+    g_scenario_options.current_group = 0;
+    std::strcpy(g_graph_header_lines[1], "Date: 01/02/2027");
+    set_currency(CURRENCY_DOLLARS);
+    g_todays_dollars = 1;
+    {
+        Paint p(800, 600, 0);
+        EXPECT_NE(p.text().find("\"Net Worth - Age 60 Dollars\""), std::string::npos);
+        EXPECT_NE(p.text().find("\"Outgoing - Age 60 Dollars\""), std::string::npos);
+    }
+    {
+        Paint p(800, 600, 4);
+        EXPECT_NE(p.text().find("\"Base Line - Values Are In Age 60 Dollars\""), std::string::npos) << p.text();
+    }
+    g_todays_dollars = 0;
+    Paint p(800, 600, 4);
+    EXPECT_NE(p.text().find("\"Scenario Group -  Base Line\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"Date: 01/02/2027\""), std::string::npos);
+    g_todays_dollars = todays;
+    std::memcpy(g_scenario_options.group_names, names, sizeof names);
+}
+
+TEST(GraphPanels, OverlayDrawsTheOtherFlowInGrey) {
+    YearRun run(10, 500);
+    const int32_t overlay = g_show_outgoing_overlay;
+    g_show_outgoing_overlay = 0;
+    EXPECT_EQ(Paint(800, 600, 0).text().find("#B1B1B1"), std::string::npos);
+    g_show_outgoing_overlay = 1;
+    const std::string text = Paint(800, 600, 0).text();
+    g_show_outgoing_overlay = overlay;
+    const std::size_t grey = text.find("pen solid 1 #B1B1B1");
+    ASSERT_NE(grey, std::string::npos);
+    // The incoming panel starts at x 400: the grey line is the outgoing total of 800 on it.
+    EXPECT_NE(text.find("move 4", grey), std::string::npos) << text.substr(grey, 80);
+}
+
+// The current graph painted alone, as a graph tab shows it, without a tab switch.
+std::string paint_single_pie() {
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(s, {0, 0, 800, 600}, g_pane_graph_kind, 0, 0, g_year_row);
+    std::string text = recording_text(s);
+    free_draw_surface(s);
+    return text;
+}
+
+TEST(GraphPanels, IncomingPieMarksWithheldTaxes) {
+    YearRun run(10, 500);
+    g_year_summary[3].deposits = 400;
+    g_year_summary[3].taxable_income = 600;
+    g_withheld_tax_flag_by_age[63] = 1;
+    g_withheld_tax_by_age[63] = 45.5f;
+    set_graph_tab_state(6);
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 3;
+    g_cursor_year_row = 3;
+    std::string text = paint_single_pie();
+    EXPECT_NE(text.find("\" **Deposits\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\" Taxable Income\""), std::string::npos);
+    EXPECT_NE(text.find("\"**Includes $45.50 withheld taxes\""), std::string::npos);
+    g_withheld_tax_flag_by_age[63] = 0;
+    text = paint_single_pie();
+    EXPECT_NE(text.find("\" Deposits\""), std::string::npos);
+    EXPECT_EQ(text.find("withheld"), std::string::npos);
+    g_withheld_tax_by_age[63] = 0;
 }

@@ -12,6 +12,12 @@ constexpr int PLOT_YEAR_VALUE_COUNT = 13;             // the year values write_y
 extern RunFile* g_plot_file;   // open from the run set-up to the end of the run; built in memory, written once
 extern char g_plot_file_name[PLOT_FILE_NAME_SIZE];    // "plotinf01.tmp" in the data folder
 
+// The three header lines of the scenario's graphs and plot file: the first page-header title in use or the
+// scenario file's label, "Date: " or the second title, "Time: " or the third. Set at the start of every run.
+constexpr int GRAPH_HEADER_LINE_SIZE = 264;
+extern char g_graph_header_lines[3][GRAPH_HEADER_LINE_SIZE];
+void set_graph_header_lines();
+
 // Starts the plot file's text once the file is known to open for writing; 0 after "Cannot open plot file %s for
 // writing." (captioned "FILE ERROR").
 int open_plot_file(WindowHandle window);

@@ -59,6 +59,8 @@ int close_plot_file(WindowHandle window, int report) {
     return 0;
 }
 
+char g_graph_header_lines[3][GRAPH_HEADER_LINE_SIZE] = {};
+
 namespace {
 
 // A year line that never got its values is ended, so that the next line starts on a line of its own.
@@ -76,6 +78,29 @@ int plot_takes_age(float age) {
     return age >= static_cast<float>(g_plot_age_from) && age <= static_cast<float>(g_plot_age_to) ? 1 : 0;
 }
 
+namespace {
+
+// A header line: the page-header title while it is in use, else `prefix` and `fallback`.
+template <std::size_t N>
+void set_header_line(char* line, int use, const char (&title)[N], const char* prefix, const char* fallback) {
+    if (use == 1)
+        std::snprintf(line, GRAPH_HEADER_LINE_SIZE, "%.*s", static_cast<int>(N), title);
+    else
+        std::snprintf(line, GRAPH_HEADER_LINE_SIZE, "%s%.250s", prefix, fallback);
+}
+
+}  // namespace
+
+void set_graph_header_lines() {
+    char text[FOLDER_PATH_SIZE + 64];
+    format_file_label(35, text, sizeof text, g_scenario_path);
+    set_header_line(g_graph_header_lines[0], g_report_header.use_title1, g_report_header.title1, "", text);
+    format_current_date(text, sizeof text);
+    set_header_line(g_graph_header_lines[1], g_report_header.use_title2, g_report_header.title2, "Date: ", text);
+    format_current_time(text, sizeof text);
+    set_header_line(g_graph_header_lines[2], g_report_header.use_title3, g_report_header.title3, "Time: ", text);
+}
+
 void write_plot_file_header() {
     g_year_line_open = false;
     if (!writing()) return;
@@ -91,25 +116,7 @@ void write_plot_file_header() {
     } else {
         run_file_puts(g_plot_file, "NONENONE\n");
     }
-    char text[FOLDER_PATH_SIZE + 64];
-    if (g_report_header.use_title1 == 1) {
-        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title1), g_report_header.title1);
-    } else {
-        format_file_label(35, text, sizeof text, g_scenario_path);
-        run_file_printf(g_plot_file, "%s\n", text);
-    }
-    if (g_report_header.use_title2 == 1) {
-        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title2), g_report_header.title2);
-    } else {
-        format_current_date(text, sizeof text);
-        run_file_printf(g_plot_file, "Date: %s\n", text);
-    }
-    if (g_report_header.use_title3 == 1) {
-        run_file_printf(g_plot_file, "%.*s\n", static_cast<int>(sizeof g_report_header.title3), g_report_header.title3);
-    } else {
-        format_current_time(text, sizeof text);
-        run_file_printf(g_plot_file, "Time: %s\n", text);
-    }
+    for (const char* line : g_graph_header_lines) run_file_printf(g_plot_file, "%s\n", line);
 }
 
 void write_plot_file_counts(int32_t listed_accounts) {

@@ -257,6 +257,7 @@ int32_t begin_projection_run(WindowHandle window, int32_t mode) {
 
     if (mode == RUN_MODE_RESULT_FILE && !open_result_file_by_dialog(window)) return 0;
     if (mode == RUN_MODE_PRINT_FILE && !open_print_file(window)) return 0;
+    set_graph_header_lines();
     if (!g_quiet && !g_suppress_result_lines) {
         if (!open_plot_file(window)) {
             close_result_file();

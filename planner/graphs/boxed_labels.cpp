@@ -48,6 +48,37 @@ void pad_tip_lines(const char* first, const char* second, char* line1, std::size
     copy_text(line2, size2, (" " + b + " ").c_str());
 }
 
+namespace {
+
+int blank_width(DrawSurface* s) {
+    const int b = text_extent(s, " ").width;
+    return b > 0 ? b : 1;
+}
+
+// The box of k blanks at (left, y), `height` high, with the text at text_x.
+void boxed_line(DrawSurface* s, int left, int y, int k, int b, int height, int text_x, const char* text, Colour shade,
+                Colour outline) {
+    fill_rect(s, {left, y, left + k * b, y + height}, system_colour(SystemColour::button_face));
+    set_background(s, BackgroundMode::transparent, WHITE);
+    draw_text(s, text_x, y, TextAlign::left_top, text);
+    draw_shadowed_frame(s, left, y, k * b, height, true, shade, outline);
+}
+
+}  // namespace
+
+void draw_boxed_label_left(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline) {
+    const std::string measured = std::string(text ? text : "") + " ";
+    const DrawSize e = text_extent(s, measured.c_str());
+    const int b = blank_width(s);
+    boxed_line(s, x, y, e.width / b, b, e.height, x + b, text, shade, outline);
+}
+
+void draw_boxed_label_right(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline) {
+    const DrawSize e = text_extent(s, text);
+    const int b = blank_width(s), k = e.width / b;
+    boxed_line(s, x - k * b, y, k, b, e.height, x - k * b, text, shade, outline);
+}
+
 void draw_boxed_two_lines_right(DrawSurface* s, int x, int y, const char* line1, const char* line2, Colour shade,
                                 Colour outline) {
     const DrawSize e1 = text_extent(s, line1), e2 = text_extent(s, line2), blank = text_extent(s, " ");

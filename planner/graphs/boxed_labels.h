@@ -15,6 +15,10 @@ void draw_shadowed_frame(DrawSurface* s, int x, int y, int width, int height, bo
 void pad_tip_lines(const char* first, const char* second, char* line1, std::size_t size1, char* line2,
                    std::size_t size2);
 
+// One line in a button-face box starting at x (the text one blank in) or ending at x, framed with a shadow.
+void draw_boxed_label_left(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline);
+void draw_boxed_label_right(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline);
+
 // Two lines in a button-face box whose right edge is at x, framed with a shadow.
 void draw_boxed_two_lines_right(DrawSurface* s, int x, int y, const char* line1, const char* line2, Colour shade,
                                 Colour outline);

@@ -5,19 +5,31 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
+#include "planner/graphs/bars_3d.h"
 #include "planner/graphs/boxed_labels.h"
+#include "planner/graphs/currency_amount.h"
+#include "planner/graphs/category_sums.h"
+#include "planner/graphs/event_markers.h"
 #include "planner/graphs/gradient_fill.h"
+#include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/graph_readout.h"
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
+#include "planner/graphs/year_breakdown.h"
+#include "planner/engine/plot_file.h"
+#include "planner/shell/command_line_switches.h"
 #include "planner/shell/command_state.h"
+#include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/working_options.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -31,7 +43,7 @@ struct KindSeries {
     int kind;
     const char* heading;
     int count;
-    int fields[7];
+    int fields[8];  // room for the reference series of the other flow
     int flow;  // 1: flows of the year (the last row has none), 0: balances
 };
 
@@ -62,6 +74,10 @@ float series_value(int kind, const KindSeries* fields, int k, int row) {
     } else if (kind == 5) {
         int column = g_graph_first_column + k;
         if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
+    } else if (kind == 7) {
+        v = sum_group_for_year(row, k);
+    } else if (kind == 8) {
+        v = sum_asset_class_for_year(row, k);
     }
     return std::isfinite(v) ? v : 0.0f;
 }
@@ -71,7 +87,13 @@ int clamp_series_count(int count) {
     return count > GRAPH_SERIES_LIMIT - 1 ? GRAPH_SERIES_LIMIT - 1 : count;
 }
 
-Colour series_colour(int k) { return g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT]; }
+constexpr Colour OVERLAY_GREY = rgb(0xB1, 0xB1, 0xB1);
+// The series drawn as the other flow's reference on a Summary panel, -1 for none.
+int g_overlay_series = -1;
+
+Colour series_colour(int k) {
+    return k == g_overlay_series ? OVERLAY_GREY : g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT];
+}
 
 int whole_age(float a) {
     if (!std::isfinite(a) || a < 0 || a > MAX_AGE) return 0;
@@ -83,6 +105,7 @@ int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
 // The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
 // panel's shadow falls into the gap beside it.
 void draw_frame(DrawSurface* s, DrawRect r) {
+    if (g_graph_on_printer || g_graph_page_mode) return;
     fill_rect(s, r, system_colour(SystemColour::button_face));
     const Colour shade = g_graph_colours[13];
     if (g_panel_selector == 0)
@@ -143,7 +166,6 @@ void draw_axis_labels(DrawSurface* s, int years) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
         if (format_axis_label(v, g_percent_mode == 1, label, sizeof label)) {
-            const int k = static_cast<int>(std::strlen(label));
             draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
@@ -194,13 +216,21 @@ void draw_lines(DrawSurface* s, int kind, const KindSeries* fields, int count, i
 
 void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
     const int z = g_zero_line_y;
+    const bool three_d = g_bar_style == 2;
     for (int i = 0; i < rows; ++i) {
         const int row = first + i;
-        float values[GRAPH_SERIES_LIMIT];
-        int order[GRAPH_SERIES_LIMIT];
+        float values[GRAPH_SERIES_LIMIT] = {};
+        int order[GRAPH_SERIES_LIMIT] = {};
         for (int k = 0; k < count; ++k) values[k] = series_value(kind, fields, k, row);
         order_bars_by_magnitude(values, count, order);
         const int x = i * g_year_step + g_plot_left;
+        if (three_d) {
+            Colour colours[GRAPH_SERIES_LIMIT] = {};
+            for (int k = 0; k < count; ++k) colours[k] = series_colour(k);
+            // Account columns ramp every top face by halves; category graphs ramp the tops of gains fully.
+            draw_3d_bar_year(s, x, values, colours, order, count, kind == 5);
+            continue;
+        }
         for (int j = 0; j < count; ++j) {
             const int k = order[j];
             const int y = plot_y_of_value(values[k]);
@@ -215,7 +245,56 @@ void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, in
     }
 }
 
+// The heading of a graph without fixed series: the group word (or "GROUPS") for groups, else the tab's title.
+const char* graph_heading(int kind) {
+    if (kind == 7) {
+        const char* word = strnlen(g_group_word, sizeof g_group_word) >= 3 ? g_group_word : "GROUPS";
+        std::snprintf(g_pane_graph_title, GRAPH_TITLE_SIZE, "%.*s", static_cast<int>(sizeof g_group_word), word);
+    }
+    return g_pane_graph_title;
+}
+
+void draw_legend(DrawSurface* s, int kind, int series) {
+    if (g_panel_selector != 0) return;
+    int count = 0;
+    const char* const* names = category_legend_texts(kind, &count);
+    if (names)
+        draw_series_legend(s, count, names);
+    else if (kind == 5)
+        draw_group_legend(s, series, g_graph_first_column, 0);
+    else if (kind == 7 || kind == 8)
+        draw_group_legend(s, series, 0, 1);
+}
+
 const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
+const char* const INCOME_CAPTIONS[] = {"Net Worth", "Income", "Expenses"};
+
+// A Summary panel's caption: the graph's name, with the money it is in while amounts are today's.
+const char* summary_caption(int panel) {
+    static char text[GRAPH_TITLE_SIZE + 64];
+    const char* word = (g_income_wording ? INCOME_CAPTIONS : SUMMARY_CAPTIONS)[panel - 1];
+    if (!g_todays_dollars) return word;
+    std::snprintf(text, sizeof text, g_show_years ? "%s - %d %s" : "%s - Age %d %s", word, todays_money_base(),
+                  g_currency_name);
+    return text;
+}
+
+// The lines under a single graph: the scenario group (with the money the values are in while amounts are
+// today's) and the three header lines of the run.
+void draw_graph_footer(DrawSurface* s, DrawRect r) {
+    const int h = g_line_height;
+    const int q = g_graph_on_printer || g_graph_page_mode ? -3 * h : 0;
+    char group[GRAPH_TITLE_SIZE + 64];
+    if (g_todays_dollars)
+        std::snprintf(group, sizeof group, g_show_years ? "%s - Values Are In %d %s" : "%s - Values Are In Age %d %s",
+                      scenario_group_name(), todays_money_base(), g_currency_name);
+    else
+        std::snprintf(group, sizeof group, "Scenario Group -  %s", scenario_group_name());
+    set_text_colour(s, BLACK);
+    draw_caption(s, r, group, r.bottom + q - 4 * h - 9);
+    if (g_scenario_options.report_fixed_top == 1) return;
+    for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], r.bottom + q - (3 - i) * h - 9);
+}
 
 struct PieSlices {
     int kind;
@@ -231,56 +310,175 @@ const PieSlices PIE_SLICES[] = {
     {4, "OUTGOING", 5, {12, 14, 19, 13, 15}},
 };
 
-// The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind, centred in the panel.
+// The slices of the year pie: values, names, title and the colour entry of slice 0.
+struct PieYear {
+    int count;
+    float values[PIE_SLICE_LIMIT];
+    const char* names[PIE_SLICE_LIMIT];
+    const char* title;
+    int colour_offset;
+};
+
+// The slices of row `row` for the pie of source kind `kind`; false for a kind without a pie.
+bool gather_pie(int kind, int row, PieYear* pie) {
+    *pie = PieYear{};
+    for (const auto& p : PIE_SLICES) {
+        if (p.kind != kind) continue;
+        int count = 0;
+        const char* const* names = category_legend_texts(kind, &count);
+        pie->count = p.count;
+        pie->title = p.title;
+        // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names and
+        // colours are those of series 1 on.
+        pie->colour_offset = kind == 2 ? 1 : 2;
+        for (int k = 0; k < p.count; ++k) {
+            pie->values[k] = summary_field(row, p.fields[k]);
+            pie->names[k] = names ? names[kind == 2 ? k : k + 1] : "";
+        }
+        return true;
+    }
+    if (kind != 5 && kind != 7 && kind != 8) return false;
+    pie->count = clamp_series_count(g_series_count);
+    if (pie->count > PIE_SLICE_LIMIT) pie->count = PIE_SLICE_LIMIT;
+    if (kind != 5 && pie->count > LEGEND_NAME_LIMIT) pie->count = LEGEND_NAME_LIMIT;
+    pie->colour_offset = 1;
+    for (int k = 0; k < pie->count; ++k) {
+        pie->values[k] = series_value(kind, nullptr, k, row);
+        const int column = g_graph_first_column + k;
+        pie->names[k] = kind == 5 ? (column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "")
+                                  : g_legend_names[k];
+    }
+    pie->title = kind == 5   ? "ACCOUNTS"
+                 : kind == 7 ? (strnlen(g_group_word, sizeof g_group_word) >= 3 ? g_group_word : " GROUPS ")
+                             : g_pane_graph_title;
+    return true;
+}
+
+// The legend of a single pie at the rectangle's top left: each slice's box, name and share, and the total.
+int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float* cumulative, int kind, int row) {
+    const int h = g_line_height, w = g_char_width;
+    const int age = breakdown_age_index(g_year_summary[row].age);
+    const bool withheld = g_withheld_tax_flag_by_age[age] != 0;
+    bool marked = false, marked_incoming = false;
+    int widest = 0;
+    for (int k = 0; k < pie.count; ++k) {
+        char line[LEGEND_NAME_SIZE + 4];
+        std::snprintf(line, sizeof line, " %s", pie.names[k]);
+        const int e = text_extent(s, line).width;
+        if (e > widest) widest = e;
+    }
+    g_legend_text_width = widest;
+    const double total = cumulative[pie.count];
+    char money[AXIS_LABEL_SIZE], total_text[AXIS_LABEL_SIZE + 16];
+    std::snprintf(money, sizeof money, "%.2f", std::isfinite(total) ? total : 0.0);
+    format_currency_amount(money, sizeof money, 0);
+    std::snprintf(total_text, sizeof total_text, "Total = %s", money);
+    int width = kind == 2 ? 2 * w + widest : widest + text_extent(s, "%100.00%").width + 2 * w;
+    if (kind != 2 && text_extent(s, total_text).width > width) width = text_extent(s, total_text).width;
+    g_legend_width = width;
+    g_legend_box[0] = 4;
+    g_legend_box[1] = width;
+    g_legend_box[2] = h;
+    g_legend_box[3] = (pie.count + 1) * h;
+    set_text_colour(s, BLACK);
+    for (int k = 0; k < pie.count; ++k) {
+        const int y = r.top + (k + 1) * h;
+        char line[LEGEND_NAME_SIZE + 4];
+        const bool mark = withheld && kind >= 2 && kind <= 3 && marks_withheld_taxes(pie.names[k]);
+        std::snprintf(line, sizeof line, mark ? " **%s" : " %s", pie.names[k]);
+        if (mark) {
+            marked = true;
+            marked_incoming = marked_incoming || std::strstr(pie.names[k], "Incoming");
+        }
+        draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
+        const Colour c = g_graph_colours[(k + pie.colour_offset) % GRAPH_COLOUR_COUNT];
+        const DrawRect box{r.left + 9, y, r.left + w + w / 2 + 8, y + h - 1};
+        if (g_gradient_fill) {
+            fill_rect_gradient(s, box, 0xFFFFFF, c, false);
+        } else {
+            set_pen(s, PenStyle::solid, 1, BLACK);
+            set_solid_brush(s, c);
+            draw_rectangle(s, box);
+        }
+        if (kind != 2) {
+            char share[24];
+            std::snprintf(share, sizeof share, "% 6.2f%%", pie_slice_share(cumulative, k, pie.count));
+            draw_text(s, r.left + widest + 2 * w + 6, y, TextAlign::left_top, share);
+        }
+    }
+    if (kind != 2) draw_text(s, r.left + 12, r.top + (pie.count + 1) * h, TextAlign::left_top, total_text);
+    if (marked) {
+        char amount[AXIS_LABEL_SIZE], note[AXIS_LABEL_SIZE + 40];
+        std::snprintf(amount, sizeof amount, "%.2f", std::isfinite(g_withheld_tax_by_age[age]) ? g_withheld_tax_by_age[age] : 0.0f);
+        format_currency_amount(amount, sizeof amount, 0);
+        std::snprintf(note, sizeof note, "**Includes %s withheld taxes", amount);
+        if (marked_incoming)
+            draw_text(s, r.left + w / 2, r.top + (pie.count + 1) * h + h / 3, TextAlign::left_top, note);
+        else
+            draw_text(s, r.left + 2 * w, r.top + (pie.count + 2) * h + h / 2, TextAlign::left_top, note);
+        width += 2 * w;
+        g_legend_width = width;
+    }
+    draw_shadowed_frame(s, r.left + 6, r.top + h - 3, width + 4, (pie.count + (kind == 2 ? 0 : 1)) * h + 4, true,
+                        g_graph_colours[13], BLACK);
+    return width;
+}
+
+// The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind: a Summary panel's centred, a single
+// pie beside its legend.
 void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
-    const PieSlices* pie = nullptr;
-    for (const auto& p : PIE_SLICES)
-        if (p.kind == g_pie_source_kind) pie = &p;
-    if (!pie || last_row < 0) return;
+    if (last_row < 0) return;
     int row = g_cursor_year_row;
     if (row < 0) row = 0;
     if (row > last_row) row = last_row;
     if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
-    float values[6];
-    for (int k = 0; k < pie->count; ++k) values[k] = summary_field(row, pie->fields[k]);
+    PieYear pie;
+    if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
-    fill_pie_cumulative(values, pie->count, cumulative);
+    fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
-    for (int k = 0; k < pie->count; ++k)
+    for (int k = 0; k < pie.count; ++k)
         if (cumulative[k] != cumulative[k + 1]) ++nonempty, only = k;
 
     const int h = g_line_height;
     const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
-    const int cx = (r.left + r.right) / 2;
+    const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind, row);
+    const int cx = (r.left + r.right) / 2 + legend / 2;
     const int cy = (r.top + r.bottom) / 2 - (panel ? h : 0);
-    const int across = r.right - r.left, down = r.bottom - r.top;
+    const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
     const int outer = (across < down ? across : down) / 2;
     const int radius = outer - 2 * h;
     const int d = panel ? 2 : 4;
-    const double total = cumulative[pie->count];
+    const double total = cumulative[pie.count];
+    PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
+    spot.cx = cx;
+    spot.cy = cy;
+    spot.radius = radius;
+    spot.count = pie.count;
+    std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
     if (radius > 10 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));
         draw_ellipse(s, {cx + d - radius, cy + d - radius, cx + d + radius, cy + d + radius});
     }
-    // Series 0 of these graphs is their total, so a slice takes the colour its series had: entry k + 2, or
-    // k + 1 for the incoming/outgoing pie, whose series are its slices.
-    const int colour_offset = pie->kind == 2 ? 1 : 2;
     const PieChart chart{cumulative, -1, 0, g_graph_on_printer != 0};
-    for (int k = 0; k < pie->count; ++k) {
-        const Colour c = g_graph_colours[(k + colour_offset) % GRAPH_COLOUR_COUNT];
+    for (int k = 0; k < pie.count; ++k) {
+        const Colour c = g_graph_colours[(k + pie.colour_offset) % GRAPH_COLOUR_COUNT];
         if (g_gradient_fill) {
-            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
-            draw_pie_slice(s, chart, cx, cy, radius - radius / 4, k, pie->count, nonempty, only, 0xFFFFFF, c);
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie.count, nonempty, only, c, c);
+            draw_pie_slice(s, chart, cx, cy, radius - radius / 4, k, pie.count, nonempty, only, 0xFFFFFF, c);
         } else {
-            draw_pie_slice(s, chart, cx, cy, radius, k, pie->count, nonempty, only, c, c);
+            draw_pie_slice(s, chart, cx, cy, radius, k, pie.count, nonempty, only, c, c);
         }
     }
     char label[32];
     std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
                   whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
-    draw_caption(s, r, label, cy + radius + 4);
-    if (!panel) draw_caption(s, r, pie->title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+    const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
+    draw_caption(s, around, label, cy + radius + 4);
+    if (!panel) draw_caption(s, around, pie.title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
+    if (!panel) draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
+    if (!panel) draw_pinned_tips(s, cx, cy, radius);
 }
 
 }  // namespace
@@ -311,7 +509,17 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         return plot;
     }
     const KindSeries* fields = series_of_kind(kind);
-    int count = fields ? fields->count : kind == 5 ? g_series_count : 0;
+    // On the Summary view's incoming and outgoing panels the other flow's total can be shown beside them.
+    KindSeries with_overlay{};
+    g_overlay_series = -1;
+    if (g_show_outgoing_overlay == 1 && fields && ((g_panel_selector == 2 && kind == 3) || (g_panel_selector == 3 && kind == 4))) {
+        with_overlay = *fields;
+        with_overlay.fields[with_overlay.count] = kind == 3 ? 11 : 7;
+        g_overlay_series = with_overlay.count++;
+        fields = &with_overlay;
+    }
+    if (kind == 7 || kind == 8) g_series_count = list_category_series(kind);
+    int count = fields ? fields->count : kind == 5 || kind == 7 || kind == 8 ? g_series_count : 0;
     count = clamp_series_count(count);
     if (kind == 5 && g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
     // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
@@ -350,58 +558,159 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
 
     // The label stride, and so the widest label, depends on the plot's height: lay out once to find it.
     g_plot_height = 0;
-    layout_line_plot(years, measure_label_width(s));
-    layout_line_plot(years, measure_label_width(s));
-    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+    const bool three_d = !g_line_graph && g_bar_style == 2;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (three_d)
+            layout_3d_plot(years, measure_label_width(s));
+        else
+            layout_line_plot(years, measure_label_width(s));
+    }
+    if (g_panel_selector >= 1 && g_panel_selector <= 3 && !three_d) {
         g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
                                                   g_plot_height, g_grid_step_height, g_year_step};
         g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
         g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
     }
-    draw_axes(s, years);
-    draw_axis_labels(s, years);
-    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        draw_caption(s, r, SUMMARY_CAPTIONS[g_panel_selector - 1], r.bottom - g_line_height - 8);
+    if (three_d) {
+        draw_3d_axes(s, years, start_age_whole() + g_first_year_row);
+        draw_axis_labels(s, 0);
     } else {
-        draw_caption(s, r, fields ? fields->heading : g_pane_graph_title, r.top + g_line_height / 2);
+        draw_axes(s, years);
+        draw_axis_labels(s, years);
+    }
+    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - 8);
+    } else {
+        draw_caption(s, r, fields ? fields->heading : graph_heading(kind), r.top + g_line_height / 2);
+        if (!g_print_panel) draw_graph_footer(s, r);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;
         return plot;
     }
 
+    g_legend_y = r.top;
+    const bool legend_first = !g_legend_on_top && !g_legend_hidden;
+    const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
+    if (legend_first) draw_legend(s, kind, count);
     save_draw_state(s);
-    clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
+    // The 3-D bars stand back beyond the plot's edges: only flat graphs are held inside it.
+    if (!three_d)
+        clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
     if (g_line_graph)
         draw_lines(s, kind, fields, count, first, rows);
     else
         draw_bars(s, kind, fields, count, first, rows);
     restore_draw_state(s);
+    // A printed graph labels again the events the user pointed at on the screen.
+    if (g_graph_on_printer || g_graph_page_mode) {
+        clear_value_tips();
+        replay_event_markers(s);
+    }
+    if (legend_last) draw_legend(s, kind, count);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;
+    return plot;
+}
+
+namespace {
+
+int32_t whole_device(double v) { return std::isfinite(v) ? static_cast<int32_t>(v) : 0; }
+
+// The page inside the margins of g_page_margins_device; the screen preview's page keeps its full width.
+DrawRect page_rect(DrawSurface* s, bool page_mode) {
+    const DeviceInfo d = device_info(s);
+    const int width = page_mode && !g_rpreview ? d.width - 78 : d.width;
+    return {g_page_margins_device[0], g_page_margins_device[1], whole_device(width - g_page_margins_device[2]),
+            whole_device(d.height - g_page_margins_device[3])};
+}
+
+// Quarter q of a printed Summary page, with its kind: net worth, incoming/outgoing, outgoing, incoming.
+DrawRect print_quarter(DrawRect r, int q, int* kind) {
+    const int half_w = std::abs(r.right - r.left) / 2, half_h = std::abs(r.bottom - r.top) / 2;
+    const int kinds[] = {1, 2, 4, 3};
+    *kind = kinds[q - 1];
+    switch (q) {
+    case 1: return {r.left, r.top, half_w + r.left - 6, half_h + r.top - 18};
+    case 2: return {half_w + r.left + 6, r.top, r.right - 6, half_h + r.top - 18};
+    case 3: return {half_w + r.left + 6, half_h + r.top + 6, r.right - 6, r.bottom - 6};
+    default: return {r.left, half_h + r.top + 6, half_w + r.left - 6, r.bottom - 6};
+    }
+}
+
+void draw_page_footer(DrawSurface* s, DrawRect r, int h) {
+    const char* lines[] = {"Summary", g_graph_header_lines[0], g_graph_header_lines[1], g_graph_header_lines[2]};
+    for (int i = 0; i < 4; ++i) draw_caption(s, r, lines[i], r.bottom - (4 - i) * h - 9);
+}
+
+}  // namespace
+
+PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, int32_t first_column,
+                                int32_t end_column, int32_t last_row) {
+    if (kind != 6) {
+        g_graph_first_column = first_column;
+        g_graph_end_column = end_column;
+    }
+    const int summary_kinds[] = {1, 3, 4};
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    DrawRect r = client;
+    set_background(s, BackgroundMode::transparent, 0xFFFFFF);
+    if (g_graph_page_mode) {
+        g_legend_on_top = g_legend_hidden = 0;
+        r = page_rect(s, true);
+    } else if (g_graph_on_printer) {
+        r = page_rect(s, false);
+        if (g_print_panel >= 1 && g_print_panel <= 4) {
+            const TextMetrics m = text_metrics(s);
+            const int h = m.height + m.external_leading;
+            if (g_print_panel == 4) draw_page_footer(s, r, h);
+            r.bottom = whole_device(device_info(s).height - g_page_margins_device[3] - 5.0 * h);
+            int quarter_kind = 1;
+            r = print_quarter(r, g_print_panel, &quarter_kind);
+            if (g_pane_graph_kind == 6)
+                g_pie_source_kind = quarter_kind;
+            kind = g_pane_graph_kind == 6 ? 6 : quarter_kind;
+            set_null_brush(s);
+            set_pen(s, PenStyle::solid, 1, BLACK);
+            draw_rectangle(s, r);
+            draw_rectangle(s, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1});
+        }
+    } else if (g_panel_selector == 4) {
+        draw_year_breakdown(s, width, height);
+        return PaintedPlot{4, 0, g_breakdown_panel_rect, 0.0f, 1.0f, 0.1f};
+    } else if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        r = summary_panel_rect(g_panel_selector, width, height);
+        if (kind == 6)
+            g_pie_source_kind = summary_kinds[g_panel_selector - 1];
+        else
+            kind = summary_kinds[g_panel_selector - 1];
+    }
+    PaintedPlot plot = draw_graph_panel(s, r, kind, last_row);
+    clear_clip(s);
     return plot;
 }
 
 GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     GraphPaint paint{};
     const int32_t saved_selector = g_panel_selector;
+    const int32_t source = g_pie_source_kind;
+    const DrawRect client{0, 0, width, height};
     if (tab == 0) {
-        const int kinds[] = {1, 3, 4};
-        const bool pies = g_pane_graph_kind == 6;
-        const int32_t source = g_pie_source_kind;
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
-            if (pies) g_pie_source_kind = kinds[p - 1];
-            paint.plots[paint.plot_count++] =
-                draw_graph_panel(s, summary_panel_rect(p, width, height), pies ? 6 : kinds[p - 1], g_year_row);
+            paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
+                                                                  g_graph_end_column, g_year_row);
         }
         g_pie_source_kind = source;
+        g_panel_selector = 4;
         paint.has_breakdown = true;
-        paint.breakdown = summary_panel_rect(4, width, height);
-        draw_frame(s, paint.breakdown);
+        paint.breakdown = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column, g_graph_end_column,
+                                              g_year_row)
+                              .rect;
     } else {
         g_panel_selector = 0;
-        paint.plots[paint.plot_count++] = draw_graph_panel(s, {0, 0, width, height}, g_pane_graph_kind, g_year_row);
+        paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
+                                                              g_graph_end_column, g_year_row);
     }
     g_panel_selector = saved_selector;
     return paint;

@@ -32,6 +32,17 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
 // magnitudes in series order.
 void order_bars_by_magnitude(const float* values, int count, int* order);
 
+// One graph of the run on any surface, for the pane, the printed graphs and the page preview:
+// - on the screen, a single graph filling `client` (g_panel_selector 0) or Summary panel 1..3 of the client
+//   area (kinds 1, 3, 4, or their year pies while kind is 6), or the breakdown for panel 4;
+// - on a printer (g_graph_on_printer), the page inside the margins, or quarter g_print_panel 1..4 of it (net
+//   worth, incoming/outgoing, outgoing, incoming; the fourth call also draws the page footer); the caller has
+//   chosen the font;
+// - in page mode (g_graph_page_mode), the current graph on the whole page inside the margins.
+// It leaves the geometry, legend and pie tables the pointer reads.
+PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, int32_t first_column,
+                                int32_t end_column, int32_t last_row);
+
 // The graph pane in a pane of width x height: the Summary view for tab 0, else the graph g_pane_graph_kind
 // (as the tab switch set it).
 GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab);

@@ -19,6 +19,7 @@ float g_zoom_axis_max = 0.0f;
 int32_t g_range_year_count = 0;
 int32_t g_left_button_down = 0, g_zoom_band_drawn = 0, g_press_y = 0;
 int32_t g_style_just_cycled = 0;
+int32_t g_band_x = 0, g_band_y = 0;
 
 namespace {
 
@@ -45,6 +46,12 @@ const PanelGeometry* plot_geometry(int panel, PanelGeometry* single) {
     return single;
 }
 
+bool point_in_plot(const PanelGeometry& p, int x, int y) {
+    return p.year_step > 0 && p.plot_height > 0 && x >= p.plot_left &&
+           x <= p.year_step * static_cast<int>(g_graph_year_count) + p.plot_left - 1 &&
+           y >= p.plot_bottom - p.plot_height && y <= p.plot_bottom;
+}
+
 void pick_cursor_year(int panel, int move) {
     PanelGeometry single;
     const PanelGeometry* p = plot_geometry(panel, &single);
@@ -58,11 +65,35 @@ void graph_left_press(int x, int y) {
     g_mouse_y = y;
     g_press_y = y;
     g_left_button_down = 1;
+    g_zoom_band_drawn = 0;
+    g_band_x = g_active_panel >= 1 && g_active_panel <= 3 ? g_panel_geometry[g_active_panel - 1].plot_left : g_plot_left;
+    g_band_y = y;
+}
+
+void draw_zoom_band(DrawSurface* window, int panel, int x) {
+    PanelGeometry single;
+    const PanelGeometry* p = plot_geometry(panel, &single);
+    if (!window || !p) return;
+    save_draw_state(window);
+    set_pen_mix(window, PenMix::exclusive_or);
+    set_pen(window, PenStyle::solid, 2, system_colour(SystemColour::active_caption));
+    const DrawPoint old_band[] = {{p->plot_left, g_band_y}, {g_band_x, g_band_y}, {g_band_x, p->plot_bottom}};
+    draw_polyline(window, old_band, 3);
+    const DrawPoint band[] = {{p->plot_left, g_press_y}, {x, g_press_y}, {x, p->plot_bottom}};
+    draw_polyline(window, band, 3);
+    set_pen_mix(window, PenMix::copy);
+    restore_draw_state(window);
+    g_band_x = x;
+    g_band_y = g_press_y;
 }
 
 void graph_drag_to(int panel, int x, int y) {
     g_mouse_x = x;
     g_mouse_y = y;
+    if (panel > 0 && g_summary_release_seen && g_left_button_down) {
+        g_summary_drag_blocked = 1;
+        return;
+    }
     if (!g_left_button_down || !g_line_graph || g_pane_graph_kind == PIE_KIND) return;
     PanelGeometry single;
     const PanelGeometry* p = plot_geometry(panel, &single);
@@ -124,6 +155,22 @@ PaneRepaint graph_left_release() {
     }
     g_zoom_band_drawn = 0;
     g_left_button_down = 0;
+    return repaint;
+}
+
+int32_t g_summary_release_seen = 0, g_summary_drag_blocked = 0;
+
+PaneRepaint graph_left_release(bool summary, bool control) {
+    if (!summary) return graph_left_release();
+    if (g_summary_release_seen) {
+        restore_full_year_range();
+        g_summary_release_seen = 0;
+        g_zoom_band_drawn = 0;
+        g_left_button_down = 0;
+        return PaneRepaint::pane;
+    }
+    const PaneRepaint repaint = graph_left_release();
+    if (!control) g_summary_release_seen = 1;
     return repaint;
 }
 

@@ -2,6 +2,8 @@
 // range and its use, the switch to pies and back, the cycle of bar styles and the legend keys. The Windows pane
 // feeds it positions and keys; it only changes state and tells what to repaint.
 #pragma once
+#include "platform/drawing.h"
+
 #include <cstdint>
 
 // A plot's geometry as the painters left it.
@@ -17,12 +19,16 @@ extern int32_t g_legend_on_top, g_legend_hidden;
 extern float g_zoom_axis_max;               // the top of a narrowed value axis
 extern int32_t g_range_year_count;          // the years of a narrowed range
 extern int32_t g_left_button_down, g_zoom_band_drawn, g_press_y;
+extern int32_t g_band_x, g_band_y;          // the corner of the zoom band drawn last
 extern int32_t g_style_just_cycled;
 
 enum class PaneRepaint { none, pane, pane_erased };
 
 // The geometry of Summary panel 1..3, or of the single plot for 0; null for any other number.
 const PanelGeometry* plot_geometry(int panel, PanelGeometry* single);
+
+// (x, y) lies in the plot of `p`: across the years shown, from the plot's top to its bottom.
+bool point_in_plot(const PanelGeometry& p, int x, int y);
 
 // The year row under g_mouse_x in the plot of `panel` (0 the single plot), then one year back (move 1) or on
 // (move 2). A panel number outside 0..3 or a plot without year width leaves the row as it is.
@@ -33,9 +39,17 @@ void graph_left_press(int x, int y);
 // A pointer move with the left button down over the plot of `panel` (0 single): the band's range, taken
 // only while the graph is drawn as lines.
 void graph_drag_to(int panel, int x, int y);
+// The zoom band on the pane's own surface: the one drawn last is drawn again to take it away (by exclusive-or),
+// then the band from the plot's left edge at the press height to x, down to the plot's bottom.
+void draw_zoom_band(DrawSurface* window, int panel, int x);
 // The release of a drag: narrows the year range to the band's, or keeps the years of a band within two of them
 // (the value axis is still narrowed); the full range comes back when the range was narrowed already.
 PaneRepaint graph_left_release();
+// The release in the Summary view (`summary`) toggles: a release applies the band as above and the next plain
+// one restores the full range; a drag pressed after such a release draws no band. A release with Control
+// leaves the toggle alone.
+PaneRepaint graph_left_release(bool summary, bool control);
+extern int32_t g_summary_release_seen, g_summary_drag_blocked;
 // The whole year range again.
 void restore_full_year_range();
 

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+PieSpot g_single_pie = {};
+PieSpot g_panel_pies[3] = {};
+
 double fill_pie_cumulative(const float* values, int count, float* cumulative) {
     if (!cumulative) return 0.0;
     if (count < 0) count = 0;

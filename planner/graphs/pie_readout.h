@@ -4,6 +4,15 @@
 
 constexpr int PIE_SLICE_LIMIT = 50;  // slices a pie holds; its running sums have one entry more
 
+// The pies drawn last, for the pointer: the single pie's centre, radius and running sums (with its slice
+// count), and the Summary panels' pies (1 net worth, 2 incoming, 3 outgoing).
+struct PieSpot {
+    int32_t cx, cy, radius, count;
+    float cumulative[PIE_SLICE_LIMIT + 1];
+};
+extern PieSpot g_single_pie;
+extern PieSpot g_panel_pies[3];
+
 // Running sums of `count` slices (at most PIE_SLICE_LIMIT) into cumulative[0..count]: entry 0 is 0 and a
 // negative or non-finite slice adds nothing. The sums are kept in 64-bit precision; returns the total.
 double fill_pie_cumulative(const float* values, int count, float* cumulative);

@@ -2,8 +2,12 @@
 #include "planner/shell/main_window_procs.h"
 
 #include "planner/editors/account_order.h"
+#include "planner/graphs/graph_arrow_keys.h"
+#include "planner/graphs/graph_commands.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/graph_readout.h"
+#include "planner/graphs/year_breakdown.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -45,39 +49,122 @@ void repaint(HWND pane, PaneRepaint what) {
     if (what != PaneRepaint::none) InvalidateRect(pane, nullptr, what == PaneRepaint::pane_erased);
 }
 
-// The pointer and the keys over the graph pane: the state changes are the graph code's; here they only reach
-// the window as cursor shapes, the mouse capture and repaints.
+// The graph panes' font (the display font the user chose), when there is one.
+void select_pane_font(DrawSurface* surface) {
+    LOGFONTA log{};
+    if (!surface || !g_display_font || !GetObjectA(g_display_font, sizeof log, &log)) return;
+    FontSpec font{};
+    font.height = log.lfHeight;
+    font.width = log.lfWidth;
+    font.weight = log.lfWeight;
+    font.char_set = log.lfCharSet;
+    font.quality = log.lfQuality;
+    font.pitch_and_family = log.lfPitchAndFamily;
+    lstrcpynA(font.face, log.lfFaceName, sizeof font.face);
+    set_font(surface, font);
+}
+
+// The pane's own surface for what the pointer draws between paints (read-out labels and their saved pixels).
+struct WindowSurface {
+    HWND pane;
+    HDC dc;
+    DrawSurface* surface;
+    explicit WindowSurface(HWND w) : pane(w), dc(GetDC(w)), surface(dc ? make_gdi_surface(dc) : nullptr) {
+        select_pane_font(surface);
+    }
+    ~WindowSurface() {
+        free_draw_surface(surface);
+        if (dc) ReleaseDC(pane, dc);
+    }
+};
+
+void repaint_breakdown(HWND pane) {
+    const RECT r{g_breakdown_panel_rect.left, g_breakdown_panel_rect.top, g_breakdown_panel_rect.right + 6,
+                 g_breakdown_panel_rect.bottom + 6};
+    InvalidateRect(pane, &r, TRUE);
+}
+
+bool key_down(WPARAM wparam, WPARAM flag) { return (wparam & flag) != 0; }
+
+// The pointer and the keys over the graph pane: the state changes and labels are the graph code's; here they
+// only reach the window as cursor shapes, the mouse capture, pointer moves, repaints and the graph viewer.
 INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
     const bool summary = g_graph_tab == 0;
     const int x = pointer_x(lparam), y = pointer_y(lparam);
     switch (message) {
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
         SetFocus(pane);
         SetCapture(pane);
-        graph_left_press(x, y);
-        return TRUE;
-    case WM_MOUSEMOVE: {
-        const int plot = plot_under_pointer(summary, x, y);
-        if (plot > 0) g_active_panel = plot;
-        SetCursor(LoadCursor(nullptr, plot >= 0 ? IDC_CROSS : IDC_ARROW));
-        if ((wparam & MK_LBUTTON) && plot >= 0) graph_drag_to(plot, x, y);
+        WindowSurface window(pane);
+        bool breakdown = false;
+        repaint(pane, graph_readout_press(window.surface, summary, x, y, key_down(wparam, MK_SHIFT),
+                                          key_down(wparam, MK_CONTROL), &breakdown));
+        if (breakdown) repaint_breakdown(pane);
         return TRUE;
     }
-    case WM_LBUTTONUP:
-        ReleaseCapture();
-        repaint(pane, graph_left_release());
+    case WM_MOUSEMOVE: {
+        const bool left_down = key_down(wparam, MK_LBUTTON);
+        PaneCursor cursor;
+        if (left_down) {
+            WindowSurface window(pane);
+            cursor = graph_pointer_move(summary, x, y, true, window.surface);
+        } else {
+            cursor = graph_pointer_move(summary, x, y, false);
+        }
+        SetCursor(LoadCursor(nullptr, cursor == PaneCursor::cross ? IDC_CROSS : IDC_ARROW));
         return TRUE;
+    }
+    case WM_LBUTTONUP: {
+        ReleaseCapture();
+        repaint(pane, graph_left_release(summary, key_down(wparam, MK_CONTROL)));
+        WindowSurface window(pane);
+        repaint(pane, graph_readout_release(window.surface, key_down(wparam, MK_SHIFT), key_down(wparam, MK_CONTROL)));
+        return TRUE;
+    }
+    case WM_RBUTTONDOWN: {
+        if (key_down(wparam, MK_SHIFT)) return TRUE;
+        WindowSurface window(pane);
+        if (graph_right_press(window.surface, summary, x, y) == PaneAction::start_plotter) start_graph_plotter(pane);
+        return TRUE;
+    }
+    case WM_RBUTTONUP: {
+        WindowSurface window(pane);
+        repaint(pane, graph_right_release(window.surface, key_down(wparam, MK_CONTROL)));
+        return TRUE;
+    }
     case WM_LBUTTONDBLCLK: {
+        clear_pointer_labels();
+        if (summary && over_breakdown(x, y)) return TRUE;
         const int plot = plot_under_pointer(summary, x, y);
         repaint(pane, graph_left_double_click(plot > 0 ? plot : 0, x, y, plot >= 0));
         return TRUE;
     }
     case WM_RBUTTONDBLCLK:
+        clear_pointer_labels();
+        if (summary && over_breakdown(x, y)) return TRUE;
         repaint(pane, graph_right_double_click());
         return TRUE;
-    case WM_KEYDOWN:
-        repaint(pane, graph_key(static_cast<int>(wparam), (lparam & (1L << 30)) != 0));
+    case WM_SETFOCUS:
+        if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
+        return FALSE;
+    case WM_KEYDOWN: {
+        const bool repeat = (lparam & (1L << 30)) != 0;
+        const int key = static_cast<int>(wparam);
+        if (key >= KEY_LEFT && key <= KEY_DOWN) {
+            RECT client;
+            GetClientRect(pane, &client);
+            const PointerMove move = graph_arrow_key(key, repeat, summary, client.right, client.bottom);
+            if (move.moved) {
+                POINT at{move.x, move.y};
+                ClientToScreen(pane, &at);
+                SetCursorPos(at.x, at.y);
+                repaint_breakdown(pane);
+            }
+            return TRUE;
+        }
+        repaint(pane, graph_key(key, repeat));
         return TRUE;
+    }
     default:
         return FALSE;
     }
@@ -100,6 +187,7 @@ INT_PTR CALLBACK plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARA
     case WM_INITDIALOG:
         MoveWindow(pane, 5, tab_rows() * 19 + 10, g_pane_area_width, g_pane_area_height, TRUE);
         g_graph_pane = pane;
+        clear_value_tips();
         return TRUE;
     case WM_PAINT: {
         // The Summary view on the Summary tab (graph tab 0), else the graph the tab switch chose.
@@ -108,6 +196,7 @@ INT_PTR CALLBACK plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         RECT client;
         GetClientRect(pane, &client);
         DrawSurface* surface = make_gdi_surface(dc);
+        select_pane_font(surface);
         if (surface) paint_graph_pane(surface, client.right, client.bottom, g_graph_tab);
         free_draw_surface(surface);
         EndPaint(pane, &ps);

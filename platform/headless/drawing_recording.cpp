@@ -180,6 +180,10 @@ void record_background(DrawSurface* s, BackgroundMode mode, Colour c) {
            colour_text(c).c_str());
 }
 
+void record_pen_mix(DrawSurface* s, PenMix mix) {
+    record(s, "pen_mix %s\n", mix == PenMix::exclusive_or ? "xor" : "copy");
+}
+
 void line(DrawSurface* s, int x1, int y1, int x2, int y2) {
     record(s, "line %s %s\n", point_text(x1, y1).c_str(), point_text(x2, y2).c_str());
 }
@@ -295,6 +299,7 @@ const DrawOps recording_ops = {
     .set_font = record_font,
     .set_text_colour = record_text_colour,
     .set_background = record_background,
+    .set_pen_mix = record_pen_mix,
     .line = line,
     .move_to = move_to,
     .line_to = line_to,

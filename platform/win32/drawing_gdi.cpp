@@ -122,6 +122,8 @@ void set_background(DrawSurface* s, BackgroundMode mode, Colour c) {
     SetBkColor(g->dc, g->now.background_colour);
 }
 
+void set_pen_mix(DrawSurface* s, PenMix mix) { SetROP2(dc_of(s), mix == PenMix::exclusive_or ? R2_XORPEN : R2_COPYPEN); }
+
 void line(DrawSurface* s, int x1, int y1, int x2, int y2) {
     MoveToEx(dc_of(s), x1, y1, nullptr);
     LineTo(dc_of(s), x2, y2);
@@ -288,6 +290,7 @@ const DrawOps gdi_ops = {
     .set_font = select_font,
     .set_text_colour = select_text_colour,
     .set_background = set_background,
+    .set_pen_mix = set_pen_mix,
     .line = line,
     .move_to = move_to,
     .line_to = line_to,

@@ -1,0 +1,29 @@
+// Graphs drawn as 3-D bars: the plot area with room for the bars' depth, its back wall and grid, and the bars of
+// one year staggered from the largest at the back to the smallest in front.
+#pragma once
+#include "platform/drawing.h"
+
+// The extra right margin a single graph of `years` years needs so that its bars' depth fits beside the plot,
+// in character widths (0 on a Summary panel or a printed quarter); leaves g_plot_left, g_plot_width and
+// g_year_step as its last try set them.
+int fit_axis_grid(int years, int label_width);
+
+// The plot area of a 3-D bar graph of `years` years in g_graph_rect for labels `label_width` wide: sets g_plot_*,
+// g_grid_step_height, g_year_step and g_zero_line_y. A rectangle too small leaves a plot of no height or width.
+void layout_3d_plot(int years, int label_width);
+
+// The zero line, the y axis, the back wall's edge and grid and the year lines of a 3-D plot, shifted back by its
+// depth; then the year labels below it.
+void draw_3d_axes(DrawSurface* s, int years, int first_age);
+
+// How far bar j (0 the largest) of `count` stands back, and the depth of every bar, for a year `step` wide.
+struct BarStagger {
+    float offset;
+    float depth;
+};
+BarStagger bar_stagger(int j, int count, int step);
+
+// The bars of one year at x: values[order[j]] in colours[order[j]], largest first. `split_top` gives the top
+// faces the split ramp (else a full ramp while the value is not below zero).
+void draw_3d_bar_year(DrawSurface* s, int x, const float* values, const Colour* colours, const int* order, int count,
+                      bool split_top);

@@ -1,0 +1,172 @@
+// The legends of the graphs.
+#include "planner/graphs/graph_legends.h"
+
+#include "planner/engine/run_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/graphs/boxed_labels.h"
+#include "planner/graphs/gradient_fill.h"
+#include "planner/graphs/plot_layout.h"
+#include "planner/shell/command_state.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/scenario_tables.h"
+
+#include <cstdio>
+#include <cstring>
+
+char g_legend_names[LEGEND_NAME_LIMIT][LEGEND_NAME_SIZE] = {};
+int32_t g_legend_name_lengths[LEGEND_NAME_LIMIT] = {};
+int32_t g_graph_category_index[CATEGORY_INDEX_LIMIT] = {};
+int32_t g_legend_text_width = 0, g_legend_text_height = 0, g_legend_text_length = 0;
+int32_t g_legend_x = 0, g_legend_y = 0, g_legend_width = 0;
+int32_t g_legend_box[4] = {};
+
+namespace {
+
+constexpr Colour WHITE = 0xFFFFFF;
+constexpr Colour BLACK = 0x000000;
+
+Colour colour_entry(int n) { return g_graph_colours[((n % GRAPH_COLOUR_COUNT) + GRAPH_COLOUR_COUNT) % GRAPH_COLOUR_COUNT]; }
+
+void colour_box(DrawSurface* s, DrawRect box, Colour colour) {
+    if (g_gradient_fill) {
+        fill_rect_gradient(s, box, WHITE, colour, false);
+    } else {
+        set_pen(s, PenStyle::solid, 1, BLACK);
+        set_solid_brush(s, colour);
+        draw_rectangle(s, box);
+    }
+}
+
+bool on_screen() { return !g_graph_on_printer && !g_graph_page_mode; }
+
+
+int clamp_count(int count) { return count < 0 ? 0 : count > LEGEND_NAME_LIMIT ? LEGEND_NAME_LIMIT : count; }
+
+// The legend's lines and frame once the texts are known; `boxed` [i] false draws line i without a colour box.
+void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, const bool* boxed, int widest) {
+    const int h = g_line_height, w = g_char_width;
+    const TextMetrics m = text_metrics(s);
+    const int m_width = widest + 6;
+    g_legend_width = m_width + w + w / 2;
+    g_legend_x = g_plot_left + g_plot_width - g_legend_width;
+    const int x0 = g_legend_x, y0 = g_legend_y;
+    g_legend_box[0] = x0;
+    g_legend_box[1] = x0 + g_legend_width;
+    g_legend_box[2] = h;
+    g_legend_box[3] = (count + 1) * h;
+    const Colour face = system_colour(SystemColour::button_face);
+    // The lines' background: the legend covers what the plot drew under it.
+    fill_rect(s, {x0 - 4, y0 + h - 2, x0 - 4 + 2 * w + m_width, y0 + h - 2 + g_legend_text_height + 3},
+              on_screen() ? face : WHITE);
+    set_background(s, BackgroundMode::transparent, face);
+    for (int i = 0; i < count; ++i) {
+        const int y = y0 + (i + 1) * h;
+        if (!boxed[i]) {
+            draw_text(s, x0 + 2 * w, y, TextAlign::left_top, texts[i]);
+            continue;
+        }
+        colour_box(s, {x0, y + 1, x0 + w + w / 2 + 2, y0 + (i + 2) * m.height - 1}, colour_entry(i + 1));
+        draw_text(s, x0 + 2 * w + 2, y, TextAlign::left_top, texts[i]);
+    }
+    draw_shadowed_frame(s, x0 - 4, y0 + h - 2, 2 * w + m_width, g_legend_text_height + 3, true, colour_entry(13),
+                        BLACK);
+}
+
+const char* const NET_WORTH_NAMES[] = {"Net Worth",           "Investment Accounts", "Tax-free Accounts",
+                                       "Retirement Accounts", "Asset Accounts",      "Equity"};
+const char* const INCOME_EXPENSES_NAMES[] = {"Income", "Expenses", "**May include withheld taxes"};
+const char* const INCOMING_OUTGOING_NAMES[] = {"Incoming", "Outgoing", "**May include withheld taxes"};
+const char* const INCOME_NAMES[] = {"Total Income", "Deposits", "Interest/Dividends",          "Gains",
+                                    "Loans",        "Property", "Assets/Equity Income",        "**May include withheld taxes"};
+const char* const INCOMING_NAMES[] = {"Total Incoming", "Deposits", "Taxable Income", "Non-taxable Income",
+                                      "Loans",          "Assets",   "Equity",         "**May include withheld taxes"};
+const char* const EXPENSES_NAMES[] = {"Total Expenses", "Withdrawals", "Loans", "Property", "Fees/Penalties", "Taxes"};
+const char* const OUTGOING_NAMES[] = {"Total Outgoing", "Withdrawals",    "Interest Paid",
+                                      "Other/Loan/Mortgage", "Taxes Paid", "Penalties Paid"};
+
+}  // namespace
+
+const char* const* category_legend_texts(int kind, int* count) {
+    const bool income = g_income_wording != 0;
+    const int withheld = g_taxes_withheld ? 1 : 0;
+    switch (kind) {
+    case 1: *count = 6; return NET_WORTH_NAMES;
+    case 2: *count = 2 + withheld; return income ? INCOME_EXPENSES_NAMES : INCOMING_OUTGOING_NAMES;
+    case 3: *count = 7 + withheld; return income ? INCOME_NAMES : INCOMING_NAMES;
+    case 4: *count = 6; return income ? EXPENSES_NAMES : OUTGOING_NAMES;
+    default: *count = 0; return nullptr;
+    }
+}
+
+
+bool marks_withheld_taxes(const char* t) {
+    return std::strstr(t, "Deposits") ||
+           (std::strstr(t, "Income") && !std::strstr(t, "Total") && !std::strstr(t, "axable")) ||
+           std::strstr(t, "Incoming");
+}
+
+void measure_legend_texts(DrawSurface* s, int count, const char* const* texts) {
+    g_legend_text_width = g_legend_text_height = g_legend_text_length = 0;
+    count = clamp_count(count);
+    for (int i = 0; i < count; ++i) {
+        const char* t = texts[i] ? texts[i] : "";
+        const DrawSize e = text_extent(s, t);
+        const int length = static_cast<int>(std::strlen(t));
+        if (e.width > g_legend_text_width) g_legend_text_width = e.width;
+        if (length > g_legend_text_length) g_legend_text_length = length;
+        g_legend_text_height += e.height;
+    }
+}
+
+void draw_legend_item(DrawSurface* s, int x, int y, int width, int height, Colour colour, const char* text) {
+    const int a = x + g_char_width;
+    colour_box(s, {a - 2, y + 2, a + width + 4, y + height - 1}, colour);
+    draw_text(s, a + g_char_width + 7, y, TextAlign::left_top, text);
+}
+
+void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
+    if (g_panel_selector != 0) return;
+    count = clamp_count(count);
+    const char* lines[LEGEND_NAME_LIMIT];
+    char marked[LEGEND_NAME_LIMIT][LEGEND_NAME_SIZE + 2];
+    bool boxed[LEGEND_NAME_LIMIT];
+    int widest = 0;
+    g_legend_text_height = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* t = texts[i] ? texts[i] : "";
+        boxed[i] = std::strstr(t, "withheld") == nullptr;
+        lines[i] = t;
+        if (boxed[i] && g_taxes_withheld && marks_withheld_taxes(t)) {
+            std::snprintf(marked[i], sizeof marked[i], "**%s", t);
+            lines[i] = marked[i];
+        }
+        char measured[LEGEND_NAME_SIZE + 4];
+        std::snprintf(measured, sizeof measured, "%s ", t);
+        const DrawSize e = text_extent(s, measured);
+        if (e.width > widest) widest = e.width;
+        g_legend_text_height += e.height;
+    }
+    draw_legend_lines(s, count, lines, boxed, widest);
+}
+
+void draw_group_legend(DrawSurface* s, int count, int first_column, int source) {
+    count = clamp_count(count);
+    const char* lines[LEGEND_NAME_LIMIT];
+    bool boxed[LEGEND_NAME_LIMIT];
+    int widest = 0;
+    g_legend_text_height = 0;
+    for (int i = 0; i < count; ++i) {
+        const int column = first_column + i;
+        if (source == 0)
+            lines[i] = column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "";
+        else if (source == 1)
+            lines[i] = g_legend_names[i];
+        else
+            lines[i] = "";
+        boxed[i] = true;
+        const DrawSize e = text_extent(s, lines[i][0] ? lines[i] : " ");
+        if (e.width > widest) widest = e.width;
+        g_legend_text_height += e.height;
+    }
+    draw_legend_lines(s, count, lines, boxed, widest);
+}
