@@ -421,3 +421,53 @@ TEST(HeadlessDrivers, AddAccountReachesTheAccountPages) {
     EXPECT_EQ(ids.rfind("6\n", 0), 0u) << ids;
     EXPECT_NE(ids.find(" Emergency fund "), std::string::npos) << ids;
 }
+
+// The loan calculators under the driver: a field that loses the focus, the schedule window opened by Show
+// Details with its rows, a reopened dialog, the currency word handed to the plotter, and a new equity loan on a
+// mortgage listed with the events after OK.
+TEST(HeadlessDrivers, LoanCalculatorsListRowsEventsAndStarts) {
+    std::string data = make_folder();
+    const std::vector<std::string> refinance = {"104=40", "105=100000", "106=8", "107=30", "109=45", "^109",
+                                                "111=6",  "112=30"};
+    std::vector<std::string> details = {"--currency", "Euros", SHIPPED + "Example1.qar", data, "refinance"};
+    details.insert(details.end(), refinance.begin(), refinance.end());
+    for (const char* step : {"!124", "!2", "!1", "!130", "!2"}) details.push_back(step);
+    ToolRun run = run_tool(data, "dialog_run", details);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"dialog: raschedule", "closed",
+                                                "row 52:  71 O, 142,352.06, 47,282.22, 95,069.84, 0.00, 0.00, 0.00, "
+                                                "0.00, 2,118.58, 317.79",
+                                                "110=95069.85    "}))
+        << run.output;
+    EXPECT_NE(run.output.find("row 61:  75 R"), std::string::npos);
+    EXPECT_EQ(run.output.find("row 62:"), std::string::npos);
+    // Esc in the schedule window and Graph both start the plotter on ref.tmp with the currency word.
+    std::size_t starts = 0;
+    for (const std::string& line : lines_of(run.output))
+        if (line.rfind("start: ", 0) == 0 && line.find("ref.tmp\" Euros") != std::string::npos) ++starts;
+    EXPECT_EQ(starts, 2u) << run.output;
+
+    ToolRun years = run_tool(data, "dialog_run", {"--show-years", SHIPPED + "Example1.qar", data, "refinance",
+                                                  "104=40", "105=100000", "106=8", "107=30", "109=45", "111=6",
+                                                  "112=30", "!124", "!1", "!2"});
+    ASSERT_EQ(years.status, 0) << years.output;
+    std::string first_row = years.output.substr(years.output.find("row 0: ") + 7, 6);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(first_row[0])) && first_row.substr(4) == " O") << first_row;
+
+    // Reopened over the edited mortgage, the dialog shows the age it kept from the field that lost the focus.
+    ToolRun reopened = run_tool(data, "dialog_run", {"--event", "First home", SHIPPED + "Example1.qar", data,
+                                                     "refinance", "109=45", "^109", "reopen"});
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(value_of(reopened.output, "109"), "45.00 ");
+    EXPECT_EQ(value_of(reopened.output, "104"), "33.00 ");
+
+    ToolRun loan = run_tool(data, "dialog_run", {"--mortgage", "First home", SHIPPED + "Example1.qar", data, "second",
+                                                 "101=Kitchen", "102=50", "103=60", "104=70000", "105=7.25", "106=10",
+                                                 "!111", "112:Checking", "!107"});
+    ASSERT_EQ(loan.status, 0) << loan.output;
+    EXPECT_TRUE(has_lines_in_order(loan.output, {"equity_account=5", "assigned_mortgage_id=4"})) << loan.output;
+    EXPECT_NE(loan.output.find("name=Kitchen start=50.00 end=60.00 sell=120.00 amount=70000.00 down=0.00 "
+                               "payment=821.81 rate=7.250 years=10"),
+              std::string::npos)
+        << loan.output;
+}
