@@ -2,7 +2,12 @@
 // The graph files here are small invented ones written by the tests.
 #include "plotters/graph_command_line.h"
 #include "plotters/graph_file.h"
+#include "plotters/graph_painter.h"
+#include "plotters/graph_print.h"
 #include "plotters/graph_tabs.h"
+#include "platform/headless/drawing_recording.h"
+#include "platform/headless/printing_log.h"
+#include "tests/graph_file_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,25 +86,6 @@ protected:
     std::unique_ptr<GraphData> data_;
     GraphFileProblem problem_;
 };
-
-// An invented graph file of `years` years and two accounts; `tail` follows the yearly blocks.
-std::string graph_text(const char* first_line, int years, const std::string& tail) {
-    std::string text = std::string(first_line) + "\nNONENONE\nFile: t.qar\nDate: x\nTime: y\n" +
-                       std::to_string(years) + ".000000\n2\nChecking\nHouse\n";
-    for (int y = 0; y < years; ++y) {
-        text += std::to_string(100 * (y + 1)) + ".5\n" + std::to_string(1000 * (y + 1)) + ".25\n";
-        text += std::to_string(40 + y);
-        for (int k = 1; k < GRAPH_SUMMARY_VALUES; ++k) text += " " + std::to_string(k) + ".0";
-        text += "\n";
-    }
-    return text + tail;
-}
-
-const std::string GROUPS_TO_ALLOCATIONS =
-    // ten group names, the accounts' groups, a line per year, sixteen colours, ten asset classes, allocations
-    "Cash\nHome\n\n\n\n\n\n\n\n\n0\n12\n1\n2\n3\n"
-    "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"
-    "Stocks\nBonds\n\n\n\n\n\n\n\n\n60 40 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 100\n";
 
 }  // namespace
 
@@ -260,4 +246,82 @@ TEST(GraphTabs, KindAndRangeOfEachTab) {
         EXPECT_EQ(v.series_count, c.view.series_count) << c.tab;
     }
     EXPECT_STREQ(graph_kind_heading(GRAPH_ALLOCATIONS), "ASSET ALLOCATIONS");
+}
+
+namespace {
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Groups sum their accounts (a one-letter group is no series); asset classes sum each account's share.
+TEST_F(GraphFileTest, SeriesOfGroupsAndAllocations) {
+    std::string text = graph_text("1 G", 3, GROUPS_TO_ALLOCATIONS);
+    text.replace(text.find("Home\n"), 5, "H\n");
+    text.replace(text.find("\n0\n12\n"), 6, "\n0\n0\n");
+    ASSERT_EQ(read(text), 1);
+    GraphSeries series;
+    graph_series_of(*data_, GraphTabView{GRAPH_GROUPS, 0, 0, 0}, series);
+    ASSERT_EQ(series.count, 1);
+    EXPECT_STREQ(series.labels[0], "Cash");
+    EXPECT_FLOAT_EQ(series.values[0][1], 200.5f + 2000.25f);
+    graph_series_of(*data_, GraphTabView{GRAPH_ALLOCATIONS, 0, 0, 0}, series);
+    ASSERT_EQ(series.count, 2);
+    EXPECT_FLOAT_EQ(series.values[0][0], 100.5f * 0.6f);            // Stocks: 60 % of Checking
+    EXPECT_FLOAT_EQ(series.values[1][0], 100.5f * 0.4f);            // Bonds: 40 % of Checking
+    graph_series_of(*data_, GraphTabView{GRAPH_ACCOUNTS, 1, 2, 1}, series);
+    ASSERT_EQ(series.count, 1);
+    EXPECT_STREQ(series.labels[0], "House");
+}
+
+TEST_F(GraphFileTest, PaintingWithAndWithoutYears) {
+    const GraphLook look{DEFAULT_GRAPH_COLOURS, 1, 1950, 1, 2, 1};
+    struct Case {
+        int years;
+        int polylines;
+        const char* label;
+    } const cases[] = {{3, 6, "\"1991\""}, {0, 0, "\"NET WORTH\""}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(read(graph_text("1 G", c.years, "")), 1);
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, look);
+        const std::string drawn = recording_text(surface);
+        EXPECT_EQ(count_of(drawn, "polyline"), c.polylines) << c.years;
+        EXPECT_NE(drawn.find(c.label), std::string::npos) << drawn.substr(0, 400);
+        EXPECT_EQ(drawn.find("\"Net Worth\"") != std::string::npos, c.years > 0) << "the legend with the series";
+        if (c.years) EXPECT_NE(drawn.find("pen solid 3 #0000FF"), std::string::npos) << "level 2 is three wide";
+        free_draw_surface(surface);
+    }
+}
+
+// Three copies are three documents of one page each, drawn inside the margins.
+TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
+    ASSERT_EQ(read(graph_text("1 G", 3, "")), 1);
+    set_headless_default_printer(HeadlessPrinter{1, "File", 600, 600, 4800, 6600});
+    clear_printed_documents();
+    Printer* printer = open_default_printer();
+    ASSERT_NE(printer, nullptr);
+    const int margins[4] = {500, 500, 500, 500};   // half an inch: 300 device units
+    const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0};
+    EXPECT_EQ(print_graph_copies(printer, 3, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, look), 3);
+    close_printer(printer);
+    ASSERT_EQ(printed_documents().size(), 3u);
+    for (const PrintedDocument& d : printed_documents()) {
+        EXPECT_EQ(d.name, "Printing Graph");
+        ASSERT_EQ(d.pages.size(), 1u);
+        EXPECT_NE(d.pages[0].find("\"NET WORTH\""), std::string::npos);
+    }
+    remove_headless_default_printer();
+    // On a page higher than wide the graph keeps a landscape shape at the top.
+    const int none[4] = {0, 0, 0, 0};
+    const DrawRect area = printed_graph_area(1000, 1500, none);
+    EXPECT_EQ(area.bottom, 666);
+    const DrawRect inside = printed_graph_area(4800, 6600, {300, 300, 300, 300});
+    EXPECT_EQ(inside.left, 300);
+    EXPECT_EQ(inside.right, 4500);
+    EXPECT_EQ(inside.bottom, 300 + 4200 * 4200 / 6000);
 }

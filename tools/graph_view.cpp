@@ -2,20 +2,29 @@
 // reader's result and each tab's caption, kind and account range.
 #include "plotters/graph_command_line.h"
 #include "plotters/graph_file.h"
+#include "plotters/graph_painter.h"
 #include "plotters/graph_tabs.h"
+#include "platform/headless/drawing_recording.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs("usage: graph_view \"COMMAND LINE\" (the graph file's path first, as the planner writes it)\n",
+        std::fputs("usage: graph_view [--tab N] \"COMMAND LINE\" (the graph file's path first, as the planner writes\n"
+                   "       it); --tab N adds the drawing of tab N (800 x 600) as recorded lines\n",
                    stderr);
         return 2;
     }
-    std::string text = argv[1];
-    for (int i = 2; i < argc; ++i) text += std::string(" ") + argv[i];
+    int first = 1, tab = -1;
+    if (std::string(argv[1]) == "--tab" && argc > 3) {
+        tab = std::atoi(argv[2]);
+        first = 3;
+    }
+    std::string text = argv[first];
+    for (int i = first + 1; i < argc; ++i) text += std::string(" ") + argv[i];
     GraphCommandLine line;
     if (!parse_graph_command_line(text.c_str(), line)) {
         std::printf("path: too long (more than %d characters)\n", static_cast<int>(GRAPH_PATH_MOST));
@@ -38,6 +47,13 @@ int main(int argc, char** argv) {
         GraphTabView view = graph_tab_view(*data, line.general, t);
         std::printf("tab %d: \"%s\" kind=%d accounts=%d-%d series=%d\n", t, tabs.captions[t], view.kind,
                     view.first_account, view.last_account, view.series_count);
+    }
+    if (tab >= 0 && tab < tabs.count) {
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        const GraphLook look{DEFAULT_GRAPH_COLOURS, line.year_mode, line.birth_year, line.birthday_ahead, 0, 1};
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data, graph_tab_view(*data, line.general, tab), look);
+        std::fputs(recording_text(surface), stdout);
+        free_draw_surface(surface);
     }
     return 0;
 }
