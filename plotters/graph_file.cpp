@@ -1,6 +1,8 @@
 // Reading the plot file and saved graph files, and colors.dat.
 #include "plotters/graph_file.h"
 
+#include "plotters/text_lines.h"
+
 #include "planner/shell/folders.h"
 #include "platform/drawing.h"
 
@@ -18,20 +20,6 @@ const uint32_t DEFAULT_GRAPH_COLOURS[GRAPH_COLOURS] = {
 
 namespace {
 
-// One line of the file without its line end, cut to the field's room; false at the end of the file.
-bool read_line(std::FILE* file, char* out, std::size_t size) {
-    std::size_t n = 0;
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (n + 1 < size) out[n++] = static_cast<char>(c);
-    }
-    while (n > 0 && out[n - 1] == '\r') --n;
-    out[n] = '\0';
-    return any;
-}
 
 bool is_done(const char* line) { return std::strncmp(line, "Done", 4) == 0; }
 
@@ -65,7 +53,7 @@ public:
     // Reads everything after the first line; invalid when a count or a value is not valid.
     Read read_rest() {
         char line[GRAPH_LINE_SIZE];
-        read_line(file_, line, sizeof line);
+        read_text_line(file_, line, sizeof line);
         int next_caption = 0;
         if (std::strstr(line, "NONENONE")) {
             d_.value_note_hidden = 1;
@@ -77,25 +65,25 @@ public:
             std::strcpy(d_.captions[0], line);
             next_caption = 1;
         }
-        for (int c = next_caption; c < 3; ++c) read_line(file_, d_.captions[c], GRAPH_LINE_SIZE);
+        for (int c = next_caption; c < 3; ++c) read_text_line(file_, d_.captions[c], GRAPH_LINE_SIZE);
         float years = 0.0f;
-        read_line(file_, line, sizeof line);
+        read_text_line(file_, line, sizeof line);
         const char* rest = nullptr;
         if (read_float(line, &rest, &years) != Read::ok || years < 0.0f || years > GRAPH_YEARS_MAX)
             return Read::invalid;
-        read_line(file_, line, sizeof line);
+        read_text_line(file_, line, sizeof line);
         char* end = nullptr;
         long accounts = std::strtol(line, &end, 10);
         if (accounts < 0 || accounts > GRAPH_ACCOUNTS_MAX) return Read::invalid;
         d_.year_count = years;
         d_.account_count = static_cast<int32_t>(accounts);
         for (int a = 0; a < d_.account_count; ++a)
-            if (!read_line(file_, d_.account_names[a], GRAPH_NAME_SIZE)) return Read::ended;
+            if (!read_text_line(file_, d_.account_names[a], GRAPH_NAME_SIZE)) return Read::ended;
         Read r = read_years();
         if (r != Read::ok) return r;
         if ((r = read_names(d_.group_names)) != Read::ok) return r;
         for (int a = 0; a < d_.account_count; ++a) {
-            if (!read_line(file_, line, sizeof line)) {
+            if (!read_text_line(file_, line, sizeof line)) {
                 std::memset(d_.group_names, 0, sizeof d_.group_names);
                 return Read::ended;
             }
@@ -104,12 +92,12 @@ public:
             d_.account_group[a] = end != line && group >= 0 && group < GRAPH_GROUP_COUNT ? static_cast<int32_t>(group) : -1;
         }
         for (int y = 0; y < graph_years(d_); ++y)
-            if (!read_line(file_, line, sizeof line) || is_done(line)) return Read::ended;
+            if (!read_text_line(file_, line, sizeof line) || is_done(line)) return Read::ended;
         for (int c = 0; c < GRAPH_COLOURS; ++c)
-            if (!read_line(file_, line, sizeof line) || is_done(line)) return Read::ended;
+            if (!read_text_line(file_, line, sizeof line) || is_done(line)) return Read::ended;
         if ((r = read_names(d_.asset_class_names)) != Read::ok) return r;
         for (int a = 0; a < d_.account_count; ++a) {
-            if (!read_line(file_, line, sizeof line) || is_done(line)) {
+            if (!read_text_line(file_, line, sizeof line) || is_done(line)) {
                 std::memset(d_.asset_class_names, 0, sizeof d_.asset_class_names);
                 return Read::ended;
             }
@@ -128,12 +116,12 @@ private:
         const int years = graph_years(d_);
         for (int y = 0; y < years; ++y) {
             for (int a = 0; a < d_.account_count; ++a) {
-                const bool got = read_line(file_, line, sizeof line);
+                const bool got = read_text_line(file_, line, sizeof line);
                 if (!got || is_done(line)) return stop_years(y, got);
                 const char* rest = nullptr;
                 if (read_float(line, &rest, &d_.account_values[y][a]) != Read::ok) return Read::invalid;
             }
-            if (!read_line(file_, line, sizeof line)) return stop_years(y, false);
+            if (!read_text_line(file_, line, sizeof line)) return stop_years(y, false);
             const char* rest = line;
             for (int k = 0; k < GRAPH_SUMMARY_VALUES; ++k)
                 if (read_float(rest, &rest, &d_.year_summaries[y][k]) != Read::ok) return Read::invalid;
@@ -150,7 +138,7 @@ private:
     // Up to ten names; a first "Done" or the end of the file while they are read empties them all.
     Read read_names(char (&names)[GRAPH_GROUP_COUNT][GRAPH_NAME_SIZE]) {
         for (int n = 0; n < GRAPH_GROUP_COUNT; ++n) {
-            if (!read_line(file_, names[n], GRAPH_NAME_SIZE) || (n == 0 && is_done(names[0]))) {
+            if (!read_text_line(file_, names[n], GRAPH_NAME_SIZE) || (n == 0 && is_done(names[0]))) {
                 std::memset(names, 0, sizeof names);
                 return Read::ended;
             }
@@ -193,7 +181,7 @@ int read_graph_file(const char* path, GraphData& out, GraphFileProblem& problem)
     GraphData& d = *fresh;
     for (int32_t& g : d.account_group) g = -1;
     char line[GRAPH_LINE_SIZE];
-    if (!read_line(file, line, sizeof line) || line[0] == '\0') {
+    if (!read_text_line(file, line, sizeof line) || line[0] == '\0') {
         std::fclose(file);
         refuse(problem, "%s is not a valid Nestward file.", path, "FILE OPEN ERROR");
         return 0;
@@ -221,10 +209,10 @@ int read_colors_dat(const char* folder, uint32_t (&colours)[GRAPH_COLOURS]) {
     if (!file) return 0;
     char line[64];
     int taken = 0;
-    if (read_line(file, line, sizeof line) && std::strtol(line, nullptr, 10) == GRAPH_COLOURS) {
+    if (read_text_line(file, line, sizeof line) && std::strtol(line, nullptr, 10) == GRAPH_COLOURS) {
         taken = 1;
         for (uint32_t& colour : colours) {
-            if (!read_line(file, line, sizeof line)) break;
+            if (!read_text_line(file, line, sizeof line)) break;
             char* end = nullptr;
             unsigned long value = std::strtoul(line, &end, 16);
             if (end != line && (*end == '\0' || *end == ' ')) colour = static_cast<uint32_t>(value & 0xFFFFFF);

@@ -4,6 +4,7 @@
 #include "plotters/graph_file.h"
 #include "plotters/graph_painter.h"
 #include "plotters/graph_tabs.h"
+#include "plotters/return_data.h"
 #include "platform/headless/drawing_recording.h"
 
 #include <cstdio>
@@ -11,10 +12,48 @@
 #include <memory>
 #include <string>
 
+namespace {
+
+void print_message(const char* text, const char* caption) { std::printf("%s: %s\n", caption, text); }
+
+// --returns FOLDER [OTHERDATA] [DOSTATS]: the return-data plotter's list and files of FOLDER.
+int show_returns(int argc, char** argv) {
+    std::string folder = argv[2];
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    bool other = false, stats = false;
+    for (int i = 3; i < argc; ++i) {
+        other = other || std::string(argv[i]) == "OTHERDATA";
+        stats = stats || std::string(argv[i]) == "DOSTATS";
+    }
+    auto data = std::make_unique<ReturnData>();
+    if (!read_return_list(folder.c_str(), other ? "mfiles.tmp" : "hfiles.tmp", other, *data, print_message)) return 1;
+    std::printf("files: %d\nrows: %d\nfirst year: %d\n", data->file_count, return_rows_shown(*data),
+                data->first_year);
+    for (int f = 0; f < data->file_count; ++f) std::printf("label %d: %s\n", f + 1, data->labels[f]);
+    if (other) std::printf("goal: %.2f\n", data->goal);
+    if (!stats || other || !compute_return_statistics(*data)) return 0;
+    for (int f = 0; f < data->file_count; ++f)
+        std::printf("file %d: mean %.6f deviation %.6f\n", f + 1, data->means[f], data->deviations[f]);
+    for (int r = 0; r < data->file_count; ++r) {
+        std::printf("%2d-%s", r + 1, data->labels[r]);
+        for (int c = 0; c < data->file_count; ++c) {
+            char cell[16];
+            correlation_cell(*data, r, c, cell, sizeof cell);
+            std::printf(" %s", cell);
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--returns") return show_returns(argc, argv);
     if (argc < 2) {
         std::fputs("usage: graph_view [--tab N] \"COMMAND LINE\" (the graph file's path first, as the planner writes\n"
-                   "       it); --tab N adds the drawing of tab N (800 x 600) as recorded lines\n",
+                   "       it); --tab N adds the drawing of tab N (800 x 600) as recorded lines\n"
+                   "       graph_view --returns FOLDER [OTHERDATA] [DOSTATS]: the return-data files of FOLDER\n",
                    stderr);
         return 2;
     }
