@@ -1,5 +1,7 @@
 // The return-data plotter's list and data files and their statistics, on small invented files.
 #include "plotters/return_data.h"
+#include "plotters/return_painter.h"
+#include "platform/headless/drawing_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +138,53 @@ TEST_F(ReturnDataTest, OtherDataKeepsItsHeaderAndGoal) {
     EXPECT_STREQ(data_->header_lines[0], "Net Worth by Percent of Trials");
     EXPECT_FLOAT_EQ(data_->goal, 250000.0f);
     EXPECT_FLOAT_EQ(data_->values[1][0], 300000.0f);
+}
+
+namespace {
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+const uint32_t COLOURS[16] = {0, 0xFF0000, 0x0000FF, 0x00FFFF, 0xFF00AA, 0x00FF00, 0, 0, 0, 0, 0, 0x646464,
+                              0xC8C8C8, 0, 0, 0};
+
+}  // namespace
+
+TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
+    write_returns("A", {".10", "-.05"});
+    write_returns("B", {".02", "-.12"});
+    write("hfiles.tmp", "2\nA\nB\n");
+    ASSERT_EQ(read_list(), 1);
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 0, 1, 1});
+    std::string drawn = recording_text(surface);
+    // Year one: A's 10 % behind B's 2 %; year two: B's -12 % behind A's -5 %.
+    const std::size_t a_first = drawn.find("#0000FF"), b_first = drawn.find("#FF0000");
+    ASSERT_NE(a_first, std::string::npos);
+    EXPECT_LT(a_first, b_first) << "the larger bar is drawn first";
+    EXPECT_NE(drawn.find("\"Year\""), std::string::npos);
+    EXPECT_NE(drawn.find("% \""), std::string::npos) << "percent labels";
+    EXPECT_EQ(count_of(drawn, "polyline"), 0);
+    clear_recording(surface);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 1, 1, 1});
+    EXPECT_EQ(count_of(recording_text(surface), "polyline"), 2) << "line mode: one line per file";
+
+    write("net", "Title\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n3\n0 100000\n1 200000\n2 300000\n");
+    write("mfiles.tmp", "1\nnet\n");
+    ASSERT_EQ(read_return_list(folder_.c_str(), "mfiles.tmp", 1, *data_, record_message), 1);
+    clear_recording(surface);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 1, 0, 1, 1});
+    drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("\"Goal = $250,000\""), std::string::npos);
+    EXPECT_NE(drawn.find("\" 0%\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"100%\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"Percent of Trials\""), std::string::npos);
+    EXPECT_NE(drawn.find("pen solid 3 #FF0000"), std::string::npos) << "the goal line in entry 2";
+    free_draw_surface(surface);
+    char label[32];
+    return_axis_label(250000.0f, 1, label, sizeof label);
+    EXPECT_STREQ(label, "$250,000");
 }
