@@ -3,6 +3,7 @@
 
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
+#include "plotters/plotter_frame.h"
 
 #include <cmath>
 #include <cstdio>
@@ -85,26 +86,11 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     static GraphSeries series;
     graph_series_of(d, view, series);
     const int years = graph_years(d);
-    set_background(s, BackgroundMode::transparent, look.colours[12]);
-    if (look.screen) {
-        area.top += 4;
-        DrawRect frame{area.left + 2, area.top + 3, area.right - 7, area.bottom - 6};
-        fill_rect(s, DrawRect{frame.left + 3, frame.top + 3, frame.right + 3, frame.bottom + 3}, rgb(128, 128, 128));
-        fill_rect(s, frame, rgb(255, 255, 255));
-        frame_rect(s, frame, rgb(0, 0, 0));
-        area = DrawRect{frame.left + 4, frame.top + 4, frame.right - 4, frame.bottom - 4};
-    }
-    FontSpec font{};
-    font.height = (area.bottom - area.top) / 25;
-    if (font.height < 8) font.height = 8;
-    font.weight = 400;
-    font.pitch_and_family = 1;
-    std::snprintf(font.face, sizeof font.face, "Courier");
-    set_font(s, font);
-    const TextMetrics metrics = text_metrics(s);
-    const int line = metrics.height + metrics.external_leading;
-    const int char_width = metrics.average_width > 0 ? metrics.average_width : 8;
-    set_text_colour(s, rgb(0, 0, 0));
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, rgb(128, 128, 128),
+                                                     rgb(0, 0, 0), 1, 0);
+    area = frame.area;
+    const int line = frame.line;
+    const int char_width = frame.char_width;
 
     // Heading, captions and value note.
     const int middle = (area.left + area.right) / 2;

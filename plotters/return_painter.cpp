@@ -3,6 +3,7 @@
 
 #include "planner/graphs/axis_scale.h"
 #include "planner/graphs/currency_amount.h"
+#include "plotters/plotter_frame.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,26 +29,11 @@ void return_axis_label(float value, int other_data, char* text, std::size_t size
 void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {
     const int files = d.file_count;
     const int rows = return_rows_shown(d);
-    set_background(s, BackgroundMode::transparent, look.colours[12]);
-    if (look.screen) {
-        area.top += 4;
-        const DrawRect frame{area.left + 2, area.top + 3, area.right - 7, area.bottom - 6};
-        fill_rect(s, DrawRect{frame.left + 3, frame.top + 3, frame.right + 3, frame.bottom + 3}, look.colours[13]);
-        fill_rect(s, frame, rgb(255, 255, 255));
-        frame_rect(s, frame, rgb(125, 125, 125));
-        area = DrawRect{frame.left + 4, frame.top + 4, frame.right - 4, frame.bottom - 4};
-    }
-    FontSpec font{};
-    font.height = (area.bottom - area.top) / 25;
-    if (font.height < 8) font.height = 8;
-    font.weight = 400;
-    font.char_set = 1;
-    std::snprintf(font.face, sizeof font.face, "Courier");
-    set_font(s, font);
-    set_text_colour(s, rgb(0, 0, 0));
-    const TextMetrics metrics = text_metrics(s);
-    const int line = metrics.height + metrics.external_leading;
-    const int c = metrics.average_width > 0 ? metrics.average_width : 8;
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
+                                                     rgb(125, 125, 125), 0, 1);
+    area = frame.area;
+    const int line = frame.line;
+    const int c = frame.char_width;
 
     float minimum = 0.0f, maximum = 0.0f;
     for (int f = 0; f < files; ++f)
