@@ -9,8 +9,8 @@ DrawRect printed_graph_area(int width, int height, const int (&margins)[4]) {
     return area;
 }
 
-int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
-                       const GraphTabView& view, const GraphLook& look) {
+int print_page_copies(Printer* printer, int copies, const int (&margins)[4], PrintedGraphPainter draw,
+                      const void* context) {
     if (!printer) return 0;
     const PrinterInfo info = printer_info(printer);
     int device[4];
@@ -19,17 +19,37 @@ int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], co
         device[i] = static_cast<int>(static_cast<long long>(margins[i]) * per_inch / 1000);
     }
     const DrawRect area = printed_graph_area(info.page_width, info.page_height, device);
-    GraphLook printed = look;
-    printed.screen = 0;
     int printed_whole = 0;
     for (int copy = 0; copy < copies; ++copy) {
         PrintJob* job = start_print_job(printer, "Printing Graph", nullptr, nullptr);
         if (!job) break;
         if (begin_print_page(job)) {
-            draw_graph(print_job_surface(job), area, data, view, printed);
+            draw(print_job_surface(job), area, context);
             end_print_page(job);
         }
         if (finish_print_job(job) == PrintOutcome::printed) ++printed_whole;
     }
     return printed_whole;
+}
+
+namespace {
+
+struct PrintedView {
+    const GraphData* data;
+    GraphTabView view;
+    GraphLook look;
+};
+
+void draw_printed_view(DrawSurface* surface, DrawRect area, const void* context) {
+    const PrintedView& p = *static_cast<const PrintedView*>(context);
+    draw_graph(surface, area, *p.data, p.view, p.look);
+}
+
+}  // namespace
+
+int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
+                       const GraphTabView& view, const GraphLook& look) {
+    PrintedView printed{&data, view, look};
+    printed.look.screen = 0;
+    return print_page_copies(printer, copies, margins, draw_printed_view, &printed);
 }

@@ -5,6 +5,7 @@
 #include "plotters/graph_painter.h"
 #include "plotters/graph_print.h"
 #include "plotters/graph_tabs.h"
+#include "plotters/plotter_window.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/folder_path.h"
 #include "platform/file_dialog.h"
@@ -28,12 +29,13 @@ constexpr int CMD_OPEN = 109;
 constexpr int CMD_THINNER_LINES = 901;
 constexpr int CMD_THICKER_LINES = 902;
 constexpr int CMD_GRADIENT = 903;
-constexpr UINT SELECT_TAB_CODE = 9999;
-constexpr int TAB_ROW_HEIGHT = 19;
 constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
 
 HINSTANCE g_instance;
-HWND g_main_window, g_tab_control, g_graph_pane;
+PlotterWindows g_windows;
+HWND& g_main_window = g_windows.main;
+HWND& g_tab_control = g_windows.tabs;
+HWND& g_graph_pane = g_windows.pane;
 GraphCommandLine g_line;
 std::unique_ptr<GraphData> g_data = std::make_unique<GraphData>();
 GraphTabs g_tabs;
@@ -107,17 +109,7 @@ void rebuild_tabs() {
     if (g_selected_tab >= g_tabs.count) g_selected_tab = 0;
 }
 
-void lay_out() {
-    RECT client = {};
-    GetClientRect(g_main_window, &client);
-    const int rows = g_tab_control ? static_cast<int>(SendMessageA(g_tab_control, TCM_GETROWCOUNT, 0, 0)) : 1;
-    const int pane_top = TAB_ROW_HEIGHT * rows + 10;
-    if (g_tab_control) MoveWindow(g_tab_control, 3, 0, client.right - 8, client.bottom - 4, TRUE);
-    if (g_graph_pane) {
-        MoveWindow(g_graph_pane, 3, pane_top, client.right - 8, client.bottom - pane_top - 4, TRUE);
-        InvalidateRect(g_graph_pane, nullptr, TRUE);
-    }
-}
+void lay_out() { lay_out_plotter_windows(g_windows); }
 
 void select_tab(int tab) {
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
@@ -149,18 +141,14 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
 
 void print_graph() {
     if (!g_graph_loaded) return;
-    PrintDialogRequest request = {};
-    request.owner = g_main_window;
-    request.copies = 1;
-    request.no_page_numbers = 1;
-    PrintDialogResult chosen = {};
-    if (!run_print_dialog(request, chosen) || !chosen.printer) {
+    int copies = 1;
+    Printer* printer = choose_plotter_printer(g_main_window, &copies);
+    if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
         return;
     }
-    print_graph_copies(chosen.printer, chosen.copies < 1 ? 1 : chosen.copies, g_margins, *g_data, current_view(),
-                       current_look(0));
-    close_printer(chosen.printer);
+    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0));
+    close_printer(printer);
 }
 
 void page_setup() {
@@ -211,23 +199,13 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         default: DestroyWindow(window); return 0;   // Exit, Alt+R and every other id end the program
         }
     case WM_NOTIFY: {
-        const NMHDR& header = *reinterpret_cast<const NMHDR*>(lparam);
-        if (header.code == SELECT_TAB_CODE) select_tab(static_cast<int>(header.idFrom));
-        else if (header.hwndFrom == g_tab_control && header.code == static_cast<UINT>(TCN_SELCHANGE))
-            select_tab(static_cast<int>(SendMessageA(g_tab_control, TCM_GETCURSEL, 0, 0)));
+        const int tab = plotter_tab_notification(g_windows, lparam);
+        if (tab >= 0) select_tab(tab);
         return 0;
     }
-    case WM_SIZE: {
-        RECT frame = {};
-        GetWindowRect(window, &frame);
-        const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-        if (wparam != SIZE_MINIMIZED && (w < 400 || h < 300)) {
-            SetWindowPos(window, nullptr, 0, 0, w < 400 ? 400 : w, h < 300 ? 300 : h, SWP_NOMOVE | SWP_NOZORDER);
-            return 0;
-        }
-        lay_out();
+    case WM_SIZE:
+        if (!snap_to_minimum_size(window, wparam, 400, 300)) lay_out();
         return 0;
-    }
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcA(window, message, wparam, lparam);
     }
@@ -238,38 +216,9 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
     g_instance = instance;
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
-    WNDCLASSA window_class = {};
-    window_class.lpfnWndProc = main_window_proc;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconA(instance, "kqplan2");
-    window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    window_class.lpszMenuName = "PlotMenu";
-    window_class.lpszClassName = "MyWin";
-    if (!RegisterClassA(&window_class)) return 0;
-    WNDCLASSA pane_class = {};
-    pane_class.lpfnWndProc = pane_proc;
-    pane_class.hInstance = instance;
-    pane_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    pane_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    pane_class.lpszClassName = "GraphwellPane";
-    RegisterClassA(&pane_class);
-    g_main_window = CreateWindowA("MyWin", "Graphwell", WS_OVERLAPPEDWINDOW, 100, 100, 500, 380, nullptr, nullptr,
-                                  instance, nullptr);
-    if (!g_main_window) return 0;
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
-    HACCEL keys = LoadAcceleratorsA(instance, "RetireMenu");
-
-    RECT client = {};
-    GetClientRect(g_main_window, &client);
-    g_tab_control = CreateWindowA(WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_MULTILINE, 3, 0,
-                                  client.right - 8, client.bottom - 4, g_main_window, nullptr, instance, nullptr);
-    SendMessageA(g_tab_control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-    SendMessageA(g_tab_control, TCM_SETITEMSIZE, 0, MAKELPARAM(0, TAB_ROW_HEIGHT));
-    g_graph_pane = CreateWindowA("GraphwellPane", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, g_main_window, nullptr,
-                                 instance, nullptr);
-    SetWindowPos(g_graph_pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", false, 100, 100, g_windows))
+        return 0;
+    create_plotter_children(instance, "GraphwellPane", g_windows);
     ShowWindow(g_main_window, show_command);
     UpdateWindow(g_main_window);
     // The file is read with the window shown, so that a refused file's box has the pane as its owner.
@@ -283,13 +232,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         read_graph();
     }
     rebuild_tabs();
-    NMHDR first = {g_main_window, 0, SELECT_TAB_CODE};
-    SendMessageA(g_main_window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&first));
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (keys && TranslateAcceleratorA(g_main_window, keys, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return 0;
+    select_plotter_first_tab(g_windows);
+    return run_plotter_loop(g_windows);
 }

@@ -157,3 +157,36 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
         draw_text(s, x0 + width - w - c, ly, TextAlign::left_top, text);
     }
 }
+
+void draw_return_statistics(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
+                                                     rgb(125, 125, 125), 0, 1);
+    const int files = d.file_count;
+    int label_width = 0;
+    for (int f = 0; f < files; ++f) {
+        char label[48];
+        std::snprintf(label, sizeof label, "%2d-%s", f + 1, d.labels[f]);
+        const int w = text_extent(s, label).width;
+        if (w > label_width) label_width = w;
+    }
+    const DrawSize cell = text_extent(s, "000.00");
+    const int column = (frame.area.right - frame.area.left) / (files + 2);
+    const int left = frame.area.left + 2 * cell.width + label_width;
+    const int top = frame.area.top + frame.line;
+    for (int k = 0; k < files; ++k) {
+        char head[8];
+        std::snprintf(head, sizeof head, "%2d", k + 1);
+        draw_text(s, left + k * column, top, TextAlign::left_top, head);
+    }
+    for (int j = 0; j < files; ++j) {
+        const int y = top + (j + 2) * cell.height;
+        char label[48];
+        std::snprintf(label, sizeof label, "%2d-%s", j + 1, d.labels[j]);
+        draw_text(s, frame.area.left + frame.char_width, y, TextAlign::left_top, label);
+        for (int k = 0; k < files; ++k) {
+            char text[16];
+            correlation_cell(d, j, k, text, sizeof text);
+            draw_text(s, left + k * column, y, TextAlign::left_top, text);
+        }
+    }
+}

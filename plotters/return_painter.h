@@ -21,3 +21,7 @@ void goal_label(float goal, char* text, std::size_t size);
 void return_axis_label(float value, int other_data, char* text, std::size_t size);
 
 void draw_return_graph(DrawSurface* surface, DrawRect area, const ReturnData& data, const ReturnLook& look);
+
+// The correlation table of the statistics tab: a column head per file, a row "%2d-%s" per file with its
+// correlations ("%-.2f", "n/a" where a deviation is 0).
+void draw_return_statistics(DrawSurface* surface, DrawRect area, const ReturnData& data, const ReturnLook& look);

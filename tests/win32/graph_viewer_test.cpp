@@ -51,28 +51,40 @@ std::vector<std::string> tab_captions(HANDLE process, HWND tabs) {
     return captions;
 }
 
+// Starts the program and waits for its "Graphwell" window; *tabs is its tab strip (null without a window).
+HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& arguments, HWND* tabs) {
+    *tabs = nullptr;
+    if (!run.start(program, arguments)) return nullptr;
+    HWND window = run.wait_for_window(15000);
+    if (!window || window_text(window) != "Graphwell") return nullptr;
+    Sleep(500);
+    *tabs = FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
+    return window;
+}
+
+// Saves the window's client area under build/screenshots; returns the number of colours in it.
+std::size_t save_picture(HWND window, const char* name) {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+    EXPECT_TRUE(write_bitmap_file(screenshot_path(name), pixels, w, h)) << name;
+    return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+}
+
 }  // namespace
 
 TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     const std::string fixture = write_fixture();
     ASSERT_FALSE(fixture.empty());
     ProgramRun run;
-    ASSERT_TRUE(run.start("kqplot3", "\"" + fixture + "\" Dollars year-1 1950"));
-    HWND window = run.wait_for_window(15000);
-    ASSERT_NE(window, nullptr) << "no main window";
-    EXPECT_EQ(window_text(window), "Graphwell");
-    Sleep(500);
-    HWND tabs = FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
-    ASSERT_NE(tabs, nullptr);
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars year-1 1950", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
     const std::vector<std::string> expected = {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing",
                                                "Families", "Asset Allocations", "  Accounts 1-2"};
     EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
 
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
-    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
-    EXPECT_TRUE(write_bitmap_file(screenshot_path("kqplot3.bmp"), pixels, w, h));
-    EXPECT_GT(std::set<std::uint32_t>(pixels.begin(), pixels.end()).size(), 4u) << "the graph looks blank";
+    EXPECT_GT(save_picture(window, "kqplot3.bmp"), 4u) << "the graph looks blank";
 
     SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     Sleep(300);
@@ -101,5 +113,65 @@ TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
     HWND window = run.wait_for_window(15000);
     ASSERT_NE(window, nullptr);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);   // Exit
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+namespace {
+
+void write_text(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// Waits for a top-level window of the process with this title.
+HWND wait_for_process_window(const ProgramRun& run, const char* title) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
+        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Three invented return files with DOSTATS: the two tabs, the graph's picture, the Data Files dialog listing the
+// three entries with the other boxes disabled, and Exit.
+TEST(Win32ReturnPlotter, ShowsTheFilesTheirTabsAndTheDataFilesDialog) {
+    PrivateDataFolder data;
+    write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
+    write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
+    write_text(data.file("C"), "3\n1990 .05\n1991 .10\n1992 -.02\n");
+    write_text(data.file("hfiles.tmp"), "3\nA\nB\nC\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqrplot", "DOSTATS", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    const std::vector<std::string> expected = {"Return Data Graphs", "Return Data Statistics"};
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
+    EXPECT_GT(save_picture(window, "kqrplot.bmp"), 4u) << "the graph looks blank";
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(88, 0), 0);
+    HWND files = wait_for_process_window(run, "Return Analysis Files");
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(window_text(GetDlgItem(files, 2)), "B");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(files, 3)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(files, 4)));
+    EXPECT_EQ(SendMessageA(GetDlgItem(files, 1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    PostMessageA(files, WM_CLOSE, 0, 0);
+    Sleep(300);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+TEST(Win32ReturnPlotter, AMissingListShowsItsBoxAndEnds) {
+    PrivateDataFolder data;
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqrplot", ""));
+    HWND box = wait_for_process_window(run, "FILE OPEN ERROR");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(child_texts(box).find("hfiles.tmp for reading."), std::string::npos) << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }

@@ -18,7 +18,6 @@ struct WindowProgram {
 TEST(SmallPrograms, EachWindowProgramShowsItsWindowAndEndsWhenClosed) {
     const WindowProgram programs[] = {
         {"kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars", "Graphwell"},
-        {"kqrplot", "", "Graphwell"},
         {"kqrule12", "Dollars", "Pellacor"},
     };
     for (const WindowProgram& p : programs) {
