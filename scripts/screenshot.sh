@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes pictures of the planner's main window under Xvfb and Wine: build/screenshots/planner.png, and
-# accounts.png and results.png on those tabs; turns the graph pane's pictures the Wine tests saved into PNGs.
+# accounts.png and results.png on those tabs; turns the pictures the Wine tests saved into PNGs.
 # Uses the display and Wine prefix of the caller (test.sh) when DISPLAY and WINEPREFIX are set, else its own.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -64,8 +64,9 @@ take planner 0 || status=1
 take accounts 1 || status=1
 take results 3 || status=1
 
-# The graph pane's pictures that the Wine tests saved: one PNG each, none of them blank.
-for bmp in "$out"/graph-tab*.bmp; do
+# The pictures the Wine tests saved (the graph pane's tabs, the schedule windows, the two plotters): one PNG
+# each, none of them blank.
+for bmp in "$out"/graph-tab*.bmp "$out"/*-schedule.bmp "$out"/kqplot3.bmp "$out"/kqrplot.bmp; do
     [ -f "$bmp" ] || continue
     png="${bmp%.bmp}.png"
     "$im_convert" "$bmp" "$png" || { status=1; continue; }

@@ -471,3 +471,29 @@ TEST(HeadlessDrivers, LoanCalculatorsListRowsEventsAndStarts) {
               std::string::npos)
         << loan.output;
 }
+
+// graph_view on invented files: the viewer's settings, the reader's result and the tabs; the return-data table.
+TEST(HeadlessDrivers, GraphViewShowsTheViewersAndThePlottersReading) {
+    std::string data = make_folder();
+    {
+        std::ofstream graph(data + "plotinf01.tmp");
+        graph << "1 Families\nNONENONE\nFile: t\nDate: d\nTime: t\n1.000000\n1\nChecking\n100.5\n40";
+        for (int k = 1; k < 20; ++k) graph << " " << k;
+        graph << "\nDone\n";
+        std::ofstream("" + data + "A") << "2\n1990 .01\n1991 .03\n";
+        std::ofstream("" + data + "B") << "2\n1990 .03\n1991 .01\n";
+        std::ofstream(data + "hfiles.tmp") << "2\nA\nB\n";
+    }
+    ToolRun view = run_tool(data, "graph_view", {"\"" + data + "plotinf01.tmp\" Rupee Rand year-1 1950"});
+    ASSERT_EQ(view.status, 0) << view.output;
+    EXPECT_TRUE(has_lines_in_order(view.output, {"currency: Rand 'R' rand=1 arial=0", "years: mode=1 ahead=1 birth=1950",
+                                                 "title: Families", "years: 1",
+                                                 "tab 4: \"Families\" kind=10 accounts=0-0 series=0",
+                                                 "tab 5: \"  Account 1\" kind=5 accounts=0-1 series=1"}))
+        << view.output;
+    ToolRun returns = run_tool(data, "graph_view", {"--returns", data, "DOSTATS"});
+    ASSERT_EQ(returns.status, 0) << returns.output;
+    EXPECT_TRUE(has_lines_in_order(returns.output, {"files: 2", "file 1: mean 2.000000 deviation 1.000000",
+                                                    " 1-A 1.00 -1.00", " 2-B -1.00 1.00"}))
+        << returns.output;
+}
