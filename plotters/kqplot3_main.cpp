@@ -1,9 +1,237 @@
-// kqplot3, the graph viewer: its main window.
-#include "platform/program_window.h"
+// kqplot3, the graph viewer: the main window "Graphwell" with its tab strip over the graph pane, the File menu
+// (Open, Print Graph, Exit, About) and its keys, reading the graph file named by the command line.
+#include "plotters/graph_command_line.h"
+#include "plotters/graph_file.h"
+#include "plotters/graph_painter.h"
+#include "plotters/graph_print.h"
+#include "plotters/graph_tabs.h"
+#include "plotters/plotter_window.h"
+#include "planner/shell/currency.h"
+#include "planner/shell/folder_path.h"
+#include "platform/file_dialog.h"
+#include "platform/printing.h"
+#include "platform/registry.h"
+#include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
-    const ProgramWindow window = {"MyWin", "Graphwell", 100, 100, 500, 380, WS_OVERLAPPEDWINDOW};
-    return run_program_window(instance, window, show_command);
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int CMD_PAGE_SETUP = 21;
+constexpr int CMD_PRINT_GRAPH = 22;
+constexpr int CMD_ABOUT = 108;
+constexpr int CMD_OPEN = 109;
+constexpr int CMD_THINNER_LINES = 901;
+constexpr int CMD_THICKER_LINES = 902;
+constexpr int CMD_GRADIENT = 903;
+constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
+
+HINSTANCE g_instance;
+PlotterWindows g_windows;
+HWND& g_main_window = g_windows.main;
+HWND& g_tab_control = g_windows.tabs;
+HWND& g_graph_pane = g_windows.pane;
+GraphCommandLine g_line;
+std::unique_ptr<GraphData> g_data = std::make_unique<GraphData>();
+GraphTabs g_tabs;
+uint32_t g_graph_colours[GRAPH_COLOURS];
+char g_data_folder[GRAPH_PATH_SIZE];
+int g_graph_loaded = 0;
+int g_selected_tab = 0;
+int g_line_width_level = 0;
+int g_gradient_fill = 0;
+int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
+
+GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
+
+GraphLook current_look(int screen) {
+    return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
+                     screen};
+}
+
+void show_problem(const GraphFileProblem& problem) {
+    MessageBoxA(g_graph_pane, problem.text, problem.caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+}
+
+// colors.dat is where the planner writes it: the folder of the value "Base" (only read, never made), else the
+// folder the graph file lies in (the planner's data folder for its plot file).
+void find_data_folder() {
+    g_data_folder[0] = '\0';
+    char base[GRAPH_PATH_SIZE];
+    if (platform_registry_read_string(BASE_KEY, "Base", base, sizeof base) && base[0]) {
+        std::snprintf(g_data_folder, sizeof g_data_folder, "%s", base);
+        ensure_trailing_separator(g_data_folder, sizeof g_data_folder);
+        return;
+    }
+    std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_line.path);
+    char* name = const_cast<char*>(file_name_of(g_data_folder));
+    *name = '\0';
+}
+
+void set_viewer_currency() {
+    switch (static_cast<unsigned char>(g_line.currency_symbol)) {
+    case 0xA3: set_currency_symbol_pound(); break;
+    case 0x80: set_currency_symbol_euro(); break;
+    case 0xA5: set_currency_symbol_yen(); break;
+    case 'R': g_line.rand_mode ? set_currency_symbol_rand() : set_currency_symbol_rupee(); break;
+    default: set_currency_symbol_dollar(); break;
+    }
+    g_currency_is_rands = g_line.rand_mode;
+}
+
+// Reads the graph file into the tables (a refused file leaves the graph shown); 1 when it was taken.
+int read_graph() {
+    read_colors_dat(g_data_folder, g_graph_colours);
+    GraphFileProblem problem;
+    if (!read_graph_file(g_line.path, *g_data, problem)) {
+        show_problem(problem);
+        return 0;
+    }
+    g_graph_loaded = 1;
+    return 1;
+}
+
+void rebuild_tabs() {
+    if (!g_tab_control) return;
+    SendMessageA(g_tab_control, TCM_DELETEALLITEMS, 0, 0);
+    build_graph_tabs(*g_data, g_line.general, g_tabs);
+    for (int t = 0; t < g_tabs.count; ++t) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = g_tabs.captions[t];
+        SendMessageA(g_tab_control, TCM_INSERTITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(&item));
+    }
+    if (g_selected_tab >= g_tabs.count) g_selected_tab = 0;
+}
+
+void lay_out() { lay_out_plotter_windows(g_windows); }
+
+void select_tab(int tab) {
+    if (tab < 0 || tab >= g_tabs.count) tab = 0;
+    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
+    g_selected_tab = tab;
+    SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(tab), MAKELPARAM(1, 0));
+    lay_out();
+}
+
+LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(pane, &paint);
+        if (g_graph_loaded) {
+            RECT client = {};
+            GetClientRect(pane, &client);
+            if (DrawSurface* surface = make_gdi_surface(dc)) {
+                draw_graph(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
+                           current_look(1));
+                free_draw_surface(surface);
+            }
+        }
+        EndPaint(pane, &paint);
+        return 0;
+    }
+    return DefWindowProcA(pane, message, wparam, lparam);
+}
+
+void print_graph() {
+    if (!g_graph_loaded) return;
+    int copies = 1;
+    Printer* printer = choose_plotter_printer(g_main_window, &copies);
+    if (!printer) {
+        InvalidateRect(g_graph_pane, nullptr, TRUE);
+        return;
+    }
+    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0));
+    close_printer(printer);
+}
+
+void page_setup() {
+    PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
+    PageSetupResult result = {};
+    if (run_page_setup(request, result))
+        for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
+}
+
+void open_graph_file() {
+    static const char* const FILTER[] = {"Graph Files (*.KQP)", "*.kqp", nullptr};
+    char path[264] = "";
+    FileDialogRequest request = {0, "Open a Graph File", FILTER, "kqp", path, sizeof path, nullptr, 0, 1, nullptr};
+    if (platform_choose_file(g_graph_pane, request)) {
+        std::snprintf(g_line.path, sizeof g_line.path, "%s", path);
+        char title[GRAPH_PATH_SIZE + 16];
+        std::snprintf(title, sizeof title, "Graphwell - %s", path);
+        SetWindowTextA(g_main_window, title);
+        read_graph();
+    }
+    const int tab = g_selected_tab;
+    rebuild_tabs();
+    select_tab(tab);
+}
+
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_COMMAND:
+        switch (LOWORD(wparam)) {
+        case CMD_PAGE_SETUP: page_setup(); return 0;
+        case CMD_PRINT_GRAPH: print_graph(); return 0;
+        case CMD_ABOUT:
+            MessageBoxA(window, "Graphwell, the Nestward graph viewer.", "About Graphwell", MB_OK | MB_ICONINFORMATION);
+            return 0;
+        case CMD_OPEN: open_graph_file(); return 0;
+        case CMD_THINNER_LINES:
+            if (g_line_width_level > 0) --g_line_width_level;
+            InvalidateRect(g_graph_pane, nullptr, TRUE);
+            return 0;
+        case CMD_THICKER_LINES:
+            if (g_line_width_level < 5) ++g_line_width_level;
+            InvalidateRect(g_graph_pane, nullptr, TRUE);
+            return 0;
+        case CMD_GRADIENT:
+            g_gradient_fill = !g_gradient_fill;
+            InvalidateRect(g_graph_pane, nullptr, TRUE);
+            return 0;
+        default: DestroyWindow(window); return 0;   // Exit, Alt+R and every other id end the program
+        }
+    case WM_NOTIFY: {
+        const int tab = plotter_tab_notification(g_windows, lparam);
+        if (tab >= 0) select_tab(tab);
+        return 0;
+    }
+    case WM_SIZE:
+        if (!snap_to_minimum_size(window, wparam, 400, 300)) lay_out();
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcA(window, message, wparam, lparam);
+    }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
+    g_instance = instance;
+    std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
+    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", false, 100, 100, g_windows))
+        return 0;
+    create_plotter_children(instance, "GraphwellPane", g_windows);
+    ShowWindow(g_main_window, show_command);
+    UpdateWindow(g_main_window);
+    // The file is read with the window shown, so that a refused file's box has the pane as its owner.
+    const int parsed = parse_graph_command_line(command_line, g_line);
+    find_data_folder();
+    if (!parsed) {
+        MessageBoxA(g_graph_pane, "The graph file's path is longer than 300 characters.", "FILE OPEN ERROR",
+                    MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    } else {
+        set_viewer_currency();
+        read_graph();
+    }
+    rebuild_tabs();
+    select_plotter_first_tab(g_windows);
+    return run_plotter_loop(g_windows);
 }

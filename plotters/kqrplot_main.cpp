@@ -1,9 +1,225 @@
-// kqrplot, the return-data plotter: its main window.
-#include "platform/program_window.h"
+// kqrplot, the return-data plotter: the main window "Graphwell" over one pane that draws the listed return-data
+// files (or, with OTHERDATA, end-age net worth against the goal), and with DOSTATS a second tab holding their
+// correlation table; the File and Edit menus, the Data Files dialog and printing.
+#include "plotters/graph_file.h"
+#include "plotters/graph_print.h"
+#include "plotters/return_data.h"
+#include "plotters/plotter_window.h"
+#include "plotters/return_painter.h"
+#include "planner/shell/folder_path.h"
+#include "platform/printing.h"
+#include "platform/registry.h"
+#include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
-    const ProgramWindow window = {"MyWin", "Graphwell", -1, -1, 500, 380, WS_OVERLAPPEDWINDOW};
-    return run_program_window(instance, window, show_command);
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int CMD_PRINT_GRAPH = 22;
+constexpr int CMD_DATA_FILES = 88;
+constexpr int CMD_SCALE = 89;
+constexpr int CMD_ABOUT = 108;
+constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
+
+HINSTANCE g_instance;
+PlotterWindows g_windows;
+HWND& g_main_window = g_windows.main;
+HWND& g_tab_control = g_windows.tabs;
+HWND& g_graph_pane = g_windows.pane;
+std::unique_ptr<ReturnData> g_data = std::make_unique<ReturnData>();
+uint32_t g_graph_colours[GRAPH_COLOURS];
+char g_data_folder[264];
+int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0, g_line_mode = 0;
+int g_selected_tab = 0;
+int g_margins[4] = {0, 0, 0, 0};
+
+void show_message(const char* text, const char* caption) {
+    MessageBoxA(g_graph_pane, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+}
+
+ReturnLook current_look(int screen) {
+    return ReturnLook{g_graph_colours, g_other_data_mode, g_line_mode, g_nice_scale, screen};
+}
+
+// The folder of the value "Base" (only read, never made), else the program's own folder.
+void find_data_folder() {
+    char base[sizeof g_data_folder];
+    if (platform_registry_read_string(BASE_KEY, "Base", base, sizeof base) && base[0]) {
+        std::snprintf(g_data_folder, sizeof g_data_folder, "%s", base);
+    } else {
+        GetModuleFileNameA(nullptr, g_data_folder, sizeof g_data_folder);
+        *const_cast<char*>(file_name_of(g_data_folder)) = '\0';
+    }
+    ensure_trailing_separator(g_data_folder, sizeof g_data_folder);
+}
+
+void rebuild_tabs() {
+    SendMessageA(g_tab_control, TCM_DELETEALLITEMS, 0, 0);
+    if (!g_statistics_mode) return;
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    char graphs[RETURN_LINE_SIZE];
+    std::snprintf(graphs, sizeof graphs, "%s", g_other_data_mode ? g_data->header_lines[0] : "Return Data Graphs");
+    item.pszText = graphs;
+    SendMessageA(g_tab_control, TCM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    if (g_other_data_mode) return;
+    char statistics[] = "Return Data Statistics";
+    item.pszText = statistics;
+    SendMessageA(g_tab_control, TCM_INSERTITEMA, 1, reinterpret_cast<LPARAM>(&item));
+}
+
+void lay_out() { lay_out_plotter_windows(g_windows); }
+
+void select_tab(int tab) {
+    g_selected_tab = tab == 1 && g_statistics_mode && !g_other_data_mode ? 1 : 0;
+    SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(g_selected_tab), 0);
+    lay_out();
+}
+
+void select_first_tab() {
+    select_plotter_first_tab(g_windows);
+}
+
+LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(pane, &paint);
+        RECT client = {};
+        GetClientRect(pane, &client);
+        if (DrawSurface* surface = make_gdi_surface(dc)) {
+            const DrawRect area{0, 0, client.right, client.bottom};
+            if (g_selected_tab == 1) draw_return_statistics(surface, area, *g_data, current_look(1));
+            else if (g_data->data_loaded) draw_return_graph(surface, area, *g_data, current_look(1));
+            free_draw_surface(surface);
+        }
+        EndPaint(pane, &paint);
+        return 0;
+    }
+    case WM_RBUTTONDBLCLK:
+        if (!g_other_data_mode) {
+            g_line_mode = !g_line_mode;
+            InvalidateRect(pane, nullptr, TRUE);
+        }
+        return 0;
+    default: return DefWindowProcA(pane, message, wparam, lparam);
+    }
+}
+
+// The Data Files dialog: one box per listed file; closing it reads the chosen files again.
+INT_PTR CALLBACK fdialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        for (int i = 0; i < RETURN_FILES_MOST; ++i) {
+            HWND box = GetDlgItem(dialog, i + 1);
+            CheckDlgButton(dialog, i + 1, g_data->selected[i] == 1 ? BST_CHECKED : BST_UNCHECKED);
+            if (i < g_data->listed_count) SetWindowTextA(box, g_data->listed_entries[i]);
+            EnableWindow(box, i < g_data->listed_count);
+        }
+        return TRUE;
+    case WM_COMMAND: {
+        const int id = LOWORD(wparam);
+        if (id >= 1 && id <= RETURN_FILES_MOST && HIWORD(wparam) == BN_CLICKED)
+            g_data->selected[id - 1] = IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0;
+        if (id == IDCANCEL) PostMessageA(dialog, WM_CLOSE, 0, 0);
+        return TRUE;
+    }
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        reload_selected_files(g_data_folder, g_other_data_mode, *g_data, show_message);
+        if (g_statistics_mode && !g_other_data_mode) compute_return_statistics(*g_data);
+        select_first_tab();
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+void draw_printed(DrawSurface* surface, DrawRect area, const void*) {
+    draw_return_graph(surface, area, *g_data, current_look(0));
+}
+
+void print_graph() {
+    if (!g_data->data_loaded) return;
+    int copies = 1;
+    Printer* printer = choose_plotter_printer(g_main_window, &copies);
+    if (!printer) {
+        InvalidateRect(g_main_window, nullptr, TRUE);
+        return;
+    }
+    PageSetupRequest setup = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
+    PageSetupResult margins = {};
+    if (run_page_setup(setup, margins)) {
+        for (int i = 0; i < 4; ++i) g_margins[i] = margins.margins[i];
+        print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
+    }
+    close_printer(printer);
+}
+
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_COMMAND:
+        switch (LOWORD(wparam)) {
+        case CMD_PRINT_GRAPH: print_graph(); return 0;
+        case CMD_DATA_FILES: DialogBoxParamA(g_instance, "fdialog", window, fdialog_proc, 0); return 0;
+        case CMD_SCALE:
+            g_nice_scale = !g_nice_scale;
+            CheckMenuItem(GetMenu(window), CMD_SCALE, MF_BYCOMMAND | (g_nice_scale ? MF_CHECKED : MF_UNCHECKED));
+            select_first_tab();
+            return 0;
+        case CMD_ABOUT:
+            MessageBoxA(window, "Graphwell, the Nestward return-data plotter.", "About Graphwell",
+                        MB_OK | MB_ICONINFORMATION);
+            return 0;
+        case 513:
+        case 516: return 1;
+        default: DestroyWindow(window); return 0;   // Exit and every other id end the program
+        }
+    case WM_NOTIFY: {
+        const int tab = plotter_tab_notification(g_windows, lparam);
+        if (tab >= 0) select_tab(tab);
+        return 0;
+    }
+    case WM_SIZE:
+        if (!snap_to_minimum_size(window, wparam, 500, 300)) lay_out();
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcA(window, message, wparam, lparam);
+    }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
+    g_instance = instance;
+    std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
+    const char* words = command_line ? command_line : "";
+    g_other_data_mode = std::strstr(words, "OTHERDATA") != nullptr;
+    g_statistics_mode = std::strstr(words, "DOSTATS") != nullptr;
+    g_nice_scale = g_other_data_mode;
+    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "ReturnPane", true, -1, -1, g_windows))
+        return 0;
+    if (g_other_data_mode) SetWindowPos(g_main_window, nullptr, 0, 0, 550, 450, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    find_data_folder();
+    read_colors_dat(g_data_folder, g_graph_colours);
+    if (!read_return_list(g_data_folder, g_other_data_mode ? "mfiles.tmp" : "hfiles.tmp", g_other_data_mode, *g_data,
+                          show_message)) {
+        DestroyWindow(g_main_window);
+        return 0;
+    }
+    create_plotter_children(instance, "ReturnPane", g_windows);
+    if (g_other_data_mode) DeleteMenu(GetMenu(g_main_window), CMD_DATA_FILES, MF_BYCOMMAND);
+    else if (g_statistics_mode) compute_return_statistics(*g_data);
+    rebuild_tabs();
+    // The Scale mark shows the flag.
+    CheckMenuItem(GetMenu(g_main_window), CMD_SCALE, MF_BYCOMMAND | (g_nice_scale ? MF_CHECKED : MF_UNCHECKED));
+    select_first_tab();
+    ShowWindow(g_main_window, show_command);
+    UpdateWindow(g_main_window);
+    return run_plotter_loop(g_windows);
 }

@@ -64,7 +64,8 @@ take planner 0 || status=1
 take accounts 1 || status=1
 take results 3 || status=1
 
-# The pictures the Wine tests saved (graph pane, start pane, calculator dialogs): one PNG each, none blank.
+# The pictures the Wine tests saved (graph pane, start pane, calculator dialogs, schedule windows, the two
+# plotters): one PNG each, none blank.
 for bmp in "$out"/*.bmp; do
     [ -f "$bmp" ] || continue
     png="${bmp%.bmp}.png"

@@ -1,6 +1,8 @@
-// Replays the seed corpora of the engine, settings-file, life-table and page-file fuzz targets with the targets' own checks.
+// Replays the seed corpora of the engine, settings-file, life-table, page-file, account-file and graph-file fuzz
+// targets with the targets' own checks.
 #include "tests/fuzz/account_files_fuzz_run.h"
 #include "tests/fuzz/engine_fuzz_run.h"
+#include "tests/fuzz/graph_files_fuzz_run.h"
 #include "tests/fuzz/life_tables_fuzz_run.h"
 #include "tests/fuzz/page_files_fuzz_run.h"
 #include "tests/fuzz/settings_files_fuzz_run.h"
@@ -85,6 +87,17 @@ TEST_F(FuzzCorpora, AccountFileSeedsGiveSoundLines) {
         std::vector<unsigned char> bytes = file_bytes(seed.string());
         std::string fault;
         EXPECT_TRUE(read_fuzzed_account_files(bytes.data(), bytes.size(), &fault)) << fault;
+    }
+}
+
+TEST_F(FuzzCorpora, GraphFileSeedsReadAndDrawWithinTheirBounds) {
+    std::vector<std::filesystem::path> seeds = seeds_of("graph_files");
+    ASSERT_GE(seeds.size(), 5u);
+    for (const std::filesystem::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        std::vector<unsigned char> bytes = file_bytes(seed.string());
+        std::string fault;
+        EXPECT_TRUE(read_fuzzed_graph_files(bytes.data(), bytes.size(), folder, &fault)) << fault;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
+#include "tests/loan_test_support.h"
 #include "tests/run_test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,7 @@ namespace {
 // 200,000 bought at 40 with nothing down, 8 % over 30 years, 3 % appreciation.
 int add_mortgage() {
     int slot = add_test_event(EVENT_MORTGAGE, 40, 0, 200000, "Home");
-    EventRecord& e = g_events[slot];
-    e.end_age = 0.0f;
-    e.rate_or_age = 0.0f;
-    e.down_payment = 0.0f;
-    e.interest_rate = 8.0f;
-    e.term_years = 30;
-    e.appreciation_rate = 3.0f;
-    e.equity_account = -1;
+    make_usual_mortgage(g_events[slot]);
     return slot;
 }
 

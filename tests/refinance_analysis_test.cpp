@@ -9,6 +9,8 @@
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
+#include "tests/loan_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,20 +21,7 @@
 
 namespace {
 
-// 100,000 at 8 % over 30 years from 40, refinanced at 45 at 6 % over 30 years, nothing else.
-RefinanceEntries usual_entries() {
-    RefinanceEntries e{};
-    e.start_age = 40;
-    e.amount = 100000.0f;
-    e.rate = 8.0f;
-    e.years = 30.0f;
-    e.refinance_age = 45;
-    e.new_rate = 6.0f;
-    e.new_years = 30.0f;
-    e.tax_rate = 15.0f;
-    e.savings_rate = 5.0f;
-    return e;
-}
+RefinanceEntries usual_entries() { return usual_refinance_entries(); }
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;

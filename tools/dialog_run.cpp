@@ -6,6 +6,10 @@
 #include "planner/calculators/trade_settings.h"
 #include "planner/editors/editor_dialogs.h"
 #include "planner/calculators/loan_calculator_dialogs.h"
+#include "planner/calculators/refinance_edit.h"
+#include "planner/shell/currency.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/mortgage_handover.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/list_dialogs.h"
@@ -45,12 +49,13 @@ namespace {
 const char* const USAGE =
     "usage: dialog_run [--date YYYY-MM-DD] [--answers yes,no,...] [--event NAME|--new] [--command ID]\n"
     "                  (--event NAME with accel: the calculator filled from that mortgage)\n"
-    "                  [--mortgage NAME] (the mortgage a new line of credit or HELOC belongs to)\n"
+    "                  [--mortgage NAME] (the mortgage a new line of credit, HELOC or equity loan belongs to)\n"
     "                  [--save OUT.qar] [--tax P] [--inflation P] [--caller taxinf|accountinfo|account_rate]\n"
+    "                  [--currency WORD] [--show-years]\n"
     "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
-    "       !ID presses a button, @N moves the up-down control to N; after a press that opens another dialog\n"
-    "       the steps go to it until it closes\n"
+    "       !ID presses a button, @N moves the up-down control to N, ^ID: the field loses the focus, reopen\n"
+    "       opens the dialog again; after a press that opens another dialog the steps go to it until it closes\n"
     "prints the controls (ID=text) on opening and after each press (\"after !ID\"), then open or closed\n";
 
 // The portable steps of every dialog built so far, subsystem by subsystem.
@@ -82,7 +87,18 @@ struct Drive {
     int depth = 0;                    // dialogs open now
     bool opened = false;
     std::string error;                // a step that could not be carried out
+    int end = DIALOG_STAYS_OPEN;      // what the driven dialog ended with
 } g_drive;
+
+// The currency code of a currency word ("Dollars" ... "Pesos"), or -1.
+int currency_code_named(const char* word) {
+    for (int code = 0; code <= CURRENCY_PESOS; ++code) {
+        set_currency(code);
+        if (std::strcmp(g_currency_name, word) == 0) return code;
+    }
+    set_currency(0);
+    return -1;
+}
 
 int fail(const std::string& message) { return tool_failure("dialog_run", message); }
 
@@ -112,7 +128,13 @@ int apply_step(const DialogSteps& steps, const std::string& step) {
         trade_up_down_moved(DIALOG, static_cast<int>(position));
         return DIALOG_STAYS_OPEN;
     }
-    char kind = text[0] == '!' || text[0] == '+' || text[0] == '-' ? text[0] : 0;
+    if (step == "reopen") {
+        // Closed and opened again: the controls start empty and the dialog fills them from what it kept.
+        clear_control_texts();
+        if (steps.init) steps.init(DIALOG);
+        return DIALOG_STAYS_OPEN;
+    }
+    char kind = text[0] == '!' || text[0] == '+' || text[0] == '-' || text[0] == '^' ? text[0] : 0;
     if (!read_control_id(kind ? text + 1 : text, &id, &rest)) {
         g_drive.error = "a step wants a control id: " + step;
         return DIALOG_STAYS_OPEN;
@@ -122,6 +144,7 @@ int apply_step(const DialogSteps& steps, const std::string& step) {
         return DIALOG_STAYS_OPEN;
     }
     if (kind == '!') return steps.command(DIALOG, id, CONTROL_CLICKED);
+    if (kind == '^') return steps.command(DIALOG, id, CONTROL_LOST_FOCUS);
     if (kind == '+' || kind == '-') {
         int want = kind == '+' ? 1 : 0;
         if (platform_is_button_checked(DIALOG, id) == want) return DIALOG_STAYS_OPEN;
@@ -163,14 +186,27 @@ void print_controls() {
     for (const auto& [id, text] : lines) std::printf("%d=%s\n", id, text.c_str());
 }
 
-void print_field(const char* name, const char* value) { std::printf("%s=%s\n", name, value); }
+void print_field(const char* name, const char* value) {
+    std::printf(std::strncmp(name, "row ", 4) == 0 ? "%s: %s\n" : "%s=%s\n", name, value);
+}
+
+// The events after a dialog that ends with OK or makes an event.
+void print_events() {
+    for (int slot = 1; slot < g_event_count && slot < EVENT_SLOT_COUNT; ++slot) {
+        const EventRecord& e = g_events[slot];
+        std::printf("event %d name=%.*s start=%.2f end=%.2f sell=%.2f amount=%.2f down=%.2f payment=%.2f "
+                    "rate=%.3f years=%d\n",
+                    slot, static_cast<int>(sizeof e.name), e.name, e.start_age, e.end_age, e.rate_or_age, e.amount,
+                    e.down_payment, e.monthly_payment, e.interest_rate, e.term_years);
+    }
+}
 
 // How every registered dialog opens under the driver: the one named on the command line runs its steps; any
 // other is reported and cancelled.
 // The dialogs that, opened by a step of the driven one (the effective rate over the taxes calculator and the
-// account dialogs, Account Rate over the fundamentals editor, the account's sub-dialogs), run the next steps
-// until they close; any other is reported and cancelled.
-const char* const NESTED_DIALOGS[] = {"effective", "account", "roptions", "div"};
+// account dialogs, Account Rate over the fundamentals editor, the account's sub-dialogs, the schedule window
+// over the refinance analysis), run the next steps until they close; any other is reported and cancelled.
+const char* const NESTED_DIALOGS[] = {"effective", "account", "roptions", "div", "raschedule"};
 
 bool drives_nested(const char* name) {
     for (const char* nested : NESTED_DIALOGS)
@@ -209,6 +245,7 @@ std::intptr_t drive_dialog(const char* name, void*, WindowHandle) {
         g_drive.error = "the dialog closed before step " + g_drive.steps[g_drive.next_step];
     if (!printed) print_controls();
     std::printf("%s\n", end == DIALOG_STAYS_OPEN ? "open" : "closed");
+    if (first) g_drive.end = end;
     if (steps->list_record) steps->list_record(print_field);
     --g_drive.depth;
     DIALOG = outer;
@@ -253,6 +290,8 @@ int main(int argc, char** argv) {
     const char* mortgage_name = nullptr;
     const char* tax = nullptr;
     const char* inflation = nullptr;
+    const char* currency = nullptr;
+    bool show_years = false;
     std::string caller;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
@@ -280,6 +319,10 @@ int main(int argc, char** argv) {
             caller = argv[++i];
             if (caller != "taxinf" && caller != "accountinfo" && caller != "account_rate")
                 return fail("--caller wants taxinf, accountinfo or account_rate");
+        } else if (positional.empty() && arg == "--currency" && has_value) {
+            currency = argv[++i];
+        } else if (positional.empty() && arg == "--show-years") {
+            show_years = true;
         } else if (positional.empty() && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             std::fputs(USAGE, stderr);
             return 2;
@@ -316,12 +359,19 @@ int main(int argc, char** argv) {
     if (inflation) g_scenario_settings.inflation_rate = std::strtof(inflation, &number_end);
     if (inflation && (number_end == inflation || *number_end)) return fail("--inflation wants a rate in percent");
     int caller_field = caller.empty() ? 0 : open_caller(caller);
+    if (currency) {
+        int code = currency_code_named(currency);
+        if (code < 0) return fail("--currency wants Dollars, Pounds, Euros, Yen, Rupees, Rands or Pesos");
+        set_currency(code);
+    }
+    if (show_years) g_show_years = 1;
 
     if (mortgage_name) {
         int slot = find_event_named(mortgage_name);
         if (slot < 0 || g_events[slot].kind != EVENT_MORTGAGE)
             return fail(std::string("the scenario has no mortgage named ") + mortgage_name);
         g_mortgage_slot = slot;
+        g_equity_loan_mortgage_slot = slot;
     }
     if (event_name) {
         int slot = find_event_named(event_name);
@@ -355,6 +405,7 @@ int main(int argc, char** argv) {
         g_edit_from_event_list = 0;
     }
     g_editing_existing_event = 0;
+    if (g_drive.end != DIALOG_STAYS_OPEN && g_drive.end != DIALOG_CANCEL) print_events();
     if (caller_field) {
         char text[64];
         platform_read_control_text(CALLER, caller_field, text, sizeof text);

@@ -5,6 +5,7 @@
 #include "planner/calculators/equity_loan_edit.h"
 #include "planner/calculators/mortgage_calculator.h"
 #include "planner/calculators/refinance_edit.h"
+#include "planner/calculators/schedule_window_steps.h"
 
 namespace {
 struct NamedSteps {
@@ -17,6 +18,9 @@ const NamedSteps LOAN_CALCULATOR_DIALOGS[] = {
     {"second", &SECOND_DIALOG_STEPS},
     {"depcalc", &DEPCALC_DIALOG_STEPS},
     {"start_age", &START_AGE_DIALOG_STEPS},
+    {"moschedule", &MOSCHEDULE_STEPS},
+    {"raschedule", &RASCHEDULE_STEPS},
+    {"Details", &DETAILS_STEPS},
 };
 }  // namespace
 

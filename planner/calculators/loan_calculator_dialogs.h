@@ -14,3 +14,7 @@ std::intptr_t open_second_dialog(const char* name, void* instance, WindowHandle 
 // The two dialogs nothing opens yet (in depcalc_dialog.cpp).
 std::intptr_t open_depcalc_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_start_age_dialog(const char* name, void* instance, WindowHandle owner);
+// The schedule windows (in schedule_list_window.cpp) and the refinance details dialog nothing opens.
+std::intptr_t open_moschedule_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_raschedule_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_details_dialog(const char* name, void* instance, WindowHandle owner);

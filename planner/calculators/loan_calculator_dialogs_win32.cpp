@@ -8,4 +8,7 @@ void register_loan_calculator_dialogs() {
     register_dialog("second", open_second_dialog);
     register_dialog("depcalc", open_depcalc_dialog);
     register_dialog("start_age", open_start_age_dialog);
+    register_dialog("moschedule", open_moschedule_dialog);
+    register_dialog("raschedule", open_raschedule_dialog);
+    register_dialog("Details", open_details_dialog);
 }

@@ -2,6 +2,7 @@
 #include "planner/calculators/mortgage_schedule.h"
 
 #include "planner/calculators/loan_math.h"
+#include "planner/calculators/schedule_list.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_tables.h"
 #include "planner/shell/display_state.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int COLUMN_SHARES[MORTGAGE_SCHEDULE_COLUMNS] = {33, 77, 77, 85, 85, 85, 85, 85, 85, 90};
 const char* const COLUMN_TITLES[MORTGAGE_SCHEDULE_COLUMNS] = {
     "Age", "Principal", "Interest", "Total Principal", "Total Interest", "Total Payment", "Equity",
     "Inflated Equity", "Property Value", "Property Liability"};
@@ -123,8 +123,8 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
 }
 
 void mortgage_schedule_column_widths(int32_t usable_width, int32_t widths[MORTGAGE_SCHEDULE_COLUMNS]) {
-    for (int i = 0; i < MORTGAGE_SCHEDULE_COLUMNS; ++i)
-        widths[i] = static_cast<int32_t>(static_cast<double>(COLUMN_SHARES[i]) / 625.0 * usable_width);
+    schedule_column_widths(g_mortgage_schedule_list.shares, g_mortgage_schedule_list.share_total, usable_width,
+                           widths);
 }
 
 const char* mortgage_schedule_column_title(int column) {

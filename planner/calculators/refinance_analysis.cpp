@@ -172,6 +172,14 @@ private:
 
 }  // namespace
 
+const char* refinance_schedule_column_title(int column) {
+    static const char* const TITLES[] = {"Age",        "Net Worth", "Savings",      "Equity",
+                                         "+Diff. in Mon. Pay.", "+Principal", "-Interest", "+Tax Savings",
+                                         "+Savings Interest",   "-Tax on Interest"};
+    if (column == 0) return g_show_years ? "Year" : "Age";
+    return column > 0 && column < 10 ? TITLES[column] : "";
+}
+
 int check_tax_rate_range(WindowHandle owner, float value, float minimum, float maximum, const char* caption) {
     return check_rate_text(owner, value, minimum, maximum, "Tax Rate", caption);
 }

@@ -66,6 +66,9 @@ struct RefinanceResult {
 // Rows beyond the list's room end the analysis, with both files ended.
 int run_refinance_analysis(WindowHandle owner, const RefinanceEntries& entries, int mode, RefinanceResult& result);
 
+// The titles of the yearly table's ten columns; column 0 is "Year" while calendar years are shown, else "Age".
+const char* refinance_schedule_column_title(int column);
+
 // The range checks of the two rates, with the bounds in their text.
 int check_tax_rate_range(WindowHandle owner, float value, float minimum, float maximum, const char* caption);
 int check_savings_rate_range(WindowHandle owner, float value, float minimum, float maximum, const char* caption);

@@ -20,6 +20,7 @@
 #include <cstring>
 
 RefinanceResult g_refinance_result;
+RefinanceEntries g_refinance_detail_entries;
 
 namespace {
 
@@ -205,6 +206,7 @@ int analyse_refinance_fields(WindowHandle dialog, int mode) {
         e.new_years = static_cast<float>(read_loan_field_whole_number(dialog, REFINANCE_NEW_YEARS));
     }
     if (run_refinance_analysis(dialog, e, mode, g_refinance_result) != 0) return 1;
+    g_refinance_detail_entries = e;
     const RefinanceResult& r = g_refinance_result;
     store_all_fields(dialog);
     in().payment = r.existing_payment;
@@ -222,6 +224,10 @@ int analyse_refinance_fields(WindowHandle dialog, int mode) {
 
 void graph_refinance(WindowHandle dialog) {
     if (analyse_refinance_fields(dialog, REFINANCE_GRAPH) != 0 || !g_refinance_result.graph_written) return;
+    start_refinance_plotter();
+}
+
+void start_refinance_plotter() {
     char graph[FOLDER_PATH_SIZE];
     join_path(graph, g_data_folder, "ref.tmp");
     char line[3 * FOLDER_PATH_SIZE];

@@ -54,8 +54,12 @@ void read_refinance_entries(WindowHandle dialog, RefinanceEntries& entries);
 // g_refinance_result for the schedule window.
 int analyse_refinance_fields(WindowHandle dialog, int mode);
 extern RefinanceResult g_refinance_result;
+// The entries of the last analysis that passed its checks: what the schedule windows analyse.
+extern RefinanceEntries g_refinance_detail_entries;
 // Graph: the analysis with the graph file, then the refinance plotter on it.
 void graph_refinance(WindowHandle dialog);
+// Starts the refinance plotter on ref.tmp of the data folder (written by an analysis in graph mode).
+void start_refinance_plotter();
 // Create This Refinance Event: checks every entry first; then the edited mortgage is sold at the refinancing
 // and a copy of it starts there with the new loan. 1 when the event was made.
 int create_refinance_event(WindowHandle dialog);

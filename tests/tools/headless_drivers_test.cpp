@@ -469,3 +469,79 @@ TEST(HeadlessDrivers, AccountDialogsTakeTheEffectiveRateAndShowEachPress) {
         << rate.output;
     std::filesystem::remove_all(data);
 }
+
+// The loan calculators under the driver: a field that loses the focus, the schedule window opened by Show
+// Details with its rows, a reopened dialog, the currency word handed to the plotter, and a new equity loan on a
+// mortgage listed with the events after OK.
+TEST(HeadlessDrivers, LoanCalculatorsListRowsEventsAndStarts) {
+    std::string data = make_folder();
+    const std::vector<std::string> refinance = {"104=40", "105=100000", "106=8", "107=30", "109=45", "^109",
+                                                "111=6",  "112=30"};
+    std::vector<std::string> details = {"--currency", "Euros", SHIPPED + "Example1.qar", data, "refinance"};
+    details.insert(details.end(), refinance.begin(), refinance.end());
+    for (const char* step : {"!124", "!2", "!1", "!130", "!2"}) details.push_back(step);
+    ToolRun run = run_tool(data, "dialog_run", details);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"dialog: raschedule", "closed",
+                                                "row 52:  71 O, 142,352.06, 47,282.22, 95,069.84, 0.00, 0.00, 0.00, "
+                                                "0.00, 2,118.58, 317.79",
+                                                "110=95069.85    "}))
+        << run.output;
+    EXPECT_NE(run.output.find("row 61:  75 R"), std::string::npos);
+    EXPECT_EQ(run.output.find("row 62:"), std::string::npos);
+    // Esc in the schedule window and Graph both start the plotter on ref.tmp with the currency word.
+    std::size_t starts = 0;
+    for (const std::string& line : lines_of(run.output))
+        if (line.rfind("start: ", 0) == 0 && line.find("ref.tmp\" Euros") != std::string::npos) ++starts;
+    EXPECT_EQ(starts, 2u) << run.output;
+
+    ToolRun years = run_tool(data, "dialog_run", {"--show-years", SHIPPED + "Example1.qar", data, "refinance",
+                                                  "104=40", "105=100000", "106=8", "107=30", "109=45", "111=6",
+                                                  "112=30", "!124", "!1", "!2"});
+    ASSERT_EQ(years.status, 0) << years.output;
+    std::string first_row = years.output.substr(years.output.find("row 0: ") + 7, 6);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(first_row[0])) && first_row.substr(4) == " O") << first_row;
+
+    // Reopened over the edited mortgage, the dialog shows the age it kept from the field that lost the focus.
+    ToolRun reopened = run_tool(data, "dialog_run", {"--event", "First home", SHIPPED + "Example1.qar", data,
+                                                     "refinance", "109=45", "^109", "reopen"});
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(value_of(reopened.output, "109"), "45.00 ");
+    EXPECT_EQ(value_of(reopened.output, "104"), "33.00 ");
+
+    ToolRun loan = run_tool(data, "dialog_run", {"--mortgage", "First home", SHIPPED + "Example1.qar", data, "second",
+                                                 "101=Kitchen", "102=50", "103=60", "104=70000", "105=7.25", "106=10",
+                                                 "!111", "112:Checking", "!107"});
+    ASSERT_EQ(loan.status, 0) << loan.output;
+    EXPECT_TRUE(has_lines_in_order(loan.output, {"equity_account=5", "assigned_mortgage_id=4"})) << loan.output;
+    EXPECT_NE(loan.output.find("name=Kitchen start=50.00 end=60.00 sell=120.00 amount=70000.00 down=0.00 "
+                               "payment=821.81 rate=7.250 years=10"),
+              std::string::npos)
+        << loan.output;
+}
+
+// graph_view on invented files: the viewer's settings, the reader's result and the tabs; the return-data table.
+TEST(HeadlessDrivers, GraphViewShowsTheViewersAndThePlottersReading) {
+    std::string data = make_folder();
+    {
+        std::ofstream graph(data + "plotinf01.tmp");
+        graph << "1 Families\nNONENONE\nFile: t\nDate: d\nTime: t\n1.000000\n1\nChecking\n100.5\n40";
+        for (int k = 1; k < 20; ++k) graph << " " << k;
+        graph << "\nDone\n";
+        std::ofstream("" + data + "A") << "2\n1990 .01\n1991 .03\n";
+        std::ofstream("" + data + "B") << "2\n1990 .03\n1991 .01\n";
+        std::ofstream(data + "hfiles.tmp") << "2\nA\nB\n";
+    }
+    ToolRun view = run_tool(data, "graph_view", {"\"" + data + "plotinf01.tmp\" Rupee Rand year-1 1950"});
+    ASSERT_EQ(view.status, 0) << view.output;
+    EXPECT_TRUE(has_lines_in_order(view.output, {"currency: Rand 'R' rand=1 arial=0", "years: mode=1 ahead=1 birth=1950",
+                                                 "title: Families", "years: 1",
+                                                 "tab 4: \"Families\" kind=10 accounts=0-0 series=0",
+                                                 "tab 5: \"  Account 1\" kind=5 accounts=0-1 series=1"}))
+        << view.output;
+    ToolRun returns = run_tool(data, "graph_view", {"--returns", data, "DOSTATS"});
+    ASSERT_EQ(returns.status, 0) << returns.output;
+    EXPECT_TRUE(has_lines_in_order(returns.output, {"files: 2", "file 1: mean 2.000000 deviation 1.000000",
+                                                    " 1-A 1.00 -1.00", " 2-B -1.00 1.00"}))
+        << returns.output;
+}

@@ -5,6 +5,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/calculators/mortgage_calculator.h"
 #include "planner/calculators/refinance_edit.h"
+#include "planner/calculators/schedule_window_steps.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
@@ -13,12 +14,17 @@
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
+#include "tests/loan_test_support.h"
+#include "pane_pixels.h"
 #include "planner_process.h"
 #include "window_driver.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <set>
 #include <string>
 
 namespace {
@@ -37,7 +43,102 @@ void click(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// The text of a list view's cell.
+std::string list_cell(HWND list, int row, int column) {
+    char text[64] = {};
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+struct ShownList {
+    LRESULT rows = 0;
+    std::string first_label, first_principal, last_label;
+    int width_before = 0, width_after = 0;   // of column 1, before and after the window grew
+    std::size_t colours = 0;
+};
+
+// Waits for the schedule window, reads its list, makes it wider (the list is built anew), saves its picture and
+// closes it with OK.
+std::thread read_schedule_window(const char* title, const char* picture, ShownList* shown) {
+    return std::thread([=] {
+        HWND window = wait_for_window(title);
+        if (!window) return;
+        HWND list = GetDlgItem(window, SCHEDULE_LIST_ID);
+        if (!list) return;
+        shown->rows = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+        shown->first_label = list_cell(list, 0, 0);
+        shown->first_principal = list_cell(list, 0, 1);
+        shown->last_label = list_cell(list, static_cast<int>(shown->rows) - 1, 0);
+        shown->width_before = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 1, 0));
+        RECT frame = {};
+        GetWindowRect(window, &frame);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 200, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        Sleep(200);
+        list = GetDlgItem(window, SCHEDULE_LIST_ID);
+        shown->width_after = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 1, 0));
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(200);
+        int w = 0, h = 0;
+        std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
+        for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+        write_bitmap_file(screenshot_path(picture), pixels, w, h);
+        shown->colours = std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+}
+
 }  // namespace
+
+// The mortgage being edited, scheduled in its window: 30 rows from 40, spread anew when the window grows.
+TEST(Win32MortgageSchedule, ShowsTheRowsAndFollowsTheWidth) {
+    reset_scenario();
+    g_scenario_settings.start_age = 40.0f;
+    make_usual_mortgage(g_events[1]);
+    g_event_count = 1;
+    ShownList shown;
+    std::thread driver = read_schedule_window("Mortgage Schedule", "mortgage-schedule.bmp", &shown);
+    INT_PTR result = open_loan_calculator_for_test("moschedule");
+    driver.join();
+    g_event_count = 0;
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(shown.rows, 30);
+    EXPECT_EQ(shown.first_label, "40");
+    EXPECT_EQ(shown.first_principal, "1,670.73");
+    EXPECT_EQ(shown.last_label, "69");
+    EXPECT_GT(shown.width_after, shown.width_before) << "a wider window spreads the columns";
+    EXPECT_GT(shown.colours, 3u) << "the schedule window looks blank";
+}
+
+// Show Details' window: the pairs of the analysis of 100,000 at 8 % refinanced at 45.
+TEST(Win32RefinanceSchedule, ShowsThePairsOfTheAnalysis) {
+    g_refinance_detail_entries = usual_refinance_entries();
+    ShownList shown;
+    std::thread driver = read_schedule_window("Refinance Analysis", "refinance-schedule.bmp", &shown);
+    INT_PTR result = open_loan_calculator_for_test("raschedule");
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(shown.rows, 62);
+    EXPECT_EQ(shown.first_label, " 45 O");
+    EXPECT_EQ(shown.last_label, " 75 R");
+    EXPECT_GT(shown.colours, 3u) << "the schedule window looks blank";
+
+    // The details dialog lists the same pairs.
+    LRESULT lines = 0;
+    std::thread details([&] {
+        HWND dialog = wait_for_window("Refinance Analysis Details");
+        if (!dialog) return;
+        lines = SendDlgItemMessageA(dialog, DETAILS_LIST, LB_GETCOUNT, 0, 0);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(open_loan_calculator_for_test("Details"), IDCANCEL);
+    details.join();
+    EXPECT_EQ(lines, 62);
+}
 
 TEST(Win32MortgageCalculator, CalculatesRefusesBadEntriesAndRemembersItsTexts) {
     g_mortgage_calculator_texts = {"0.0", "8.0", "30", "0.0", "0.0"};

@@ -1,52 +1,13 @@
 // The small programs of the suite start, show their main window (the console one runs to its end) and end
 // cleanly when the window is closed.
 #include "planner_process.h"
+#include "program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-struct ProgramRun {
-    PROCESS_INFORMATION process = {};
-    bool start(const std::string& program, const std::string& arguments) {
-        std::string exe = test_program_folder() + program + ".exe";
-        std::string line = "\"" + exe + "\" " + arguments;
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        return CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &process) != 0;
-    }
-    // The process's visible top-level window of class MyWin; null on time-out.
-    HWND wait_for_window(int timeout_ms) {
-        for (int waited = 0; waited < timeout_ms; waited += 50) {
-            HWND found = nullptr;
-            for (HWND w = FindWindowExA(nullptr, nullptr, "MyWin", nullptr); w;
-                 w = FindWindowExA(nullptr, w, "MyWin", nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(w, &owner);
-                if (owner == process.dwProcessId && IsWindowVisible(w)) found = w;
-            }
-            if (found) return found;
-            if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0) return nullptr;
-        }
-        return nullptr;
-    }
-    // The exit code once the process ended; -1 on time-out.
-    long wait_for_exit(int timeout_ms) {
-        if (WaitForSingleObject(process.hProcess, timeout_ms) != WAIT_OBJECT_0) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(process.hProcess, &code);
-        return static_cast<long>(code);
-    }
-    ~ProgramRun() {
-        if (!process.hProcess) return;
-        if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 99);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-};
 
 struct WindowProgram {
     const char* program;
@@ -57,7 +18,6 @@ struct WindowProgram {
 TEST(SmallPrograms, EachWindowProgramShowsItsWindowAndEndsWhenClosed) {
     const WindowProgram programs[] = {
         {"kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars", "Graphwell"},
-        {"kqrplot", "", "Graphwell"},
         {"kqrule12", "Dollars", "Pellacor"},
     };
     for (const WindowProgram& p : programs) {

@@ -1,0 +1,55 @@
+// Printing the graph viewer's current graph.
+#include "plotters/graph_print.h"
+
+DrawRect printed_graph_area(int width, int height, const int (&margins)[4]) {
+    DrawRect area{margins[0], margins[1], width - margins[2], height - margins[3]};
+    if (area.right <= area.left || area.bottom <= area.top) area = DrawRect{0, 0, width, height};
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    if (h > w && h > 0) area.bottom = area.top + static_cast<int>(static_cast<long long>(w) * w / h);
+    return area;
+}
+
+int print_page_copies(Printer* printer, int copies, const int (&margins)[4], PrintedGraphPainter draw,
+                      const void* context) {
+    if (!printer) return 0;
+    const PrinterInfo info = printer_info(printer);
+    int device[4];
+    for (int i = 0; i < 4; ++i) {
+        const int per_inch = i % 2 == 0 ? info.pixels_per_inch_x : info.pixels_per_inch_y;
+        device[i] = static_cast<int>(static_cast<long long>(margins[i]) * per_inch / 1000);
+    }
+    const DrawRect area = printed_graph_area(info.page_width, info.page_height, device);
+    int printed_whole = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        PrintJob* job = start_print_job(printer, "Printing Graph", nullptr, nullptr);
+        if (!job) break;
+        if (begin_print_page(job)) {
+            draw(print_job_surface(job), area, context);
+            end_print_page(job);
+        }
+        if (finish_print_job(job) == PrintOutcome::printed) ++printed_whole;
+    }
+    return printed_whole;
+}
+
+namespace {
+
+struct PrintedView {
+    const GraphData* data;
+    GraphTabView view;
+    GraphLook look;
+};
+
+void draw_printed_view(DrawSurface* surface, DrawRect area, const void* context) {
+    const PrintedView& p = *static_cast<const PrintedView*>(context);
+    draw_graph(surface, area, *p.data, p.view, p.look);
+}
+
+}  // namespace
+
+int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
+                       const GraphTabView& view, const GraphLook& look) {
+    PrintedView printed{&data, view, look};
+    printed.look.screen = 0;
+    return print_page_copies(printer, copies, margins, draw_printed_view, &printed);
+}

@@ -1,0 +1,20 @@
+// Printing the graph viewer's current graph: one "Printing Graph" document of one page per copy asked for.
+#pragma once
+#include "plotters/graph_painter.h"
+#include "platform/printing.h"
+
+// The graph's area on a page width x height, less the margins (left, top, right, bottom in device units): on a
+// page higher than wide the graph keeps a landscape shape at the top.
+DrawRect printed_graph_area(int width, int height, const int (&margins)[4]);
+
+// Prints copies "Printing Graph" documents of one page each, draw painting the page's graph area (margins in
+// thousandths of an inch, turned into device units by the printer's own resolution). Returns the documents
+// printed whole.
+using PrintedGraphPainter = void (*)(DrawSurface* surface, DrawRect area, const void* context);
+int print_page_copies(Printer* printer, int copies, const int (&margins)[4], PrintedGraphPainter draw,
+                      const void* context);
+
+// Prints copies documents of the view on printer, margins in thousandths of an inch (the printer's own
+// resolution turns them into device units). Returns the number of documents printed whole.
+int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
+                       const GraphTabView& view, const GraphLook& look);

@@ -1,0 +1,43 @@
+// The graph viewer's tab strip: the tabs a graph file gives, their captions, and the graph kind and account
+// range each tab shows.
+#pragma once
+#include "plotters/graph_file.h"
+
+#include <cstddef>
+#include <cstdint>
+
+enum GraphKind : int32_t {
+    GRAPH_NET_WORTH = 1,
+    GRAPH_INCOMING_OUTGOING = 2,
+    GRAPH_INCOMING = 3,
+    GRAPH_OUTGOING = 4,
+    GRAPH_ACCOUNTS = 5,
+    GRAPH_YEAR_PIE = 6,
+    GRAPH_GROUPS = 10,
+    GRAPH_ALLOCATIONS = 11,
+};
+
+constexpr int GRAPH_TAB_MOST = 11;
+constexpr std::size_t GRAPH_TAB_CAPTION_SIZE = 64;
+
+struct GraphTabs {
+    int count;
+    char captions[GRAPH_TAB_MOST][GRAPH_TAB_CAPTION_SIZE];
+};
+
+// What the pane shows for a tab: the kind, and for an accounts graph the account rows first .. last - 1.
+struct GraphTabView {
+    int32_t kind;
+    int32_t first_account;
+    int32_t last_account;
+    int32_t series_count;
+};
+
+// The tabs of data: in normal mode "Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing", the file's title
+// (or "Groups"), "Asset Allocations" while the file held allocations, then one tab per ten accounts; in general
+// mode only the account tabs, their captions led by the title.
+void build_graph_tabs(const GraphData& data, int general, GraphTabs& tabs);
+// The kind and range of tab index `tab`.
+GraphTabView graph_tab_view(const GraphData& data, int general, int tab);
+// The heading a graph kind carries ("NET WORTH", ...; "" for the pie).
+const char* graph_kind_heading(int32_t kind);

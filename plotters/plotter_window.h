@@ -1,0 +1,35 @@
+// What the two plotter programs' windows share on Windows: the "MyWin" main window "Graphwell" with the menu
+// PlotMenu, its tab strip and the graph pane, the minimum size, the message loop with RetireMenu, and the
+// printer a print dialog chose.
+#pragma once
+#include "platform/printing.h"
+
+#include <windows.h>
+
+struct PlotterWindows {
+    HWND main;
+    HWND tabs;
+    HWND pane;
+    HACCEL keys;
+};
+
+// Registers the classes and makes the main window (x < 0: the default position), 500 x 380, the tab strip and
+// the pane (pane_class with double clicks when asked). False when the main class or window cannot be made.
+bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
+                            bool double_clicks, int x, int y, PlotterWindows& out);
+// Makes the tab strip and the pane (after the main window exists).
+void create_plotter_children(HINSTANCE instance, const char* pane_class, PlotterWindows& windows);
+// WM_SIZE: a window smaller than minimum_width x minimum_height grows to it; true when it was resized.
+bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height);
+// Places the tab strip over the client area and the pane below its rows (no rows when it has no tabs).
+void lay_out_plotter_windows(const PlotterWindows& windows);
+// WM_NOTIFY: the tab to select (the private code 9999 names it in idFrom; the strip's own change its current
+// tab), or -1 for any other notification.
+constexpr UINT SELECT_TAB_CODE = 9999;
+int plotter_tab_notification(const PlotterWindows& windows, LPARAM lparam);
+// Sends the code-9999 notification for tab 0 to the main window.
+void select_plotter_first_tab(const PlotterWindows& windows);
+// The message loop, keys first; returns 0.
+int run_plotter_loop(const PlotterWindows& windows);
+// The print dialog for one graph; the chosen printer (the caller closes it) and the copies, or null.
+Printer* choose_plotter_printer(HWND owner, int* copies);

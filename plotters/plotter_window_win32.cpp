@@ -1,0 +1,104 @@
+// What the two plotter programs' windows share on Windows.
+#include "plotters/plotter_window.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr int TAB_ROW_HEIGHT = 19;
+
+bool register_class(HINSTANCE instance, WNDPROC proc, const char* name, const char* menu, UINT style) {
+    WNDCLASSA window_class = {};
+    window_class.style = style;
+    window_class.lpfnWndProc = proc;
+    window_class.hInstance = instance;
+    window_class.hIcon = menu ? LoadIconA(instance, "kqplan2") : nullptr;
+    window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    window_class.lpszMenuName = menu;
+    window_class.lpszClassName = name;
+    return RegisterClassA(&window_class) != 0;
+}
+
+}  // namespace
+
+bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
+                            bool double_clicks, int x, int y, PlotterWindows& out) {
+    out = PlotterWindows{};
+    if (!register_class(instance, main_proc, "MyWin", "PlotMenu", 0)) return false;
+    register_class(instance, pane_proc, pane_class, nullptr, double_clicks ? CS_DBLCLKS : 0);
+    out.main = CreateWindowA("MyWin", "Graphwell", WS_OVERLAPPEDWINDOW, x < 0 ? CW_USEDEFAULT : x,
+                             x < 0 ? CW_USEDEFAULT : y, 500, 380, nullptr, nullptr, instance, nullptr);
+    if (!out.main) return false;
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    out.keys = LoadAcceleratorsA(instance, "RetireMenu");
+    return true;
+}
+
+void create_plotter_children(HINSTANCE instance, const char* pane_class, PlotterWindows& w) {
+    RECT client = {};
+    GetClientRect(w.main, &client);
+    w.tabs = CreateWindowA(WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_MULTILINE, 3, 0,
+                           client.right - 8, client.bottom - 4, w.main, nullptr, instance, nullptr);
+    SendMessageA(w.tabs, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+    SendMessageA(w.tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, TAB_ROW_HEIGHT));
+    w.pane = CreateWindowA(pane_class, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, w.main, nullptr, instance, nullptr);
+    SetWindowPos(w.pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height) {
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    if (size_kind == SIZE_MINIMIZED || (w >= minimum_width && h >= minimum_height)) return false;
+    SetWindowPos(window, nullptr, 0, 0, w < minimum_width ? minimum_width : w, h < minimum_height ? minimum_height : h,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    return true;
+}
+
+void lay_out_plotter_windows(const PlotterWindows& w) {
+    if (!w.tabs || !w.pane) return;
+    RECT client = {};
+    GetClientRect(w.main, &client);
+    int rows = static_cast<int>(SendMessageA(w.tabs, TCM_GETROWCOUNT, 0, 0));
+    if (SendMessageA(w.tabs, TCM_GETITEMCOUNT, 0, 0) == 0) rows = 0;
+    const int pane_top = TAB_ROW_HEIGHT * rows + 10;
+    MoveWindow(w.tabs, 3, 0, client.right - 8, client.bottom - 4, TRUE);
+    MoveWindow(w.pane, 3, pane_top, client.right - 8, client.bottom - pane_top - 4, TRUE);
+    InvalidateRect(w.pane, nullptr, TRUE);
+}
+
+int plotter_tab_notification(const PlotterWindows& w, LPARAM lparam) {
+    const NMHDR& header = *reinterpret_cast<const NMHDR*>(lparam);
+    if (header.code == SELECT_TAB_CODE) return static_cast<int>(header.idFrom);
+    if (header.hwndFrom == w.tabs && header.code == static_cast<UINT>(TCN_SELCHANGE))
+        return static_cast<int>(SendMessageA(w.tabs, TCM_GETCURSEL, 0, 0));
+    return -1;
+}
+
+void select_plotter_first_tab(const PlotterWindows& w) {
+    NMHDR first = {w.main, 0, SELECT_TAB_CODE};
+    SendMessageA(w.main, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&first));
+}
+
+int run_plotter_loop(const PlotterWindows& w) {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (w.keys && TranslateAcceleratorA(w.main, w.keys, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+Printer* choose_plotter_printer(HWND owner, int* copies) {
+    PrintDialogRequest request = {};
+    request.owner = owner;
+    request.copies = 1;
+    request.no_page_numbers = 1;
+    PrintDialogResult chosen = {};
+    if (!run_print_dialog(request, chosen) || !chosen.printer) return nullptr;
+    *copies = chosen.copies < 1 ? 1 : chosen.copies;
+    return chosen.printer;
+}

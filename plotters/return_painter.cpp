@@ -1,0 +1,192 @@
+// The return-data plotter's graph.
+#include "plotters/return_painter.h"
+
+#include "planner/graphs/axis_scale.h"
+#include "planner/graphs/currency_amount.h"
+#include "plotters/plotter_frame.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+void goal_label(float goal, char* text, std::size_t size) {
+    char amount[48];
+    std::snprintf(amount, sizeof amount, "%ld", static_cast<long>(goal));
+    format_currency_label(amount, sizeof amount, 0);
+    std::snprintf(text, size, "Goal = %s", amount);
+}
+
+void return_axis_label(float value, int other_data, char* text, std::size_t size) {
+    if (!std::isfinite(value)) value = 0.0f;
+    if (other_data) {
+        std::snprintf(text, size, "%ld", static_cast<long>(value));
+        format_currency_label(text, size, 0);
+    } else {
+        std::snprintf(text, size, "%ld%% ", std::lround(value));
+    }
+}
+
+void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {
+    const int files = d.file_count;
+    const int rows = return_rows_shown(d);
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
+                                                     rgb(125, 125, 125), 0, 1);
+    area = frame.area;
+    const int line = frame.line;
+    const int c = frame.char_width;
+
+    float minimum = 0.0f, maximum = 0.0f;
+    for (int f = 0; f < files; ++f)
+        for (int r = 0; r < d.rows[f]; ++r) {
+            const float v = d.values[r][f];
+            if (v > maximum) maximum = v;
+            if (v < minimum) minimum = v;
+        }
+    if (look.other_data && d.goal > maximum) maximum = d.goal;
+    AxisScale scale = compute_axis_values(minimum, maximum, false);
+    if (!look.nice_scale) scale = AxisScale{minimum, maximum - minimum > 0.0f ? maximum - minimum : 1.0f,
+                                            (maximum - minimum > 0.0f ? maximum - minimum : 1.0f) / 10.0f};
+    int label_width = 15;
+    for (int i = 0; i <= 10; ++i) {
+        char label[64];
+        return_axis_label(scale.bottom + scale.step * static_cast<float>(i), look.other_data, label, sizeof label);
+        const int w = text_extent(s, label).width + c;
+        if (w > label_width) label_width = w;
+    }
+    const int bottom_lines = look.other_data ? 11 : 3;
+    const int plot_bottom = area.bottom - bottom_lines * line;
+    int height = (plot_bottom - area.top - 2 * line) / 10 * 10;
+    const int x0 = area.left + label_width + c;
+    int width = area.right - 2 * c - x0;
+    if (height <= 0 || width <= 0) return;
+    const int top = plot_bottom - height;
+    auto y_of = [&](float v) {
+        const float share = scale.range > 0.0f ? (v - scale.bottom) / scale.range : 0.0f;
+        return plot_bottom - static_cast<int>(std::lround(share * static_cast<float>(height)));
+    };
+
+    // Grid, axes and labels.
+    set_pen(s, PenStyle::solid, 1, rgb(0, 0, 0));
+    for (int i = 0; i <= 10; ++i) {
+        const int gy = plot_bottom - height * i / 10;
+        draw_line(s, x0 - 4, gy, x0 + width, gy);
+        char label[64];
+        return_axis_label(scale.bottom + scale.step * static_cast<float>(i), look.other_data, label, sizeof label);
+        draw_text(s, x0 - c, gy - line / 2, TextAlign::right_top, label);
+    }
+    const double year_width = look.other_data ? width / 10.0 : (rows > 0 ? static_cast<double>(width) / rows : 1.0);
+    set_pen(s, PenStyle::solid, 1, rgb(125, 125, 125));
+    const int verticals = look.other_data ? 10 : rows;
+    for (int k = 1; k <= verticals; ++k) {
+        const int x = x0 + static_cast<int>(k * year_width);
+        draw_line(s, x, top, x, plot_bottom);
+    }
+    if (look.other_data) {
+        for (int k = 0; k <= 10; ++k) {
+            char label[8];
+            std::snprintf(label, sizeof label, "%2d%%", k * 10);
+            draw_text(s, x0 + static_cast<int>(k * year_width), plot_bottom + 2, TextAlign::centre_top, label);
+        }
+        draw_text(s, (x0 + area.right) / 2, plot_bottom + line + 2, TextAlign::centre_top, "Percent of Trials");
+        for (int h = 1; h < RETURN_HEADER_LINES; ++h)
+            draw_text(s, area.left + c, plot_bottom + (h + 2) * line, TextAlign::left_top, d.header_lines[h]);
+    } else {
+        int step = 1;
+        for (int m = rows; m > 0 && width < m * c * 3; m /= 2) step += 2;
+        for (int g = 0; g < rows; g += step) {
+            char label[8];
+            const int year = d.first_year + g;
+            std::snprintf(label, sizeof label, "%d", year >= 1000 ? year % 100 : year);
+            draw_text(s, x0 + static_cast<int>((g + 0.5) * year_width), plot_bottom + 2, TextAlign::centre_top, label);
+        }
+        draw_text(s, (x0 + area.right) / 2, plot_bottom + line + 2, TextAlign::centre_top, "Year");
+    }
+    set_pen(s, PenStyle::solid, 2, rgb(0, 0, 0));
+    draw_line(s, x0, top, x0, plot_bottom);
+    draw_line(s, x0, y_of(0.0f), x0 + width, y_of(0.0f));
+
+    // Series: each file over its own rows.
+    const int zero = y_of(0.0f);
+    if (look.line_mode || look.other_data) {
+        static DrawPoint points[RETURN_ROWS_MOST];
+        for (int f = 0; f < files; ++f) {
+            set_pen(s, PenStyle::solid, look.screen ? 2 : 4, look.colours[(f + 1) % 16]);
+            const double step = look.other_data && d.rows[f] > 1 ? static_cast<double>(width) / (d.rows[f] - 1)
+                                                                 : year_width;
+            for (int r = 0; r < d.rows[f]; ++r)
+                points[r] = DrawPoint{x0 + static_cast<int>(look.other_data ? r * step : (r + 0.5) * step),
+                                      y_of(d.values[r][f])};
+            if (d.rows[f] > 1) draw_polyline(s, points, d.rows[f]);
+        }
+    } else {
+        for (int r = 0; r < rows; ++r) {
+            bool drawn[RETURN_FILES_MOST] = {};
+            for (int n = 0; n < files; ++n) {   // the largest first, behind the others
+                int pick = -1;
+                for (int f = 0; f < files; ++f)
+                    if (!drawn[f] && r < d.rows[f] &&
+                        (pick < 0 || std::fabs(d.values[r][f]) > std::fabs(d.values[r][pick])))
+                        pick = f;
+                if (pick < 0) break;
+                drawn[pick] = true;
+                const int left = x0 + static_cast<int>(r * year_width);
+                const int right = x0 + static_cast<int>((r + 1) * year_width);
+                const int y = y_of(d.values[r][pick]);
+                const DrawRect bar{left, y < zero ? y : zero, right > left ? right : left + 1, y < zero ? zero : y + 1};
+                fill_rect(s, bar, look.colours[(pick + 1) % 16]);
+                frame_rect(s, bar, rgb(0, 0, 0));
+            }
+        }
+    }
+    if (look.other_data) {
+        set_pen(s, PenStyle::solid, 3, look.colours[2]);
+        draw_line(s, x0, y_of(d.goal), x0 + width, y_of(d.goal));
+    }
+
+    // Legend at the top right.
+    for (int f = 0; f < files + (look.other_data ? 1 : 0); ++f) {
+        char text[64];
+        if (look.other_data) std::snprintf(text, sizeof text, "%s", f == 0 ? "End Age Net Worth" : "");
+        if (look.other_data && f == 1) goal_label(d.goal, text, sizeof text);
+        if (!look.other_data) std::snprintf(text, sizeof text, "%s", d.labels[f]);
+        const int w = text_extent(s, text).width;
+        const int ly = top + f * line;
+        fill_rect(s, DrawRect{x0 + width - w - 3 * c, ly, x0 + width, ly + line}, rgb(255, 255, 255));
+        fill_rect(s, DrawRect{x0 + width - w - 3 * c + 2, ly + line / 4, x0 + width - w - 2 * c, ly + line * 3 / 4},
+                  look.colours[(f + 1) % 16]);
+        draw_text(s, x0 + width - w - c, ly, TextAlign::left_top, text);
+    }
+}
+
+void draw_return_statistics(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
+                                                     rgb(125, 125, 125), 0, 1);
+    const int files = d.file_count;
+    int label_width = 0;
+    for (int f = 0; f < files; ++f) {
+        char label[48];
+        std::snprintf(label, sizeof label, "%2d-%s", f + 1, d.labels[f]);
+        const int w = text_extent(s, label).width;
+        if (w > label_width) label_width = w;
+    }
+    const DrawSize cell = text_extent(s, "000.00");
+    const int column = (frame.area.right - frame.area.left) / (files + 2);
+    const int left = frame.area.left + 2 * cell.width + label_width;
+    const int top = frame.area.top + frame.line;
+    for (int k = 0; k < files; ++k) {
+        char head[8];
+        std::snprintf(head, sizeof head, "%2d", k + 1);
+        draw_text(s, left + k * column, top, TextAlign::left_top, head);
+    }
+    for (int j = 0; j < files; ++j) {
+        const int y = top + (j + 2) * cell.height;
+        char label[48];
+        std::snprintf(label, sizeof label, "%2d-%s", j + 1, d.labels[j]);
+        draw_text(s, frame.area.left + frame.char_width, y, TextAlign::left_top, label);
+        for (int k = 0; k < files; ++k) {
+            char text[16];
+            correlation_cell(d, j, k, text, sizeof text);
+            draw_text(s, left + k * column, y, TextAlign::left_top, text);
+        }
+    }
+}

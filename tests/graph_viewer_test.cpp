@@ -1,0 +1,327 @@
+// The graph viewer's portable part: its command line, the graph file reader, colors.dat and the tab strip.
+// The graph files here are small invented ones written by the tests.
+#include "plotters/graph_command_line.h"
+#include "plotters/graph_file.h"
+#include "plotters/graph_painter.h"
+#include "plotters/graph_print.h"
+#include "plotters/graph_tabs.h"
+#include "platform/headless/drawing_recording.h"
+#include "platform/headless/printing_log.h"
+#include "tests/graph_file_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct LineCase {
+    const char* text;
+    const char* path;
+    char symbol;
+    const char* currency;
+    int rand_mode, year_mode, ahead, birth_year, general;
+};
+
+TEST(GraphCommandLine, PathWordsAndYears) {
+    const LineCase cases[] = {
+        {"\"C:\\d\\plotinf01.tmp\" Rupees year-1 1950 general", "C:\\d\\plotinf01.tmp", 'R', "Rupees", 0, 1, 1, 1950, 1},
+        {"C:\\d\\plotinf01.tmp Rupee Rand", "C:\\d\\plotinf01.tmp", 'R', "Rand", 1, 0, 0, 0, 0},
+        {"C:\\d\\plotinf01.tmp", "C:\\d\\plotinf01.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
+        // A folder named tmp, Randy or Europe, or general, is part of the path, not a word.
+        {"C:\\tmp\\plotinf01.tmp Pounds", "C:\\tmp\\plotinf01.tmp", static_cast<char>(0xA3), "Pounds", 0, 0, 0, 0, 0},
+        {"\"C:\\Randy\\general\\plotinf01.tmp\" Dollars", "C:\\Randy\\general\\plotinf01.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
+        {"\"C:\\Program Files\\Europe\\my graph.kqp\" Yen year-0 2001", "C:\\Program Files\\Europe\\my graph.kqp",
+         static_cast<char>(0xA5), "Yen", 0, 1, 0, 2001, 0},
+        // "year-" in the last eight characters, without its digit, or with a year of 0 is no year.
+        {"p.tmp Dollars year-1 1", "p.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
+        {"p.tmp Dollars year-x 1950", "p.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
+        {"p.tmp Dollars year-1 0000", "p.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
+    };
+    for (const LineCase& c : cases) {
+        GraphCommandLine line;
+        ASSERT_EQ(parse_graph_command_line(c.text, line), 1) << c.text;
+        EXPECT_STREQ(line.path, c.path) << c.text;
+        EXPECT_EQ(line.currency_symbol, c.symbol) << c.text;
+        EXPECT_STREQ(line.currency_name, c.currency) << c.text;
+        EXPECT_EQ(line.rand_mode, c.rand_mode) << c.text;
+        EXPECT_EQ(line.year_mode, c.year_mode) << c.text;
+        EXPECT_EQ(line.birthday_ahead, c.ahead) << c.text;
+        EXPECT_EQ(line.birth_year, c.birth_year) << c.text;
+        EXPECT_EQ(line.general, c.general) << c.text;
+    }
+    GraphCommandLine euro;
+    parse_graph_command_line("a.tmp Euro", euro);
+    EXPECT_EQ(euro.arial_face, 1);
+    EXPECT_EQ(euro.currency_symbol, static_cast<char>(0x80));
+    GraphCommandLine long_path;
+    EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp").c_str(), long_path), 0);
+    EXPECT_EQ(long_path.path[0], '\0');
+}
+
+class GraphFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = (std::filesystem::temp_directory_path() /
+                   ("nestward-graph-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                      .string() +
+                  "/";
+        std::filesystem::create_directories(folder_);
+        data_ = std::make_unique<GraphData>();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string write(const char* name, const std::string& text) {
+        std::ofstream(folder_ + name, std::ios::binary) << text;
+        return folder_ + name;
+    }
+    int read(const std::string& text) {
+        return read_graph_file(write("graph.kqp", text).c_str(), *data_, problem_);
+    }
+    std::string folder_;
+    std::unique_ptr<GraphData> data_;
+    GraphFileProblem problem_;
+};
+
+}  // namespace
+
+TEST_F(GraphFileTest, AWholeFileWithGroupsAndAllocations) {
+    ASSERT_EQ(read(graph_text("1 Families", 3, GROUPS_TO_ALLOCATIONS)), 1) << problem_.text;
+    EXPECT_STREQ(data_->title, "Families");
+    EXPECT_EQ(data_->value_note_hidden, 1);
+    EXPECT_STREQ(data_->captions[0], "File: t.qar");
+    EXPECT_EQ(graph_years(*data_), 3);
+    EXPECT_STREQ(data_->account_names[1], "House");
+    EXPECT_FLOAT_EQ(data_->account_values[2][1], 3000.25f);
+    EXPECT_FLOAT_EQ(data_->year_summaries[1][0], 41.0f);
+    EXPECT_STREQ(data_->group_names[1], "Home");
+    EXPECT_EQ(data_->account_group[0], 0);
+    EXPECT_EQ(data_->account_group[1], -1) << "group 12 is no group";
+    EXPECT_EQ(data_->has_allocations, 1);
+    EXPECT_FLOAT_EQ(data_->allocations[1][9], 100.0f);
+    EXPECT_STREQ(data_->asset_class_names[0], "Stocks");
+}
+
+TEST_F(GraphFileTest, EarlyEndsKeepWhatWasRead) {
+    struct Case {
+        std::string text;
+        int years;
+        const char* first_group;
+        int allocations;
+    } const cases[] = {
+        {graph_text("0", 3, ""), 3, "", 0},                                              // ends after the years
+        {graph_text("8 x", 3, "Done\nrest\n"), 3, "", 0},                                // no groups
+        {graph_text("1 G", 2, "Done\nDone\n"), 2, "", 0},
+        {graph_text("1 G", 3, GROUPS_TO_ALLOCATIONS.substr(0, GROUPS_TO_ALLOCATIONS.find("Stocks")) + "Done\n"), 3,
+         "Cash", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(read(c.text), 1) << problem_.text;
+        EXPECT_EQ(graph_years(*data_), c.years);
+        EXPECT_STREQ(data_->group_names[0], c.first_group);
+        EXPECT_EQ(data_->has_allocations, c.allocations);
+    }
+    // "Done" among the third year's account values: two years.
+    std::string three = graph_text("1 G", 3, "");
+    three.replace(three.find("300.5"), 5, "Done");
+    ASSERT_EQ(read(three), 1);
+    EXPECT_EQ(graph_years(*data_), 2);
+    // A plain end inside the second year: one year.
+    std::string cut = graph_text("1 G", 3, "");
+    ASSERT_EQ(read(cut.substr(0, cut.find("200.5"))), 1);
+    EXPECT_EQ(graph_years(*data_), 1);
+}
+
+TEST_F(GraphFileTest, RefusedFilesLeaveTheShownGraph) {
+    ASSERT_EQ(read(graph_text("1 Shown", 2, "")), 1);
+    std::string infinite = graph_text("1 G", 2, "");
+    infinite.replace(infinite.find("200.5"), 5, "inf");
+    std::string huge = graph_text("1 G", 2, "");
+    huge.replace(huge.find("200.5"), 5, "1e39");
+    std::string years = graph_text("1 G", 2, "");
+    years.replace(years.find("2.000000"), 8, "101");
+    std::string accounts = graph_text("1 G", 2, "");
+    accounts.replace(accounts.find("\n2\n"), 3, "\n52\n");
+    struct Case {
+        std::string text;
+        const char* caption;
+    } const cases[] = {
+        {"9 x\n", "INVALID DATA ERROR"}, {"", "FILE OPEN ERROR"}, {infinite, "INVALID DATA ERROR"},
+        {huge, "INVALID DATA ERROR"},    {years, "INVALID DATA ERROR"}, {accounts, "INVALID DATA ERROR"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.text), 0) << c.text.substr(0, 40);
+        EXPECT_STREQ(problem_.caption, c.caption);
+        EXPECT_EQ(std::string(problem_.text), folder_ + "graph.kqp is not a valid Nestward file.");
+        EXPECT_STREQ(data_->title, "Shown");
+        EXPECT_EQ(graph_years(*data_), 2);
+    }
+    EXPECT_EQ(read_graph_file((folder_ + "none.kqp").c_str(), *data_, problem_), 0);
+    EXPECT_EQ(std::string(problem_.text), "Cannot open " + folder_ + "none.kqp for reading.");
+    EXPECT_STREQ(problem_.caption, "FILE OPEN ERROR");
+}
+
+TEST_F(GraphFileTest, LongLinesAreCutToTheirField) {
+    std::string text = graph_text("1 G", 1, "");
+    text.replace(text.find("Checking"), 8, std::string(100, 'c'));
+    text.replace(0, 3, "1 " + std::string(80, 't'));
+    ASSERT_EQ(read(text), 1);
+    EXPECT_EQ(std::string(data_->account_names[0]), std::string(GRAPH_NAME_SIZE - 1, 'c'));
+    EXPECT_EQ(std::string(data_->title), std::string(GRAPH_TITLE_SIZE - 1, 't'));
+    EXPECT_STREQ(data_->account_names[1], "House");
+}
+
+TEST_F(GraphFileTest, ColoursFile) {
+    uint32_t colours[GRAPH_COLOURS];
+    std::copy(std::begin(DEFAULT_GRAPH_COLOURS), std::end(DEFAULT_GRAPH_COLOURS), colours);
+    write("colors.dat", "15\nff\n");
+    EXPECT_EQ(read_colors_dat(folder_.c_str(), colours), 0);
+    EXPECT_EQ(colours[0], DEFAULT_GRAPH_COLOURS[0]);
+    std::string sixteen = "16\n";
+    for (int i = 0; i < GRAPH_COLOURS; ++i) sixteen += i == 3 ? "zz\n" : "ff00\n";
+    write("colors.dat", sixteen);
+    EXPECT_EQ(read_colors_dat(folder_.c_str(), colours), 1);
+    EXPECT_EQ(colours[0], 0xFF00u);
+    EXPECT_EQ(colours[3], DEFAULT_GRAPH_COLOURS[3]) << "no hexadecimal number: the colour stays";
+}
+
+namespace {
+
+GraphData with_accounts(int accounts, int allocations, const char* title) {
+    GraphData d{};
+    d.account_count = accounts;
+    d.has_allocations = allocations;
+    std::snprintf(d.title, sizeof d.title, "%s", title);
+    return d;
+}
+
+}  // namespace
+
+TEST(GraphTabs, CaptionsOfEveryMode) {
+    struct Case {
+        int accounts, allocations, general;
+        const char* title;
+        std::vector<std::string> captions;
+    } const cases[] = {
+        {23, 0, 0, "", {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing", "Groups", "  Accounts 1-10",
+                        "  Accounts 11-20", "  Accounts 21-23"}},
+        {21, 1, 0, "Families", {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing", "Families",
+                                "Asset Allocations", "  Accounts 1-10", "  Accounts 11-20", "  Account 21"}},
+        {0, 0, 0, "", {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing", "Groups"}},
+        {12, 0, 1, "Families", {"Families - Accounts 1-10", "Families - Accounts 11-12"}},
+        {1, 0, 1, "Families", {"Families - Account 1"}},
+    };
+    for (const Case& c : cases) {
+        auto d = std::make_unique<GraphData>(with_accounts(c.accounts, c.allocations, c.title));
+        GraphTabs tabs;
+        build_graph_tabs(*d, c.general, tabs);
+        ASSERT_EQ(tabs.count, static_cast<int>(c.captions.size())) << c.accounts;
+        for (int t = 0; t < tabs.count; ++t) EXPECT_EQ(tabs.captions[t], c.captions[t]) << t;
+    }
+}
+
+TEST(GraphTabs, KindAndRangeOfEachTab) {
+    auto plain = std::make_unique<GraphData>(with_accounts(23, 0, ""));
+    auto allocated = std::make_unique<GraphData>(with_accounts(23, 1, ""));
+    struct Case {
+        const GraphData* data;
+        int general, tab;
+        GraphTabView view;
+    } const cases[] = {
+        {plain.get(), 0, 0, {GRAPH_NET_WORTH, 0, 0, 0}},     {plain.get(), 0, 4, {GRAPH_GROUPS, 0, 0, 0}},
+        {plain.get(), 0, 5, {GRAPH_ACCOUNTS, 0, 10, 10}},    {plain.get(), 0, 7, {GRAPH_ACCOUNTS, 20, 23, 3}},
+        {allocated.get(), 0, 5, {GRAPH_ALLOCATIONS, 0, 0, 0}}, {allocated.get(), 0, 6, {GRAPH_ACCOUNTS, 0, 10, 10}},
+        {allocated.get(), 0, 8, {GRAPH_ACCOUNTS, 20, 23, 3}}, {plain.get(), 1, 1, {GRAPH_ACCOUNTS, 10, 20, 10}},
+        {plain.get(), 1, 2, {GRAPH_ACCOUNTS, 20, 23, 3}},
+    };
+    for (const Case& c : cases) {
+        GraphTabView v = graph_tab_view(*c.data, c.general, c.tab);
+        EXPECT_EQ(v.kind, c.view.kind) << c.tab;
+        EXPECT_EQ(v.first_account, c.view.first_account) << c.tab;
+        EXPECT_EQ(v.last_account, c.view.last_account) << c.tab;
+        EXPECT_EQ(v.series_count, c.view.series_count) << c.tab;
+    }
+    EXPECT_STREQ(graph_kind_heading(GRAPH_ALLOCATIONS), "ASSET ALLOCATIONS");
+}
+
+namespace {
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Groups sum their accounts (a one-letter group is no series); asset classes sum each account's share.
+TEST_F(GraphFileTest, SeriesOfGroupsAndAllocations) {
+    std::string text = graph_text("1 G", 3, GROUPS_TO_ALLOCATIONS);
+    text.replace(text.find("Home\n"), 5, "H\n");
+    text.replace(text.find("\n0\n12\n"), 6, "\n0\n0\n");
+    ASSERT_EQ(read(text), 1);
+    GraphSeries series;
+    graph_series_of(*data_, GraphTabView{GRAPH_GROUPS, 0, 0, 0}, series);
+    ASSERT_EQ(series.count, 1);
+    EXPECT_STREQ(series.labels[0], "Cash");
+    EXPECT_FLOAT_EQ(series.values[0][1], 200.5f + 2000.25f);
+    graph_series_of(*data_, GraphTabView{GRAPH_ALLOCATIONS, 0, 0, 0}, series);
+    ASSERT_EQ(series.count, 2);
+    EXPECT_FLOAT_EQ(series.values[0][0], 100.5f * 0.6f);            // Stocks: 60 % of Checking
+    EXPECT_FLOAT_EQ(series.values[1][0], 100.5f * 0.4f);            // Bonds: 40 % of Checking
+    graph_series_of(*data_, GraphTabView{GRAPH_ACCOUNTS, 1, 2, 1}, series);
+    ASSERT_EQ(series.count, 1);
+    EXPECT_STREQ(series.labels[0], "House");
+}
+
+TEST_F(GraphFileTest, PaintingWithAndWithoutYears) {
+    const GraphLook look{DEFAULT_GRAPH_COLOURS, 1, 1950, 1, 2, 1};
+    struct Case {
+        int years;
+        int polylines;
+        const char* label;
+    } const cases[] = {{3, 6, "\"1991\""}, {0, 0, "\"NET WORTH\""}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(read(graph_text("1 G", c.years, "")), 1);
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, look);
+        const std::string drawn = recording_text(surface);
+        EXPECT_EQ(count_of(drawn, "polyline"), c.polylines) << c.years;
+        EXPECT_NE(drawn.find(c.label), std::string::npos) << drawn.substr(0, 400);
+        EXPECT_EQ(drawn.find("\"Net Worth\"") != std::string::npos, c.years > 0) << "the legend with the series";
+        if (c.years) EXPECT_NE(drawn.find("pen solid 3 #0000FF"), std::string::npos) << "level 2 is three wide";
+        free_draw_surface(surface);
+    }
+}
+
+// Three copies are three documents of one page each, drawn inside the margins.
+TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
+    ASSERT_EQ(read(graph_text("1 G", 3, "")), 1);
+    set_headless_default_printer(HeadlessPrinter{1, "File", 600, 600, 4800, 6600});
+    clear_printed_documents();
+    Printer* printer = open_default_printer();
+    ASSERT_NE(printer, nullptr);
+    const int margins[4] = {500, 500, 500, 500};   // half an inch: 300 device units
+    const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0};
+    EXPECT_EQ(print_graph_copies(printer, 3, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, look), 3);
+    close_printer(printer);
+    ASSERT_EQ(printed_documents().size(), 3u);
+    for (const PrintedDocument& d : printed_documents()) {
+        EXPECT_EQ(d.name, "Printing Graph");
+        ASSERT_EQ(d.pages.size(), 1u);
+        EXPECT_NE(d.pages[0].find("\"NET WORTH\""), std::string::npos);
+    }
+    remove_headless_default_printer();
+    // On a page higher than wide the graph keeps a landscape shape at the top.
+    const int none[4] = {0, 0, 0, 0};
+    const DrawRect area = printed_graph_area(1000, 1500, none);
+    EXPECT_EQ(area.bottom, 666);
+    const DrawRect inside = printed_graph_area(4800, 6600, {300, 300, 300, 300});
+    EXPECT_EQ(inside.left, 300);
+    EXPECT_EQ(inside.right, 4500);
+    EXPECT_EQ(inside.bottom, 300 + 4200 * 4200 / 6000);
+}

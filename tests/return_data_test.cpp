@@ -1,0 +1,190 @@
+// The return-data plotter's list and data files and their statistics, on small invented files.
+#include "plotters/return_data.h"
+#include "plotters/return_painter.h"
+#include "platform/headless/drawing_recording.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_messages;
+void record_message(const char* text, const char* caption) { g_messages.push_back(std::string(caption) + ": " + text); }
+
+class ReturnDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = (std::filesystem::temp_directory_path() /
+                   ("nestward-returns-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                      .string() +
+                  "/";
+        std::filesystem::create_directories(folder_ + "hdata");
+        data_ = std::make_unique<ReturnData>();
+        g_messages.clear();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void write(const std::string& name, const std::string& text) { std::ofstream(folder_ + name) << text; }
+    // A normal-mode file of yearly returns as fractions, from 1990.
+    void write_returns(const std::string& name, const std::vector<const char*>& values) {
+        std::string text = std::to_string(values.size()) + "\n";
+        for (std::size_t i = 0; i < values.size(); ++i) text += std::to_string(1990 + i) + " " + values[i] + "\n";
+        write(name, text);
+    }
+    int read_list() { return read_return_list(folder_.c_str(), "hfiles.tmp", 0, *data_, record_message); }
+    std::string folder_;
+    std::unique_ptr<ReturnData> data_;
+};
+
+}  // namespace
+
+// Means 2, 2 and 4.333333 percent; deviations 0.816497, 0.816497, 4.921608; A and B move exactly against
+// each other, C goes with B more than with A.
+TEST_F(ReturnDataTest, StatisticsOfThreeFiles) {
+    write_returns("A", {".01", ".02", ".03"});
+    write_returns("hdata\\B", {".03", ".02", ".01"});
+    write_returns("C", {".05", ".10", "-.02"});
+    write("hfiles.tmp", "3\nA\nhdata\\B\nC\n");
+    ASSERT_EQ(read_list(), 1);
+    ASSERT_EQ(data_->file_count, 3);
+    EXPECT_STREQ(data_->labels[1], "B") << "the name after the last backslash";
+    EXPECT_STREQ(data_->labels[0], "A");
+    EXPECT_EQ(data_->first_year, 1990);
+    ASSERT_EQ(compute_return_statistics(*data_), 1);
+    const float means[] = {2.0f, 2.0f, 4.333333f}, deviations[] = {0.816497f, 0.816497f, 4.921608f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(data_->means[i], means[i], 1e-5f) << i;
+        EXPECT_NEAR(data_->deviations[i], deviations[i], 1e-5f) << i;
+    }
+    struct Cell {
+        int row, column;
+        const char* text;
+    } const cells[] = {{0, 1, "-1.00"}, {0, 2, "-0.58"}, {1, 2, "0.58"}, {2, 2, "1.00"}};
+    for (const Cell& c : cells) {
+        char text[16];
+        correlation_cell(*data_, c.row, c.column, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.row << "-" << c.column;
+    }
+}
+
+// A flat file has no correlations; statistics use the rows every file holds, the graph the most any holds.
+TEST_F(ReturnDataTest, FlatFilesAndFilesOfDifferentLengths) {
+    write_returns("flat", {".05", ".05", ".05", ".05"});
+    write_returns("short", {".01", ".03"});
+    write("hfiles.tmp", "2\nflat\nshort\n");
+    ASSERT_EQ(read_list(), 1);
+    ASSERT_EQ(compute_return_statistics(*data_), 1);
+    EXPECT_EQ(data_->statistics_rows, 2);
+    EXPECT_EQ(return_rows_shown(*data_), 4);
+    char text[16];
+    correlation_cell(*data_, 0, 1, text, sizeof text);
+    EXPECT_STREQ(text, "n/a");
+    EXPECT_FLOAT_EQ(data_->means[1], 2.0f);
+}
+
+TEST_F(ReturnDataTest, BadFilesAreSkippedAndReported) {
+    write_returns("good", {".0725"});
+    write("letters", "abc\n1990 .01\n");
+    write("too-many", "30001\n1990 .01\n");
+    write("not-a-pair", "1\n1990\n");
+    write("infinite", "1\n1990 inf\n");
+    write("huge", "1\n1990 1e39\n");
+    write("hex", "1\n1990 0x10\n");
+    write("fewer", "3\n1990 .01\n1991 .02\n");
+    write("hfiles.tmp", "10\ngood\nmissing\nletters\ntoo-many\nnot-a-pair\ninfinite\nhuge\nhex\nfewer\n" +
+                            std::string(30, 'n') + "\n");
+    ASSERT_EQ(read_list(), 1);
+    ASSERT_EQ(data_->file_count, 1);
+    EXPECT_FLOAT_EQ(data_->values[0][0], 7.25f) << "a fraction is shown in percent";
+    EXPECT_EQ(data_->rows[0], 1) << "a refused file changes nothing";
+    ASSERT_EQ(g_messages.size(), 9u);
+    EXPECT_EQ(g_messages[0], "FILE OPEN ERROR: Cannot open " + folder_ + "missing for reading.");
+    EXPECT_EQ(g_messages[1], "FILE OPEN ERROR: " + folder_ + "letters is not a valid Nestward file.");
+    for (std::size_t m = 1; m < 8; ++m) EXPECT_NE(g_messages[m].find("is not a valid Nestward file."), std::string::npos);
+    EXPECT_NE(g_messages[8].find("too long"), std::string::npos);
+}
+
+TEST_F(ReturnDataTest, ListLimitsAndReloading) {
+    std::string list = "12\n";
+    for (int i = 0; i < 12; ++i) {
+        write_returns("f" + std::to_string(i), {".01", ".02"});
+        list += "f" + std::to_string(i) + "\n";
+    }
+    write("hfiles.tmp", list);
+    ASSERT_EQ(read_list(), 1);
+    EXPECT_EQ(data_->file_count, RETURN_FILES_MOST);
+    EXPECT_EQ(data_->listed_count, RETURN_FILES_MOST);
+    // The Data Files dialog leaves two chosen: they come back at the first two positions.
+    for (int i = 0; i < RETURN_FILES_MOST; ++i) data_->selected[i] = i == 3 || i == 7;
+    reload_selected_files(folder_.c_str(), 0, *data_, record_message);
+    ASSERT_EQ(data_->file_count, 2);
+    EXPECT_STREQ(data_->labels[0], "f3");
+    EXPECT_STREQ(data_->labels[1], "f7");
+    ASSERT_EQ(compute_return_statistics(*data_), 1);
+    EXPECT_EQ(read_return_list(folder_.c_str(), "mfiles.tmp", 1, *data_, record_message), 0);
+    EXPECT_EQ(g_messages.back(), "FILE OPEN ERROR: Cannot open " + folder_ + "mfiles.tmp for reading.");
+}
+
+// Other data: eight header lines and the goal before the count; amounts are kept as they are.
+TEST_F(ReturnDataTest, OtherDataKeepsItsHeaderAndGoal) {
+    write("net", "Net Worth by Percent of Trials\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n2\n0 100000\n1 300000\n");
+    write("mfiles.tmp", "1\nnet\n");
+    ASSERT_EQ(read_return_list(folder_.c_str(), "mfiles.tmp", 1, *data_, record_message), 1);
+    ASSERT_EQ(data_->file_count, 1);
+    EXPECT_STREQ(data_->header_lines[0], "Net Worth by Percent of Trials");
+    EXPECT_FLOAT_EQ(data_->goal, 250000.0f);
+    EXPECT_FLOAT_EQ(data_->values[1][0], 300000.0f);
+}
+
+namespace {
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+const uint32_t COLOURS[16] = {0, 0xFF0000, 0x0000FF, 0x00FFFF, 0xFF00AA, 0x00FF00, 0, 0, 0, 0, 0, 0x646464,
+                              0xC8C8C8, 0, 0, 0};
+
+}  // namespace
+
+TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
+    write_returns("A", {".10", "-.05"});
+    write_returns("B", {".02", "-.12"});
+    write("hfiles.tmp", "2\nA\nB\n");
+    ASSERT_EQ(read_list(), 1);
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 0, 1, 1});
+    std::string drawn = recording_text(surface);
+    // Year one: A's 10 % behind B's 2 %; year two: B's -12 % behind A's -5 %.
+    const std::size_t a_first = drawn.find("#0000FF"), b_first = drawn.find("#FF0000");
+    ASSERT_NE(a_first, std::string::npos);
+    EXPECT_LT(a_first, b_first) << "the larger bar is drawn first";
+    EXPECT_NE(drawn.find("\"Year\""), std::string::npos);
+    EXPECT_NE(drawn.find("% \""), std::string::npos) << "percent labels";
+    EXPECT_EQ(count_of(drawn, "polyline"), 0);
+    clear_recording(surface);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 1, 1, 1});
+    EXPECT_EQ(count_of(recording_text(surface), "polyline"), 2) << "line mode: one line per file";
+
+    write("net", "Title\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n3\n0 100000\n1 200000\n2 300000\n");
+    write("mfiles.tmp", "1\nnet\n");
+    ASSERT_EQ(read_return_list(folder_.c_str(), "mfiles.tmp", 1, *data_, record_message), 1);
+    clear_recording(surface);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 1, 0, 1, 1});
+    drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("\"Goal = $250,000\""), std::string::npos);
+    EXPECT_NE(drawn.find("\" 0%\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"100%\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"Percent of Trials\""), std::string::npos);
+    EXPECT_NE(drawn.find("pen solid 3 #FF0000"), std::string::npos) << "the goal line in entry 2";
+    free_draw_surface(surface);
+    char label[32];
+    return_axis_label(250000.0f, 1, label, sizeof label);
+    EXPECT_STREQ(label, "$250,000");
+}

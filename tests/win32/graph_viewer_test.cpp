@@ -1,0 +1,177 @@
+// The real kqplot3.exe: its window, the tab captions it builds from a graph file, a refused file's box, the
+// size it keeps, its picture, and Alt+R ending it.
+#include "tests/graph_file_fixture.h"
+#include "pane_pixels.h"
+#include "program_run.h"
+#include "window_driver.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes an invented three-year graph file with groups and allocations into the temp folder.
+std::string write_fixture() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    std::string path = std::string(temp) + "nestward-viewer-plotinf01.tmp";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return "";
+    const std::string text = graph_text("1 Families", 3, GROUPS_TO_ALLOCATIONS);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    return path;
+}
+
+// The captions of another process's tab control, read through memory placed in that process.
+std::vector<std::string> tab_captions(HANDLE process, HWND tabs) {
+    std::vector<std::string> captions;
+    const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    char* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(TCITEMA) + 128, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!remote) return captions;
+    for (int t = 0; t < count; ++t) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = remote + sizeof(TCITEMA);
+        item.cchTextMax = 128;
+        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+        SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(remote));
+        char text[128] = {};
+        ReadProcessMemory(process, remote + sizeof(TCITEMA), text, sizeof text - 1, nullptr);
+        captions.push_back(text);
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return captions;
+}
+
+// Starts the program and waits for its "Graphwell" window; *tabs is its tab strip (null without a window).
+HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& arguments, HWND* tabs) {
+    *tabs = nullptr;
+    if (!run.start(program, arguments)) return nullptr;
+    HWND window = run.wait_for_window(15000);
+    if (!window || window_text(window) != "Graphwell") return nullptr;
+    Sleep(500);
+    *tabs = FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
+    return window;
+}
+
+// Saves the window's client area under build/screenshots; returns the number of colours in it.
+std::size_t save_picture(HWND window, const char* name) {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+    EXPECT_TRUE(write_bitmap_file(screenshot_path(name), pixels, w, h)) << name;
+    return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+}
+
+}  // namespace
+
+TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
+    const std::string fixture = write_fixture();
+    ASSERT_FALSE(fixture.empty());
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars year-1 1950", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    const std::vector<std::string> expected = {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing",
+                                               "Families", "Asset Allocations", "  Accounts 1-2"};
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
+
+    EXPECT_GT(save_picture(window, "kqplot3.bmp"), 4u) << "the graph looks blank";
+
+    SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    Sleep(300);
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    EXPECT_GE(frame.right - frame.left, 400);
+    EXPECT_GE(frame.bottom - frame.top, 300);
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(999, 0), 0);   // Alt+R
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
+
+TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars"));
+    HWND box = nullptr;
+    for (int waited = 0; waited < 15000 && !box; waited += 100) {
+        box = find_process_window(run.process.dwProcessId, "FILE OPEN ERROR", "");
+        if (!box) Sleep(100);
+    }
+    ASSERT_NE(box, nullptr) << "no box for the missing file";
+    EXPECT_NE(child_texts(box).find("Cannot open Z:\\no-such-folder\\plotinf01.tmp for reading."), std::string::npos)
+        << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND window = run.wait_for_window(15000);
+    ASSERT_NE(window, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);   // Exit
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+namespace {
+
+void write_text(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// Waits for a top-level window of the process with this title.
+HWND wait_for_process_window(const ProgramRun& run, const char* title) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
+        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Three invented return files with DOSTATS: the two tabs, the graph's picture, the Data Files dialog listing the
+// three entries with the other boxes disabled, and Exit.
+TEST(Win32ReturnPlotter, ShowsTheFilesTheirTabsAndTheDataFilesDialog) {
+    PrivateDataFolder data;
+    write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
+    write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
+    write_text(data.file("C"), "3\n1990 .05\n1991 .10\n1992 -.02\n");
+    write_text(data.file("hfiles.tmp"), "3\nA\nB\nC\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqrplot", "DOSTATS", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    const std::vector<std::string> expected = {"Return Data Graphs", "Return Data Statistics"};
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
+    EXPECT_GT(save_picture(window, "kqrplot.bmp"), 4u) << "the graph looks blank";
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(88, 0), 0);
+    HWND files = wait_for_process_window(run, "Return Analysis Files");
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(window_text(GetDlgItem(files, 2)), "B");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(files, 3)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(files, 4)));
+    EXPECT_EQ(SendMessageA(GetDlgItem(files, 1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    PostMessageA(files, WM_CLOSE, 0, 0);
+    Sleep(300);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+TEST(Win32ReturnPlotter, AMissingListShowsItsBoxAndEnds) {
+    PrivateDataFolder data;
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqrplot", ""));
+    HWND box = wait_for_process_window(run, "FILE OPEN ERROR");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(child_texts(box).find("hfiles.tmp for reading."), std::string::npos) << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
