@@ -201,16 +201,25 @@ void layout_accounts_pane(WindowHandle window) {
     int width, height;
     place_list_pane(as_window(window), pane, 20, &width, &height);
     if (g_accounts_list_view) MoveWindow(as_window(g_accounts_list_view), 10, 0, g_pane_width - 20, height - 100, TRUE);
-    place(pane, 600, 10, height - 96, 200, 16);
-    place(pane, 604, 10, height - 78, 100, 16);
-    place(pane, 111, 110, height - 78, 200, 16);
-    place(pane, 107, 10, height - 60, 200, 16);
-    place(pane, 601, 330, height - 96, 120, 16);
-    place(pane, 108, 450, height - 96, 60, 16);
-    place(pane, 602, 330, height - 78, 120, 16);
-    place(pane, 110, 450, height - 78, 120, 16);
-    place(pane, 603, 330, height - 60, 120, 16);
-    place(pane, 113, 450, height - 60, 60, 16);
+    // Two rows between the list and the buttons and one below them, so that no text lies under a button:
+    // hint, selection and sort box on the left, the counts in the middle, the net-worth lines on the right.
+    const int rows[3] = {height - 96, height - 80, height - 34};
+    place(pane, 600, 10, rows[0], 200, 16);
+    place(pane, 604, 10, rows[1], 110, 16);
+    place(pane, 111, 120, rows[1], 100, 16);
+    place(pane, 107, 10, rows[2], 190, 16);
+    place(pane, 601, 225, rows[0], 120, 16);
+    place(pane, 108, 345, rows[0], 60, 16);
+    place(pane, 602, 225, rows[1], 120, 16);
+    place(pane, 110, 345, rows[1], 80, 16);
+    place(pane, 603, 225, rows[2], 120, 16);
+    place(pane, 113, 345, rows[2], 60, 16);
+    const int worth = width - 225 > 430 ? width - 225 : 430;
+    place(pane, 801, worth, rows[0], 145, 16);
+    place(pane, 803, worth + 145, rows[0], 80, 16);
+    place(pane, 802, worth, rows[1], 145, 16);
+    place(pane, 804, worth + 145, rows[1], 80, 16);
+    place(pane, 805, worth, rows[2], 225, 16);
     int x = 10;
     const int buttons[6] = {103, 104, 109, 106, 112, 105};
     for (int id : buttons) {

@@ -12,6 +12,7 @@
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
+#include "pane_pixels.h"
 #include "window_driver.h"
 
 #include <windows.h>
@@ -216,11 +217,13 @@ TEST(Win32AccountDialogs, EffectiveRateButtonsWriteIntoTheAccountDialogs) {
     g_selected_account_type = ACCOUNT_INVESTMENT_SAVINGS;
     bool copied_into_info = false;
     std::string info_rate;
+    std::size_t info_colours = 0, rate_colours = 0;
     std::thread info_driver([&] {
         HWND dialog = wait_for_window("Account Information");
         if (!dialog) return;
         copied_into_info = use_monthly_twelve_percent(dialog, 113);
         info_rate = control_text(dialog, 106);
+        info_colours = save_window_picture(dialog, "accountinfo.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
     });
     open_account_dialog_for_test("accountinfo");
@@ -229,6 +232,7 @@ TEST(Win32AccountDialogs, EffectiveRateButtonsWriteIntoTheAccountDialogs) {
     EXPECT_TRUE(copied_into_info);
     EXPECT_EQ(info_rate, "12.6825 ");
     EXPECT_FLOAT_EQ(g_accounts[0].initial_rate, 12.6825f);
+    EXPECT_GT(info_colours, 2u) << "build/screenshots/accountinfo.bmp looks blank";
 
     g_selected_account_row = 0;
     g_accounts[0].rate = 3.0f;
@@ -244,6 +248,7 @@ TEST(Win32AccountDialogs, EffectiveRateButtonsWriteIntoTheAccountDialogs) {
         refusal = press_and_read_box(dialog, 101, "RATE ERROR");
         open_after_refusal = IsWindow(dialog) != FALSE;
         copied_into_rate = use_monthly_twelve_percent(dialog, 113);
+        rate_colours = save_window_picture(dialog, "account_rate.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
     });
     EXPECT_EQ(open_account_dialog_for_test("account"), 1);
@@ -255,6 +260,7 @@ TEST(Win32AccountDialogs, EffectiveRateButtonsWriteIntoTheAccountDialogs) {
     EXPECT_TRUE(copied_into_rate);
     EXPECT_FLOAT_EQ(g_accounts[0].rate, 12.6825f);
     EXPECT_EQ(g_account_rate_dialog_open, 0);
+    EXPECT_GT(rate_colours, 2u) << "build/screenshots/account_rate.bmp looks blank";
 }
 
 TEST(Win32AccountDialogs, ReportChooserAnswersTheButtonPressed) {
@@ -281,6 +287,7 @@ TEST(Win32AccountDialogs, ModalAccountsFormListsTheAccountsAndClosesByItsCloseBo
     GetTempPathA(sizeof temp, temp);
     copy_text(g_data_folder, temp);
     int rows = -1;
+    std::size_t colours = 0;
     bool popup = false, captioned = false;
     std::thread driver([&] {
         HWND form = wait_for_window("Accounts");
@@ -290,6 +297,7 @@ TEST(Win32AccountDialogs, ModalAccountsFormListsTheAccountsAndClosesByItsCloseBo
         captioned = (style & WS_CAPTION) == WS_CAPTION;
         HWND list = FindWindowExA(form, nullptr, WC_LISTVIEWA, nullptr);
         if (list) rows = ListView_GetItemCount(list);
+        colours = save_window_picture(form, "accounts_form.bmp");
         PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     const std::intptr_t result = show_oeditaccounts_dialog(GetModuleHandleA(nullptr), nullptr);
@@ -298,4 +306,5 @@ TEST(Win32AccountDialogs, ModalAccountsFormListsTheAccountsAndClosesByItsCloseBo
     EXPECT_TRUE(popup);
     EXPECT_TRUE(captioned);
     EXPECT_EQ(rows, 2);
+    EXPECT_GT(colours, 2u) << "build/screenshots/accounts_form.bmp looks blank";
 }
