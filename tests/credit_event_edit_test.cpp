@@ -257,23 +257,36 @@ TEST_F(CreditEditors, HelocWithoutItsMortgageOpensAndItsCancelLeavesNothingOpen)
 
 TEST_F(CreditEditors, HelocStoresItsDrawPeriodAndPayment) {
     int home = mortgage("Home", 5, 80.0f);
-    g_mortgage_slot = home;
     int serial = g_scenario_options.heloc_serial;
+    auto fill = [] {
+        set_control_text(DIALOG, CREDIT_NAME, "HELOC");
+        set_control_text(DIALOG, CREDIT_START_AGE, "62");
+        set_control_text(DIALOG, CREDIT_END_AGE, "72");
+        set_control_text(DIALOG, CREDIT_RATE, "12");
+        set_control_text(DIALOG, HELOC_AMOUNT, "1000");
+        set_control_text(DIALOG, HELOC_RATE_OF_ACCOUNT, "0");
+        set_control_text(DIALOG, HELOC_SELLING, "1");
+        set_control_text(DIALOG, HELOC_CLOSING_COSTS, "0");
+        set_control_text(DIALOG, HELOC_MONTHLY_FEE, "0");
+        set_control_text(DIALOG, HELOC_DRAW_YEARS, "0");
+        set_control_text(DIALOG, HELOC_REPAY_YEARS, "10");
+        platform_set_combo_selection(DIALOG, HELOC_DEPOSIT_ACCOUNT, 0);
+        heloc_dialog_command(DIALOG, HELOC_DEPOSIT_ACCOUNT, CONTROL_SELECTION_CHANGED);
+    };
+    // Asked for with a stale mortgage slot past the scenario, a new HELOC names no mortgage and is refused.
+    g_mortgage_slot = 20;
+    g_events[20].kind = EVENT_MORTGAGE;
+    init_heloc_dialog(DIALOG);
+    EXPECT_EQ(text_of(HELOC_MORTGAGE_NAME), "");
+    fill();
+    EXPECT_EQ(heloc_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(last_box(), "ASSIGNED MORTGAGE WARNING: You must assign an existing mortgage to this event.");
+    heloc_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+
+    g_mortgage_slot = home;
     init_heloc_dialog(DIALOG);
     EXPECT_EQ(text_of(HELOC_MORTGAGE_NAME), "Home");
-    set_control_text(DIALOG, CREDIT_NAME, "HELOC");
-    set_control_text(DIALOG, CREDIT_START_AGE, "62");
-    set_control_text(DIALOG, CREDIT_END_AGE, "72");
-    set_control_text(DIALOG, CREDIT_RATE, "12");
-    set_control_text(DIALOG, HELOC_AMOUNT, "1000");
-    set_control_text(DIALOG, HELOC_RATE_OF_ACCOUNT, "0");
-    set_control_text(DIALOG, HELOC_SELLING, "1");
-    set_control_text(DIALOG, HELOC_CLOSING_COSTS, "0");
-    set_control_text(DIALOG, HELOC_MONTHLY_FEE, "0");
-    set_control_text(DIALOG, HELOC_DRAW_YEARS, "0");
-    set_control_text(DIALOG, HELOC_REPAY_YEARS, "10");
-    platform_set_combo_selection(DIALOG, HELOC_DEPOSIT_ACCOUNT, 0);
-    heloc_dialog_command(DIALOG, HELOC_DEPOSIT_ACCOUNT, CONTROL_SELECTION_CHANGED);
+    fill();
     ASSERT_EQ(heloc_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
     const EventRecord& e = g_events[1];
     // A draw period of 0 pays the whole in a single period: 1000 x 1.01.

@@ -4,6 +4,7 @@
 #include "planner/editors/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
 #include "planner/engine/rule_72t_checks.h"
+#include "planner/shell/currency.h"
 #include "planner/shell/line_format.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
@@ -33,6 +34,13 @@ void show_whole_number(WindowHandle dialog, int id, const char* format, int valu
     char text[32];
     format_line(text, sizeof text, format, value);
     platform_set_control_text(dialog, id, text);
+}
+
+void show_todays_dollars_caption(WindowHandle dialog, int id, const char* what) {
+    char caption[80];
+    format_line(caption, sizeof caption, "Use %s values in age %3.2f %s", what,
+                static_cast<double>(g_scenario_settings.start_age), g_currency_name);
+    platform_set_control_text(dialog, id, caption);
 }
 
 int chosen_account_row(WindowHandle dialog, int combo, bool with_none) {

@@ -17,6 +17,8 @@ bool read_loan_field(WindowHandle dialog, int id, int chars, float min, float ma
                      void* field);
 // Shows a whole number with a printf format of %d.
 void show_whole_number(WindowHandle dialog, int id, const char* format, int value);
+// The Today's Dollars caption of control id: "Use <what> values in age <scenario start age> <currency word>".
+void show_todays_dollars_caption(WindowHandle dialog, int id, const char* what);
 // The account row a combo has chosen (with_none: row 0 is "No Selection"); -1 for none, no selection or a row
 // past the table.
 int chosen_account_row(WindowHandle dialog, int combo, bool with_none);

@@ -432,13 +432,6 @@ void show_loan_fields(WindowHandle dialog, const EventRecord& e, const EventExte
     show_years(dialog, years, e, x);
 }
 
-void todays_dollars_caption(WindowHandle dialog, int id, const char* what) {
-    char caption[80];
-    format_line(caption, sizeof caption, "Use %s values in age %3.2f %s", what,
-                static_cast<double>(g_scenario_settings.start_age), g_currency_name);
-    platform_set_control_text(dialog, id, caption);
-}
-
 }  // namespace
 
 void init_mortgage_dialog(WindowHandle dialog) {
@@ -450,7 +443,7 @@ void init_mortgage_dialog(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = edited_extension();
     e.interest_only = 0;
-    todays_dollars_caption(dialog, MORTGAGE_TODAYS_DOLLARS, "mortgage");
+    show_todays_dollars_caption(dialog, MORTGAGE_TODAYS_DOLLARS, "mortgage");
     // The equity of a mortgaged property is what the run computes, never an entered amount.
     int count = scenario_event_count();
     for (int i = 0; i < count; ++i)
@@ -555,7 +548,7 @@ void init_loan_dialog(WindowHandle dialog) {
         e.payment_account = -1;
     }
     if (g_session.existing) compute_event_loan_payment(g_session.slot);
-    todays_dollars_caption(dialog, LOAN_TODAYS_DOLLARS, "loan");
+    show_todays_dollars_caption(dialog, LOAN_TODAYS_DOLLARS, "loan");
     show_loan_fields(dialog, e, x, LOAN_NAME, LOAN_START_AGE, LOAN_END_AGE, LOAN_AMOUNT, LOAN_RATE, LOAN_YEARS);
     show_event_number(dialog, LOAN_DOWN_PAYMENT, "%-12.2f", e.down_payment);
     show_event_number(dialog, LOAN_PAYMENT, "%-11.2f", e.monthly_payment);
@@ -593,61 +586,6 @@ int loan_dialog_command(WindowHandle dialog, int control_id, int notification) {
     return DIALOG_STAYS_OPEN;
 }
 
-// --- Today's Dollars ---
-
-namespace {
-
-int todays_slot() { return g_event_count >= 0 && g_event_count < EVENT_SLOT_COUNT ? g_event_count : -1; }
-
-}  // namespace
-
-void init_todays_dollars_dialog(WindowHandle dialog) {
-    g_option_dialog_open = 1;
-    g_option_dialog_window = dialog;
-    int slot = todays_slot();
-    if (slot < 0) return;
-    g_list_slot = slot;
-    const EventRecord& e = g_events[slot];
-    show_event_number(dialog, TODAYS_RATE, "%-12.2f", g_event_extensions[slot].todays_dollars_rate);
-    todays_dollars_caption(dialog, TODAYS_USE, g_mortgage_dialog_open ? "mortgage" : "loan");
-    platform_set_button_checked(dialog, TODAYS_USE, e.todays_dollars == 1);
-    int checked = e.growth_mode == GROWTH_RATE_ONLY ? TODAYS_RATE_ONLY
-                  : e.growth_mode == GROWTH_BOTH    ? TODAYS_BOTH
-                                                    : TODAYS_INFLATION_ONLY;
-    for (int id : {TODAYS_INFLATION_ONLY, TODAYS_RATE_ONLY, TODAYS_BOTH})
-        platform_set_button_checked(dialog, id, id == checked);
-}
-
-int todays_dollars_dialog_command(WindowHandle dialog, int control_id, int notification) {
-    if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
-    int slot = todays_slot();
-    switch (control_id) {
-        case DIALOG_OK: {
-            if (slot < 0) return DIALOG_CANCEL;
-            float rate = 0.0f;
-            if (!read_event_number(dialog, TODAYS_RATE, 14, -1000.0f, 1000.0f,
-                                   "The rate must be between -1000.0% and 1000.0%.", "RATE ERROR", &rate))
-                return DIALOG_STAYS_OPEN;
-            EventRecord& e = g_events[slot];
-            g_event_extensions[slot].todays_dollars_rate = rate;
-            e.todays_dollars = platform_is_button_checked(dialog, TODAYS_USE) ? 1 : 0;
-            e.growth_mode = platform_is_button_checked(dialog, TODAYS_INFLATION_ONLY) ? GROWTH_INFLATION_ONLY
-                            : platform_is_button_checked(dialog, TODAYS_RATE_ONLY)    ? GROWTH_RATE_ONLY
-                                                                                      : GROWTH_BOTH;
-            g_option_dialog_open = 0;
-            platform_repaint_window_frame(main_window_handle());
-            return DIALOG_OK;
-        }
-        case DIALOG_CANCEL:
-            g_dialog_cancelled = 1;
-            g_option_dialog_open = 0;
-            return DIALOG_CANCEL;
-        case TODAYS_HELP: show_help_topic(dialog, "finance.chm", 15u, 256u); break;
-        default: break;
-    }
-    return DIALOG_STAYS_OPEN;
-}
-
 namespace {
 
 void list_loan_event(RecordFieldSink sink) {
@@ -660,5 +598,3 @@ void list_loan_event(RecordFieldSink sink) {
 
 const DialogSteps MORTGAGE_DIALOG_STEPS = {init_mortgage_dialog, mortgage_dialog_command, list_loan_event};
 const DialogSteps LOAN_DIALOG_STEPS = {init_loan_dialog, loan_dialog_command, list_loan_event};
-const DialogSteps TODAYS_DOLLARS_DIALOG_STEPS = {init_todays_dollars_dialog, todays_dollars_dialog_command,
-                                                 list_loan_event};

@@ -2,6 +2,7 @@
 // show and what their controls do to the event they edit, the slot at g_event_count.
 #pragma once
 #include "planner/shell/dialog_table.h"
+#include "planner/shell/open_dialogs.h"
 
 // Mortgage controls.
 constexpr int MORTGAGE_NAME = 101;
@@ -77,6 +78,9 @@ struct MortgageEditorTools {
     void (*schedule)(WindowHandle editor, int slot);     // the yearly schedule of the slot
 };
 extern MortgageEditorTools g_mortgage_editor_tools;
+
+// The name the calculators give the mortgage editor's window (they read and write its fields).
+inline WindowHandle& g_mortgage_editor_window = g_mortgage_dialog_window;
 
 // Every account is accepted in a mortgage event: 0.
 int check_account_in_mortgage_event(WindowHandle dialog, int account_id);

@@ -217,3 +217,21 @@ TEST(Win32LoanEditors, ScenarioSelectionAndOrderStoreTheirEntries) {
     EXPECT_STREQ(g_event_extensions[0].sort_id, "abcd");
     EXPECT_EQ(g_picker_dialog_open, 0);
 }
+
+TEST(Win32LoanEditors, AnEditorWhoseTemplateCannotBeFoundSaysSoAndLeavesNothingOpen) {
+    start_loan_editor_test();
+    g_editing_existing_event = 0;
+    g_event_count = 0;
+    std::string told;
+    std::thread driver([&] {
+        std::thread box = press_when_shown("Dialog Error", "OK", &told);
+        box.join();
+    });
+    // A module that holds none of the planner's templates.
+    INT_PTR result = open_dialog("heloc", GetModuleHandleA("kernel32.dll"), nullptr);
+    driver.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(told.find("The heloc dialog could not be opened."), std::string::npos) << told;
+    EXPECT_EQ(g_heloc_dialog_open, 0);
+    EXPECT_EQ(raise_open_dialogs(), 0);
+}

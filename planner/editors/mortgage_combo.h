@@ -1,0 +1,16 @@
+// The combo of a scenario's mortgages (the reverse mortgage editor's "Associated Mortgage").
+#pragma once
+#include "planner/shell/event_records.h"
+#include "platform/window_handle.h"
+
+#include <cstdint>
+
+// The event ids behind a mortgage combo: entry 0 is "No Selection" (-1), entry i the i-th mortgage listed.
+extern int32_t g_mortgage_combo_ids[EVENT_COUNT_MAX + 1];
+
+// Fills the combo with "No Selection" and the names of the events of `kind` among the first `count` slots, in
+// table order, keeping their event ids in g_mortgage_combo_ids.
+void fill_mortgage_combo(WindowHandle dialog, int combo_id, int kind, int count);
+// Counting from 1, the place of the event with event_id among the events of `kind` in the first count slots;
+// 0 when there is none.
+int find_mortgage_combo_index(int kind, int event_id, int count);
