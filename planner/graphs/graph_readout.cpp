@@ -66,15 +66,7 @@ bool in_single_plot(int x, int y) {
 }
 
 // The label font: Arial a little smaller than the pane's lines.
-void select_label_font(DrawSurface* s) {
-    FontSpec font{};
-    font.height = line_height() - 2;
-    font.weight = 500;
-    font.quality = 2;
-    font.pitch_and_family = 1;
-    std::snprintf(font.face, sizeof font.face, "Arial");
-    set_font(s, font);
-}
+void select_label_font(DrawSurface* s) { set_font(s, graph_label_font(line_height() - 2, 500, "Arial")); }
 
 void free_save_under() {
     free_draw_surface(g_save_under);
