@@ -222,9 +222,13 @@ TEST(GraphPanels, PrintedQuartersAndPageMode) {
     EXPECT_NE(text.find("text 1160,3043 left \"Retire.qar\""), std::string::npos);
     g_graph_on_printer = 0;
 
+    // A quarter's title is plain text four lines above its bottom: 1542 - 64 for the first.
+    EXPECT_NE(text.find(",1478 left \"NET WORTH\""), std::string::npos);
     g_graph_page_mode = 1;
     g_legend_on_top = 1;
+    clear_recording(s);
     EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2222, 3100}));
+    EXPECT_NE(std::string(recording_text(s)).find("\" NET WORTH \""), std::string::npos) << "a page's heading is boxed";
     EXPECT_EQ(g_legend_on_top, 0);
     g_rpreview = 1;
     EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2300, 3100}));

@@ -264,3 +264,22 @@ TEST(GraphReadout, AControlPressOnThePieLegendPullsItsSliceOut) {
     EXPECT_EQ(g_exploded_slices[0], -1);
     graph_readout_release(summary.pane, false, false);
 }
+
+TEST(GraphReadout, BreakdownLinesInThePieViewReadMoneyAndPullTheirSliceOut) {
+    PaintedSummary summary(6);
+    g_cursor_year_row = 4;
+    g_active_panel = 2;
+    g_year_summary[4].asset_income = 70;
+    g_year_summary[4].equity_income = 30;
+    paint_graph_pane(summary.pane, 800, 600, 0);
+    ASSERT_EQ(g_breakdown_section, 2);
+    clear_recording(summary.pane);
+    bool breakdown = false;
+    // The fifth line is the equity income, the sixth the asset income, as the breakdown lists them.
+    const int x = 100, fifth = g_breakdown_box[1] + 4 * 16 + 2;
+    graph_pointer_move(true, x, fifth, false);
+    graph_readout_press(summary.pane, true, x, fifth, false, false, &breakdown);
+    EXPECT_NE(summary.text().find(" $30.00 "), std::string::npos) << summary.text();
+    EXPECT_NE(summary.text().find("#555555"), std::string::npos) << "the slice is drawn pulled out";
+    graph_readout_release(summary.pane, false, false);
+}

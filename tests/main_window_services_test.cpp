@@ -39,5 +39,10 @@ TEST(MainWindowServices, BandingBrushToolbarScrollBarColourAndNotice) {
     draw_copying_notice(&dialog);
     ASSERT_EQ(recorded_dialog_notices().size(), 1u);
     EXPECT_EQ(recorded_dialog_notices()[0].first, &dialog);
-    EXPECT_EQ(recorded_dialog_notices()[0].second, "Copying files.\nThis may take a few seconds.");
+    // A boxed two-line tip in Arial, the shorter line centred under the longer.
+    const std::string& notice = recorded_dialog_notices()[0].second;
+    EXPECT_NE(notice.find("font \"Arial\""), std::string::npos) << notice;
+    EXPECT_NE(notice.find("\"        Copying files.        \""), std::string::npos) << notice;
+    EXPECT_NE(notice.find("fill 88,86 312,114"), std::string::npos) << "the box is centred in the dialog";
+    EXPECT_NE(notice.find("\" This may take a few seconds. \""), std::string::npos);
 }

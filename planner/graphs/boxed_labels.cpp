@@ -10,6 +10,16 @@ namespace {
 constexpr Colour WHITE = 0xFFFFFF;
 }
 
+FontSpec graph_label_font(int height, int weight, const char* face) {
+    FontSpec font{};
+    font.height = height;
+    font.weight = weight;
+    font.quality = 2;
+    font.pitch_and_family = 1;
+    copy_text(font.face, sizeof font.face, face ? face : "Arial");
+    return font;
+}
+
 void draw_shadowed_frame(DrawSurface* s, int x, int y, int width, int height, bool shadow, Colour shade,
                          Colour outline) {
     const int r = x + width, b = y + height;

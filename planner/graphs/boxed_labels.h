@@ -5,6 +5,9 @@
 
 #include <cstddef>
 
+// The font of the graphs' boxed labels: `face` (Arial or Segoe UI) `height` units high, proof quality.
+FontSpec graph_label_font(int height, int weight, const char* face);
+
 // A frame with a light upper-left edge, an outline and, with `shadow`, a 4-unit shadow right and below, in
 // `shade` (the shadow and inner edge) and `outline` colours.
 void draw_shadowed_frame(DrawSurface* s, int x, int y, int width, int height, bool shadow, Colour shade,

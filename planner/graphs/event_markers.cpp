@@ -34,13 +34,9 @@ int whole(float v) {
 }
 
 void select_marker_font(DrawSurface* s) {
-    FontSpec font{};
-    font.height = g_line_height - (g_graph_page_mode ? 4 : 2);
-    font.weight = g_graph_on_printer || g_graph_page_mode ? 400 : 500;
-    font.quality = 2;
-    font.pitch_and_family = 1;
-    std::snprintf(font.face, sizeof font.face, "%s", g_task_dialog_available ? "Segoe UI" : "Arial");
-    set_font(s, font);
+    set_font(s, graph_label_font(g_line_height - (g_graph_page_mode ? 4 : 2),
+                                 g_graph_on_printer || g_graph_page_mode ? 400 : 500,
+                                 g_task_dialog_available ? "Segoe UI" : "Arial"));
 }
 
 int x_of(int age, int start) {

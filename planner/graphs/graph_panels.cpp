@@ -269,6 +269,26 @@ void draw_legend(DrawSurface* s, int kind, int series) {
 const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
 const char* const INCOME_CAPTIONS[] = {"Net Worth", "Income", "Expenses"};
 
+// The heading of a single graph: centred at the top on the screen; on paper boxed above the plot, which the
+// page raised, or plain under a printed quarter.
+void draw_graph_heading(DrawSurface* s, DrawRect r, const char* title, bool three_d) {
+    const int h = g_line_height;
+    if (!g_graph_on_printer && !g_graph_page_mode) {
+        draw_caption(s, r, title, r.top + h / 2);
+        return;
+    }
+    const int q = three_d ? -4 * h : -3 * h;
+    if (g_print_panel) {
+        draw_caption(s, r, title, r.bottom - h + q);
+        return;
+    }
+    char boxed[GRAPH_TITLE_SIZE + 4];
+    std::snprintf(boxed, sizeof boxed, " %s ", title);
+    const int e = text_extent(s, boxed).width;
+    const int y = r.top - (three_d ? 5 : 4) * h;
+    draw_boxed_label_right(s, (r.left + r.right) / 2 + e / 2, y > 0 ? y : 0, boxed, g_graph_colours[13], BLACK);
+}
+
 // A Summary panel's caption: the graph's name, with the money it is in while amounts are today's.
 const char* summary_caption(int panel) {
     static char text[GRAPH_TITLE_SIZE + 64];
@@ -581,7 +601,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - 8);
     } else {
-        draw_caption(s, r, fields ? fields->heading : graph_heading(kind), r.top + g_line_height / 2);
+        draw_graph_heading(s, r, fields ? fields->heading : graph_heading(kind), three_d);
         if (!g_print_panel) draw_graph_footer(s, r);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {

@@ -66,15 +66,7 @@ bool in_single_plot(int x, int y) {
 }
 
 // The label font: Arial a little smaller than the pane's lines.
-void select_label_font(DrawSurface* s) {
-    FontSpec font{};
-    font.height = line_height() - 2;
-    font.weight = 500;
-    font.quality = 2;
-    font.pitch_and_family = 1;
-    std::snprintf(font.face, sizeof font.face, "Arial");
-    set_font(s, font);
-}
+void select_label_font(DrawSurface* s) { set_font(s, graph_label_font(line_height() - 2, 500, "Arial")); }
 
 void free_save_under() {
     free_draw_surface(g_save_under);
@@ -132,7 +124,7 @@ int breakdown_values(float* values, double* total) {
     const int a = g_breakdown_age_index >= 0 && g_breakdown_age_index < AGE_TABLE_SIZE ? g_breakdown_age_index : 0;
     int n = 0;
     if (g_breakdown_section == 2) {
-        for (int f : {8, 9, 10, 16, 17, 18}) values[n++] = year_field(f);
+        for (int f : {8, 9, 10, 16, 18, 17}) values[n++] = year_field(f);
     } else if (g_breakdown_section == 3) {
         for (int f : {12, 14, 19, 13, 15}) values[n++] = year_field(f);
     } else {
@@ -205,6 +197,13 @@ void read_breakdown(DrawSurface* window, int x, int y, bool shift) {
             percent_text(share_of(g_readout_sum, total), text, sizeof text);
     } else if (pies) {
         format_readout_money(values[r], text, sizeof text);
+        // The section's Summary pie shows the line's slice pulled out.
+        const int section = g_breakdown_section >= 1 && g_breakdown_section <= 3 ? g_breakdown_section : 1;
+        const PieSpot& pie = g_panel_pies[section - 1];
+        if (values[r] > 0 && r < pie.count) {
+            const PieChart chart{pie.cumulative, r, 10, g_graph_on_printer != 0};
+            draw_pie_slice(window, chart, pie.cx, pie.cy, pie.radius, r, pie.count, 0, 0, 0xFFFFFF, entry(r + 2));
+        }
     } else {
         percent_text(share_of(values[r], total), text, sizeof text);
     }

@@ -1,4 +1,5 @@
 // What loading, saving and the settings files ask of the main window, its menu, tabs and panes.
+#include "planner/graphs/boxed_labels.h"
 #include "planner/shell/colour_lightening.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
@@ -113,5 +114,16 @@ uint32_t system_scroll_bar_colour() { return system_colour(SystemColour::scroll_
 void show_toolbar() { platform_show_toolbar(); }
 
 void draw_copying_notice(WindowHandle dialog) {
-    platform_draw_dialog_notice(dialog, "Copying files.", "This may take a few seconds.");
+    int width = 0, height = 0;
+    DrawSurface* s = platform_dialog_surface(dialog, &width, &height);
+    if (!s) return;
+    set_font(s, graph_label_font(14, 500, "Arial"));
+    // The tip ends at its x: half its width right of the centre puts it in the middle of the dialog.
+    const char* first = "Copying files.";
+    const char* second = "This may take a few seconds.";
+    const int blank = text_extent(s, " ").width > 0 ? text_extent(s, " ").width : 1;
+    const int across = text_extent(s, second).width + 4 * blank;
+    const int line = text_extent(s, second).height;
+    draw_value_tip_label(s, width / 2 + across / 2, height / 2 - line, first, second, g_graph_colours[13], 0x000000);
+    platform_release_dialog_surface(dialog, s);
 }

@@ -1,6 +1,7 @@
 // Headless dialog controls: texts a test set per dialog and control.
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_text_setting.h"
+#include "platform/headless/drawing_recording.h"
 
 #include <cstring>
 #include <map>
@@ -38,8 +39,16 @@ std::vector<std::pair<int, std::string>> control_texts_of(WindowHandle dialog) {
     return texts;
 }
 
-void platform_draw_dialog_notice(WindowHandle dialog, const char* first, const char* second) {
-    g_notices.push_back({dialog, std::string(first ? first : "") + "\n" + (second ? second : "")});
+DrawSurface* platform_dialog_surface(WindowHandle, int* width, int* height) {
+    if (width) *width = 400;
+    if (height) *height = 200;
+    return make_recording_surface(400, 200, 96);
+}
+
+void platform_release_dialog_surface(WindowHandle dialog, DrawSurface* surface) {
+    if (!surface) return;
+    g_notices.push_back({dialog, recording_text(surface)});
+    free_draw_surface(surface);
 }
 
 std::vector<std::pair<WindowHandle, std::string>>& recorded_dialog_notices() { return g_notices; }

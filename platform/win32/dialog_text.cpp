@@ -1,6 +1,9 @@
 // Win32 dialog control text: GetDlgItemTextA.
 #include "platform/dialog_text.h"
 
+#include "platform/drawing.h"
+#include "platform/win32/drawing_gdi.h"
+
 #include <windows.h>
 
 #include <climits>
@@ -15,20 +18,23 @@ std::size_t platform_read_control_text(WindowHandle dialog, int control_id, char
     return n;
 }
 
-void platform_draw_dialog_notice(WindowHandle dialog, const char* first, const char* second) {
+DrawSurface* platform_dialog_surface(WindowHandle dialog, int* width, int* height) {
     HWND window = static_cast<HWND>(dialog);
-    if (!window) return;
+    if (!window) return nullptr;
     HDC dc = GetDC(window);
-    if (!dc) return;
+    if (!dc) return nullptr;
     RECT client;
     GetClientRect(window, &client);
-    TEXTMETRICA metrics;
-    GetTextMetricsA(dc, &metrics);
-    int line = metrics.tmHeight + metrics.tmExternalLeading;
-    SetBkMode(dc, TRANSPARENT);
-    RECT box = {client.left, client.bottom / 2 - line, client.right, client.bottom / 2};
-    DrawTextA(dc, first, -1, &box, DT_CENTER | DT_SINGLELINE);
-    OffsetRect(&box, 0, line);
-    DrawTextA(dc, second, -1, &box, DT_CENTER | DT_SINGLELINE);
-    ReleaseDC(window, dc);
+    if (width) *width = client.right;
+    if (height) *height = client.bottom;
+    DrawSurface* surface = make_gdi_surface(dc);
+    if (!surface) ReleaseDC(window, dc);
+    return surface;
+}
+
+void platform_release_dialog_surface(WindowHandle dialog, DrawSurface* surface) {
+    if (!surface) return;
+    HDC dc = static_cast<HDC>(gdi_surface_dc(surface));
+    free_draw_surface(surface);
+    ReleaseDC(static_cast<HWND>(dialog), dc);
 }
