@@ -2,6 +2,7 @@
 // editing by double click or Edit, adding and deleting. The rows' texts and every change come from the
 // portable account files; this file only moves them between the controls and those files.
 #include "planner/editors/accounts_pane.h"
+#include "planner/editors/accounts_form.h"
 
 #include "planner/editors/account_delete.h"
 #include "planner/editors/account_edit_state.h"

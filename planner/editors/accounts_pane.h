@@ -2,13 +2,8 @@
 #pragma once
 #include "platform/window_handle.h"
 
-#include <cstdint>
-
 // The pane, modeless, as a child of `parent`; null when it cannot be made.
 WindowHandle create_accounts_pane(void* instance, WindowHandle parent);
-// The same pane as a modal form over owner (the Results pane opens it), with its own list; it ends through
-// its close box. 0 at once while it is open already.
-std::intptr_t show_oeditaccounts_dialog(void* instance, WindowHandle owner);
 // The list view of the pane at (x, y) with the size given, filled from the sorted account table; the account
 // pages and accinf.tmp are written and the pane's count, total and rate fields set. Null when it cannot be made.
 WindowHandle create_accounts_list(WindowHandle pane, void* instance, int x, int y, int width, int height);

@@ -3,7 +3,7 @@
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/account_reports.h"
-#include "planner/editors/accounts_pane.h"
+#include "planner/editors/accounts_form.h"
 #include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_picker_state.h"
 #include "planner/shell/folders.h"
