@@ -45,13 +45,18 @@ int g_graph_loaded = 0;
 int g_selected_tab = 0;
 int g_line_width_level = 0;
 int g_gradient_fill = 0;
+int g_chart_style = 0;        // 0 lines, 1 bars
+int g_legend_after_series = 0;
+int g_legend_hidden = 0;
+int g_pie_row = -1;           // the year row of the one-year pie shown, -1 while the tab's graph is shown
+GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
-                     screen};
+                     screen, g_chart_style, g_legend_after_series, g_legend_hidden};
 }
 
 void show_problem(const GraphFileProblem& problem) {
@@ -113,6 +118,7 @@ void lay_out() { lay_out_plotter_windows(g_windows); }
 
 void select_tab(int tab) {
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
+    g_pie_row = -1;
     SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
     g_selected_tab = tab;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
@@ -128,15 +134,64 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             RECT client = {};
             GetClientRect(pane, &client);
             if (DrawSurface* surface = make_gdi_surface(dc)) {
-                draw_graph(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
-                           current_look(1));
+                const DrawRect area{0, 0, client.right, client.bottom};
+                if (g_pie_row >= 0) draw_year_pie(surface, area, *g_data, current_view(), g_pie_row, current_look(1), &g_layout);
+                else draw_graph(surface, area, *g_data, current_view(), current_look(1), &g_layout);
                 free_draw_surface(surface);
             }
         }
         EndPaint(pane, &paint);
         return 0;
     }
-    return DefWindowProcA(pane, message, wparam, lparam);
+    switch (message) {
+    case WM_LBUTTONDOWN: {   // the read-out: the value at the pointer's height, until the button goes up
+        SetFocus(pane);
+        char text[64];
+        const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
+        if (g_pie_row >= 0 || !value_text_at(g_layout, x, y, text, sizeof text)) return 0;
+        HDC dc = GetDC(pane);
+        if (DrawSurface* surface = make_gdi_surface(dc)) {
+            const DrawSize size = text_extent(surface, text);
+            const DrawRect box{x - size.width - 6, y - size.height - 4, x + 1, y + 1};
+            fill_rect(surface, box, rgb(255, 255, 225));
+            frame_rect(surface, box, rgb(0, 0, 0));
+            set_background(surface, BackgroundMode::transparent, rgb(255, 255, 225));
+            draw_text(surface, x - 3, y - size.height - 2, TextAlign::right_top, text);
+            free_draw_surface(surface);
+        }
+        ReleaseDC(pane, dc);
+        SetCapture(pane);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        ReleaseCapture();
+        InvalidateRect(pane, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
+        const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+        if (g_pie_row >= 0) g_pie_row = -1;
+        else if (row >= 0) g_pie_row = row;
+        InvalidateRect(pane, nullptr, TRUE);
+        return 0;
+    }
+    case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars
+        g_pie_row = -1;
+        g_chart_style = g_chart_style == 0 ? 1 : 0;
+        InvalidateRect(pane, nullptr, TRUE);
+        return 0;
+    case WM_KEYDOWN:
+        if (g_pie_row >= 0) return 0;   // the pie has no legend keys
+        if (wparam == 'L') {
+            g_legend_hidden = 0;
+            g_legend_after_series = !g_legend_after_series;
+            InvalidateRect(pane, nullptr, FALSE);
+        } else if (wparam == 'N' && !g_legend_hidden) {
+            g_legend_hidden = 1;
+            InvalidateRect(pane, nullptr, TRUE);
+        }
+        return 0;
+    default: return DefWindowProcA(pane, message, wparam, lparam);
+    }
 }
 
 void print_graph() {
@@ -216,7 +271,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
     g_instance = instance;
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
-    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", false, 100, 100, g_windows))
+    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", true, 100, 100, g_windows))
         return 0;
     create_plotter_children(instance, "GraphwellPane", g_windows);
     ShowWindow(g_main_window, show_command);

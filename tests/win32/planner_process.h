@@ -71,3 +71,5 @@ bool file_exists_at(const std::string& path);
 std::string read_whole_file(const std::string& path);
 // A text file with its line ends as "\n".
 std::string read_text_lines(const std::string& path);
+// Types a file name into a file dialog of any process and presses its default button.
+bool answer_any_file_dialog(HWND dialog, const std::string& path);
