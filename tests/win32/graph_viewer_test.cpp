@@ -70,6 +70,15 @@ HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& ar
     return window;
 }
 
+// Waits for a top-level window of the process with this title.
+HWND wait_for_process_window(const ProgramRun& run, const char* title) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
+        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+}
+
 // Saves the window's client area under build/screenshots; returns the number of colours in it.
 std::size_t save_picture(HWND window, const char* name) {
     int w = 0, h = 0;
@@ -120,11 +129,7 @@ TEST(Win32GraphViewer, PrintGraphPrintsOneJobToTheFilePrinter) {
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
     ASSERT_NE(tabs, nullptr);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
-    HWND print = nullptr;
-    for (int waited = 0; waited < 15000 && !print; waited += 100) {
-        print = find_process_window(run.process.dwProcessId, "Print", "");
-        if (!print) Sleep(100);
-    }
+    HWND print = wait_for_process_window(run, "Print");
     ASSERT_NE(print, nullptr) << "no print dialog";
     HWND ok = find_button(print, "OK");
     ASSERT_NE(ok, nullptr);
@@ -152,11 +157,7 @@ TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
     ASSERT_NE(tabs, nullptr);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
-    HWND open = nullptr;
-    for (int waited = 0; waited < 15000 && !open; waited += 100) {
-        open = find_process_window(run.process.dwProcessId, "Open a Graph File", "");
-        if (!open) Sleep(100);
-    }
+    HWND open = wait_for_process_window(run, "Open a Graph File");
     ASSERT_NE(open, nullptr) << "no Open dialog";
     ASSERT_TRUE(answer_any_file_dialog(open, saved));
     for (int waited = 0; waited < 10000 && window_text(window) == "Graphwell"; waited += 100) Sleep(100);
@@ -173,11 +174,7 @@ TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
 TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
     ProgramRun run;
     ASSERT_TRUE(run.start("kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars"));
-    HWND box = nullptr;
-    for (int waited = 0; waited < 15000 && !box; waited += 100) {
-        box = find_process_window(run.process.dwProcessId, "FILE OPEN ERROR", "");
-        if (!box) Sleep(100);
-    }
+    HWND box = wait_for_process_window(run, "FILE OPEN ERROR");
     ASSERT_NE(box, nullptr) << "no box for the missing file";
     EXPECT_NE(child_texts(box).find("Cannot open Z:\\no-such-folder\\plotinf01.tmp for reading."), std::string::npos)
         << child_texts(box);
@@ -191,14 +188,6 @@ TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
 namespace {
 
 
-// Waits for a top-level window of the process with this title.
-HWND wait_for_process_window(const ProgramRun& run, const char* title) {
-    for (int waited = 0; waited < 15000; waited += 100) {
-        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
-        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
