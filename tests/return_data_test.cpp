@@ -188,3 +188,17 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     return_axis_label(250000.0f, 1, label, sizeof label);
     EXPECT_STREQ(label, "$250,000");
 }
+
+// Returns of -12.1 % to 26.4 % with Scale on: the axis reaches both ends of the data, with a grid line on 0.
+TEST_F(ReturnDataTest, ScaleOnReachesTheData) {
+    write_returns("A", {"-.121", ".264"});
+    write("hfiles.tmp", "1\nA\n");
+    ASSERT_EQ(read_list(), 1);
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 0, 1, 1});
+    const std::string drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("\"-15% \""), std::string::npos) << drawn.substr(0, 1500);
+    EXPECT_NE(drawn.find("\"35% \""), std::string::npos);
+    EXPECT_NE(drawn.find("\"0% \""), std::string::npos) << "a grid line on 0";
+    free_draw_surface(surface);
+}
