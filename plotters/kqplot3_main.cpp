@@ -5,12 +5,12 @@
 #include "plotters/graph_painter.h"
 #include "plotters/graph_print.h"
 #include "plotters/graph_tabs.h"
+#include "plotters/plotter_folders.h"
 #include "plotters/plotter_window.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/folder_path.h"
 #include "platform/file_dialog.h"
 #include "platform/printing.h"
-#include "platform/registry.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -29,7 +29,6 @@ constexpr int CMD_OPEN = 109;
 constexpr int CMD_THINNER_LINES = 901;
 constexpr int CMD_THICKER_LINES = 902;
 constexpr int CMD_GRADIENT = 903;
-constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
 
 HINSTANCE g_instance;
 PlotterWindows g_windows;
@@ -63,16 +62,10 @@ void show_problem(const GraphFileProblem& problem) {
     MessageBoxA(g_graph_pane, problem.text, problem.caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
-// colors.dat is where the planner writes it: the folder of the value "Base" (only read, never made), else the
-// folder the graph file lies in (the planner's data folder for its plot file).
+// colors.dat is where the planner writes it (the folder of "Base", else the documents folder's tree); without
+// either, the folder the graph file lies in (the planner's data folder for its plot file).
 void find_data_folder() {
-    g_data_folder[0] = '\0';
-    char base[GRAPH_PATH_SIZE];
-    if (platform_registry_read_string(BASE_KEY, "Base", base, sizeof base) && base[0]) {
-        std::snprintf(g_data_folder, sizeof g_data_folder, "%s", base);
-        ensure_trailing_separator(g_data_folder, sizeof g_data_folder);
-        return;
-    }
+    if (find_plotter_data_folder(g_data_folder, sizeof g_data_folder)) return;
     std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_line.path);
     char* name = const_cast<char*>(file_name_of(g_data_folder));
     *name = '\0';

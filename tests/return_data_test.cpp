@@ -1,7 +1,10 @@
 // The return-data plotter's list and data files and their statistics, on small invented files.
+#include "plotters/plotter_folders.h"
 #include "plotters/return_data.h"
 #include "plotters/return_painter.h"
 #include "platform/headless/drawing_recording.h"
+#include "platform/headless/registry_setting.h"
+#include "platform/headless/shell_folders_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +204,22 @@ TEST_F(ReturnDataTest, ScaleOnReachesTheData) {
     EXPECT_NE(drawn.find("\"35% \""), std::string::npos);
     EXPECT_NE(drawn.find("\"0% \""), std::string::npos) << "a grid line on 0";
     free_draw_surface(surface);
+}
+
+// The plotters' data folder: the value "Base" (read, never made), else the documents folder's tree.
+TEST(PlotterFolders, BaseElseTheDocumentsTree) {
+    const std::string key = "Software\\Tolvern Software\\Qarv\\Base";
+    clear_registry();
+    set_documents_folder("/home/u/Documents");
+    char folder[264];
+    ASSERT_EQ(find_plotter_data_folder(folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), "/home/u/Documents/KQSoftware/kqvault/");
+    EXPECT_FALSE(registry_key_exists(key)) << "the key is never made";
+    set_registry_value_bytes(key, "Base", std::string("/data/mine"));   // stored without its zero
+    ASSERT_EQ(find_plotter_data_folder(folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), "/data/mine/");
+    clear_registry();
+    set_documents_folder("");
+    EXPECT_EQ(find_plotter_data_folder(folder, sizeof folder), 0);
+    EXPECT_EQ(folder[0], '\0');
 }
