@@ -40,6 +40,12 @@ float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 }  // namespace
 
+int32_t next_chart_style(int32_t style, int years) {
+    if (style == 0) return 1;
+    if (style == 1) return years >= 3 ? 2 : 0;
+    return 0;
+}
+
 bool graph_bars_stacked(int32_t kind) {
     return kind == GRAPH_ACCOUNTS || kind == GRAPH_GROUPS || kind == GRAPH_ALLOCATIONS;
 }
@@ -117,7 +123,7 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
 
     // The value range, the scale and the label widths.
     float minimum = 0.0f, maximum = 0.0f;
-    const bool stacked = look.chart_style == 1 && graph_bars_stacked(view.kind);
+    const bool stacked = look.chart_style != 0 && graph_bars_stacked(view.kind);
     for (int yr = 0; yr < years; ++yr) {
         float above = 0.0f, below = 0.0f;
         for (int k = 0; k < series.count; ++k) {
@@ -170,7 +176,8 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
 
     // X labels: ages or calendar years, every stride-th one; a bar graph gives each year a slot of its own.
     const int width = plot.right - plot.left;
-    const bool bars = look.chart_style == 1;
+    const bool bars = look.chart_style == 1 || look.chart_style == 2;
+    const bool solid = look.chart_style == 2 && years >= 3;   // bars with a top and a side
     const double slot = years > 0 ? static_cast<double>(width) / years : 0.0;
     auto x_of = [&](int row) {
         if (bars) return plot.left + static_cast<int>((row + 0.5) * slot);
@@ -221,7 +228,22 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
                 bar = DrawRect{x, y < zero ? y : zero, x + (each > 1 ? each : 1), y < zero ? zero : y};
             }
             if (bar.bottom <= bar.top) continue;
-            fill_rect(s, bar, look.colours[(k + 1) % GRAPH_COLOURS]);
+            const Colour colour = look.colours[(k + 1) % GRAPH_COLOURS];
+            if (solid) {
+                // The depth is a third of the bar's width, drawn up and to the right in a darker colour.
+                const int depth = (bar.right - bar.left) / 3 > 1 ? (bar.right - bar.left) / 3 : 1;
+                const Colour dark = rgb((colour & 0xFF) * 2 / 3, ((colour >> 8) & 0xFF) * 2 / 3,
+                                        ((colour >> 16) & 0xFF) * 2 / 3);
+                set_pen(s, PenStyle::solid, 1, rgb(0, 0, 0));
+                set_solid_brush(s, dark);
+                const DrawPoint top[] = {{bar.left, bar.top}, {bar.left + depth, bar.top - depth},
+                                         {bar.right + depth, bar.top - depth}, {bar.right, bar.top}};
+                const DrawPoint side[] = {{bar.right, bar.top}, {bar.right + depth, bar.top - depth},
+                                          {bar.right + depth, bar.bottom - depth}, {bar.right, bar.bottom}};
+                draw_polygon(s, top, 4);
+                draw_polygon(s, side, 4);
+            }
+            fill_rect(s, bar, colour);
             frame_rect(s, bar, rgb(0, 0, 0));
         }
     }

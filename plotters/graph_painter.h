@@ -24,11 +24,14 @@ struct GraphLook {
     int32_t birthday_ahead;
     int32_t line_width_level;  // 0..5
     int32_t screen;            // 1: the shadowed frame of the pane
-    int32_t chart_style;       // 0 lines, 1 bars: side by side for kinds 1 to 4, stacked for the others
+    int32_t chart_style;       // 0 lines, 1 bars (side by side for kinds 1 to 4, stacked for the others), 2 the
+                               // same bars with a top and a side (as 1 below 3 years)
     int32_t legend_after;      // 1: the legend is drawn over the series, 0 under them
     int32_t legend_hidden;     // 1: no legend
 };
 
+// The style after a right double-click: lines, bars, bars with depth (only from 3 years on), lines.
+int32_t next_chart_style(int32_t style, int years);
 // Whether the view's bars stand on each other (accounts, groups, asset classes) rather than side by side.
 bool graph_bars_stacked(int32_t kind);
 

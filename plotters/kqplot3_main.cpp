@@ -44,7 +44,7 @@ int g_graph_loaded = 0;
 int g_selected_tab = 0;
 int g_line_width_level = 0;
 int g_gradient_fill = 0;
-int g_chart_style = 0;        // 0 lines, 1 bars
+int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
 int g_legend_after_series = 0;
 int g_legend_hidden = 0;
 int g_pie_row = -1;           // the year row of the one-year pie shown, -1 while the tab's graph is shown
@@ -167,9 +167,9 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         InvalidateRect(pane, nullptr, TRUE);
         return 0;
     }
-    case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars
+    case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars, bars with depth
         g_pie_row = -1;
-        g_chart_style = g_chart_style == 0 ? 1 : 0;
+        g_chart_style = next_chart_style(g_chart_style, graph_years(*g_data));
         InvalidateRect(pane, nullptr, TRUE);
         return 0;
     case WM_KEYDOWN:

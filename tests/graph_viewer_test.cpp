@@ -408,3 +408,21 @@ TEST_F(GraphFileTest, ReadOutAtThePlotsEdges) {
     EXPECT_STREQ(text, "$2,000.00") << "the axis top (net worth reaches 1,800)";
     EXPECT_FALSE(value_text_at(layout, layout.plot.left - 1, layout.plot.top, text, sizeof text));
 }
+
+// The style cycle has bars with depth only from three years on; with fewer they stay flat.
+TEST_F(GraphFileTest, StyleCycleAndBarsWithDepth) {
+    struct Case {
+        int style, years, next;
+    } const cycle[] = {{0, 2, 1}, {1, 2, 0}, {1, 3, 2}, {2, 3, 0}};
+    for (const Case& c : cycle) EXPECT_EQ(next_chart_style(c.style, c.years), c.next) << c.style << " " << c.years;
+    for (int years : {2, 3}) {
+        ASSERT_EQ(read(graph_text("1 G", years, "")), 1);
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0, 2, 0, 0};
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_ACCOUNTS, 0, 2, 2}, look);
+        const std::string drawn = recording_text(surface);
+        EXPECT_EQ(count_of(drawn, "polygon"), years >= 3 ? 2 * 2 * years : 0) << years;
+        EXPECT_EQ(count_of(drawn, "frame "), 2 * years) << years;
+        free_draw_surface(surface);
+    }
+}
