@@ -187,8 +187,12 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
     }
 }
 
+void page_setup();
+
+// The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
 void print_graph() {
     if (!g_graph_loaded) return;
+    page_setup();
     int copies = 1;
     Printer* printer = choose_plotter_printer(g_main_window, &copies);
     if (!printer) {
@@ -229,7 +233,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         case CMD_PAGE_SETUP: page_setup(); return 0;
         case CMD_PRINT_GRAPH: print_graph(); return 0;
         case CMD_ABOUT:
-            MessageBoxA(window, "Graphwell, the Nestward graph viewer.", "About Graphwell", MB_OK | MB_ICONINFORMATION);
+            show_plotter_about_dialog(g_instance, window);
             return 0;
         case CMD_OPEN: open_graph_file(); return 0;
         case CMD_THINNER_LINES:

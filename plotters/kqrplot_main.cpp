@@ -166,8 +166,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             select_first_tab();
             return 0;
         case CMD_ABOUT:
-            MessageBoxA(window, "Graphwell, the Nestward return-data plotter.", "About Graphwell",
-                        MB_OK | MB_ICONINFORMATION);
+            show_plotter_about_dialog(g_instance, window);
             return 0;
         case 513:
         case 516: return 1;

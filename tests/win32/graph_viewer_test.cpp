@@ -70,6 +70,26 @@ HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& ar
     return window;
 }
 
+struct TitleSearch {
+    DWORD pid;
+    std::string titles;
+};
+
+BOOL CALLBACK add_title(HWND window, LPARAM context) {
+    TitleSearch& search = *reinterpret_cast<TitleSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.pid && IsWindowVisible(window)) search.titles += "\"" + window_text(window) + "\" ";
+    return TRUE;
+}
+
+// The titles of the process's visible top-level windows (for failure messages).
+std::string process_window_titles(DWORD pid) {
+    TitleSearch search{pid, ""};
+    EnumWindows(add_title, reinterpret_cast<LPARAM>(&search));
+    return search.titles;
+}
+
 // Waits for a top-level window of the process with this title.
 HWND wait_for_process_window(const ProgramRun& run, const char* title) {
     for (int waited = 0; waited < 15000; waited += 100) {
@@ -115,8 +135,8 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     DeleteFileA(fixture.c_str());
 }
 
-// Print Graph to the file printer of the tests' Wine prefix: one job titled "Printing Graph".
-TEST(Win32GraphViewer, PrintGraphPrintsOneJobToTheFilePrinter) {
+// About, and Print Graph to the file printer of the tests' Wine prefix: one job titled "Printing Graph".
+TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
     const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
     if (!unix_path || unix_path[0] != '/') GTEST_SKIP() << "this Wine prefix has no file printer";
     std::string print_file = std::string("Z:") + unix_path;
@@ -128,7 +148,18 @@ TEST(Win32GraphViewer, PrintGraphPrintsOneJobToTheFilePrinter) {
     HWND tabs = nullptr;
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
     ASSERT_NE(tabs, nullptr);
+    // About first: its OK closes it.
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(108, 0), 0);
+    HWND about = wait_for_process_window(run, "About Graphwell");
+    ASSERT_NE(about, nullptr) << "no About dialog";
+    PostMessageA(about, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(about); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(about));
+    // Print Graph: the page setup, then the print dialog.
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
+    HWND setup = wait_for_process_window(run, "Setup Page");   // Wine's title of the page setup
+    ASSERT_NE(setup, nullptr) << "no page setup: " << process_window_titles(run.process.dwProcessId);
+    PostMessageA(setup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     HWND print = wait_for_process_window(run, "Print");
     ASSERT_NE(print, nullptr) << "no print dialog";
     HWND ok = find_button(print, "OK");
