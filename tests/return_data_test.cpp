@@ -5,6 +5,7 @@
 #include "platform/headless/drawing_recording.h"
 #include "platform/headless/registry_setting.h"
 #include "platform/headless/shell_folders_setting.h"
+#include "platform/shell_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -213,11 +214,12 @@ TEST(PlotterFolders, BaseElseTheDocumentsTree) {
     set_documents_folder("/home/u/Documents");
     char folder[264];
     ASSERT_EQ(find_plotter_data_folder(folder, sizeof folder), 1);
-    EXPECT_EQ(std::string(folder), "/home/u/Documents/KQSoftware/kqvault/");
+    const std::string sep(1, platform_path_separator());
+    EXPECT_EQ(std::string(folder), "/home/u/Documents" + sep + "KQSoftware" + sep + "kqvault" + sep);
     EXPECT_FALSE(registry_key_exists(key)) << "the key is never made";
     set_registry_value_bytes(key, "Base", std::string("/data/mine"));   // stored without its zero
     ASSERT_EQ(find_plotter_data_folder(folder, sizeof folder), 1);
-    EXPECT_EQ(std::string(folder), "/data/mine/");
+    EXPECT_EQ(std::string(folder), "/data/mine" + sep);
     clear_registry();
     set_documents_folder("");
     EXPECT_EQ(find_plotter_data_folder(folder, sizeof folder), 0);
