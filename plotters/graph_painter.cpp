@@ -3,7 +3,9 @@
 
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
+#include "planner/graphs/currency_amount.h"
 #include "plotters/plotter_frame.h"
+#include "planner/graphs/pie_slice.h"
 
 #include <cmath>
 #include <cstdio>
@@ -37,6 +39,16 @@ void summary_series(const GraphData& d, const SummarySeries (&table)[N], GraphSe
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 }  // namespace
+
+int32_t next_chart_style(int32_t style, int years) {
+    if (style == 0) return 1;
+    if (style == 1) return years >= 3 ? 2 : 0;
+    return 0;
+}
+
+bool graph_bars_stacked(int32_t kind) {
+    return kind == GRAPH_ACCOUNTS || kind == GRAPH_GROUPS || kind == GRAPH_ALLOCATIONS;
+}
 
 void graph_series_of(const GraphData& d, const GraphTabView& view, GraphSeries& out) {
     out.count = 0;
@@ -82,7 +94,9 @@ void graph_series_of(const GraphData& d, const GraphTabView& view, GraphSeries& 
     }
 }
 
-void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTabView& view, const GraphLook& look) {
+void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTabView& view, const GraphLook& look,
+                GraphLayout* layout) {
+    if (layout) *layout = GraphLayout{};
     static GraphSeries series;
     graph_series_of(d, view, series);
     const int years = graph_years(d);
@@ -109,12 +123,23 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
 
     // The value range, the scale and the label widths.
     float minimum = 0.0f, maximum = 0.0f;
-    for (int k = 0; k < series.count; ++k)
-        for (int yr = 0; yr < years; ++yr) {
+    const bool stacked = look.chart_style != 0 && graph_bars_stacked(view.kind);
+    for (int yr = 0; yr < years; ++yr) {
+        float above = 0.0f, below = 0.0f;
+        for (int k = 0; k < series.count; ++k) {
             const float v = finite_or_zero(series.values[k][yr]);
-            if (v > maximum) maximum = v;
-            if (v < minimum) minimum = v;
+            if (!stacked) {
+                if (v > maximum) maximum = v;
+                if (v < minimum) minimum = v;
+            } else if (v > 0.0f) {
+                above += v;
+            } else {
+                below += v;
+            }
         }
+        if (above > maximum) maximum = above;
+        if (below < minimum) minimum = below;
+    }
     const AxisScale scale = compute_axis_values(minimum, maximum, false);
     int label_width = 0;
     for (int step = 0; step <= 10; ++step) {
@@ -132,6 +157,7 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     const DrawRect plot{area.left + label_width + char_width, y + line / 2, area.right - legend_width - 2 * char_width,
                         area.bottom - 2 * line};
     if (plot.right <= plot.left || plot.bottom <= plot.top) return;
+    if (layout) *layout = GraphLayout{plot, years, 0, 0, 0, scale.bottom, scale.range};
 
     // Axes, grid and y labels.
     const int height = plot.bottom - plot.top;
@@ -148,9 +174,15 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     draw_line(s, plot.left, plot.bottom, plot.right, plot.bottom);
     if (years <= 0) return;
 
-    // X labels: ages or calendar years, every stride-th one.
+    // X labels: ages or calendar years, every stride-th one; a bar graph gives each year a slot of its own.
     const int width = plot.right - plot.left;
-    auto x_of = [&](int row) { return years == 1 ? plot.left + width / 2 : plot.left + width * row / (years - 1); };
+    const bool bars = look.chart_style == 1 || look.chart_style == 2;
+    const bool solid = look.chart_style == 2 && years >= 3;   // bars with a top and a side
+    const double slot = years > 0 ? static_cast<double>(width) / years : 0.0;
+    auto x_of = [&](int row) {
+        if (bars) return plot.left + static_cast<int>((row + 0.5) * slot);
+        return years == 1 ? plot.left + width / 2 : plot.left + width * row / (years - 1);
+    };
     const int stride = x_label_stride(years, 4, char_width, width);
     for (int row = 0; row < years; row += stride) {
         const int age = static_cast<int>(d.year_summaries[row][0]);
@@ -164,15 +196,163 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
         const float share = scale.range > 0.0f ? (finite_or_zero(v) - scale.bottom) / scale.range : 0.0f;
         return plot.bottom - static_cast<int>(std::lround(share * static_cast<float>(height)));
     };
+    auto draw_legend = [&] {
+        if (look.legend_hidden) return;
+        for (int k = 0; k < series.count; ++k) {
+            const int ly = plot.top + k * line;
+            fill_rect(s, DrawRect{plot.right + char_width, ly + line / 4, plot.right + 2 * char_width,
+                                  ly + line * 3 / 4},
+                      look.colours[(k + 1) % GRAPH_COLOURS]);
+            draw_text(s, plot.right + 5 * char_width / 2, ly, TextAlign::left_top, series.labels[k]);
+        }
+    };
+    if (!look.legend_after) draw_legend();
+    const int zero = y_of(0.0f);
     static DrawPoint points[GRAPH_YEARS_MAX];
-    for (int k = 0; k < series.count; ++k) {
-        const Colour colour = look.colours[(k + 1) % GRAPH_COLOURS];
-        set_pen(s, PenStyle::solid, 1 + look.line_width_level, colour);
+    for (int row = 0; bars && row < years; ++row) {
+        const int left = plot.left + static_cast<int>(row * slot) + 1;
+        const int right = plot.left + static_cast<int>((row + 1) * slot) - 1;
+        float above = 0.0f, below = 0.0f;
+        for (int k = 0; k < series.count; ++k) {
+            const float v = finite_or_zero(series.values[k][row]);
+            DrawRect bar{};
+            if (stacked) {
+                float& base = v >= 0.0f ? above : below;
+                const int from = y_of(base), to = y_of(base + v);
+                base += v;
+                bar = DrawRect{left, to < from ? to : from, right > left ? right : left + 1, to < from ? from : to};
+            } else {
+                const int each = (right - left) / (series.count > 0 ? series.count : 1);
+                const int x = left + k * each;
+                const int y = y_of(v);
+                bar = DrawRect{x, y < zero ? y : zero, x + (each > 1 ? each : 1), y < zero ? zero : y};
+            }
+            if (bar.bottom <= bar.top) continue;
+            const Colour colour = look.colours[(k + 1) % GRAPH_COLOURS];
+            if (solid) {
+                // The depth is a third of the bar's width, drawn up and to the right in a darker colour.
+                const int depth = (bar.right - bar.left) / 3 > 1 ? (bar.right - bar.left) / 3 : 1;
+                const Colour dark = rgb((colour & 0xFF) * 2 / 3, ((colour >> 8) & 0xFF) * 2 / 3,
+                                        ((colour >> 16) & 0xFF) * 2 / 3);
+                set_pen(s, PenStyle::solid, 1, rgb(0, 0, 0));
+                set_solid_brush(s, dark);
+                const DrawPoint top[] = {{bar.left, bar.top}, {bar.left + depth, bar.top - depth},
+                                         {bar.right + depth, bar.top - depth}, {bar.right, bar.top}};
+                const DrawPoint side[] = {{bar.right, bar.top}, {bar.right + depth, bar.top - depth},
+                                          {bar.right + depth, bar.bottom - depth}, {bar.right, bar.bottom}};
+                draw_polygon(s, top, 4);
+                draw_polygon(s, side, 4);
+            }
+            fill_rect(s, bar, colour);
+            frame_rect(s, bar, rgb(0, 0, 0));
+        }
+    }
+    for (int k = 0; !bars && k < series.count; ++k) {
+        set_pen(s, PenStyle::solid, 1 + look.line_width_level, look.colours[(k + 1) % GRAPH_COLOURS]);
         for (int row = 0; row < years; ++row) points[row] = DrawPoint{x_of(row), y_of(series.values[k][row])};
         if (years > 1) draw_polyline(s, points, years);
-        const int ly = plot.top + k * line;
-        fill_rect(s, DrawRect{plot.right + char_width, ly + line / 4, plot.right + 2 * char_width, ly + line * 3 / 4},
-                  colour);
-        draw_text(s, plot.right + 5 * char_width / 2, ly, TextAlign::left_top, series.labels[k]);
     }
+    if (look.legend_after) draw_legend();
+}
+
+namespace {
+
+int clamp_row(const GraphData& d, int row) {
+    const int years = graph_years(d);
+    if (row >= years) row = years - 1;
+    return row < 0 ? 0 : row;
+}
+
+// The positive values of the series at row and their running sums (entry 0 is 0).
+float pie_sums(const GraphSeries& series, int row, float (&cumulative)[GRAPH_SERIES_MOST + 1]) {
+    cumulative[0] = 0.0f;
+    for (int k = 0; k < series.count; ++k) {
+        const float v = finite_or_zero(series.values[k][row]);
+        cumulative[k + 1] = cumulative[k] + (v > 0.0f ? v : 0.0f);
+    }
+    return cumulative[series.count];
+}
+
+}  // namespace
+
+void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTabView& view, int row,
+                   const GraphLook& look, GraphLayout* layout) {
+    if (layout) *layout = GraphLayout{};
+    static GraphSeries series;
+    graph_series_of(d, view, series);
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, rgb(128, 128, 128),
+                                                     rgb(0, 0, 0), 1, 0);
+    area = frame.area;
+    if (graph_years(d) <= 0) return;
+    row = clamp_row(d, row);
+    const int age = static_cast<int>(d.year_summaries[row][0]);
+    char heading[64];
+    std::snprintf(heading, sizeof heading, "%s %d", look.year_mode ? "YEAR" : "AGE",
+                  look.year_mode ? look.birth_year + age + look.birthday_ahead : age);
+    const int middle = (area.left + area.right) / 2;
+    draw_text(s, middle, area.top + 2, TextAlign::centre_top, graph_kind_heading(view.kind));
+    draw_text(s, middle, area.top + 2 + frame.line, TextAlign::centre_top, heading);
+    float cumulative[GRAPH_SERIES_MOST + 1];
+    const float total = pie_sums(series, row, cumulative);
+    const int top = area.top + 3 * frame.line;
+    const int radius = ((area.bottom - top) < (area.right - area.left) / 2 ? (area.bottom - top) : (area.right - area.left) / 2) / 2 - 4;
+    const int cx = area.left + (area.right - area.left) / 3, cy = top + (area.bottom - top) / 2;
+    int nonempty = 0, only = -1;
+    for (int k = 0; k < series.count; ++k)
+        if (cumulative[k + 1] > cumulative[k]) {
+            ++nonempty;
+            only = k;
+        }
+    const PieChart pie{cumulative, -1, 0, !look.screen};
+    for (int k = 0; k < series.count && radius > 10; ++k)
+        if (cumulative[k + 1] > cumulative[k])
+            draw_pie_slice(s, pie, cx, cy, radius, k, series.count, nonempty, only, rgb(255, 255, 255),
+                           look.colours[(k + 1) % GRAPH_COLOURS]);
+    for (int k = 0; k < series.count; ++k) {
+        const float v = finite_or_zero(series.values[k][row]);
+        char text[GRAPH_NAME_SIZE + 16];
+        std::snprintf(text, sizeof text, "%6.2f%% %s", total > 0.0f && v > 0.0f ? v / total * 100.0 : 0.0,
+                      series.labels[k]);
+        const int ly = top + k * frame.line;
+        const int lx = cx + radius + 4 * frame.char_width;
+        fill_rect(s, DrawRect{lx, ly + frame.line / 4, lx + frame.char_width, ly + frame.line * 3 / 4},
+                  look.colours[(k + 1) % GRAPH_COLOURS]);
+        draw_text(s, lx + 3 * frame.char_width / 2, ly, TextAlign::left_top, text);
+    }
+    if (layout) *layout = GraphLayout{DrawRect{}, graph_years(d), cx, cy, radius > 10 ? radius : 0, 0.0f, 0.0f};
+}
+
+int year_row_at(const GraphLayout& layout, int x, int y) {
+    const DrawRect& p = layout.plot;
+    if (layout.years <= 0 || x < p.left || x > p.right || y < p.top || y > p.bottom || p.right <= p.left) return -1;
+    const int row = static_cast<int>(static_cast<long long>(x - p.left) * layout.years / (p.right - p.left + 1));
+    return row < layout.years ? row : layout.years - 1;
+}
+
+int pie_slice_at(const GraphData& d, const GraphTabView& view, int row, const GraphLayout& layout, int x, int y) {
+    if (layout.pie_radius <= 0 || graph_years(d) <= 0) return -1;
+    const double dx = x - layout.pie_x, dy = y - layout.pie_y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (distance >= layout.pie_radius || distance < 1.0) return -1;
+    static GraphSeries series;
+    graph_series_of(d, view, series);
+    float cumulative[GRAPH_SERIES_MOST + 1];
+    const float total = pie_sums(series, clamp_row(d, row), cumulative);
+    if (!(total > 0.0f)) return -1;
+    double angle = std::acos(dx / distance);
+    if (dy < 0.0) angle = PIE_FULL_TURN - angle;
+    const double position = angle / PIE_FULL_TURN * total;
+    for (int k = 0; k < series.count; ++k)
+        if (cumulative[k + 1] > cumulative[k] && position <= cumulative[k + 1]) return k;
+    return -1;
+}
+
+bool value_text_at(const GraphLayout& layout, int x, int y, char* text, std::size_t size) {
+    const DrawRect& p = layout.plot;
+    if (p.bottom <= p.top || x < p.left || x > p.right || y < p.top || y > p.bottom) return false;
+    const float value = static_cast<float>(p.bottom - y) / static_cast<float>(p.bottom - p.top) * layout.axis_range +
+                        layout.axis_bottom;
+    std::snprintf(text, size, "%.2f", std::isfinite(value) ? static_cast<double>(value) : 0.0);
+    format_currency_amount(text, size, 0);
+    return true;
 }

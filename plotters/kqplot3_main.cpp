@@ -5,12 +5,12 @@
 #include "plotters/graph_painter.h"
 #include "plotters/graph_print.h"
 #include "plotters/graph_tabs.h"
+#include "plotters/plotter_folders.h"
 #include "plotters/plotter_window.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/folder_path.h"
 #include "platform/file_dialog.h"
 #include "platform/printing.h"
-#include "platform/registry.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -29,7 +29,6 @@ constexpr int CMD_OPEN = 109;
 constexpr int CMD_THINNER_LINES = 901;
 constexpr int CMD_THICKER_LINES = 902;
 constexpr int CMD_GRADIENT = 903;
-constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
 
 HINSTANCE g_instance;
 PlotterWindows g_windows;
@@ -45,29 +44,28 @@ int g_graph_loaded = 0;
 int g_selected_tab = 0;
 int g_line_width_level = 0;
 int g_gradient_fill = 0;
+int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
+int g_legend_after_series = 0;
+int g_legend_hidden = 0;
+int g_pie_row = -1;           // the year row of the one-year pie shown, -1 while the tab's graph is shown
+GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
-                     screen};
+                     screen, g_chart_style, g_legend_after_series, g_legend_hidden};
 }
 
 void show_problem(const GraphFileProblem& problem) {
     MessageBoxA(g_graph_pane, problem.text, problem.caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
-// colors.dat is where the planner writes it: the folder of the value "Base" (only read, never made), else the
-// folder the graph file lies in (the planner's data folder for its plot file).
+// colors.dat is where the planner writes it (the folder of "Base", else the documents folder's tree); without
+// either, the folder the graph file lies in (the planner's data folder for its plot file).
 void find_data_folder() {
-    g_data_folder[0] = '\0';
-    char base[GRAPH_PATH_SIZE];
-    if (platform_registry_read_string(BASE_KEY, "Base", base, sizeof base) && base[0]) {
-        std::snprintf(g_data_folder, sizeof g_data_folder, "%s", base);
-        ensure_trailing_separator(g_data_folder, sizeof g_data_folder);
-        return;
-    }
+    if (find_plotter_data_folder(g_data_folder, sizeof g_data_folder)) return;
     std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_line.path);
     char* name = const_cast<char*>(file_name_of(g_data_folder));
     *name = '\0';
@@ -113,6 +111,7 @@ void lay_out() { lay_out_plotter_windows(g_windows); }
 
 void select_tab(int tab) {
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
+    g_pie_row = -1;
     SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
     g_selected_tab = tab;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
@@ -128,19 +127,72 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             RECT client = {};
             GetClientRect(pane, &client);
             if (DrawSurface* surface = make_gdi_surface(dc)) {
-                draw_graph(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
-                           current_look(1));
+                const DrawRect area{0, 0, client.right, client.bottom};
+                if (g_pie_row >= 0) draw_year_pie(surface, area, *g_data, current_view(), g_pie_row, current_look(1), &g_layout);
+                else draw_graph(surface, area, *g_data, current_view(), current_look(1), &g_layout);
                 free_draw_surface(surface);
             }
         }
         EndPaint(pane, &paint);
         return 0;
     }
-    return DefWindowProcA(pane, message, wparam, lparam);
+    switch (message) {
+    case WM_LBUTTONDOWN: {   // the read-out: the value at the pointer's height, until the button goes up
+        SetFocus(pane);
+        char text[64];
+        const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
+        if (g_pie_row >= 0 || !value_text_at(g_layout, x, y, text, sizeof text)) return 0;
+        HDC dc = GetDC(pane);
+        if (DrawSurface* surface = make_gdi_surface(dc)) {
+            const DrawSize size = text_extent(surface, text);
+            const DrawRect box{x - size.width - 6, y - size.height - 4, x + 1, y + 1};
+            fill_rect(surface, box, rgb(255, 255, 225));
+            frame_rect(surface, box, rgb(0, 0, 0));
+            set_background(surface, BackgroundMode::transparent, rgb(255, 255, 225));
+            draw_text(surface, x - 3, y - size.height - 2, TextAlign::right_top, text);
+            free_draw_surface(surface);
+        }
+        ReleaseDC(pane, dc);
+        SetCapture(pane);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        ReleaseCapture();
+        InvalidateRect(pane, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
+        const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+        if (g_pie_row >= 0) g_pie_row = -1;
+        else if (row >= 0) g_pie_row = row;
+        InvalidateRect(pane, nullptr, TRUE);
+        return 0;
+    }
+    case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars, bars with depth
+        g_pie_row = -1;
+        g_chart_style = next_chart_style(g_chart_style, graph_years(*g_data));
+        InvalidateRect(pane, nullptr, TRUE);
+        return 0;
+    case WM_KEYDOWN:
+        if (g_pie_row >= 0) return 0;   // the pie has no legend keys
+        if (wparam == 'L') {
+            g_legend_hidden = 0;
+            g_legend_after_series = !g_legend_after_series;
+            InvalidateRect(pane, nullptr, FALSE);
+        } else if (wparam == 'N' && !g_legend_hidden) {
+            g_legend_hidden = 1;
+            InvalidateRect(pane, nullptr, TRUE);
+        }
+        return 0;
+    default: return DefWindowProcA(pane, message, wparam, lparam);
+    }
 }
 
+void page_setup();
+
+// The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
 void print_graph() {
     if (!g_graph_loaded) return;
+    page_setup();
     int copies = 1;
     Printer* printer = choose_plotter_printer(g_main_window, &copies);
     if (!printer) {
@@ -181,7 +233,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         case CMD_PAGE_SETUP: page_setup(); return 0;
         case CMD_PRINT_GRAPH: print_graph(); return 0;
         case CMD_ABOUT:
-            MessageBoxA(window, "Graphwell, the Nestward graph viewer.", "About Graphwell", MB_OK | MB_ICONINFORMATION);
+            show_plotter_about_dialog(g_instance, window);
             return 0;
         case CMD_OPEN: open_graph_file(); return 0;
         case CMD_THINNER_LINES:
@@ -216,7 +268,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
     g_instance = instance;
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
-    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", false, 100, 100, g_windows))
+    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", true, 100, 100, g_windows))
         return 0;
     create_plotter_children(instance, "GraphwellPane", g_windows);
     ShowWindow(g_main_window, show_command);

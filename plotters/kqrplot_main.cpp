@@ -4,11 +4,11 @@
 #include "plotters/graph_file.h"
 #include "plotters/graph_print.h"
 #include "plotters/return_data.h"
+#include "plotters/plotter_folders.h"
 #include "plotters/plotter_window.h"
 #include "plotters/return_painter.h"
 #include "planner/shell/folder_path.h"
 #include "platform/printing.h"
-#include "platform/registry.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -24,7 +24,6 @@ constexpr int CMD_PRINT_GRAPH = 22;
 constexpr int CMD_DATA_FILES = 88;
 constexpr int CMD_SCALE = 89;
 constexpr int CMD_ABOUT = 108;
-constexpr const char* BASE_KEY = "Software\\Tolvern Software\\Qarv\\Base";
 
 HINSTANCE g_instance;
 PlotterWindows g_windows;
@@ -46,16 +45,11 @@ ReturnLook current_look(int screen) {
     return ReturnLook{g_graph_colours, g_other_data_mode, g_line_mode, g_nice_scale, screen};
 }
 
-// The folder of the value "Base" (only read, never made), else the program's own folder.
+// The folder of "Base", else the documents folder's tree; without either, the program's own folder.
 void find_data_folder() {
-    char base[sizeof g_data_folder];
-    if (platform_registry_read_string(BASE_KEY, "Base", base, sizeof base) && base[0]) {
-        std::snprintf(g_data_folder, sizeof g_data_folder, "%s", base);
-    } else {
-        GetModuleFileNameA(nullptr, g_data_folder, sizeof g_data_folder);
-        *const_cast<char*>(file_name_of(g_data_folder)) = '\0';
-    }
-    ensure_trailing_separator(g_data_folder, sizeof g_data_folder);
+    if (find_plotter_data_folder(g_data_folder, sizeof g_data_folder)) return;
+    GetModuleFileNameA(nullptr, g_data_folder, sizeof g_data_folder);
+    *const_cast<char*>(file_name_of(g_data_folder)) = '\0';
 }
 
 void rebuild_tabs() {
@@ -172,8 +166,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             select_first_tab();
             return 0;
         case CMD_ABOUT:
-            MessageBoxA(window, "Graphwell, the Nestward return-data plotter.", "About Graphwell",
-                        MB_OK | MB_ICONINFORMATION);
+            show_plotter_about_dialog(g_instance, window);
             return 0;
         case 513:
         case 516: return 1;

@@ -31,5 +31,7 @@ int plotter_tab_notification(const PlotterWindows& windows, LPARAM lparam);
 void select_plotter_first_tab(const PlotterWindows& windows);
 // The message loop, keys first; returns 0.
 int run_plotter_loop(const PlotterWindows& windows);
+// The About dialog (template about); OK (101) closes it.
+void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
 // The print dialog for one graph; the chosen printer (the caller closes it) and the copies, or null.
 Printer* choose_plotter_printer(HWND owner, int* copies);

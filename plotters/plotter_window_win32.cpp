@@ -20,7 +20,20 @@ bool register_class(HINSTANCE instance, WNDPROC proc, const char* name, const ch
     return RegisterClassA(&window_class) != 0;
 }
 
+INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (LOWORD(wparam) == 101 || LOWORD(wparam) == IDCANCEL)) {
+        EndDialog(dialog, 101);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 }  // namespace
+
+void show_plotter_about_dialog(HINSTANCE instance, HWND owner) {
+    DialogBoxParamA(instance, "about", owner, about_dialog_proc, 0);
+}
 
 bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
                             bool double_clicks, int x, int y, PlotterWindows& out) {

@@ -325,3 +325,104 @@ TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
     EXPECT_EQ(inside.right, 4500);
     EXPECT_EQ(inside.bottom, 300 + 4200 * 4200 / 6000);
 }
+
+// Bars: side by side for the summary kinds, stacked for accounts; the legend under, over or without the series.
+TEST_F(GraphFileTest, BarsAndTheLegendsPlace) {
+    ASSERT_EQ(read(graph_text("1 G", 3, GROUPS_TO_ALLOCATIONS)), 1);
+    struct Case {
+        GraphTabView view;
+        int style, after, hidden;
+        int bars;          // bars drawn (filled and framed)
+        bool legend;
+    } const cases[] = {
+        {{GRAPH_INCOMING_OUTGOING, 0, 0, 0}, 1, 0, 0, 6, true},   // 2 series x 3 years side by side
+        {{GRAPH_ACCOUNTS, 0, 2, 2}, 1, 1, 0, 6, true},            // 2 accounts stacked x 3 years
+        {{GRAPH_ACCOUNTS, 0, 2, 2}, 0, 0, 1, 0, false},           // lines, no legend
+    };
+    for (const Case& c : cases) {
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0, c.style, c.after, c.hidden};
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, c.view, look);
+        const std::string drawn = recording_text(surface);
+        EXPECT_EQ(count_of(drawn, "frame "), c.bars) << c.view.kind;
+        const std::size_t legend = drawn.find("\"House\"") != std::string::npos ? drawn.find("\"House\"")
+                                                                                : drawn.find("\"Outgoing\"");
+        EXPECT_EQ(legend != std::string::npos, c.legend) << c.view.kind;
+        if (c.bars && c.legend) {
+            const std::size_t first_bar = drawn.find("frame ");
+            EXPECT_EQ(legend > first_bar, c.after == 1) << "the legend over the series only when asked";
+        }
+        free_draw_surface(surface);
+    }
+}
+
+// The year pie of two accounts holding 25 and 75: their shares, slices only for values above 0, the slice under
+// the pointer (none at the very centre), and the year row under the pointer clamped to the years there are.
+TEST(GraphYearPie, SharesSlicesAndThePointer) {
+    auto d = std::make_unique<GraphData>(with_accounts(3, 0, ""));
+    d->year_count = 2.0f;
+    std::snprintf(d->account_names[0], GRAPH_NAME_SIZE, "Checking");
+    std::snprintf(d->account_names[1], GRAPH_NAME_SIZE, "House");
+    std::snprintf(d->account_names[2], GRAPH_NAME_SIZE, "Debt");
+    d->account_values[1][0] = 25.0f;
+    d->account_values[1][1] = 75.0f;
+    d->account_values[1][2] = -40.0f;
+    d->year_summaries[1][0] = 41.0f;
+    const GraphTabView view{GRAPH_ACCOUNTS, 0, 3, 3};
+    const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0};
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    GraphLayout layout{};
+    draw_year_pie(surface, DrawRect{0, 0, 800, 600}, *d, view, 7, look, &layout);   // row 7: the last, row 1
+    const std::string drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("\" 25.00% Checking\""), std::string::npos) << drawn.substr(0, 600);
+    EXPECT_NE(drawn.find("\" 75.00% House\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"  0.00% Debt\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"AGE 41\""), std::string::npos);
+    ASSERT_GT(layout.pie_radius, 10);
+    const int r = layout.pie_radius / 2;
+    EXPECT_EQ(pie_slice_at(*d, view, 1, layout, layout.pie_x + r, layout.pie_y + 1), 0) << "just past 3 o'clock";
+    EXPECT_EQ(pie_slice_at(*d, view, 1, layout, layout.pie_x - r, layout.pie_y), 1);
+    EXPECT_EQ(pie_slice_at(*d, view, 1, layout, layout.pie_x, layout.pie_y), -1) << "the centre is no slice";
+    EXPECT_EQ(pie_slice_at(*d, view, 1, layout, layout.pie_x + 2 * layout.pie_radius, layout.pie_y), -1);
+    free_draw_surface(surface);
+
+    surface = make_recording_surface(800, 600, 96);
+    draw_graph(surface, DrawRect{0, 0, 800, 600}, *d, view, look, &layout);
+    EXPECT_EQ(year_row_at(layout, layout.plot.left, layout.plot.bottom), 0);
+    EXPECT_EQ(year_row_at(layout, layout.plot.right, layout.plot.bottom), 1);
+    EXPECT_EQ(year_row_at(layout, layout.plot.left - 1, layout.plot.bottom), -1);
+    free_draw_surface(surface);
+}
+
+TEST_F(GraphFileTest, ReadOutAtThePlotsEdges) {
+    ASSERT_EQ(read(graph_text("1 G", 3, "")), 1);
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    GraphLayout layout{};
+    draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0},
+               GraphLook{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 1}, &layout);
+    free_draw_surface(surface);
+    char text[64];
+    ASSERT_TRUE(value_text_at(layout, layout.plot.left, layout.plot.bottom, text, sizeof text));
+    EXPECT_STREQ(text, "0") << "the axis bottom";
+    ASSERT_TRUE(value_text_at(layout, layout.plot.left, layout.plot.top, text, sizeof text));
+    EXPECT_STREQ(text, "$2,000.00") << "the axis top (net worth reaches 1,800)";
+    EXPECT_FALSE(value_text_at(layout, layout.plot.left - 1, layout.plot.top, text, sizeof text));
+}
+
+// The style cycle has bars with depth only from three years on; with fewer they stay flat.
+TEST_F(GraphFileTest, StyleCycleAndBarsWithDepth) {
+    struct Case {
+        int style, years, next;
+    } const cycle[] = {{0, 2, 1}, {1, 2, 0}, {1, 3, 2}, {2, 3, 0}};
+    for (const Case& c : cycle) EXPECT_EQ(next_chart_style(c.style, c.years), c.next) << c.style << " " << c.years;
+    for (int years : {2, 3}) {
+        ASSERT_EQ(read(graph_text("1 G", years, "")), 1);
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0, 2, 0, 0};
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_ACCOUNTS, 0, 2, 2}, look);
+        const std::string drawn = recording_text(surface);
+        EXPECT_EQ(count_of(drawn, "polygon"), years >= 3 ? 2 * 2 * years : 0) << years;
+        EXPECT_EQ(count_of(drawn, "frame "), 2 * years) << years;
+        free_draw_surface(surface);
+    }
+}

@@ -1,7 +1,11 @@
 // The return-data plotter's list and data files and their statistics, on small invented files.
+#include "plotters/plotter_folders.h"
 #include "plotters/return_data.h"
 #include "plotters/return_painter.h"
 #include "platform/headless/drawing_recording.h"
+#include "platform/headless/registry_setting.h"
+#include "platform/headless/shell_folders_setting.h"
+#include "platform/shell_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +191,37 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     char label[32];
     return_axis_label(250000.0f, 1, label, sizeof label);
     EXPECT_STREQ(label, "$250,000");
+}
+
+// Returns of -12.1 % to 26.4 % with Scale on: the axis reaches both ends of the data, with a grid line on 0.
+TEST_F(ReturnDataTest, ScaleOnReachesTheData) {
+    write_returns("A", {"-.121", ".264"});
+    write("hfiles.tmp", "1\nA\n");
+    ASSERT_EQ(read_list(), 1);
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 0, 1, 1});
+    const std::string drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("\"-15% \""), std::string::npos) << drawn.substr(0, 1500);
+    EXPECT_NE(drawn.find("\"35% \""), std::string::npos);
+    EXPECT_NE(drawn.find("\"0% \""), std::string::npos) << "a grid line on 0";
+    free_draw_surface(surface);
+}
+
+// The plotters' data folder: the value "Base" (read, never made), else the documents folder's tree.
+TEST(PlotterFolders, BaseElseTheDocumentsTree) {
+    const std::string key = "Software\\Tolvern Software\\Qarv\\Base";
+    clear_registry();
+    set_documents_folder("/home/u/Documents");
+    char folder[264];
+    ASSERT_EQ(find_plotter_data_folder(folder, sizeof folder), 1);
+    const std::string sep(1, platform_path_separator());
+    EXPECT_EQ(std::string(folder), "/home/u/Documents" + sep + "KQSoftware" + sep + "kqvault" + sep);
+    EXPECT_FALSE(registry_key_exists(key)) << "the key is never made";
+    set_registry_value_bytes(key, "Base", std::string("/data/mine"));   // stored without its zero
+    ASSERT_EQ(find_plotter_data_folder(folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), "/data/mine" + sep);
+    clear_registry();
+    set_documents_folder("");
+    EXPECT_EQ(find_plotter_data_folder(folder, sizeof folder), 0);
+    EXPECT_EQ(folder[0], '\0');
 }

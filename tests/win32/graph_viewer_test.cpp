@@ -10,11 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+void write_text(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
 
 // Writes an invented three-year graph file with groups and allocations into the temp folder.
 std::string write_fixture() {
@@ -62,6 +70,35 @@ HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& ar
     return window;
 }
 
+struct TitleSearch {
+    DWORD pid;
+    std::string titles;
+};
+
+BOOL CALLBACK add_title(HWND window, LPARAM context) {
+    TitleSearch& search = *reinterpret_cast<TitleSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.pid && IsWindowVisible(window)) search.titles += "\"" + window_text(window) + "\" ";
+    return TRUE;
+}
+
+// The titles of the process's visible top-level windows (for failure messages).
+std::string process_window_titles(DWORD pid) {
+    TitleSearch search{pid, ""};
+    EnumWindows(add_title, reinterpret_cast<LPARAM>(&search));
+    return search.titles;
+}
+
+// Waits for a top-level window of the process with this title.
+HWND wait_for_process_window(const ProgramRun& run, const char* title) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
+        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+}
+
 // Saves the window's client area under build/screenshots; returns the number of colours in it.
 std::size_t save_picture(HWND window, const char* name) {
     int w = 0, h = 0;
@@ -98,14 +135,77 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     DeleteFileA(fixture.c_str());
 }
 
+// About, and Print Graph to the file printer of the tests' Wine prefix: one job titled "Printing Graph".
+TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
+    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
+    if (!unix_path || unix_path[0] != '/') GTEST_SKIP() << "this Wine prefix has no file printer";
+    std::string print_file = std::string("Z:") + unix_path;
+    for (char& c : print_file)
+        if (c == '/') c = '\\';
+    DeleteFileA(print_file.c_str());
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    // About first: its OK closes it.
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(108, 0), 0);
+    HWND about = wait_for_process_window(run, "About Graphwell");
+    ASSERT_NE(about, nullptr) << "no About dialog";
+    PostMessageA(about, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(about); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(about));
+    // Print Graph: the page setup, then the print dialog.
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
+    HWND setup = wait_for_process_window(run, "Setup Page");   // Wine's title of the page setup
+    ASSERT_NE(setup, nullptr) << "no page setup: " << process_window_titles(run.process.dwProcessId);
+    PostMessageA(setup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND print = wait_for_process_window(run, "Print");
+    ASSERT_NE(print, nullptr) << "no print dialog";
+    HWND ok = find_button(print, "OK");
+    ASSERT_NE(ok, nullptr);
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    std::string job;
+    for (int waited = 0; waited < 15000 && job.find("%%EOF") == std::string::npos; waited += 100) {
+        job = read_whole_file(print_file);
+        Sleep(100);
+    }
+    EXPECT_NE(job.find("%%Title: Printing Graph"), std::string::npos) << job.substr(0, 300);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
+
+// Open: the chosen graph file is read, its path goes into the title and its tabs replace the others.
+TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
+    const std::string fixture = write_fixture();
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    const std::string saved = std::string(temp) + "nestward-viewer-saved.kqp";
+    write_text(saved, graph_text("1 Savers", 2, ""));
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    HWND open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no Open dialog";
+    ASSERT_TRUE(answer_any_file_dialog(open, saved));
+    for (int waited = 0; waited < 10000 && window_text(window) == "Graphwell"; waited += 100) Sleep(100);
+    EXPECT_EQ(window_text(window), "Graphwell - " + saved);
+    const std::vector<std::string> captions = tab_captions(run.process.hProcess, tabs);
+    ASSERT_GE(captions.size(), 5u);
+    EXPECT_EQ(captions[4], "Savers");
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+    DeleteFileA(saved.c_str());
+}
+
 TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
     ProgramRun run;
     ASSERT_TRUE(run.start("kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars"));
-    HWND box = nullptr;
-    for (int waited = 0; waited < 15000 && !box; waited += 100) {
-        box = find_process_window(run.process.dwProcessId, "FILE OPEN ERROR", "");
-        if (!box) Sleep(100);
-    }
+    HWND box = wait_for_process_window(run, "FILE OPEN ERROR");
     ASSERT_NE(box, nullptr) << "no box for the missing file";
     EXPECT_NE(child_texts(box).find("Cannot open Z:\\no-such-folder\\plotinf01.tmp for reading."), std::string::npos)
         << child_texts(box);
@@ -118,21 +218,7 @@ TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
 
 namespace {
 
-void write_text(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-}
 
-// Waits for a top-level window of the process with this title.
-HWND wait_for_process_window(const ProgramRun& run, const char* title) {
-    for (int waited = 0; waited < 15000; waited += 100) {
-        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
-        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
-    }
-    return nullptr;
-}
 
 }  // namespace
 

@@ -210,6 +210,10 @@ bool PlannerProcess::press(HWND dialog, const std::string& button) {
 }
 
 bool PlannerProcess::answer_file_dialog(HWND dialog, const std::string& path) {
+    return answer_any_file_dialog(dialog, path);
+}
+
+bool answer_any_file_dialog(HWND dialog, const std::string& path) {
     EditSearch s{nullptr};
     for (int i = 0; i < 50 && !s.found; ++i) {
         EnumChildWindows(dialog, find_edit, reinterpret_cast<LPARAM>(&s));
