@@ -5,6 +5,18 @@ endif()
 set(CMAKE_RC_COMPILER_INIT x86_64-w64-mingw32-windres)
 enable_language(RC)
 
+# windres reports no dependencies of its own: a program's resource script is compiled again when any file of
+# the resource folders or the command ids it names changes. Source properties hold per directory: each
+# program and the Windows tests' directory call this.
+function(nestward_resource_depends)
+  file(GLOB_RECURSE parts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.rc ${CMAKE_SOURCE_DIR}/resources/*.h
+       ${CMAKE_SOURCE_DIR}/resources/*.def ${CMAKE_SOURCE_DIR}/resources/*.bmp ${CMAKE_SOURCE_DIR}/resources/*.ico
+       ${CMAKE_SOURCE_DIR}/resources/*.manifest)
+  file(GLOB scripts ${CMAKE_SOURCE_DIR}/resources/*/*.rc)
+  set_source_files_properties(${scripts} PROPERTIES OBJECT_DEPENDS
+                              "${parts};${CMAKE_SOURCE_DIR}/planner/shell/command_ids.h")
+endfunction()
+
 # nestward_program(name ENTRY file RESOURCES file.rc [CONSOLE] LIBRARIES lib...)
 function(nestward_program name)
   cmake_parse_arguments(P "CONSOLE" "" "ENTRY;RESOURCES;LIBRARIES" ${ARGN})
@@ -14,6 +26,7 @@ function(nestward_program name)
     add_executable(${name} WIN32 ${P_ENTRY} ${P_RESOURCES})
   endif()
   target_link_libraries(${name} PRIVATE ${P_LIBRARIES})
+  nestward_resource_depends()
 endfunction()
 
 # The planner's Windows parts: its window host and the dialogs of each subsystem.
@@ -24,3 +37,4 @@ file(GLOB NESTWARD_PROGRAM_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources
 foreach(f ${NESTWARD_PROGRAM_FILES})
   include(${f})
 endforeach()
+
