@@ -86,7 +86,12 @@ protected:
         }
         g_year_row = rows - 1;
     }
-    std::string file(const std::string& name) const { return read_file_text(folder_ + name); }
+    // A file's text with the line ends the C library's text mode writes read back as newlines.
+    std::string file(const std::string& name) const {
+        std::string text = read_file_text(folder_ + name);
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        return text;
+    }
     static int rows_of(const std::string& page) {
         int rows = 0;
         for (const std::string& line : lines_of(page))
@@ -718,6 +723,30 @@ TEST_F(ReportGenerators, RefinancePagesMarkTheirRowsAndReadSeparators) {
     EXPECT_EQ(print_loan_schedule_pages(), 2);
     EXPECT_EQ(lines_of(file("rpage1"))[2], "        65.00\t        10.00\t         0.00\t         0.00\t         0.00\t"
                                            "         0.00\t         0.00");
+}
+
+TEST_F(AllocationPages, SelectedYearBreakdownByTypeAndGroup) {
+    set_accounts(3);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    copy_text(g_group_names[1], "Growth");
+    g_accounts[0].account_type = ACCOUNT_RETIREMENT_SAVINGS;
+    g_accounts[1].account_type = ACCOUNT_ASSET;
+    g_accounts[2].account_type = ACCOUNT_RETIREMENT_SAVINGS;
+    for (int a = 0; a < 3; ++a) g_accounts[a].group = 1;
+    ASSERT_TRUE(write_file_text(folder_ + "spage1", "Age\t Account 0 \t Account 1 \t Account 2 \tTotal\n"
+                                                    "---------------------------\n\n"
+                                                    " 65.0-I\t 1500.00\t 20.00\t 0.00\t 1520.00\n"
+                                                    " 65.0-O\t 1.00\t 2.00\t 3.00\t 6.00\nDooone\n"));
+    ASSERT_EQ(write_selected_year_breakdown(" 65.0-I "), 2);
+    EXPECT_EQ(file("rpage1"), "Accounts by Type\tIncoming\n------------------------------\n"
+                              "Account 1\t20.00\n\tSub Total -- Asset Accounts\t20.00\n"
+                              "Account 0\t1,500.00\n\tSub Total -- Retirement Savings Accounts\t1,500.00\n"
+                              "\tTotal\t1,520.00\nDooone\n");
+    EXPECT_EQ(file("rpage2"), "Accounts by Group\tIncoming\n------------------------------\n"
+                              "Account 0\t1,500.00\t\nAccount 1\t20.00\t\n\tSub Total -- Growth Group\t1,520.00\n"
+                              "\tTotal\t1,520.00\nDooone\n");
+    ASSERT_EQ(write_selected_year_breakdown("65.0-O"), 2);
+    EXPECT_EQ(lines_of(file("rpage1"))[0], "Accounts by Type\tOutgoing");
 }
 
 }  // namespace

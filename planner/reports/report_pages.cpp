@@ -34,7 +34,7 @@ void format_row_label(float age, char* out, std::size_t size) {
 std::FILE* open_report_file(const char* name, const char* mode) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, name);
-    return std::fopen(path, mode[0] == 'w' ? "w" : "r");
+    return std::fopen(path, mode);
 }
 
 std::FILE* open_numbered_page(const char* form, int page) {

@@ -23,7 +23,7 @@ void format_row_label(float age, char* out, std::size_t size);
 // The calendar year of an age: its whole part plus the birth year and the birthday still ahead.
 int calendar_year_of(float age);
 
-// Opens the data-folder file for writing ("wt") or reading ("rt"); null when it cannot be.
+// Opens the data-folder file with the C library's mode ("wt", "rt", "rb"); null when it cannot be.
 std::FILE* open_report_file(const char* name, const char* mode);
 // Opens page `page` of the form ("spage%d", "rpage%d", "apage%d") for writing.
 std::FILE* open_numbered_page(const char* form, int page);
