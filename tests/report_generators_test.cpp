@@ -453,6 +453,26 @@ TEST_F(ReportGenerators, EventColumnsRowsAndTotals) {
     EXPECT_EQ(lines[lines.size() - 2], "-99.0");
 }
 
+// A run of 150 deposits over 100 years logs far more lines than a fixed table of a few thousand: none is lost.
+TEST_F(ReportGenerators, EventTablesKeepEveryLineOfALongRun) {
+    g_scenario_settings.start_age = 20.0f;
+    g_todays_dollars = 0;
+    std::string big;
+    char line[80];
+    for (int age = 20; age < 120; ++age)
+        for (int d = 0; d < 100; ++d) {
+            std::snprintf(line, sizeof line, "%5.1f\tDeposit %d\t2\t%13.2f\t%d\n", static_cast<double>(age), d, 1.0, d);
+            big += line;
+        }
+    ASSERT_TRUE(write_file_text(folder_ + "bigfile.tmp", big + "Dooone\n"));
+    ASSERT_EQ(write_events_report(0, SCREEN_PAGES), 1);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    std::string totals = lines[lines.size() - 2];
+    EXPECT_EQ(std::count(totals.begin(), totals.end(), '\t'), 100);
+    EXPECT_NE(totals.find("\t       100.00\t"), std::string::npos) << totals.substr(0, 60);
+    EXPECT_EQ(totals.find("\t        99.00\t"), std::string::npos);
+}
+
 // The run lines come out in the order of the two bubble passes over the whole table: neighbours of one age
 // swapped by code, then neighbours of one age and code swapped by key.
 TEST_F(ReportGenerators, RunLinesSortLikeTheBubblePasses) {
