@@ -38,6 +38,13 @@
 
 namespace {
 
+// The text followed by the number (built by appending, which every compiler reads without a warning).
+std::string joined(const char* text, long number) {
+    std::string out(text);
+    out += std::to_string(number);
+    return out;
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -87,7 +94,12 @@ protected:
         }
         g_year_row = rows - 1;
     }
-    std::string file(const std::string& name) const { return read_file_text(folder_ + name); }
+    // A file's text with the line ends the C library's text mode writes read back as newlines.
+    std::string file(const std::string& name) const {
+        std::string text = read_file_text(folder_ + name);
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        return text;
+    }
     static int rows_of(const std::string& page) {
         int rows = 0;
         for (const std::string& line : lines_of(page))
@@ -180,7 +192,7 @@ TEST_F(ReportGenerators, AccountAllocationsAndColumnGroups) {
     ASSERT_EQ(write_account_pages(16, PRINTER_PAGES), 3);
     const int widths[] = {7, 7, 2};
     for (int p = 0; p < 3; ++p) {
-        std::string header = lines_of(file("rpage" + std::to_string(p + 1)))[0];
+        std::string header = lines_of(file(joined("rpage", p + 1)))[0];
         EXPECT_EQ(std::count(header.begin(), header.end(), '\t'), widths[p]) << header;
     }
     // A group longer than a page continues before the next group starts.
@@ -247,10 +259,10 @@ TEST_F(ReportGenerators, GroupTitlesUseALongGroupWord) {
 // "infile.tmp" with `names` accounts A0.. and one amount for each at ages 65 and 66; "outfile.tmp" with one.
 void write_in_out_files(const std::string& folder, int names) {
     std::string in = std::to_string(names) + "\n";
-    for (int i = 0; i < names; ++i) in += "A" + std::to_string(i) + "\n";
+    for (int i = 0; i < names; ++i) in += joined("A", i) + "\n";
     for (int i = 0; i < names; ++i) {
-        in += " 65.0\tA" + std::to_string(i) + "\t10.00      \n";
-        in += " 66.0\tA" + std::to_string(i) + "\t1.50       \n";
+        in += joined(" 65.0\tA", i) + "\t10.00      \n";
+        in += joined(" 66.0\tA", i) + "\t1.50       \n";
     }
     in += " 64.0\tA0\t99.00\n 65.0\tNobody\t99.00\n 65.0\tA0\n";   // before the start, unknown, no amount
     ASSERT_TRUE(write_file_text(folder + "infile.tmp", in + "Dooone\n"));
@@ -276,7 +288,7 @@ TEST_F(ReportGenerators, AccountsInOutRowsColumnGroupsAndTotals) {
     for (const Case& c : cases) {
         write_in_out_files(folder_, c.names);
         EXPECT_EQ(write_accounts_in_out_report(PRINTER_PAGES), c.pages) << c.names;
-        std::string header = lines_of(file("rpage" + std::to_string(c.pages)))[0];
+        std::string header = lines_of(file(joined("rpage", c.pages)))[0];
         EXPECT_EQ(std::count(header.begin(), header.end(), '\t'), c.last_columns) << header;
         EXPECT_EQ(header.substr(header.size() - 6), "\tTotal");
     }
@@ -326,7 +338,7 @@ TEST_F(ReportGenerators, CashFlowStatementOfTheRunLines) {
 
 TEST_F(ReportGenerators, CashFlowPrintsGroupsOfFiveYearsAcrossPages) {
     std::string text;
-    for (int c = 0; c < 23; ++c) text += "\t" + std::to_string(60 + c);
+    for (int c = 0; c < 23; ++c) text += joined("\t", 60 + c);
     text += "\n\n\n";
     for (int r = 0; r < 90; ++r) {
         text += r % 10 ? "      Item" : "INCOME";
@@ -341,7 +353,7 @@ TEST_F(ReportGenerators, CashFlowPrintsGroupsOfFiveYearsAcrossPages) {
     const std::size_t rows[] = {40, 39, 11};
     for (int g = 0; g < 5; ++g)
         for (int p = 0; p < 3; ++p) {
-            std::vector<std::string> lines = lines_of(file("rpage" + std::to_string(g * 3 + p + 1)));
+            std::vector<std::string> lines = lines_of(file(joined("rpage", g * 3 + p + 1)));
             ASSERT_EQ(lines.size(), rows[p] + 2) << g << " " << p;   // the header and the terminator
             EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '\t'), columns[g]);
         }
@@ -449,6 +461,26 @@ TEST_F(ReportGenerators, EventColumnsRowsAndTotals) {
     EXPECT_EQ(lines[lines.size() - 2], "-99.0");
 }
 
+// A run of 150 deposits over 100 years logs far more lines than a fixed table of a few thousand: none is lost.
+TEST_F(ReportGenerators, EventTablesKeepEveryLineOfALongRun) {
+    g_scenario_settings.start_age = 20.0f;
+    g_todays_dollars = 0;
+    std::string big;
+    char line[80];
+    for (int age = 20; age < 120; ++age)
+        for (int d = 0; d < 100; ++d) {
+            std::snprintf(line, sizeof line, "%5.1f\tDeposit %d\t2\t%13.2f\t%d\n", static_cast<double>(age), d, 1.0, d);
+            big += line;
+        }
+    ASSERT_TRUE(write_file_text(folder_ + "bigfile.tmp", big + "Dooone\n"));
+    ASSERT_EQ(write_events_report(0, SCREEN_PAGES), 1);
+    std::vector<std::string> lines = lines_of(file("spage1"));
+    std::string totals = lines[lines.size() - 2];
+    EXPECT_EQ(std::count(totals.begin(), totals.end(), '\t'), 100);
+    EXPECT_NE(totals.find("\t       100.00\t"), std::string::npos) << totals.substr(0, 60);
+    EXPECT_EQ(totals.find("\t        99.00\t"), std::string::npos);
+}
+
 // The run lines come out in the order of the two bubble passes over the whole table: neighbours of one age
 // swapped by code, then neighbours of one age and code swapped by key.
 TEST_F(ReportGenerators, RunLinesSortLikeTheBubblePasses) {
@@ -463,7 +495,7 @@ TEST_F(ReportGenerators, RunLinesSortLikeTheBubblePasses) {
     unsigned seed = 7;
     for (int i = 0; i < 300; ++i) {
         seed = seed * 1103515245u + 12345u;
-        Record r{65.0f + static_cast<float>(i / 40), "T" + std::to_string(i), static_cast<int>((seed >> 8) % 4) * 100 + 2,
+        Record r{65.0f + static_cast<float>(i / 40), joined("T", i), static_cast<int>((seed >> 8) % 4) * 100 + 2,
                  static_cast<int>((seed >> 16) % 3)};
         records.push_back(r);
         char line[80];
@@ -495,11 +527,11 @@ TEST_F(ReportGenerators, RunLinesSortLikeTheBubblePasses) {
 // A detailed table of `columns` data columns and two rows, as the run writes it.
 std::string detailed_table(int columns) {
     std::string text = "Age";
-    for (int c = 1; c <= columns; ++c) text += "\tC" + std::to_string(c);
+    for (int c = 1; c <= columns; ++c) text += joined("\tC", c);
     text += "\n\n\n";
     for (int age = 65; age <= 66; ++age) {
         text += std::to_string(age) + ".0";
-        for (int c = 1; c <= columns; ++c) text += "\t" + std::to_string(c) + ".50";
+        for (int c = 1; c <= columns; ++c) text += joined("\t", c) + ".50";
         text += "\n";
     }
     return text + "Dooone\n";
@@ -618,11 +650,11 @@ TEST_F(AllocationPages, GroupInOutColumnsAreTheNamedGroups) {
 TEST_F(ReportGenerators, ComparisonPagesOneMeasureOfEveryGroupAPage) {
     std::string table = "Age";
     for (int m = 0; m < 17; ++m)
-        for (int g = 0; g < 3; ++g) table += "\tG" + std::to_string(g) + " - M" + std::to_string(m);
+        for (int g = 0; g < 3; ++g) table += joined("\tG", g) + joined(" - M", m);
     table += "\n\n\n\n";
     for (int y = 0; y < 30; ++y) {
         table += std::to_string(60 + y);
-        for (int c = 0; c < 51; ++c) table += "\t" + std::to_string(c) + ".00";
+        for (int c = 0; c < 51; ++c) table += joined("\t", c) + ".00";
         table += "\n";
     }
     ASSERT_TRUE(write_file_text(folder_ + "spage1", table + "Dooone\n"));
@@ -642,9 +674,9 @@ TEST_F(ReportGenerators, ComparisonPagesOneMeasureOfEveryGroupAPage) {
 
 // A budget exchange file of `count` items, each 100 a month growing 10 % a year, for ages 65 to 66.
 std::string budget_file(int count, int start = 65, int end = 66) {
-    std::string text = std::to_string(count) + "\nHousehold                     \n" + std::to_string(start) + "\n" +
+    std::string text = std::to_string(count) + joined("\nHousehold                     \n", start) + "\n" +
                        std::to_string(end) + "\n  1\n  0\n  1\n";
-    for (int i = 0; i < count; ++i) text += (i ? "Item" + std::to_string(i) : std::string("Food")) + "\t100.0\t1\t0\t10.0\t0\n";
+    for (int i = 0; i < count; ++i) text += (i ? joined("Item", i) : std::string("Food")) + "\t100.0\t1\t0\t10.0\t0\n";
     return text + "Dooone\n";
 }
 
@@ -696,7 +728,7 @@ TEST_F(ReportGenerators, ItemizedListPrintsItsItemsInTheirYearsAndBothTotals) {
     EXPECT_EQ(lines[4], " 67.0\t      1000.00\t0.00\t      1000.00\t         0.00");
     // 7 items and the two total cells are one cell more than a page's 8: the totals go on together.
     std::string seven = "7\nList\n65\n65\n0\n0\n";
-    for (int i = 0; i < 7; ++i) seven += "I" + std::to_string(i) + "\t65.0\t65.0\t1.0\t0\t0\t0\t0\t0\t0.0\t0\t0\t0\t0\n";
+    for (int i = 0; i < 7; ++i) seven += joined("I", i) + "\t65.0\t65.0\t1.0\t0\t0\t0\t0\t0\t0.0\t0\t0\t0\t0\n";
     ASSERT_TRUE(write_file_text(folder_ + "pbudout.tmp", seven + "Dooone\n"));
     ASSERT_EQ(print_budget_pages(), 2);
     std::string header = lines_of(file("rpage1"))[0];
@@ -719,6 +751,80 @@ TEST_F(ReportGenerators, RefinancePagesMarkTheirRowsAndReadSeparators) {
     EXPECT_EQ(print_loan_schedule_pages(), 2);
     EXPECT_EQ(lines_of(file("rpage1"))[2], "        65.00\t        10.00\t         0.00\t         0.00\t         0.00\t"
                                            "         0.00\t         0.00");
+}
+
+TEST_F(AllocationPages, SelectedYearBreakdownByTypeAndGroup) {
+    set_accounts(3);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    copy_text(g_group_names[1], "Growth");
+    g_accounts[0].account_type = ACCOUNT_RETIREMENT_SAVINGS;
+    g_accounts[1].account_type = ACCOUNT_ASSET;
+    g_accounts[2].account_type = ACCOUNT_RETIREMENT_SAVINGS;
+    for (int a = 0; a < 3; ++a) g_accounts[a].group = 1;
+    ASSERT_TRUE(write_file_text(folder_ + "spage1", "Age\t Account 0 \t Account 1 \t Account 2 \tTotal\n"
+                                                    "---------------------------\n\n"
+                                                    " 65.0-I\t 1500.00\t 20.00\t 0.00\t 1520.00\n"
+                                                    " 65.0-O\t 1.00\t 2.00\t 3.00\t 6.00\nDooone\n"));
+    ASSERT_EQ(write_selected_year_breakdown(" 65.0-I "), 2);
+    EXPECT_EQ(file("rpage1"), "Accounts by Type\tIncoming\n------------------------------\n"
+                              "Account 1\t20.00\n\tSub Total -- Asset Accounts\t20.00\n"
+                              "Account 0\t1,500.00\n\tSub Total -- Retirement Savings Accounts\t1,500.00\n"
+                              "\tTotal\t1,520.00\nDooone\n");
+    EXPECT_EQ(file("rpage2"), "Accounts by Group\tIncoming\n------------------------------\n"
+                              "Account 0\t1,500.00\t\nAccount 1\t20.00\t\n\tSub Total -- Growth Group\t1,520.00\n"
+                              "\tTotal\t1,520.00\nDooone\n");
+    ASSERT_EQ(write_selected_year_breakdown("65.0-O"), 2);
+    EXPECT_EQ(lines_of(file("rpage1"))[0], "Accounts by Type\tOutgoing");
+}
+
+// Damaged run and exchange files (cells missing, text for numbers, over-long lines, no terminator, stray bytes)
+// give short pages or a box, never a crash or a write past a table.
+TEST_F(AllocationPages, DamagedFilesGiveShortReports) {
+    set_accounts(2);
+    g_scenario_settings.start_age = 65.0f;
+    g_scenario_settings.end_age = 70.0f;
+    std::string long_line(9000, 'x');
+    std::string tabs(500, '\t');
+    const std::string damaged[] = {
+        "",
+        "abc\n\n\t\t\n",
+        "999999\n" + long_line + "\n" + tabs + "\n",
+        " 65.0\tA\n 66.0\tB\tnot\tnumbers\tat all\n" + long_line,
+        "-99.0\t1\t2\n 65.0\tAccount 0\t2\t8\t1e39\n 300.0\tAccount 0\t666\t666\t5\n-5.0\tAccount 1\t4\t0\t1\n",
+        std::string("\x01\xff\t\x80-9\t\n", 9) + tabs + long_line,
+        "1\nAccount 0\n1e300\tAccount 0\t1e300\t1e300\t1e300\n-1e300\tAccount 0\t2\t3\t4\nnan\tAccount 0\tinf\tnan\t-inf\n",
+    };
+    const char* const files[] = {"bigfile.tmp", "accfile.tmp", "infile.tmp", "outfile.tmp", "rspage1", "rspage3",
+                                 "chort.tmp", "pbudout.tmp", "psched.tmp", "refprt.tmp", "spage1"};
+    g_lines_per_page = 3;
+    for (const std::string& text : damaged) {
+        for (const char* name : files) ASSERT_TRUE(write_file_text(folder_ + name, text));
+        write_events_report(0, SCREEN_PAGES);
+        write_events_report(1, PRINTER_PAGES);
+        write_cash_flow_report();
+        write_cash_flow_print_pages();
+        write_account_report("Account 0", 1);
+        write_account_report("Account 1", 2);
+        write_accounts_in_out_report(SCREEN_PAGES);
+        write_accounts_in_out_report(PRINTER_PAGES);
+        for (const char* name : files) ASSERT_TRUE(write_file_text(folder_ + name, text));
+        append_detailed_results_totals();
+        write_detailed_results_pages();
+        write_results_summary_pages(1);
+        write_compare_groups_pages(1);
+        ASSERT_TRUE(write_file_text(folder_ + "spage1", text));
+        write_selected_year_breakdown(" 65.0-I");
+        g_printing_budget = 1;
+        print_budget_pages();
+        g_printing_budget = 0;
+        print_budget_pages();
+        print_loan_schedule_pages();
+        print_refinance_pages();
+        g_current_report_id = REPORT_DETAILED;
+        prepare_report_page_file();
+        g_current_report_id = 0;
+    }
+    SUCCEED();
 }
 
 }  // namespace

@@ -195,4 +195,60 @@ TEST_F(ViewerListTest, RightClicksOpenTheDrillDownOfTheSummaryColumns) {
     EXPECT_STREQ(g_drill_caption, "Deposit Income Year 2026");
 }
 
+TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
+    std::int16_t saved_count = g_account_count;
+    AccountRecord saved_accounts[2] = {g_accounts[0], g_accounts[1]};
+    EventRecord saved_event = g_events[0];
+    char saved_class[21];
+    copy_text(saved_class, g_asset_class_names[3]);
+    g_account_count = 2;
+    copy_text(g_accounts[0].name, "Savings");
+    copy_text(g_accounts[1].name, "Bonds");
+    g_accounts[1].account_id = 77;
+    copy_text(g_report_account_name, "Bonds");
+    copy_text(g_asset_class_names[3], "Cash");
+    g_allocation_column_count = 2;
+    g_allocation_column_index[2] = 3;
+    g_in_out_by_groups = 0;
+    g_events[0].kind = 0;
+    struct Case {
+        std::int32_t report;
+        int column;
+        const char* cell;
+        int category;
+        const char* caption;
+    } cases[] = {
+        {928, 3, " 65.00 ", 14, "Age 65  Transfers In -- Bonds"},
+        {928, 6, " 65.00 ", 0, nullptr},
+        {917, 2, " 65.0 ", 10, "Cash Allocations Age 65"},
+        {917, 3, " 65.0 ", 0, nullptr},
+        {899, 2, " 65.0-I ", 12, "Account Bonds Incoming Age 65"},
+        {899, 1, " 65.0-O ", 11, "Account Savings Outgoing Age 65"},
+        {899, 3, " 65.0-O ", 0, nullptr},   // past the accounts, and no line of credit
+    };
+    for (const Case& c : cases) {
+        g_drill_category = 0;
+        EXPECT_EQ(viewer_drill_target(c.report, c.column, c.cell), c.caption ? 1 : 0) << c.report << " " << c.column;
+        if (!c.caption) continue;
+        EXPECT_EQ(g_drill_category, c.category);
+        EXPECT_EQ(g_drill_year, 65);
+        EXPECT_STREQ(g_drill_caption, c.caption);
+    }
+    ASSERT_EQ(viewer_drill_target(928, 2, " 65.00 "), 1);
+    EXPECT_EQ(g_drill_account_id, 77);
+    // With a line of credit the column after the accounts is its own.
+    g_events[0].kind = EVENT_LOAN;
+    g_events[0].subtype = LOAN_REVERSE_MORTGAGE;
+    ASSERT_EQ(viewer_drill_target(899, 3, " 65.0-I "), 1);
+    EXPECT_STREQ(g_drill_caption, "Account Line of Credit Incoming Age 65");
+    g_events[0] = saved_event;
+    g_accounts[0] = saved_accounts[0];
+    g_accounts[1] = saved_accounts[1];
+    g_account_count = saved_count;
+    copy_text(g_asset_class_names[3], saved_class);
+    g_allocation_column_count = 0;
+    g_drill_account_id = -1;
+    g_report_account_name[0] = '\0';
+}
+
 }  // namespace

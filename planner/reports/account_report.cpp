@@ -113,7 +113,7 @@ int write_account_report(const char* account_name, int kind) {
     while (read_page_line(in, line, LINE_SIZE) && !std::strstr(line, "Dooo")) {
         std::vector<std::string> cells = page_line_cells(line, sizeof line);
         if (cells.size() < 5 || trimmed(cells[1]) != wanted) continue;
-        int age = static_cast<int>(std::strtod(cells[0].c_str(), nullptr));
+        int age = whole_part(std::strtod(cells[0].c_str(), nullptr));
         if (age < first || age > last) continue;
         add_posting(ages[static_cast<std::size_t>(age)], kind, static_cast<int>(std::strtol(cells[2].c_str(), nullptr, 10)),
                     static_cast<int>(std::strtol(cells[3].c_str(), nullptr, 10)), std::strtod(cells[4].c_str(), nullptr));

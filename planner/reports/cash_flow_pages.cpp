@@ -74,7 +74,7 @@ void write_category(const Statement& s, const char* name, const std::vector<std:
         for (const RunLine& l : *s.lines) {
             if ((l.code != a && l.code != b) || l.text != item || l.text.find("Net Worth") != std::string::npos) continue;
             total += l.amount;
-            int column = static_cast<int>(l.age) - s.first_age;
+            int column = whole_part(l.age) - s.first_age;
             if (column >= 0 && column < s.columns) values[static_cast<std::size_t>(column)] += l.amount;
         }
         if (!(total > 0.0)) continue;

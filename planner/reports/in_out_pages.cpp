@@ -61,11 +61,11 @@ void read_amounts(std::FILE* file, const InOutTable& table, std::vector<Amount>&
         std::vector<std::string> cells = page_line_cells(line, sizeof line);
         if (cells.size() < 3) continue;
         double label = std::strtod(cells[0].c_str(), nullptr);
-        if (!(label > 0.0) || static_cast<int>(label) < first) continue;
+        if (!(label > 0.0) || whole_part(label) < first) continue;
         std::string name = trimmed(cells[1].c_str());
         for (std::size_t c = 0; c < table.names.size(); ++c) {
             if (table.names[c] != name) continue;
-            out.push_back({static_cast<int>(c), static_cast<int>(label),
+            out.push_back({static_cast<int>(c), whole_part(label),
                            static_cast<float>(std::strtod(cells[2].c_str(), nullptr))});
             break;
         }

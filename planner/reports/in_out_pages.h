@@ -13,3 +13,8 @@ int write_accounts_in_out_report(PageTarget target);
 // data-folder file `target`: the head of group names, then age, group name and amount per line of a known
 // account. 0 when a file cannot be opened or (incoming) no group has a name.
 int convert_in_out_to_groups(const char* source, const char* target, int which);
+
+// The selected year's breakdown of the shown accounts report row `label` (an age or year with "-I" or "-O"):
+// "rpage1" by account type and "rpage2" by group, each with sub-totals and the total. 2 when both were
+// written, 0 after the box.
+int write_selected_year_breakdown(const char* label);

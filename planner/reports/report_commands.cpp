@@ -29,7 +29,8 @@ void show_report(std::int32_t report) {
         restore_main_tab_view();
         if (!update_group_report_menu()) return;
     }
-    if (!g_reports_without_recalc) project_scenario();
+    // Reports from the last random run keep it; the Incoming report projects anyway.
+    if (!g_reports_without_recalc || report == REPORT_INCOMING) project_scenario();
     if (begin_report(report)) {
         show_report_viewer(g_hinstance, g_main_window);
         restore_main_tab_view();

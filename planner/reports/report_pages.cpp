@@ -25,7 +25,14 @@ int report_page_length(PageTarget target) {
     return lines < 2 ? 2 : lines;
 }
 
-int calendar_year_of(float age) { return static_cast<int>(age) + g_birth_year + g_birthday_ahead; }
+int whole_part(double value) {
+    if (!(value == value)) return 0;
+    if (value > 1e9) return 1000000000;
+    if (value < -1e9) return -1000000000;
+    return static_cast<int>(value);
+}
+
+int calendar_year_of(float age) { return whole_part(age) + g_birth_year + g_birthday_ahead; }
 
 void format_row_label(float age, char* out, std::size_t size) {
     if (g_show_years) std::snprintf(out, size, "%4d", calendar_year_of(age));
@@ -35,7 +42,7 @@ void format_row_label(float age, char* out, std::size_t size) {
 std::FILE* open_report_file(const char* name, const char* mode) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, name);
-    return std::fopen(path, mode[0] == 'w' ? "w" : "r");
+    return std::fopen(path, mode);
 }
 
 std::FILE* open_numbered_page(const char* form, int page) {

@@ -20,10 +20,13 @@ int report_page_length(PageTarget target);
 
 // The label of a row of whole age `age`: the calendar year "%4d" while years are shown, else "%5.1f".
 void format_row_label(float age, char* out, std::size_t size);
+// The whole part of a figure read from a file, truncated toward zero and held within +-1e9 (a damaged
+// figure, infinite or not a number, never overflows the conversion; not a number gives 0).
+int whole_part(double value);
 // The calendar year of an age: its whole part plus the birth year and the birthday still ahead.
 int calendar_year_of(float age);
 
-// Opens the data-folder file for writing ("wt") or reading ("rt"); null when it cannot be.
+// Opens the data-folder file with the C library's mode ("wt", "rt", "rb"); null when it cannot be.
 std::FILE* open_report_file(const char* name, const char* mode);
 // Opens page `page` of the form ("spage%d", "rpage%d", "apage%d") for writing.
 std::FILE* open_numbered_page(const char* form, int page);

@@ -41,3 +41,4 @@ int32_t g_itemized_list_kind = 0;
 int32_t g_breakdown_year = 0;
 char g_print_subject[80] = {};
 int32_t g_printing_budget = 0;
+char g_report_account_name[30] = {};

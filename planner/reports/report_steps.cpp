@@ -18,6 +18,7 @@
 #include "planner/reports/summary_pages.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void end_report(std::int32_t report) {
 
 int begin_account_report(const char* account_name, std::int32_t report) {
     if (report != REPORT_ACCOUNT_IN_OUT && report != REPORT_ACCOUNT_GAINS_TAXES) return 0;
+    copy_text(g_report_account_name, account_name);
     g_report_page_count = write_account_report(account_name, report == REPORT_ACCOUNT_IN_OUT ? 1 : 2);
     g_current_report_id = report;
     g_print_code = report;

@@ -9,6 +9,7 @@
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/field_text.h"
+#include "planner/shell/event_records.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
 
@@ -23,6 +24,15 @@ namespace {
 constexpr Colour WHITE = rgb(255, 255, 255);
 constexpr Colour BLACK = rgb(0, 0, 0);
 
+int drill_by_column(std::int32_t report, int column, const char* first_cell, const char* label);
+
+// 1 when some event is a loan of the line-of-credit kind.
+bool scenario_has_line_of_credit() {
+    for (int i = 0; i < EVENT_COUNT_MAX; ++i)
+        if (g_events[i].kind == EVENT_LOAN && g_events[i].subtype == LOAN_REVERSE_MORTGAGE) return true;
+    return false;
+}
+
 // The result summaries show a figure between -1 and 1 (not 0) as "0.00".
 void shown_cell(std::int32_t report, int column, const char* cell, char* out, std::size_t size) {
     copy_text(out, size, cell);
@@ -30,6 +40,51 @@ void shown_cell(std::int32_t report, int column, const char* cell, char* out, st
         double value = std::strtod(cell, nullptr);
         if ((value > -1.0 && value < 0.0) || (value > 0.0 && value < 1.0)) copy_text(out, size, "0.00");
     }
+}
+
+// The one account's postings, the allocation columns and the accounts incoming/outgoing rows.
+int drill_by_column(std::int32_t report, int column, const char* first_cell, const char* label) {
+    if (report == REPORT_ACCOUNT_IN_OUT && column >= 2 && column <= 5) {
+        static const char* const FORMATS[] = {"%s  Incoming -- %s", "%s  Transfers In -- %s", "%s  Outgoing -- %s",
+                                              "%s  Transfers Out -- %s"};
+        g_drill_category = 11 + column;
+        g_drill_column = column;
+        g_drill_total = 0.0f;
+        g_drill_account_id = -1;
+        for (int row = 0; row < g_account_count && row < ACCOUNT_COUNT_MAX; ++row)
+            if (std::strcmp(g_accounts[row].name, g_report_account_name) == 0) g_drill_account_id = g_accounts[row].account_id;
+        std::snprintf(g_drill_caption, sizeof g_drill_caption, FORMATS[column - 2], label, g_report_account_name);
+        return 1;
+    }
+    if ((report == REPORT_ACCOUNT_ASSET_ALLOCATION_VALUE || report == REPORT_GROUP_ALLOCATIONS_VALUE) && column >= 1 &&
+        column <= g_allocation_column_count && column < ALLOCATION_COLUMN_INDEX_COUNT) {
+        int index = g_allocation_column_index[column];
+        bool classes = report == REPORT_ACCOUNT_ASSET_ALLOCATION_VALUE;
+        if (index < 0 || index >= (classes ? ASSET_CLASS_COUNT : GROUP_COUNT)) return 0;
+        char name[22];
+        std::snprintf(name, sizeof name, "%.20s", classes ? g_asset_class_names[index] : g_group_names[index]);
+        const char* format = classes ? (g_percent_mode ? "%s Allocation Percentage %s" : "%s Allocations %s")
+                                     : (g_percent_mode ? "%s Group Percentage %s" : "%s Group %s");
+        g_drill_category = 10;
+        g_drill_column = column;
+        std::snprintf(g_drill_caption, sizeof g_drill_caption, format, name, label);
+        return 1;
+    }
+    if (report == REPORT_ACCOUNTS_IN_OUT && !g_in_out_by_groups && column >= 1) {
+        bool incoming = std::strchr(first_cell, 'I') != nullptr;
+        int accounts = g_account_count < 0 ? 0 : (g_account_count > ACCOUNT_COUNT_MAX ? ACCOUNT_COUNT_MAX : g_account_count);
+        bool credit_column = accounts < ACCOUNT_COUNT_MAX && scenario_has_line_of_credit();
+        if (column > accounts + (credit_column ? 1 : 0)) return 0;
+        // The column after the accounts is the line of credit's.
+        const char* name = column <= accounts ? g_accounts[column - 1].name : "Line of Credit";
+        g_drill_category = incoming ? 12 : 11;
+        g_drill_column = column;
+        g_drill_total = 0.0f;
+        std::snprintf(g_drill_caption, sizeof g_drill_caption, incoming ? "Account %s Incoming %s" : "Account %s Outgoing %s",
+                      name, label);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -90,11 +145,13 @@ int viewer_drill_target(std::int32_t report, int column, const char* first_cell)
         category = 9;
         format = OUTGOING[column - 2];
     }
-    if (!format) return 0;
-    g_drill_category = category;
-    g_drill_column = column;
-    std::snprintf(g_drill_caption, sizeof g_drill_caption, format, label);
-    return 1;
+    if (format) {
+        g_drill_category = category;
+        g_drill_column = column;
+        std::snprintf(g_drill_caption, sizeof g_drill_caption, format, label);
+        return 1;
+    }
+    return drill_by_column(report, column, first_cell, label);
 }
 
 std::intptr_t show_report_viewer(void* instance, WindowHandle owner) {

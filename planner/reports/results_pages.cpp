@@ -26,7 +26,7 @@ char g_line[LINE_SIZE];
 float value(int column, int row) { return g_report_values[column * REPORT_TABLE_ROWS + row]; }
 
 void write_label(std::FILE* file, int row) {
-    if (g_show_years) std::fprintf(file, "%d", static_cast<int>(value(0, row)));
+    if (g_show_years) std::fprintf(file, "%d", whole_part(value(0, row)));
     else std::fprintf(file, "%.1f", static_cast<double>(value(0, row)));
 }
 

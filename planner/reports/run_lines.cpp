@@ -65,7 +65,7 @@ bool build_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
         r.code = static_cast<int>(std::strtol(cells[2].c_str(), nullptr, 10));
         r.amount = static_cast<float>(std::strtod(cells[3].c_str(), nullptr));
         r.key = cells.size() > 4 ? static_cast<int>(std::strtol(cells[4].c_str(), nullptr, 10)) : 0;
-        int whole = static_cast<int>(r.age);
+        int whole = whole_part(r.age);
         if (events && whole < start) continue;
         if (whole >= 0 && whole < AGES) {
             if (r.code == (events ? 102 : 2)) incoming[whole] += r.amount;
@@ -80,7 +80,7 @@ bool build_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
     // cells, no number, read as 0), and sorted again with the rest.
     int previous = -1;
     for (const RunLine& r : read) {
-        int whole = static_cast<int>(r.age);
+        int whole = whole_part(r.age);
         if (whole != previous && whole >= 0 && whole < AGES) {
             float age = static_cast<float>(whole);
             lines.push_back({age, "Total Incoming Events", events ? 0 : 2, as_written(incoming[whole]), 0});

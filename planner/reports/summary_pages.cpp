@@ -39,7 +39,7 @@ void write_header(std::FILE* file, const SummaryKind& kind) {
 
 float cell_value(const YearSummaryRecord& row, int field) {
     if (field < 0) {
-        int age = static_cast<int>(row.age);
+        int age = whole_part(row.age);
         return age >= 0 && age < AGE_TABLE_SIZE ? g_liabilities_by_age[age] : 0.0f;
     }
     float fields[20];

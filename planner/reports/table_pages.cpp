@@ -91,17 +91,17 @@ int print_budget_pages() {
         item.name = cells[0].substr(0, cells[0].size() - 1);
         if (budget) {
             item.amount = number(1);
-            item.monthly = static_cast<int>(number(2));
+            item.monthly = whole_part(number(2));
             item.rate = number(4);
-            item.inflation = static_cast<int>(number(5));
+            item.inflation = whole_part(number(5));
         } else {
             item.start_age = static_cast<float>(number(1));
             item.end_age = static_cast<float>(number(2));
             item.amount = number(3);
-            item.monthly = static_cast<int>(number(4));
-            item.income = static_cast<int>(number(6)) == 1;
+            item.monthly = whole_part(number(4));
+            item.income = whole_part(number(6)) == 1;
             item.rate = number(9);
-            item.inflation = static_cast<int>(number(10));
+            item.inflation = whole_part(number(10));
         }
         item.current = item.monthly ? item.amount * 12.0 : item.amount;
         items.push_back(item);
@@ -148,7 +148,7 @@ int print_budget_pages() {
             else std::fprintf(file, "%5.1f", static_cast<double>(k));
             for (int c = first; c < stop && c < item_count; ++c) {
                 Item& item = items[static_cast<std::size_t>(c)];
-                if (!budget && (k < static_cast<int>(item.start_age) || k > static_cast<int>(item.end_age))) {
+                if (!budget && (k < whole_part(item.start_age) || k > whole_part(item.end_age))) {
                     std::fputs("\t0.00", file);
                     continue;
                 }
@@ -233,11 +233,11 @@ int write_schedule_pages(const Schedule& schedule, bool refinance) {
             const std::vector<double>& row = schedule.rows[r];
             if (refinance) {
                 const char* kind = r % 2 ? "R" : "O";
-                if (g_show_years) std::fprintf(file, "%4d %s\t", static_cast<int>(row[0]), kind);
+                if (g_show_years) std::fprintf(file, "%4d %s\t", whole_part(row[0]), kind);
                 else std::fprintf(file, "%13.2f %s\t", row[0], kind);
                 for (int c = group[0] + 1; c < group[1]; ++c) std::fprintf(file, "%13.2f\t", row[static_cast<std::size_t>(c)]);
             } else {
-                if (group[0] == 0 && g_show_years) std::fprintf(file, "%4d", static_cast<int>(row[0]));
+                if (group[0] == 0 && g_show_years) std::fprintf(file, "%4d", whole_part(row[0]));
                 else std::fprintf(file, "%13.2f", row[static_cast<std::size_t>(group[0])]);
                 for (int c = group[0] + 1; c < group[1]; ++c) write_amount_cell(file, row[static_cast<std::size_t>(c)]);
             }
