@@ -10,7 +10,6 @@ std::int32_t g_printer_logpixelsx = 0;
 std::int32_t g_lines_per_page = 1;
 std::int32_t g_lines_per_page_graphs = 1;
 
-std::int32_t g_report_page_count = 0;
 std::int32_t g_print_collate = 0;
 std::int32_t g_graph_print_job = 0;
 std::int32_t g_print_summary_graph = 0;

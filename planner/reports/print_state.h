@@ -1,6 +1,8 @@
 // What the print jobs, the print dialog, the preview and the print commands share while a job runs, and the
 // printer page capacity the page writers cut their printer page files by.
 #pragma once
+#include "planner/reports/report_state.h"
+
 #include <cstdint>
 
 // Page capacity of the printer: the line height of its default font, its LOGPIXELSX, and the lines of a
@@ -10,7 +12,6 @@ extern std::int32_t g_printer_logpixelsx;
 extern std::int32_t g_lines_per_page;
 extern std::int32_t g_lines_per_page_graphs;
 
-extern std::int32_t g_report_page_count;       // the last page of the report or listing being printed
 extern std::int32_t g_print_collate;           // the Collate box of the last job; the next dialog starts so
 extern std::int32_t g_graph_print_job;         // 1: the print dialog offers no page range (a graph is printed)
 extern std::int32_t g_print_summary_graph;     // the summary-graph document is printed or previewed

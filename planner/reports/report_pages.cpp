@@ -15,7 +15,6 @@
 
 #include <cstring>
 
-std::int32_t g_report_page_count = 0;
 std::int32_t g_page_number = 0;
 
 int report_page_length(PageTarget target) {

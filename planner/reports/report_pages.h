@@ -1,6 +1,8 @@
 // What every report generator shares: the two page targets, the page length, row labels and the page files
 // of the data folder with their failure boxes.
 #pragma once
+#include "planner/reports/report_state.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +13,6 @@
 enum PageTarget : std::int32_t { PRINTER_PAGES = 0, SCREEN_PAGES = 1 };
 constexpr int SCREEN_PAGE_ROWS = 3000;
 
-extern std::int32_t g_report_page_count;   // pages written by the last generator
 extern std::int32_t g_page_number;         // page the account and event generators write
 
 // Rows a page: 3000 on screen; printed, the printer's lines per page, or its lines beside the table graphs

@@ -30,7 +30,7 @@ extern int32_t g_viewer_refreshed;
 extern int32_t g_viewer_refresh_blocked;
 // Printer pages of the report written last, and 1 while the report was asked for from the Reports menu (0 from
 // the Accounts pane's one-account reports).
-extern int32_t g_report_page_count;
+extern int32_t g_report_page_count;        // pages written by the last generator; the last page printed
 extern int32_t g_report_from_menu;
 
 // The results export: tab- or comma-separated rows while g_export_file is open.
@@ -54,5 +54,5 @@ extern int32_t g_in_out_by_groups;         // 1: the incoming/outgoing pages are
 extern int32_t g_itemized_list_kind;       // 1: the itemized list is a budget
 extern int32_t g_breakdown_year;           // the year or age of the selected-year breakdown
 extern char g_print_subject[80];           // the subject of budget, schedule and one-account pages
-extern int32_t g_printing_budget;
-extern char g_report_account_name[30];     // the account of the one-account report shown          // 1: "pbudout.tmp" holds a budget, 0 an itemized list
+extern int32_t g_printing_budget;          // 1: "pbudout.tmp" holds a budget, 0 an itemized list
+extern char g_report_account_name[30];     // the account of the one-account report shown
