@@ -24,7 +24,10 @@
 #define CMD_MORTGAGE                          108  // Mortgage editor
 #define CMD_TRANSFER                          109  // Transfer editor
 #define CMD_FUNDAMENTALS                      110  // Fundamentals editor
+#define CMD_PREFERENCES                       111  // Preferences...
 #define CMD_DISPLAY_FONT                      112  // the display font (Ctrl+F)
+#define CMD_RESULTS_VALUE_FONT                113  // Results Value Font
+#define CMD_FOLDER_FONT                       114  // Folder Font
 #define CMD_INFLATION_CALCULATOR              177  // Inflation Calculator
 #define CMD_COMPARE_SCENARIOS                 178  // Compare Scenarios Graphically
 #define CMD_TRADE_OFF_ANALYSIS                179  // Trade-off Analysis
