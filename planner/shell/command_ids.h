@@ -52,6 +52,7 @@
 #define CMD_BUDGET_5                          465  // Budget 5
 #define CMD_CREDIT_CARD_DEBT                  466  // Credit Card Debt editor
 #define CMD_CREDIT_CARD_PAYOFF                467  // Calculate Credit Card Debt Payoff
+#define CMD_ITEMIZED_LIST                     468  // Budget Income / Expenses (an itemized-list event)
 #define CMD_GRAPH_WINDOW                      501  // Create Graph Window
 #define CMD_HELP_TOPIC_601                    601  // help topic (F6)
 #define CMD_RECENT_1                          602  // recent scenario 1
