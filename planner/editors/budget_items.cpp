@@ -16,7 +16,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -46,25 +45,30 @@ int lower_compare(const char* a, const char* b) {
     }
 }
 
-template <typename T, std::size_t N>
-void swap_cells(T (&cells)[N], int i, int j) {
-    std::swap(cells[i], cells[j]);
-}
+// The record is packed: fields are swapped by value, never through references to them.
+#define SWAP_ITEM_FIELD(field)      \
+    do {                            \
+        auto kept = b.field[i];     \
+        b.field[i] = b.field[j];    \
+        b.field[j] = kept;          \
+    } while (0)
 
 void swap_budget_items(BudgetRecord& b, int i, int j) {
     char name[21];
     std::memcpy(name, b.item_name[i], sizeof name);
     std::memcpy(b.item_name[i], b.item_name[j], sizeof name);
     std::memcpy(b.item_name[j], name, sizeof name);
-    swap_cells(b.item_yearly_amount, i, j);
-    swap_cells(b.item_amount, i, j);
-    swap_cells(b.item_current_amount, i, j);
-    swap_cells(b.item_rate, i, j);
-    swap_cells(b.item_monthly, i, j);
-    swap_cells(b.item_apply_inflation, i, j);
-    swap_cells(b.item_income, i, j);
-    swap_cells(b.item_track, i, j);
+    SWAP_ITEM_FIELD(item_yearly_amount);
+    SWAP_ITEM_FIELD(item_amount);
+    SWAP_ITEM_FIELD(item_current_amount);
+    SWAP_ITEM_FIELD(item_rate);
+    SWAP_ITEM_FIELD(item_monthly);
+    SWAP_ITEM_FIELD(item_apply_inflation);
+    SWAP_ITEM_FIELD(item_income);
+    SWAP_ITEM_FIELD(item_track);
 }
+
+#undef SWAP_ITEM_FIELD
 
 void empty_budget_item(BudgetRecord& b, int i) {
     std::memset(b.item_name[i], 0, sizeof b.item_name[i]);

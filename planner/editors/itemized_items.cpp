@@ -15,7 +15,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -44,6 +43,14 @@ std::string name_of(const char (&name)[21]) {
     return text;
 }
 
+// The records are packed: fields are swapped by value, never through references to them.
+#define SWAP_ITEM_FIELD(record, field)        \
+    do {                                      \
+        auto kept = (record).field[i];        \
+        (record).field[i] = (record).field[j]; \
+        (record).field[j] = kept;             \
+    } while (0)
+
 void swap_items(int slot, int i, int j) {
     ItemizedList& l = list_of(slot);
     EventExtension& x = ext_of(slot);
@@ -51,22 +58,24 @@ void swap_items(int slot, int i, int j) {
     std::memcpy(name, l.item_name[i], 21);
     std::memcpy(l.item_name[i], l.item_name[j], 21);
     std::memcpy(l.item_name[j], name, 21);
-    std::swap(l.item_yearly_amount[i], l.item_yearly_amount[j]);
-    std::swap(l.item_amount[i], l.item_amount[j]);
-    std::swap(l.item_current_amount[i], l.item_current_amount[j]);
-    std::swap(l.item_rate[i], l.item_rate[j]);
-    std::swap(l.item_monthly[i], l.item_monthly[j]);
-    std::swap(l.item_todays_dollars[i], l.item_todays_dollars[j]);
-    std::swap(l.item_apply_inflation[i], l.item_apply_inflation[j]);
-    std::swap(l.item_tax[i], l.item_tax[j]);
-    std::swap(l.item_income[i], l.item_income[j]);
-    std::swap(l.item_track[i], l.item_track[j]);
-    std::swap(l.item_growth_mode[i], l.item_growth_mode[j]);
-    std::swap(x.item_start_age[i], x.item_start_age[j]);
-    std::swap(x.item_end_age[i], x.item_end_age[j]);
-    std::swap(x.item_account[i], x.item_account[j]);
-    std::swap(x.item_capital_expense[i], x.item_capital_expense[j]);
+    SWAP_ITEM_FIELD(l, item_yearly_amount);
+    SWAP_ITEM_FIELD(l, item_amount);
+    SWAP_ITEM_FIELD(l, item_current_amount);
+    SWAP_ITEM_FIELD(l, item_rate);
+    SWAP_ITEM_FIELD(l, item_monthly);
+    SWAP_ITEM_FIELD(l, item_todays_dollars);
+    SWAP_ITEM_FIELD(l, item_apply_inflation);
+    SWAP_ITEM_FIELD(l, item_tax);
+    SWAP_ITEM_FIELD(l, item_income);
+    SWAP_ITEM_FIELD(l, item_track);
+    SWAP_ITEM_FIELD(l, item_growth_mode);
+    SWAP_ITEM_FIELD(x, item_start_age);
+    SWAP_ITEM_FIELD(x, item_end_age);
+    SWAP_ITEM_FIELD(x, item_account);
+    SWAP_ITEM_FIELD(x, item_capital_expense);
 }
+
+#undef SWAP_ITEM_FIELD
 
 void empty_item(int slot, int i) {
     ItemizedList& l = list_of(slot);
@@ -152,7 +161,10 @@ void refresh_itemized_amounts(int slot) {
     for (int i = 0; i < count_of(slot); ++i) {
         float yearly = l.item_monthly[i] ? l.item_amount[i] * 12.0f : l.item_amount[i];
         l.item_yearly_amount[i] = l.item_current_amount[i] = yearly;
-        (l.item_income[i] ? l.total_income : l.total_expenses) += yearly;
+        if (l.item_income[i])
+            l.total_income += yearly;
+        else
+            l.total_expenses += yearly;
     }
 }
 
