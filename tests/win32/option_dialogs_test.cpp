@@ -1,10 +1,12 @@
 // The backup, line-width offset, groups and currency dialogs as Windows shows them: a refused entry keeps each
 // open with its message, a good one is stored on OK.
 #include "planner/shell/currency.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/option_dialogs.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
 #include "window_driver.h"
 
 #include <windows.h>
@@ -88,6 +90,9 @@ TEST(Win32OptionDialogs, CurrencyTakesTheClickedButton) {
 
 TEST(Win32OptionDialogs, PreferencesFontChooserAndReportOptionsColourChooser) {
     reset_scenario();
+    char base[MAX_PATH] = "";
+    GetTempPathA(sizeof base, base);
+    copy_text(g_data_folder, base);   // Report Options projects the scenario, which writes there
     register_option_dialogs();
     g_hinstance = GetModuleHandleA(nullptr);
     bool font_shown = false, colour_shown = false;
