@@ -1,14 +1,18 @@
 // The backup, line-width offset, groups and currency dialogs: whole numbers read whole, refusals that keep the
 // dialog open and store nothing, and Cancel putting back what was there.
 #include "planner/shell/option_dialogs.h"
+#include "planner/shell/preference_dialogs.h"
 
 #include "planner/shell/command_ids.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/text_copy.h"
+#include "planner/shell/working_options.h"
 #include "platform/dialog_buttons.h"
+#include "platform/headless/common_dialogs_log.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/menu_items_setting.h"
@@ -148,6 +152,51 @@ TEST_F(OptionDialogs, CurrencyTakesTheChosenCodeOnOkOnly) {
     EXPECT_STREQ(g_currency_name, "Euros");
     EXPECT_EQ(g_scenario_options.currency_code, 2);
     set_currency(0);
+}
+
+TEST_F(OptionDialogs, FontsTakeTheirSizeRangesAndAFontFromPreferencesClosesIt) {
+    clear_choosers();
+    g_list_banding = 0;
+    PREF_DIALOG_STEPS.init(DIALOG);
+    platform_set_button_checked(DIALOG, PREF_LIST_BANDING, 1);
+    queue_font_answer(10, "Arial");
+    EXPECT_EQ(PREF_DIALOG_STEPS.command(DIALOG, PREF_FOLDER_FONTS, CONTROL_CLICKED), DIALOG_CANCEL);
+    EXPECT_EQ(g_list_banding, 0) << "the boxes are not stored";
+    EXPECT_STREQ(g_folder_font.face_name, "Arial");
+    EXPECT_EQ(g_preferences.chosen_point_size, 10);
+    EXPECT_EQ(choose_display_font(DIALOG, RESULTS_VALUE_FONT), 0) << "cancelled";
+    ASSERT_EQ(recorded_choosers().size(), 2u);
+    EXPECT_EQ(recorded_choosers()[0].max_points, 14);
+    EXPECT_EQ(recorded_choosers()[1].min_points, 8);
+    EXPECT_EQ(recorded_choosers()[1].max_points, 12);
+}
+
+TEST_F(OptionDialogs, ReportOptionsCancelPutsBackFlagsAndColoursAndOkStoresThem) {
+    g_report_banding = g_preferences.report_banding = 0;
+    g_graph_colours[3] = 0x123456;
+    OPTIONS_DIALOG_STEPS.init(DIALOG);
+    platform_set_button_checked(DIALOG, OPTIONS_BANDING, 1);
+    platform_set_button_checked(DIALOG, OPTIONS_PRINT_GRAPHS, 1);
+    g_graph_colours[3] = 0x654321;   // as the colour chooser edits the colours in place
+    EXPECT_EQ(OPTIONS_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_CANCEL);
+    EXPECT_EQ(g_report_banding, 0);
+    EXPECT_EQ(g_graph_colours[3], 0x123456u);
+
+    g_birth_year = 1850;
+    OPTIONS_DIALOG_STEPS.init(DIALOG);
+    platform_set_button_checked(DIALOG, OPTIONS_BANDING, 1);
+    platform_set_button_checked(DIALOG, OPTIONS_SHOW_YEARS, 1);
+    platform_set_button_checked(DIALOG, OPTIONS_TITLE_BOX, 1);
+    platform_set_button_checked(DIALOG, OPTIONS_OWN_VIEWER, 0);
+    set_control_text(DIALOG, OPTIONS_TITLE_TEXT, "Our Plan");
+    clear_recorded_boxes();
+    EXPECT_EQ(OPTIONS_DIALOG_STEPS.command(DIALOG, DIALOG_OK, CONTROL_CLICKED), DIALOG_OK);
+    EXPECT_EQ(g_report_banding, 1);
+    EXPECT_STREQ(g_report_header.title1, "Our Plan");
+    EXPECT_EQ(g_report_header.use_title1, 1);
+    EXPECT_EQ(g_scenario_options.viewer_option, 1);
+    EXPECT_EQ(caption(), "Birth Year Warning");
+    EXPECT_EQ(g_show_years, 0);
 }
 
 }  // namespace

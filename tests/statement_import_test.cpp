@@ -201,4 +201,12 @@ TEST_F(AccountImport, ExportOntoAnExistingFileAnsweredNoWritesAndRunsNothing) {
     EXPECT_EQ(g_export_file, nullptr);
 }
 
+TEST_F(AccountImport, AnExportFileThatCannotBeMadeSaysSo) {
+    std::string path = folder + "/no such folder/out.kqe";
+    EXPECT_EQ(open_export_file(path.c_str()), 0);
+    EXPECT_EQ(caption(), "FILE ERROR");
+    EXPECT_EQ(recorded_boxes().back().text, "Cannot open export file");
+    EXPECT_EQ(g_export_file, nullptr);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // runs one menu command and saves the scenario when asked. With --event-list it writes the Scenario pane's
 // event list instead, without a run, and --account-pages the Accounts tab's files; the result summaries'
 // commands write the Reports viewer's list, and --drill the drill-down list of one cell.
+#include "planner/editors/account_edit.h"
+#include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_list.h"
 #include "planner/editors/account_pages.h"
 #include "planner/editors/account_totals.h"
@@ -23,6 +25,8 @@
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
 #include "platform/headless/result_sink_log.h"
+#include "platform/headless/window_messages_log.h"
+#include "planner/shell/command_ids.h"
 #include "tools/headless_session.h"
 #include "tools/report_views.h"
 
@@ -35,9 +39,39 @@
 
 namespace {
 
+// The Account Information dialog an import opens on the row it filled in, answered with OK as pre-filled.
+void accept_prefilled_account(int command) {
+    if (command != CMD_ADD_ACCOUNT || g_account_edit_mode != ACCOUNT_EDIT_IMPORTED) return;
+    if (g_account_count < 0 || g_account_count >= ACCOUNT_COUNT_MAX) return;
+    uint16_t id = 0;
+    int32_t next = 0;
+    next_new_account_id(id, next);
+    g_accounts[g_account_count].account_id = id;
+    g_accounts_tail.next_account_id = next;
+    ++g_account_count;
+}
+
+// Each account a line: name, "%.2f" amount, type, rate and access order, tab-separated.
+bool write_account_list(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int row = 0; row < g_account_count && row < ACCOUNT_COUNT_MAX; ++row) {
+        const AccountRecord& a = g_accounts[row];
+        char name[sizeof a.name + 1], order[sizeof a.access_order + 1], line[160];
+        std::memcpy(name, a.name, sizeof a.name);
+        name[sizeof a.name] = '\0';
+        std::memcpy(order, a.access_order, sizeof a.access_order);
+        order[sizeof a.access_order] = '\0';
+        std::snprintf(line, sizeof line, "%s\t%.2f\t%d\t%.2f\t%s\n", name, static_cast<double>(a.initial_amount),
+                      a.account_type, static_cast<double>(a.initial_rate), order);
+        out << line;
+    }
+    return static_cast<bool>(out);
+}
+
 const char* const USAGE =
     "usage: scenario_run [--date YYYY-MM-DD] [--mode 0|1|2] [--level N] [--random accounts|groups] [--seed N]\n"
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
+    "                    [--list-accounts OUT.txt]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
@@ -130,6 +164,7 @@ int main(int argc, char** argv) {
     bool drill = false, drill_from_results = false, drill_percent = false;
     const char* random = nullptr;
     const char* save_path = nullptr;
+    const char* list_accounts_path = nullptr;
     bool event_list = false;
     bool print_pages = false;
     const char* table_pages = nullptr;
@@ -195,6 +230,8 @@ int main(int argc, char** argv) {
             if (!queue_tool_answers(argv[++i])) return fail("--answers wants a list of yes, no, ok, cancel, retry");
         } else if (arg == "--event-list") {
             event_list = true;
+        } else if (arg == "--list-accounts" && has_value) {
+            list_accounts_path = argv[++i];
         } else if (arg == "--save" && has_value) {
             save_path = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
@@ -205,7 +242,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    bool out_optional = ((command >= 0 && !is_viewer_report_command(command)) || save_path) && graph_tab < 0;
+    bool out_optional =
+        ((command >= 0 && !is_viewer_report_command(command)) || save_path || list_accounts_path) && graph_tab < 0;
     if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
     std::string data_folder = folder_with_separator(positional[1]);
     // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
@@ -295,12 +333,14 @@ int main(int argc, char** argv) {
 
     if (command >= 0) {
         for (const std::string& file : files) queue_file_dialog_answer(file);
+        set_window_message_handler(accept_prefilled_account, nullptr);
         int done = run_tool_command(static_cast<int>(command));
         if (!done) {
             std::fprintf(stderr, "scenario_run: command %ld failed\n", command);
             status = 1;
         }
     }
+    if (list_accounts_path && !write_account_list(list_accounts_path)) return fail("--list-accounts cannot be written");
     if (save_path && !save_tool_scenario(save_path)) return fail(std::string("cannot save ") + save_path);
     return status;
 }

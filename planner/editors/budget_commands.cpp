@@ -1,7 +1,9 @@
-// The budget commands of the main window: Budget 1 to Budget 5 open the Budget dialog for their budget.
+// The budget commands of the main window: Budget 1 to Budget 5 open the Budget dialog for their budget, Budget
+// Income / Expenses the itemized-list editor for a new (or the event list's) itemized-list event.
 #include "planner/shell/command_handlers.h"
 
 #include "planner/editors/list_dialogs.h"
+#include "planner/reports/report_state.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_state.h"
@@ -13,6 +15,8 @@
 #include "platform/window_messages.h"
 
 namespace {
+
+constexpr int ITEMIZED_LIST_TAB_CODE = 1111;
 
 void open_budget(int budget) {
     if (raise_open_dialogs()) return;
@@ -26,6 +30,11 @@ void open_budget(int budget) {
 }  // namespace
 
 std::int32_t handle_budget_command(int command) {
+    if (command == CMD_ITEMIZED_LIST) {
+        g_itemized_list_kind = 1;
+        run_event_editor("ilist", ITEMIZED_LIST_TAB_CODE, 0);
+        return 0;
+    }
     if (command >= CMD_BUDGET_1 && command <= CMD_BUDGET_5) {
         open_budget(command - CMD_BUDGET_1);
         return 0;

@@ -35,7 +35,6 @@
 #include <cstdio>
 #include <cstring>
 
-std::int32_t g_printing_budget = 0;
 const char* const PRINTING_NOT_AVAILABLE = "Printing is not available yet; the page file is in the data folder.";
 
 namespace {

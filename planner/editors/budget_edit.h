@@ -1,6 +1,7 @@
 // What the Budget dialog (template budget) shows and what its controls do to g_budgets[g_current_budget] and to
 // the budget's withdrawal event.
 #pragma once
+#include "planner/reports/report_state.h"
 #include "planner/shell/dialog_table.h"
 
 #include <cstdint>
@@ -35,9 +36,8 @@ constexpr int TODAYS_MONEY_BOX = 814;
 constexpr int ITEM_LIST_VIEW = 1030;    // the list view made over the placeholder
 constexpr unsigned BUDGET_HELP_TOPIC = 1619;
 
-// Set to 1 when the Budget dialog opens, to 0 when an itemized-list dialog opens: which kind of report file the
-// print module's budget pages read.
-extern std::int32_t g_printing_budget;
+// g_printing_budget (the report state) is 1 while the Budget dialog is open, 0 while an itemized-list dialog is:
+// which kind of report file the budget pages read.
 
 // The text of the print buttons while the print module is not part of the planner.
 extern const char* const PRINTING_NOT_AVAILABLE;

@@ -16,15 +16,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 namespace {
-
-const char* const BUDGET_FILE_NAMES[] = {"budout.tmp", "pbudout.tmp", "sbudout.tmp"};
-
-void file_error(const char* text, const char* caption) {
-    show_message_box(main_window_handle(), text, caption, " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
-}
 
 void append(std::string& out, const char* format, ...) {
     char line[256];
@@ -52,25 +45,30 @@ int lower_compare(const char* a, const char* b) {
     }
 }
 
-template <typename T, std::size_t N>
-void swap_cells(T (&cells)[N], int i, int j) {
-    std::swap(cells[i], cells[j]);
-}
+// The record is packed: fields are swapped by value, never through references to them.
+#define SWAP_ITEM_FIELD(field)      \
+    do {                            \
+        auto kept = b.field[i];     \
+        b.field[i] = b.field[j];    \
+        b.field[j] = kept;          \
+    } while (0)
 
 void swap_budget_items(BudgetRecord& b, int i, int j) {
     char name[21];
     std::memcpy(name, b.item_name[i], sizeof name);
     std::memcpy(b.item_name[i], b.item_name[j], sizeof name);
     std::memcpy(b.item_name[j], name, sizeof name);
-    swap_cells(b.item_yearly_amount, i, j);
-    swap_cells(b.item_amount, i, j);
-    swap_cells(b.item_current_amount, i, j);
-    swap_cells(b.item_rate, i, j);
-    swap_cells(b.item_monthly, i, j);
-    swap_cells(b.item_apply_inflation, i, j);
-    swap_cells(b.item_income, i, j);
-    swap_cells(b.item_track, i, j);
+    SWAP_ITEM_FIELD(item_yearly_amount);
+    SWAP_ITEM_FIELD(item_amount);
+    SWAP_ITEM_FIELD(item_current_amount);
+    SWAP_ITEM_FIELD(item_rate);
+    SWAP_ITEM_FIELD(item_monthly);
+    SWAP_ITEM_FIELD(item_apply_inflation);
+    SWAP_ITEM_FIELD(item_income);
+    SWAP_ITEM_FIELD(item_track);
 }
+
+#undef SWAP_ITEM_FIELD
 
 void empty_budget_item(BudgetRecord& b, int i) {
     std::memset(b.item_name[i], 0, sizeof b.item_name[i]);
@@ -82,8 +80,6 @@ void empty_budget_item(BudgetRecord& b, int i) {
 int item_count_of(const BudgetRecord& b) {
     return b.item_count < 0 ? 0 : (b.item_count > LIST_ITEM_COUNT_MAX ? LIST_ITEM_COUNT_MAX : b.item_count);
 }
-
-void data_path(char (&path)[FOLDER_PATH_SIZE], const char* name) { join_path(path, g_data_folder, name); }
 
 bool valid_budget(int budget) { return budget >= 0 && budget < BUDGET_COUNT; }
 
@@ -255,50 +251,21 @@ void clear_budget_items(int budget) {
 }
 
 int write_budget_file(int budget, int kind) {
-    if (!valid_budget(budget) || kind < 0 || kind > 2) return 0;
-    std::string text = budget_copy_text(g_budgets[budget]);
-    char path[FOLDER_PATH_SIZE];
-    data_path(path, BUDGET_FILE_NAMES[kind]);
-    if (!write_file_safely(path, text.data(), text.size(), 1)) {
-        char message[96];
-        std::snprintf(message, sizeof message, "Cannot open the budget output file %s.", BUDGET_FILE_NAMES[kind]);
-        file_error(message, "File Open Error");
-        return 0;
-    }
-    return 1;
+    if (!valid_budget(budget)) return 0;
+    return write_data_copy_file(kind, budget_copy_text(g_budgets[budget]));
 }
 
 int read_budget_file(int budget, int from_snapshot) {
     if (!valid_budget(budget)) return 0;
-    char path[FOLDER_PATH_SIZE];
-    data_path(path, from_snapshot ? "sbudout.tmp" : "budout.tmp");
     static ListCopyFile file;
-    int read = read_list_copy_file(path, BUDGET_ITEM_CELLS, file);
-    if (read < 0) {
-        file_error("Cannot open the budget input file budout.tmp file.", "File Open Error");
-        return 0;
-    }
-    if (read == 0) {
-        file_error("The budget input file budout.tmp doesn't seem to be a valid file.", "Budget File Error");
-        return 0;
-    }
+    if (!read_data_copy_file(from_snapshot, BUDGET_ITEM_CELLS, file)) return 0;
     apply_budget_copy(g_budgets[budget], file);
     return 1;
 }
 
 int write_budget_print_page(int budget) {
     if (!valid_budget(budget)) return 0;
-    std::string text = budget_print_page_text(g_budgets[budget]);
-    char path[FOLDER_PATH_SIZE];
-    data_path(path, "rpage1");
-    std::FILE* file = std::fopen(path, "w");
-    if (!file) {
-        file_error("Cannot open the budget output file rpage1.", "File Open Error");
-        return 0;
-    }
-    std::fputs(text.c_str(), file);
-    std::fclose(file);
-    return 1;
+    return write_data_page_file("rpage1", budget_print_page_text(g_budgets[budget]));
 }
 
 void make_budget_event(int slot, int budget) {

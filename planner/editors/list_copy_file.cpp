@@ -1,6 +1,12 @@
 // Reading a budget's or itemized list's copy file: every line checked before any of it is used.
 #include "planner/editors/list_copy_file.h"
 
+#include "planner/shell/folders.h"
+#include "planner/shell/message_box.h"
+#include "planner/shell/safe_file_write.h"
+#include "planner/shell/shell_hooks.h"
+#include "platform/message_box.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -80,7 +86,9 @@ int parse_list_copy_text(const char* text, std::size_t size, int cells_per_item,
     for (std::size_t i = 0; i < n; ++i)
         if (out.name[i] == '\0' || out.name[i] == '\t') out.name[i] = ' ';
 
-    for (int h = 0; h < LIST_COPY_HEADER_NUMBERS; ++h) {
+    // A budget's file carries its two ages and three flags, a list's its two ages and two flags.
+    const int header_numbers = cells_per_item == BUDGET_ITEM_CELLS ? LIST_COPY_HEADER_NUMBERS : LIST_COPY_HEADER_NUMBERS - 1;
+    for (int h = 0; h < header_numbers; ++h) {
         double high = h < 2 ? 120.0 : 255.0;
         if (!next_line(c, b, e) || !parse_whole(b, e, 0, high, out.header[h])) return 0;
     }
@@ -134,4 +142,48 @@ int read_list_copy_file(const char* path, int cells_per_item, ListCopyFile& out)
     std::fclose(file);
     if (too_long) return 0;
     return parse_list_copy_text(text.data(), text.size(), cells_per_item, out);
+}
+
+namespace {
+
+const char* const COPY_FILE_NAMES[] = {"budout.tmp", "pbudout.tmp", "sbudout.tmp"};
+
+void file_error(const char* text, const char* caption) {
+    show_message_box(main_window_handle(), text, caption, " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+}
+
+int output_error(const char* name) {
+    char message[96];
+    std::snprintf(message, sizeof message, "Cannot open the budget output file %s.", name);
+    file_error(message, "File Open Error");
+    return 0;
+}
+
+}  // namespace
+
+int write_data_copy_file(int kind, const std::string& text) {
+    if (kind < 0 || kind > 2) return 0;
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, COPY_FILE_NAMES[kind]);
+    if (!write_file_safely(path, text.data(), text.size(), 1)) return output_error(COPY_FILE_NAMES[kind]);
+    return 1;
+}
+
+int read_data_copy_file(int from_snapshot, int cells_per_item, ListCopyFile& out) {
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, from_snapshot ? "sbudout.tmp" : "budout.tmp");
+    int read = read_list_copy_file(path, cells_per_item, out);
+    if (read < 0) file_error("Cannot open the budget input file budout.tmp file.", "File Open Error");
+    if (read == 0) file_error("The budget input file budout.tmp doesn't seem to be a valid file.", "Budget File Error");
+    return read > 0 ? 1 : 0;
+}
+
+int write_data_page_file(const char* name, const std::string& text) {
+    char path[FOLDER_PATH_SIZE];
+    join_path(path, g_data_folder, name);
+    std::FILE* file = std::fopen(path, "w");
+    if (!file) return output_error(name);
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+    return 1;
 }

@@ -6,5 +6,7 @@
 void register_list_dialogs() {
     register_list_dialog_steps();
     register_dialog("budget", open_budget_dialog);
+    register_dialog("ilist", open_ilist_dialog);
+    register_dialog("expenses", open_ilist_dialog);
     for (const char* chooser : {"newtab", "updatetab", "export"}) register_dialog(chooser, open_chooser_dialog);
 }

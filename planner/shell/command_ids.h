@@ -24,7 +24,10 @@
 #define CMD_MORTGAGE                          108  // Mortgage editor
 #define CMD_TRANSFER                          109  // Transfer editor
 #define CMD_FUNDAMENTALS                      110  // Fundamentals editor
+#define CMD_PREFERENCES                       111  // Preferences...
 #define CMD_DISPLAY_FONT                      112  // the display font (Ctrl+F)
+#define CMD_RESULTS_VALUE_FONT                113  // Results Value Font
+#define CMD_FOLDER_FONT                       114  // Folder Font
 #define CMD_INFLATION_CALCULATOR              177  // Inflation Calculator
 #define CMD_COMPARE_SCENARIOS                 178  // Compare Scenarios Graphically
 #define CMD_TRADE_OFF_ANALYSIS                179  // Trade-off Analysis
@@ -49,6 +52,7 @@
 #define CMD_BUDGET_5                          465  // Budget 5
 #define CMD_CREDIT_CARD_DEBT                  466  // Credit Card Debt editor
 #define CMD_CREDIT_CARD_PAYOFF                467  // Calculate Credit Card Debt Payoff
+#define CMD_ITEMIZED_LIST                     468  // Budget Income / Expenses (an itemized-list event)
 #define CMD_GRAPH_WINDOW                      501  // Create Graph Window
 #define CMD_HELP_TOPIC_601                    601  // help topic (F6)
 #define CMD_RECENT_1                          602  // recent scenario 1

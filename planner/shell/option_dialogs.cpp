@@ -7,6 +7,7 @@
 #include "planner/shell/group_report_menu.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
+#include "planner/shell/preference_dialogs.h"
 #include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_state.h"
@@ -319,4 +320,5 @@ void register_option_dialog_steps() {
     register_dialog_steps("backuppr", &BACKUPPR_DIALOG_STEPS);
     register_dialog_steps("groups", &GROUPS_DIALOG_STEPS);
     register_dialog_steps("currency", &CURRENCY_DIALOG_STEPS);
+    register_preference_dialog_steps();
 }

@@ -2,6 +2,7 @@
 // option_dialogs.h.
 #include "planner/shell/dialog_frame.h"
 #include "planner/shell/option_dialogs.h"
+#include "planner/shell/preference_dialogs.h"
 
 namespace {
 
@@ -18,4 +19,6 @@ void register_option_dialogs() {
     register_dialog("backuppr", open_option<&BACKUPPR_DIALOG_STEPS>);
     register_dialog("groups", open_option<&GROUPS_DIALOG_STEPS>);
     register_dialog("currency", open_option<&CURRENCY_DIALOG_STEPS>);
+    register_dialog("pref", open_option<&PREF_DIALOG_STEPS>);
+    register_dialog("options", open_option<&OPTIONS_DIALOG_STEPS>);
 }

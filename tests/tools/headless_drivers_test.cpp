@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -544,4 +545,36 @@ TEST(HeadlessDrivers, GraphViewShowsTheViewersAndThePlottersReading) {
     EXPECT_TRUE(has_lines_in_order(returns.output, {"files: 2", "file 1: mean 2.000000 deviation 1.000000",
                                                     " 1-A 1.00 -1.00", " 2-B -1.00 1.00"}))
         << returns.output;
+}
+
+// The account import and the results export under scenario_run: the file dialogs take --file, the boxes
+// --answers, and the Account Information dialog of an imported account answers OK as pre-filled.
+TEST(HeadlessDrivers, ImportUpdatesAndAddsAccountsAndExportWritesAYearARow) {
+    std::string data = make_folder();
+    {
+        std::ofstream statement(data + "statement.txt", std::ios::binary);
+        statement << "Checking\t1,234.56\nNew Fund\t(50.00)\nTotal Net Worth\t9,999.00\n";
+    }
+    ToolRun run = run_tool(data, "scenario_run",
+                           {"--date", "2026-12-27", "--command", "444", "--file", data + "statement.txt", "--answers",
+                            "yes,yes", "--list-accounts", data + "accounts.txt", SHIPPED + "Example1.qar", data});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"Updating Accounts: Updating 1 out of 5 accounts.",
+                                                "New Account Found: Account New Fund is not an existing account."}))
+        << run.output;
+    std::ifstream listed(data + "accounts.txt");
+    std::string text((std::istreambuf_iterator<char>(listed)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Checking\t1234.56\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("New Fund\t-50.00\t2\t10.00\t"), std::string::npos) << text;
+
+    run = run_tool(data, "scenario_run",
+                   {"--date", "2026-12-27", "--command", "447", "--file", data + "out.csv", SHIPPED + "Example1.qar",
+                    data});
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream exported(data + "out.csv");
+    std::string header;
+    std::getline(exported, header);
+    EXPECT_EQ(header.rfind("Age,", 0), 0u) << header;
+    EXPECT_EQ(header.substr(header.size() - 13), ",Equity,Total") << header;
+    std::filesystem::remove_all(data);
 }

@@ -1,10 +1,12 @@
 // The backup, line-width offset, groups and currency dialogs as Windows shows them: a refused entry keeps each
 // open with its message, a good one is stored on OK.
 #include "planner/shell/currency.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/option_dialogs.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
 #include "window_driver.h"
 
 #include <windows.h>
@@ -84,4 +86,43 @@ TEST(Win32OptionDialogs, CurrencyTakesTheClickedButton) {
     EXPECT_EQ(result, IDOK);
     EXPECT_STREQ(g_currency_name, "Pounds");
     set_currency(0);
+}
+
+TEST(Win32OptionDialogs, PreferencesFontChooserAndReportOptionsColourChooser) {
+    reset_scenario();
+    char base[MAX_PATH] = "";
+    GetTempPathA(sizeof base, base);
+    copy_text(g_data_folder, base);   // Report Options projects the scenario, which writes there
+    register_option_dialogs();
+    g_hinstance = GetModuleHandleA(nullptr);
+    bool font_shown = false, colour_shown = false;
+    std::thread pref_driver([&] {
+        HWND dialog = wait_for_window("Preferences");
+        if (!dialog) return;
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(13, BN_CLICKED), 0);
+        HWND font = wait_for_window("Font");
+        font_shown = font != nullptr;
+        if (font) PostMessageA(font, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    INT_PTR pref = open_dialog("pref", g_hinstance, nullptr);
+    pref_driver.join();
+    EXPECT_TRUE(font_shown);
+    EXPECT_EQ(pref, IDCANCEL) << "choosing a font closes Preferences";
+
+    std::thread options_driver([&] {
+        HWND dialog = wait_for_window("Report Options");
+        if (!dialog) return;
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(23, BN_CLICKED), 0);
+        HWND colour = wait_for_window("Color");
+        colour_shown = colour != nullptr;
+        if (colour) PostMessageA(colour, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        Sleep(300);
+        CheckDlgButton(dialog, 16, BST_CHECKED);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    INT_PTR options = open_dialog("options", g_hinstance, nullptr);
+    options_driver.join();
+    EXPECT_TRUE(colour_shown);
+    EXPECT_EQ(options, IDOK);
+    EXPECT_EQ(g_preferences.report_banding, 1);
 }
