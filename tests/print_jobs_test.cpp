@@ -4,7 +4,7 @@
 
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_state.h"
-#include "planner/reports/report_export_copy.h"
+#include "planner/reports/report_export.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"

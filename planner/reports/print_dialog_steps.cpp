@@ -5,7 +5,7 @@
 #include "planner/reports/print_state.h"
 #include "planner/reports/page_header.h"
 #include "planner/reports/report_state.h"
-#include "planner/reports/report_export_copy.h"
+#include "planner/reports/report_export.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"

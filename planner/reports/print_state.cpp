@@ -19,7 +19,6 @@ std::int32_t g_printing_scenario_events = 0;
 std::int32_t g_printing = 0;
 std::int32_t g_print_continue = 1;
 std::int32_t g_viewer_graph_style = 0;
-std::int32_t g_export_text_labels = 0;
 
 void clear_print_flags() {
     g_graph_print_job = 0;

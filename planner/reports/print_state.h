@@ -21,7 +21,6 @@ extern std::int32_t g_printing_scenario_events;  // the scenario events listing 
 extern std::int32_t g_printing;                // a listing job is between its first page and its end
 extern std::int32_t g_print_continue;          // the abort check's answer: 1 go on
 extern std::int32_t g_viewer_graph_style;      // for pdata.dat: 1 line graph, 2 bars, 0 neither
-extern std::int32_t g_export_text_labels;      // the outside viewer shows the text labels of the report
 
 // Every flag a print command sets back to 0 (the capacity, the Collate choice and the page count stay).
 void clear_print_flags();
