@@ -502,3 +502,53 @@ TEST(Win32Planner, ScenarioTabListsTheEventsAndTheDepositEditorAddsOne) {
     if (save) planner.press(save, "No");
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
+
+// The Scenario pane's buttons on a line chosen with the keyboard: Edit opens the event's own editor, Delete
+// asks and removes the event's lines.
+TEST(Win32Planner, ScenarioPaneEditsAndDeletesTheChosenEvent) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\pane.qar", true);
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    show_tab(planner.main_window(), 2);
+    HWND list = wait_for_event_list(planner.main_window(), 0);
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    // Line 0 holds the initial rates, line 1 the deposit's head line.
+    for (int i = 0; i < 2; ++i) {
+        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+        Sleep(200);
+    }
+    HWND pane = GetParent(list);
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(103, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 103)));
+    HWND editor = planner.wait_for_dialog("Deposit");
+    ASSERT_NE(editor, nullptr) << planner.window_titles();
+    char name[64] = "";
+    GetDlgItemTextA(editor, 101, name, sizeof name);
+    EXPECT_STREQ(name, "Wages");
+    planner.press(editor, "Cancel");
+    EXPECT_FALSE(planner.dialog_shows("Deposit", 3000));
+
+    // The tab was built anew with the same line chosen.
+    list = wait_for_event_list(planner.main_window(), 0);
+    ASSERT_NE(list, nullptr);
+    pane = GetParent(list);
+    EXPECT_EQ(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(104, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 104)));
+    HWND box = planner.wait_for_dialog("Event Delete");
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(box).find("You are about to delete the Wages event."), std::string::npos)
+        << planner.dialog_text(box);
+    planner.press(box, "Yes");
+    HWND shorter = nullptr;
+    for (int waited = 0; waited < 10000 && !shorter; waited += 200) {
+        HWND l = wait_for_event_list(planner.main_window(), 0, 200);
+        if (l && SendMessageA(l, LVM_GETITEMCOUNT, 0, 0) == rows - 2) shorter = l;
+    }
+    EXPECT_NE(shorter, nullptr) << "the deposit's two lines are gone";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
