@@ -110,6 +110,31 @@ TEST(EventListAct, AnUnlistedEventBetweenListedOnesIsNeverTheOneActedOn) {
     EXPECT_EQ(g_edit_from_event_list, 0);
 }
 
+std::vector<int> g_budgets_opened;
+std::intptr_t record_budget(const char*, void*, WindowHandle) {
+    g_budgets_opened.push_back(g_current_budget);
+    return 1;
+}
+
+TEST(EventListAct, ABudgetDrivenWithdrawalOpensItsBudgetOnly) {
+    start();
+    int slot = add_test_event(EVENT_WITHDRAWAL, 60.0f, 62.0f, 100.0f, "Budget");
+    g_events[slot].special = SPECIAL_BUDGET_WITHDRAWAL;
+    register_dialog("budget", record_budget);
+    CommandWatch watch;
+    for (int budget : {3, 0, 6}) {
+        g_events[slot_named("Budget")].budget_index = static_cast<int16_t>(budget);
+        g_budgets_opened.clear();
+        const int line = head_line_of("Budget");
+        EXPECT_EQ(act_on_selected_event(nullptr, line, EVENT_ACT_EDIT), line);
+        EXPECT_EQ(g_budgets_opened, budget == 3 ? std::vector<int>{2} : std::vector<int>{}) << budget;
+        EXPECT_EQ(g_event_count, 1);
+        EXPECT_EQ(g_editing_existing_event, 0);
+    }
+    EXPECT_TRUE(g_seen.empty()) << "no editor command";
+    register_dialog("budget", nullptr);
+}
+
 TEST(EventListAct, LinesPastAThousandStillFindTheirEvent) {
     start();
     char name[16];

@@ -201,6 +201,15 @@ int act_on_selected_event(WindowHandle window, int line, int mode) {
         open_group_dialog(window, slot, "scenno", "An RMD event must be a baseline event");
     } else if (g_scenorder_request) {
         open_group_dialog(window, slot, "scenorder", "An RMD event must be ordered as 'rmd'");
+    } else if (g_events[slot].kind == EVENT_WITHDRAWAL && g_events[slot].special == SPECIAL_BUDGET_WITHDRAWAL) {
+        // Its budget's own dialog edits it; a budget number outside 1..5 opens nothing.
+        const int budget = g_events[slot].budget_index;
+        end_action();
+        if (budget >= 1 && budget <= BUDGET_COUNT) {
+            g_current_budget = budget - 1;
+            open_dialog("budget", program_instance(), window);
+        }
+        return line;
     } else {
         open_editor(window, slot);
     }
