@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -178,11 +179,16 @@ void layout_scenario_pane(WindowHandle window) {
     if (g_event_list_view) MoveWindow(as_window(g_event_list_view), 10, 0, g_pane_width - 20, height - 112, TRUE);
     place(pane, 108, 10, height - 108, 320, 16);
     place(pane, 110, 10, height - 92, 320, 16);
-    place(pane, 906, 340, height - 108, 100, 16);
-    place(pane, 907, 440, height - 108, 160, 16);
+    place(pane, 906, 340, height - 108, 110, 16);
+    place(pane, 907, 450, height - 108, 160, 16);
     for (int i = 0; i < 6; ++i) place(pane, 900 + i, 340 + i * 26, height - 90, 24, 20);
     place(pane, 555, 500, height - 90, 20, 20);
-    for (int i = 0; i < 5; ++i) place(pane, 801 + i, width - 200, height - 108 + i * 16, 190, 16);
+    // The net-worth lines right of the buttons: label and figure side by side, the group used below.
+    place(pane, 801, 430, height - 72, 150, 16);
+    place(pane, 803, 580, height - 72, 90, 16);
+    place(pane, 802, 430, height - 56, 150, 16);
+    place(pane, 804, 580, height - 56, 90, 16);
+    place(pane, 805, 430, height - 40, 230, 16);
     place(pane, 113, 10, height - 72, 200, 16);
     place(pane, 111, 220, height - 72, 200, 16);
     int x = 10;
@@ -192,6 +198,18 @@ void layout_scenario_pane(WindowHandle window) {
         x += 58;
     }
     set_net_worth_lines(pane);
+    // The group shown: its name, or the default name of a name shorter than 3 characters.
+    int group = g_scenario_options.current_group;
+    if (group < 0 || group >= SCENARIO_GROUP_COUNT) group = 0;
+    char label[32];
+    std::snprintf(label, sizeof label, "%.20s", g_scenario_options.group_names[group]);
+    if (std::strlen(label) < 3) {
+        if (group == 0)
+            std::snprintf(label, sizeof label, "Base Line");
+        else
+            std::snprintf(label, sizeof label, "Scenario Group %d", group);
+    }
+    SetDlgItemTextA(pane, 907, label);
     highlight_tab(2);
     show_scenario_pane_controls(pane, 1);
 }

@@ -106,6 +106,12 @@ HWND wait_for_event_list(HWND main_window, int more_than, int timeout_ms = 15000
     return nullptr;
 }
 
+// Waits up to timeout_ms for the window to be gone; true when it went.
+bool window_goes(HWND window, int timeout_ms = 10000) {
+    for (int waited = 0; waited < timeout_ms && IsWindow(window); waited += 100) Sleep(100);
+    return !IsWindow(window);
+}
+
 // Waits for the main window on the scenario and for the end of start-up.
 bool started_on(PlannerProcess& planner, const std::string& scenario) {
     if (!planner.wait_for_main_window("Nestward - " + scenario)) return false;
@@ -494,7 +500,7 @@ TEST(Win32Planner, ScenarioTabListsTheEventsAndTheDepositEditorAddsOne) {
     SetDlgItemTextA(dialog, 104, "5000");
     SendDlgItemMessageA(dialog, 105, CB_SETCURSEL, 0, 0);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(113, BN_CLICKED), 0);
-    EXPECT_FALSE(planner.dialog_shows("Deposit", 5000)) << planner.window_titles();
+    EXPECT_TRUE(window_goes(dialog)) << planner.window_titles();
     EXPECT_NE(wait_for_event_list(planner.main_window(), rows), nullptr) << "the rebuilt tab lists the deposit";
 
     planner.post_command(5);
@@ -527,7 +533,7 @@ TEST(Win32Planner, ScenarioPaneEditsAndDeletesTheChosenEvent) {
     GetDlgItemTextA(editor, 101, name, sizeof name);
     EXPECT_STREQ(name, "Wages");
     planner.press(editor, "Cancel");
-    EXPECT_FALSE(planner.dialog_shows("Deposit", 3000));
+    EXPECT_TRUE(window_goes(editor)) << planner.window_titles();
 
     // The tab was built anew with the same line chosen.
     list = wait_for_event_list(planner.main_window(), 0);
