@@ -5,7 +5,7 @@ set(NESTWARD_LAYERS
   "platform:platform_headless,platform_win32"
   "helpers:shell_helpers"
   "shared:nestward_print,nestward_drawing,rule_72t_math,graph_viewer"
-  "model:planner_model,no_event_list_clicks"
+  "model:planner_model"
   "engine:planner_engine,planner_engine_win32"
   "editors:planner_editors,planner_editors_win32"
   "reports:planner_reports,planner_reports_win32,planner_report_services"

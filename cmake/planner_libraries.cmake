@@ -16,7 +16,7 @@ foreach(folder platform planner/shell planner/engine planner/editors planner/rep
 endforeach()
 
 # Parts still to come are plain bodies (no_ object libraries) that their real files replace.
-set(NESTWARD_PLANNER_STAND_INS no_event_list_clicks)
+set(NESTWARD_PLANNER_STAND_INS)
 
 # Command files the dispatcher asks, linked as objects beside the stand-ins they replaced.
 set(NESTWARD_PLANNER_COMMAND_FILES event_commands report_commands loan_calculator_commands print_commands

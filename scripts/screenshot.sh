@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes pictures of the planner's main window under Xvfb and Wine: build/screenshots/planner.png, and
-# accounts.png and results.png on those tabs; turns the pictures the Wine tests saved into PNGs.
+# accounts.png, scenario.png and results.png on those tabs; turns the pictures the Wine tests saved into PNGs.
 # Uses the display and Wine prefix of the caller (test.sh) when DISPLAY and WINEPREFIX are set, else its own.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +22,8 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/de
 im_convert=/usr/bin/convert; [ -x "$im_convert" ] || im_convert=convert
 im_import=/usr/bin/import; [ -x "$im_import" ] || im_import=import
 
-# take NAME TAB: the planner on a small scenario, showing tab TAB (0 the start, 1 Accounts, 3 Results), saved as
-# NAME.png.
+# take NAME TAB: the planner on a small scenario, showing tab TAB (0 the start, 1 Accounts, 2 Scenario, 3
+# Results), saved as NAME.png.
 take() {
     local name=$1 tab=$2 exchange status=0
     rm -f "$out/$name.png"
@@ -63,6 +63,7 @@ status=0
 take planner 0 || status=1
 take accounts 1 || status=1
 take results 3 || status=1
+take scenario 2 || status=1
 
 # The pictures the Wine tests saved (graph pane, start pane, calculator dialogs, schedule windows, the two
 # plotters): one PNG each, none blank.

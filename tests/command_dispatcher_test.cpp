@@ -342,11 +342,39 @@ TEST_F(Dispatcher, ExitPostsCloseAndAboutOpensItsDialog) {
 }
 
 TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
-    for (int id : {7, 10, 13, 101, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
+    for (int id : {13, 461, 881, 891, 1004, 12345}) dispatch_main_command(id);
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_TRUE(recorded_file_dialogs().empty());
     EXPECT_TRUE(recorded_launches().empty());
     EXPECT_EQ(g_scenario_changed, 0);
+}
+
+// Initial Values shows the open list pane anew after OK, nothing after Cancel; 10 opens the Add Event chooser.
+TEST_F(Dispatcher, InitialValuesShowsTheOpenPaneAnewAfterOkAndTheChooserOpens) {
+    struct Case {
+        bool cancelled;
+        int32_t* open_pane;
+        int tab, code;   // the notification asked for, tab -1 none
+    } cases[] = {{false, &g_event_list_open, 2, 1008}, {false, &g_results_open, 3, 1010},
+                 {true, &g_event_list_open, -1, 0}};
+    for (const Case& c : cases) {
+        start_recording_dialogs();
+        clear_recorded_window_messages();
+        *c.open_pane = 1;
+        set_dialog_action([&](const std::string&) { g_dialog_cancelled = c.cancelled ? 1 : 0; });
+        dispatch_main_command(7);
+        *c.open_pane = 0;
+        EXPECT_EQ(recorded_dialogs(), std::vector<std::string>{"initial"});
+        int tab = -1, code = 0;
+        for (const RecordedWindowMessage& m : recorded_window_messages())
+            if (m.kind == WindowMessageKind::Notification) tab = m.id, code = m.code;
+        EXPECT_EQ(tab, c.tab) << c.code;
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(g_dialog_cancelled, 0);
+    }
+    start_recording_dialogs();
+    dispatch_main_command(10);
+    EXPECT_EQ(recorded_dialogs(), std::vector<std::string>{"oevents"});
 }
 
 // Add Account opens the Account Information dialog, then shows the Accounts tab; a full table is refused before

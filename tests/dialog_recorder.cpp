@@ -19,7 +19,7 @@ std::vector<std::string>& recorded_dialogs() { return g_opened; }
 void start_recording_dialogs() {
     g_opened.clear();
     g_action = nullptr;
-    for (const char* name : {"mrw", "mrdtable", "rule", "aa", "about", "changef", "accountinfo"})
+    for (const char* name : {"mrw", "mrdtable", "rule", "aa", "about", "changef", "accountinfo", "initial", "oevents"})
         register_dialog(name, record_dialog);
 }
 

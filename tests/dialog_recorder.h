@@ -8,7 +8,7 @@
 // The template names opened since the last start, oldest first.
 std::vector<std::string>& recorded_dialogs();
 // Forgets what was recorded and the action, and makes every planner dialog (mrw, mrdtable, rule, aa, about,
-// changef, accountinfo) open the recorder, which answers 1.
+// changef, accountinfo, initial, oevents) open the recorder, which answers 1.
 void start_recording_dialogs();
 // Runs action with the template's name each time a dialog opens (until the next start).
 void set_dialog_action(std::function<void(const std::string&)> action);

@@ -159,6 +159,17 @@ TEST_F(MoneyEventEditors, DepositOkAndItsRefusals) {
     }
 }
 
+TEST_F(MoneyEventEditors, AnExistingDepositShowsItsWholeAges) {
+    int slot = add_test_event(EVENT_DEPOSIT, 61.0f, 64.0f, 500.0f, "Wages");
+    g_saved_event_count = g_event_count;
+    g_editing_existing_event = 1;
+    g_event_count = slot;
+    init_deposit_dialog(DIALOG);
+    EXPECT_EQ(text_of(DEPOSIT_START_AGE), "61");
+    EXPECT_EQ(text_of(DEPOSIT_END_AGE), "64");
+    deposit_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+}
+
 TEST_F(MoneyEventEditors, DepositWithoutAccountIsRefused) {
     init_deposit_dialog(DIALOG);
     set_control_text(DIALOG, DEPOSIT_START_AGE, "60");

@@ -11,3 +11,6 @@ void register_editor_dialogs();
 std::intptr_t open_withdrawal_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_income_dialog(const char* name, void* instance, WindowHandle owner);
 std::intptr_t open_fundamentals_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_transfer_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_initial_dialog(const char* name, void* instance, WindowHandle owner);
+std::intptr_t open_withacc_dialog(const char* name, void* instance, WindowHandle owner);

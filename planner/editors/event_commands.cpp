@@ -1,12 +1,13 @@
-// The event commands of the main window: the withdrawal, deposit, fundamentals, loan, mortgage, credit card,
-// reverse mortgage, line of credit and HELOC editors and the credit card payoff calculator. The other event
-// editors, Initial Values, the Add Event chooser, Group Names, the budgets, the display font and the option
-// dialogs are served by no command file yet.
+// The event commands of the main window: Initial Values, the Add Event chooser, the withdrawal, deposit,
+// transfer, fundamentals, loan, mortgage, credit card, reverse mortgage, line of credit and HELOC editors and the
+// credit card payoff calculator.
 #include "planner/shell/command_handlers.h"
 
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/loan_event_edit.h"
+#include "planner/engine/run_driver.h"
+#include "planner/shell/dialog_table.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_state.h"
@@ -80,12 +81,33 @@ void credit_card_calculator() {
     g_dialog_cancelled = 0;
 }
 
+// Initial Values, then what its OK or Cancel asks of the panes (a scenario being created goes on to Accounts).
+void open_initial_values() {
+    if (open_dialog("initial", g_hinstance, g_main_window) == 0) return;
+    const bool cancelled = g_dialog_cancelled != 0;
+    g_dialog_cancelled = 0;
+    if (!cancelled) run_scenario(g_main_window, 0);
+    if (g_creating_scenario) {
+        run_scenario(g_main_window, 0);
+        g_creating_scenario = 0;
+        select_tab_with_code(1, 1008);
+    } else if (!cancelled && g_event_list_open) {
+        select_tab_with_code(2, 1008);
+    } else if (!cancelled && g_results_open) {
+        select_tab_with_code(3, 1010);
+    }
+    platform_repaint_window(g_main_window);
+}
+
 }  // namespace
 
 std::int32_t handle_event_command(int command) {
     switch (command) {
+        case CMD_INITIAL_VALUES: open_initial_values(); break;
+        case CMD_ADD_EVENT: open_dialog("oevents", g_hinstance, g_main_window); break;
         case CMD_WITHDRAWAL: open_money_editor("withdrawal", 1024, g_income_dialog_open); break;
         case CMD_DEPOSIT: open_money_editor("income", 1025, g_withdrawal_dialog_open); break;
+        case CMD_TRANSFER: run_event_editor("transfer", 1037, 0); break;
         case CMD_FUNDAMENTALS: run_event_editor("fundamentals", 1038, 0); break;
         case CMD_LOAN: run_event_editor("loan", 1032, 0); break;
         case CMD_MORTGAGE: mortgage_editor(); break;

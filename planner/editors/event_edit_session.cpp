@@ -121,6 +121,12 @@ void show_event_number(WindowHandle dialog, int control_id, const char* format, 
     platform_set_control_text(dialog, control_id, text);
 }
 
+void show_event_whole_number(WindowHandle dialog, int control_id, const char* format, int value) {
+    char text[64];
+    format_line(text, sizeof text, format, value);
+    platform_set_control_text(dialog, control_id, text);
+}
+
 void show_event_name(WindowHandle dialog, int control_id, const EventRecord& e) {
     char name[sizeof e.name + 1];
     std::memcpy(name, e.name, sizeof e.name);

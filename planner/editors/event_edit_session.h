@@ -36,8 +36,10 @@ void refuse_event_entry(WindowHandle dialog, const char* text, const char* capti
 
 // The edited name from control `control_id` (at most 50 characters) into the event.
 void read_event_name(WindowHandle dialog, int control_id, EventRecord& e);
-// Shows value with a printf format in control `control_id`.
+// Shows value with a printf format of a floating conversion (%f) in control `control_id`.
 void show_event_number(WindowHandle dialog, int control_id, const char* format, double value);
+// Shows a whole number with a printf format of an integer conversion (%d).
+void show_event_whole_number(WindowHandle dialog, int control_id, const char* format, int value);
 // The name of the event (its 52-character field may lack its end) shown in control `control_id`.
 void show_event_name(WindowHandle dialog, int control_id, const EventRecord& e);
 

@@ -96,6 +96,15 @@ int event_editor_command(int slot) {
     }
 }
 
+bool refuse_full_event_table(WindowHandle owner) {
+    if (g_event_count < EVENT_COUNT_MAX) return false;
+    char text[160];
+    format_line(text, sizeof text, "A scenario holds at most %d events: remove an event before adding another.",
+                EVENT_COUNT_MAX);
+    tell(owner, text, "EVENT LIMIT");
+    return true;
+}
+
 int copy_listed_event(int slot, WindowHandle owner) {
     if (!in_events(slot)) return -1;
     const EventRecord& e = g_events[slot];
@@ -107,13 +116,7 @@ int copy_listed_event(int slot, WindowHandle owner) {
                          "REVERSE MORTGAGE LIMITATION", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
         return -1;
     }
-    if (g_event_count >= EVENT_COUNT_MAX) {
-        char text[160];
-        format_line(text, sizeof text, "A scenario holds at most %d events: remove an event before adding another.",
-                    EVENT_COUNT_MAX);
-        tell(owner, text, "EVENT LIMIT");
-        return -1;
-    }
+    if (refuse_full_event_table(owner)) return -1;
     int copy = g_event_count;
     copy_event_slot(copy, slot);
     g_events[copy].event_id = static_cast<int16_t>(unused_event_id());

@@ -14,6 +14,9 @@ int event_editor_command(int slot);
 // a HELOC copy the next HELOC number.
 int copy_listed_event(int slot, WindowHandle owner);
 
+// With the event table full (150 events) the user is told ("EVENT LIMIT", owned by owner) and true returned.
+bool refuse_full_event_table(WindowHandle owner);
+
 // Switches the event in slot off (start age + 1000) or, when it is off, on again; its list items come back with
 // it. A kind -3 event and a slot outside the events are left alone.
 void toggle_event_switch(int slot);

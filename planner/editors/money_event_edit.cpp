@@ -5,6 +5,7 @@
 #include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
+#include "planner/editors/event_editor_fields.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/event_list_actions.h"
 #include "planner/engine/rule_72t_checks.h"
@@ -27,112 +28,11 @@
 
 namespace {
 
-constexpr int AGE_CHARS = 11;      // ages and rates: at most 10 characters
-constexpr int AMOUNT_CHARS = 13;   // amounts: at most 12 characters
-constexpr int AGE_MESSAGE = 7;
-constexpr int AMOUNT_MESSAGE = 2;
-constexpr const char* APPLY_RATE_MESSAGE = "The Applied Rate must be between -100.0% and 100.0%";
 
 EventEditSession g_session;
 int g_list_slot = 0;   // the slot list_edited_event shows
 
 EventRecord& edited() { return g_events[g_session.slot]; }
-
-void show_growth(WindowHandle dialog, const EventRecord& e) {
-    int checked = e.growth_mode == GROWTH_RATE_ONLY ? EVENT_GROWTH_RATE
-                  : e.growth_mode == GROWTH_BOTH    ? EVENT_GROWTH_BOTH
-                                                    : EVENT_GROWTH_INFLATION;
-    for (int id : {EVENT_GROWTH_INFLATION, EVENT_GROWTH_RATE, EVENT_GROWTH_BOTH})
-        platform_set_button_checked(dialog, id, id == checked);
-    platform_set_button_checked(dialog, EVENT_TODAYS_DOLLARS, e.todays_dollars == 1);
-    if (e.todays_dollars == 1)
-        enable_rate_option_buttons(dialog);
-    else
-        disable_rate_option_buttons(dialog);
-    char caption[64];
-    format_line(caption, sizeof caption, "Use amount in age %3.1f %s", static_cast<double>(g_scenario_settings.start_age),
-                g_currency_name);
-    platform_set_control_text(dialog, EVENT_TODAYS_DOLLARS, caption);
-}
-
-void show_amount(WindowHandle dialog, int control_id, const EventRecord& e) {
-    bool monthly = e.equity_account == 1;
-    show_event_number(dialog, control_id, "%-12.2f", monthly ? e.amount / 12.0f : e.amount);
-    platform_set_button_checked(dialog, EVENT_MONTHLY, monthly);
-}
-
-// The growth and today's-money controls write their field at once; true when control_id was one of them.
-bool growth_command(WindowHandle dialog, int control_id) {
-    EventRecord& e = edited();
-    switch (control_id) {
-        case EVENT_GROWTH_INFLATION:
-        case EVENT_GROWTH_RATE:
-        case EVENT_GROWTH_BOTH:
-            if (platform_is_button_checked(dialog, control_id))
-                e.growth_mode = static_cast<int16_t>(control_id - EVENT_GROWTH_INFLATION + 1);
-            return true;
-        case EVENT_TODAYS_DOLLARS:
-            e.todays_dollars = platform_is_button_checked(dialog, control_id) ? 1 : 0;
-            if (e.todays_dollars)
-                enable_rate_option_buttons(dialog);
-            else
-                disable_rate_option_buttons(dialog);
-            return true;
-        default: return false;
-    }
-}
-
-// Start age 1..120 cut to a whole number.
-bool read_start_age(WindowHandle dialog, int control_id, EventRecord& e) {
-    float age = 0.0f;
-    if (!read_event_number(dialog, control_id, AGE_CHARS, 1.0f, 120.0f, AGE_MESSAGE, "START AGE ERROR", &age))
-        return false;
-    e.start_age = static_cast<float>(static_cast<int>(age));
-    return true;
-}
-
-// End age: a one-time event takes the number as it is cut whole; a repeating one 1..120, cut whole when asked.
-bool read_end_age(WindowHandle dialog, int control_id, EventRecord& e, bool cut_repeating) {
-    float age = 0.0f;
-    if (e.one_time) {
-        if (!read_event_number(dialog, control_id, AGE_CHARS, -1.0e9f, 1.0e9f, AGE_MESSAGE, "END AGE ERROR", &age))
-            return false;
-        e.end_age = static_cast<float>(static_cast<int>(age));
-        return true;
-    }
-    if (!read_event_number(dialog, control_id, AGE_CHARS, 1.0f, 120.0f, AGE_MESSAGE, "END AGE ERROR", &age)) return false;
-    e.end_age = cut_repeating ? static_cast<float>(static_cast<int>(age)) : age;
-    return true;
-}
-
-bool read_amount(WindowHandle dialog, int control_id, float min, EventRecord& e) {
-    float amount = 0.0f;
-    if (!read_event_number(dialog, control_id, AMOUNT_CHARS, min, 100000000.0f, AMOUNT_MESSAGE, "AMOUNT ERROR", &amount))
-        return false;
-    bool monthly = platform_is_button_checked(dialog, EVENT_MONTHLY) != 0;
-    e.amount = monthly ? amount * 12.0f : amount;
-    e.equity_account = monthly ? 1 : 0;
-    return true;
-}
-
-bool read_apply_rate(WindowHandle dialog, int control_id, EventRecord& e) {
-    float rate = 0.0f;
-    if (!read_event_number(dialog, control_id, AGE_CHARS, -100.0f, 100.0f, APPLY_RATE_MESSAGE, "APPLY RATE ERROR", &rate))
-        return false;
-    e.rate_or_age = rate;
-    return true;
-}
-
-void show_one_time(WindowHandle dialog, int one_time_id, bool one_time, const int (&greyed)[2]) {
-    platform_set_button_checked(dialog, one_time_id, one_time);
-    for (int id : greyed) platform_enable_control(dialog, id, !one_time);
-}
-
-void warn_rule_72t(int account_id) {
-    char name[40] = "";
-    append_account_name(account_id, name, sizeof name);
-    warn_rule_72t_account(nullptr, account_id, g_session.slot, name);
-}
 
 int cancel(int32_t* open_flag, WindowHandle* window) {
     cancel_event_edit(g_session);
@@ -165,16 +65,16 @@ int withdrawal_ok(WindowHandle dialog) {
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
     e.subtype = platform_is_button_checked(dialog, WITHDRAWAL_INFLATION) ? 1 : 0;
-    if (!read_start_age(dialog, WITHDRAWAL_START_AGE, e)) return DIALOG_STAYS_OPEN;
-    if (!read_end_age(dialog, WITHDRAWAL_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
+    if (!read_event_start_age(dialog, WITHDRAWAL_START_AGE, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_end_age(dialog, WITHDRAWAL_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
     if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
-    if (!read_amount(dialog, WITHDRAWAL_AMOUNT, 0.0f, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_amount(dialog, WITHDRAWAL_AMOUNT, 0.0f, e)) return DIALOG_STAYS_OPEN;
     bool percent = x.percent_option == 1;
     if (e.amount == 0.0f && !percent) {
         refuse_event_entry(dialog, "You have not included a withdrawal amount for this event.", "Withdrawal Amount Error!");
         return DIALOG_STAYS_OPEN;
     }
-    if (!budget_driven(e) && !read_apply_rate(dialog, WITHDRAWAL_RATE, e)) return DIALOG_STAYS_OPEN;
+    if (!budget_driven(e) && !read_event_apply_rate(dialog, WITHDRAWAL_RATE, e)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_WITHDRAWAL;
     int row = platform_get_combo_selection(dialog, WITHDRAWAL_ACCOUNT) - 1;
     bool chosen = row >= 0 && row < g_account_count;
@@ -187,7 +87,7 @@ int withdrawal_ok(WindowHandle dialog) {
     e.term_years = chosen ? ACCOUNT_CHOSEN_MARK : 0;
     if (budget_driven(e))
         if (BudgetRecord* b = budget_of(e)) b->account_id = e.account;
-    if (chosen) warn_rule_72t(e.account);
+    if (chosen) warn_event_rule_72t(e.account, g_session.slot);
     return commit(&g_withdrawal_dialog_open, &g_withdrawal_dialog_window);
 }
 
@@ -208,11 +108,11 @@ int deposit_ok(WindowHandle dialog) {
     read_event_name(dialog, DEPOSIT_NAME, e);
     e.one_time = platform_is_button_checked(dialog, DEPOSIT_ONE_TIME) ? 1 : 0;
     e.subtype = platform_is_button_checked(dialog, DEPOSIT_INFLATION) ? 1 : 0;
-    if (!read_start_age(dialog, DEPOSIT_START_AGE, e)) return DIALOG_STAYS_OPEN;
-    if (!read_end_age(dialog, DEPOSIT_END_AGE, e, true)) return DIALOG_STAYS_OPEN;
+    if (!read_event_start_age(dialog, DEPOSIT_START_AGE, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_end_age(dialog, DEPOSIT_END_AGE, e, true)) return DIALOG_STAYS_OPEN;
     if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
-    if (!read_amount(dialog, DEPOSIT_AMOUNT, 1.0f, e)) return DIALOG_STAYS_OPEN;
-    if (!read_apply_rate(dialog, DEPOSIT_RATE, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_amount(dialog, DEPOSIT_AMOUNT, 1.0f, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_apply_rate(dialog, DEPOSIT_RATE, e)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_DEPOSIT;
     int row = platform_get_combo_selection(dialog, DEPOSIT_ACCOUNT);
     if (row < 0 || row >= g_account_count) {
@@ -220,12 +120,12 @@ int deposit_ok(WindowHandle dialog) {
         return DIALOG_STAYS_OPEN;
     }
     int account_id = g_accounts[row].account_id;
-    warn_rule_72t(account_id);
+    warn_event_rule_72t(account_id, g_session.slot);
     bool taxed = platform_is_button_checked(dialog, DEPOSIT_TAXED) != 0;
     e.from_account = taxed ? 1 : 0;
     if (taxed) {
         float percent = 0.0f;
-        if (!read_event_number(dialog, DEPOSIT_TAX_PERCENT, AGE_CHARS, 1.0f, 100.0f,
+        if (!read_event_number(dialog, DEPOSIT_TAX_PERCENT, EVENT_NUMBER_CHARS, 1.0f, 100.0f,
                                "You must enter a percentage between 1.0% and 100.0%.", "Deposit Percentage Error",
                                &percent))
             return DIALOG_STAYS_OPEN;
@@ -282,15 +182,15 @@ int fundamentals_ok(WindowHandle dialog) {
         e.interest_rate = g_accounts[row].rate;
     }
     read_event_name(dialog, FUNDAMENTALS_NAME, e);
-    if (!read_start_age(dialog, FUNDAMENTALS_START_AGE, e)) return DIALOG_STAYS_OPEN;
+    if (!read_event_start_age(dialog, FUNDAMENTALS_START_AGE, e)) return DIALOG_STAYS_OPEN;
     // The stored fields are packed: each rate is read into a float of its own first.
     float tax = 0.0f, inflation = 0.0f, dividend = 0.0f, gains = 0.0f;
-    if (!read_event_number(dialog, FUNDAMENTALS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "TAX RATE ERROR", &tax) ||
-        !read_event_number(dialog, FUNDAMENTALS_INFLATION, AGE_CHARS, -1000.0f, 1000.0f, 13, "INFLATION RATE ERROR",
+    if (!read_event_number(dialog, FUNDAMENTALS_TAX, EVENT_NUMBER_CHARS, 0.0f, 1000.0f, 4, "TAX RATE ERROR", &tax) ||
+        !read_event_number(dialog, FUNDAMENTALS_INFLATION, EVENT_NUMBER_CHARS, -1000.0f, 1000.0f, 13, "INFLATION RATE ERROR",
                            &inflation) ||
-        !read_event_number(dialog, FUNDAMENTALS_DIVIDEND_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "DIVIDEND RATE ERROR",
+        !read_event_number(dialog, FUNDAMENTALS_DIVIDEND_TAX, EVENT_NUMBER_CHARS, 0.0f, 1000.0f, 4, "DIVIDEND RATE ERROR",
                            &dividend) ||
-        !read_event_number(dialog, FUNDAMENTALS_GAINS_TAX, AGE_CHARS, 0.0f, 1000.0f, 4, "CAPITAL GAINS RATE ERROR",
+        !read_event_number(dialog, FUNDAMENTALS_GAINS_TAX, EVENT_NUMBER_CHARS, 0.0f, 1000.0f, 4, "CAPITAL GAINS RATE ERROR",
                            &gains))
         return DIALOG_STAYS_OPEN;
     e.amount = tax;
@@ -356,7 +256,7 @@ void init_withdrawal_dialog(WindowHandle dialog) {
     show_event_name(dialog, WITHDRAWAL_NAME, e);
     show_event_number(dialog, WITHDRAWAL_START_AGE, "%-6.2f", e.start_age);
     show_event_number(dialog, WITHDRAWAL_END_AGE, "%-6.2f", e.end_age);
-    show_amount(dialog, WITHDRAWAL_AMOUNT, e);
+    show_event_amount(dialog, WITHDRAWAL_AMOUNT, e);
     if (!budget) {
         show_event_number(dialog, WITHDRAWAL_RATE, "%-6.3f", e.rate_or_age);
         platform_set_button_checked(dialog, WITHDRAWAL_INFLATION, e.subtype != 0);
@@ -364,8 +264,8 @@ void init_withdrawal_dialog(WindowHandle dialog) {
     fill_account_combo(dialog, WITHDRAWAL_ACCOUNT, ACCOUNT_COMBO_NO_SELECTION);
     int row = e.term_years == ACCOUNT_CHOSEN_MARK ? find_account_by_id(e.account) : -1;
     platform_set_combo_selection(dialog, WITHDRAWAL_ACCOUNT, row + 1);
-    show_one_time(dialog, WITHDRAWAL_ONE_TIME, e.one_time != 0, WITHDRAWAL_ONE_TIME_GREYED);
-    show_growth(dialog, e);
+    show_event_one_time(dialog, WITHDRAWAL_ONE_TIME, e.one_time != 0, WITHDRAWAL_ONE_TIME_GREYED);
+    show_event_growth(dialog, e);
     if (budget)
         for (int id : {WITHDRAWAL_NAME, WITHDRAWAL_START_AGE, WITHDRAWAL_END_AGE, WITHDRAWAL_AMOUNT, WITHDRAWAL_RATE,
                        WITHDRAWAL_ONE_TIME, WITHDRAWAL_INFLATION})
@@ -376,10 +276,10 @@ int withdrawal_dialog_command(WindowHandle dialog, int control_id, int notificat
     if (g_session.refused) return cancel(&g_withdrawal_dialog_open, &g_withdrawal_dialog_window);
     if (!g_session.valid) return DIALOG_STAYS_OPEN;   // notifications after OK or Cancel
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
-    if (growth_command(dialog, control_id)) return DIALOG_STAYS_OPEN;
+    if (event_growth_command(dialog, control_id, edited())) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case WITHDRAWAL_ONE_TIME:
-            show_one_time(dialog, WITHDRAWAL_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
+            show_event_one_time(dialog, WITHDRAWAL_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
                           WITHDRAWAL_ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
         case WITHDRAWAL_OK:
@@ -397,9 +297,9 @@ void init_deposit_dialog(WindowHandle dialog) {
     g_list_slot = g_session.slot;
     EventRecord& e = edited();
     show_event_name(dialog, DEPOSIT_NAME, e);
-    show_event_number(dialog, DEPOSIT_START_AGE, "%-d", static_cast<double>(static_cast<int>(e.start_age)));
-    show_event_number(dialog, DEPOSIT_END_AGE, "%-d", static_cast<double>(static_cast<int>(e.end_age)));
-    show_amount(dialog, DEPOSIT_AMOUNT, e);
+    show_event_whole_number(dialog, DEPOSIT_START_AGE, "%-d", static_cast<int>(e.start_age));
+    show_event_whole_number(dialog, DEPOSIT_END_AGE, "%-d", static_cast<int>(e.end_age));
+    show_event_amount(dialog, DEPOSIT_AMOUNT, e);
     show_event_number(dialog, DEPOSIT_RATE, "%-6.3f", e.rate_or_age);
     platform_set_button_checked(dialog, DEPOSIT_INFLATION, e.subtype != 0);
     fill_account_combo(dialog, DEPOSIT_ACCOUNT, ACCOUNT_COMBO_ACCOUNTS);
@@ -408,18 +308,18 @@ void init_deposit_dialog(WindowHandle dialog) {
     show_event_number(dialog, DEPOSIT_TAX_PERCENT, "%6.2f", taxed ? e.monthly_payment : 100.0f);
     platform_set_button_checked(dialog, DEPOSIT_WITHHOLD, g_event_extensions[g_session.slot].withhold_taxes == 1);
     show_taxed(dialog, taxed);
-    show_one_time(dialog, DEPOSIT_ONE_TIME, e.one_time != 0, DEPOSIT_ONE_TIME_GREYED);
-    show_growth(dialog, e);
+    show_event_one_time(dialog, DEPOSIT_ONE_TIME, e.one_time != 0, DEPOSIT_ONE_TIME_GREYED);
+    show_event_growth(dialog, e);
 }
 
 int deposit_dialog_command(WindowHandle dialog, int control_id, int notification) {
     if (g_session.refused) return cancel(&g_income_dialog_open, &g_income_dialog_window);
     if (!g_session.valid) return DIALOG_STAYS_OPEN;   // notifications after OK or Cancel
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
-    if (growth_command(dialog, control_id)) return DIALOG_STAYS_OPEN;
+    if (event_growth_command(dialog, control_id, edited())) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case DEPOSIT_ONE_TIME:
-            show_one_time(dialog, DEPOSIT_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
+            show_event_one_time(dialog, DEPOSIT_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
                           DEPOSIT_ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
         case DEPOSIT_TAXED: show_taxed(dialog, platform_is_button_checked(dialog, control_id) != 0); return DIALOG_STAYS_OPEN;

@@ -1,6 +1,7 @@
 // Steps the main window's commands share.
 #include "planner/shell/command_steps.h"
 
+#include "planner/editors/event_list_actions.h"
 #include "planner/engine/run_services.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/dialog_table.h"
@@ -64,14 +65,7 @@ int editor_was_cancelled() {
     return 1;
 }
 
-int refuse_new_event_when_full() {
-    if (g_event_count < EVENT_COUNT_MAX) return 0;
-    char text[160];
-    std::snprintf(text, sizeof text, "A scenario holds at most %d events: remove an event before adding another.",
-                  EVENT_COUNT_MAX);
-    warning_box(text, "EVENT LIMIT");
-    return 1;
-}
+int refuse_new_event_when_full() { return refuse_full_event_table(g_main_window) ? 1 : 0; }
 
 void run_event_editor(const char* editor, int tab_code, int project_first) {
     if (raise_open_dialogs()) return;

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -175,22 +176,40 @@ void layout_scenario_pane(WindowHandle window) {
     if (!pane) return;
     int width, height;
     place_list_pane(as_window(window), pane, 20, &width, &height);
-    if (g_event_list_view) MoveWindow(as_window(g_event_list_view), 10, 0, g_pane_width - 20, height - 100, TRUE);
-    place(pane, 108, 10, height - 96, 300, 16);
-    place(pane, 110, 10, height - 80, 300, 16);
-    place(pane, 906, 320, height - 96, 90, 16);
-    place(pane, 907, 410, height - 96, 160, 16);
-    for (int i = 0; i < 6; ++i) place(pane, 900 + i, 320 + i * 26, height - 78, 24, 20);
-    place(pane, 555, 480, height - 78, 20, 20);
-    place(pane, 113, 10, height - 62, 200, 16);
-    place(pane, 111, 220, height - 62, 200, 16);
+    if (g_event_list_view) MoveWindow(as_window(g_event_list_view), 10, 0, g_pane_width - 20, height - 112, TRUE);
+    place(pane, 108, 10, height - 108, 320, 16);
+    place(pane, 110, 10, height - 92, 320, 16);
+    place(pane, 906, 340, height - 108, 110, 16);
+    place(pane, 907, 450, height - 108, 160, 16);
+    for (int i = 0; i < 6; ++i) place(pane, 900 + i, 340 + i * 26, height - 90, 24, 20);
+    place(pane, 555, 500, height - 90, 20, 20);
+    // The net-worth lines right of the buttons: label and figure side by side, the group used below.
+    place(pane, 801, 430, height - 72, 150, 16);
+    place(pane, 803, 580, height - 72, 90, 16);
+    place(pane, 802, 430, height - 56, 150, 16);
+    place(pane, 804, 580, height - 56, 90, 16);
+    place(pane, 805, 430, height - 40, 230, 16);
+    place(pane, 113, 10, height - 72, 200, 16);
+    place(pane, 111, 220, height - 72, 200, 16);
     int x = 10;
     const int buttons[7] = {102, 103, 105, 104, 107, 109, 106};
     for (int id : buttons) {
-        place(pane, id, x, height - 28 - 28, 48, 28);
+        place(pane, id, x, height - 28 - 24, 48, 28);
         x += 58;
     }
     set_net_worth_lines(pane);
+    // The group shown: its name, or the default name of a name shorter than 3 characters.
+    int group = g_scenario_options.current_group;
+    if (group < 0 || group >= SCENARIO_GROUP_COUNT) group = 0;
+    char label[32];
+    std::snprintf(label, sizeof label, "%.20s", g_scenario_options.group_names[group]);
+    if (std::strlen(label) < 3) {
+        if (group == 0)
+            std::snprintf(label, sizeof label, "Base Line");
+        else
+            std::snprintf(label, sizeof label, "Scenario Group %d", group);
+    }
+    SetDlgItemTextA(pane, 907, label);
     highlight_tab(2);
     show_scenario_pane_controls(pane, 1);
 }

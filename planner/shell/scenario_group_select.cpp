@@ -1,5 +1,6 @@
 // Alt+0 to Alt+5: the scenario group the run and the displays use, and the refresh of what is showing.
 #include "planner/shell/command_dispatcher.h"
+#include "planner/editors/scenario_group_filter.h"
 #include "planner/engine/run_services.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/projection.h"
@@ -17,7 +18,7 @@ void select_scenario_group(int group) {
 
     if (g_event_list_open) {
         for (int id = 900; id <= 905; ++id) platform_set_button_checked(g_event_list_pane, id, id == 900 + group);
-        // The Scenario pane's group filter is applied by the pane itself once it is there.
+        apply_scenario_group_filter();
         if (g_report_viewer_open) redo_last_command();
     } else if (g_results_open) {
         if (g_report_viewer_open) redo_last_command();

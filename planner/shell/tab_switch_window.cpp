@@ -3,6 +3,9 @@
 
 #include "planner/editors/account_totals.h"
 #include "planner/editors/accounts_pane.h"
+#include "planner/editors/event_list_act.h"
+#include "planner/editors/event_list_pane.h"
+#include "planner/editors/scenario_group_filter.h"
 #include "planner/engine/event_order.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_state.h"
@@ -101,6 +104,27 @@ void create_accounts_tab() {
     layout_accounts_pane(g_main_window);
 }
 
+// The Scenario tab: its pane in the tab area with the event list, described and filtered by scenario group.
+void create_scenario_tab() {
+    g_event_sort_mode = g_event_list_click_state;
+    sort_events();
+    sort_events_by_name();
+    HWND pane = as_window(create_event_list_pane(g_hinstance, g_main_window));
+    if (!pane) {
+        create_empty_pane();
+        return;
+    }
+    place_pane(pane);
+    g_current_pane = g_display_pane = g_event_list_pane = pane;
+    g_event_list_open = 1;
+    g_results_open = 0;
+    create_event_list(pane, g_hinstance, 0, 0, g_pane_width - 20, g_list_height + 50);
+    apply_scenario_group_filter();
+    layout_scenario_pane(g_main_window);
+    ShowWindow(pane, SW_SHOW);
+    restore_event_list_view();
+}
+
 void show_start_pane_once() {
     if (g_skip_start_pane == 1) g_start_pane_done = 1;
     if (g_start_pane_done) return;
@@ -190,7 +214,7 @@ void list_tab(int tab, int left_tab) {
         if (tab == 1)
             create_accounts_tab();
         else
-            create_empty_pane();
+            create_scenario_tab();
     }
     drop_previous_pane(left_tab);
     if (tab == 1) refresh_stale_rmd_events();
@@ -235,6 +259,10 @@ void switch_tab(const NMHDR& header) {
     if (tab < 0) return;
     const int left_tab = g_current_tab;
     g_previous_tab = tab;
+    if (tab != 2) {
+        g_event_list_pane = nullptr;   // the pane goes with the tab left
+        g_event_list_open = 0;
+    }
     if (tab != g_extra_graph_tab) g_percent_mode = 0;
     if (g_current_pane) {
         highlight(g_current_tab, 0);

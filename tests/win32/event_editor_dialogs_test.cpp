@@ -1,5 +1,5 @@
-// The Withdrawal and Deposit editors as Windows shows them: refused entries keep them open, OK stores the event,
-// Cancel leaves the count alone.
+// The Withdrawal, Deposit, Transfer and Fundamentals editors as Windows shows them: refused entries keep them
+// open, OK stores the event, Cancel leaves the count alone.
 #include "planner/editors/editor_dialogs.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/shell/command_state.h"
@@ -154,4 +154,42 @@ TEST(Win32EventEditors, FundamentalsRefuseAnInflationOutOfRangeThenStoreTheRates
     EXPECT_EQ(+g_events[0].amount, 18.0f);
     EXPECT_EQ(+g_events[0].down_payment, 2.5f);
     EXPECT_EQ(+g_events[0].end_age, 67.0f);
+}
+
+// The Transfer editor: a non-deductible contribution to a savings account is refused and the dialog stays
+// open; OK stores the transfer to the retirement account.
+TEST(Win32EventEditors, TransferRefusesANonDeductibleContributionToSavingsThenStores) {
+    start_editor_test();
+
+    std::string refusal;
+    bool open_after = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Transfer");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 107, "Contribution");
+        SetDlgItemTextA(dialog, 102, "55");
+        SetDlgItemTextA(dialog, 103, "65.5");
+        SetDlgItemTextA(dialog, 101, "2000");
+        SetDlgItemTextA(dialog, 122, "0");
+        SendDlgItemMessageA(dialog, 108, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageA(dialog, 109, CB_SETCURSEL, 0, 0);
+        CheckDlgButton(dialog, 111, BST_CHECKED);
+        refusal = press_and_read_box(dialog, 104, "Non-deductible Contribution Error");
+        open_after = IsWindow(dialog) != FALSE;
+        SendDlgItemMessageA(dialog, 109, CB_SETCURSEL, 1, 0);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(104, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_dialog("transfer", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_NE(refusal.find("You must select an account of Retirement type"), std::string::npos) << refusal;
+    EXPECT_TRUE(open_after);
+    ASSERT_EQ(g_event_count, 1);
+    const EventRecord& e = g_events[0];
+    EXPECT_EQ(+e.kind, EVENT_TRANSFER);
+    EXPECT_EQ(+e.from_account, 1);
+    EXPECT_EQ(+e.account, 2);
+    EXPECT_EQ(+e.term_years, 1);
+    EXPECT_FLOAT_EQ(e.end_age, 65.5f);
+    EXPECT_EQ(g_transfer_dialog_open, 0);
 }

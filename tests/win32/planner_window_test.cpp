@@ -2,6 +2,7 @@
 #include "planner_process.h"
 #include "window_driver.h"
 
+#include "planner/editors/event_description.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
@@ -22,8 +23,33 @@ namespace {
 const char* const AGREEMENT = "Tolvern Software Pellacor";
 const char* const PRINTER_WARNING = " ";  // the missing-printer warning's caption
 
-// A small scenario written the planner's own way: one account, ages 60 to 65.
-void write_scenario(const std::string& path, bool without_group_names = false) {
+// The two events of a scenario with events: a deposit to the account and a withdrawal.
+void add_events() {
+    const struct {
+        int16_t kind;
+        float start, end, amount;
+        const char* name;
+    } events[] = {{EVENT_DEPOSIT, 61.0f, 64.0f, 1200.0f, "Wages"}, {EVENT_WITHDRAWAL, 62.0f, 65.0f, 600.0f, "Travel"}};
+    for (const auto& d : events) {
+        EventRecord& e = g_events[g_event_count];
+        e.kind = d.kind;
+        e.start_age = d.start;
+        e.end_age = d.end;
+        e.amount = d.amount;
+        e.account = d.kind == EVENT_DEPOSIT ? static_cast<int16_t>(g_accounts[0].account_id) : -1;
+        e.from_account = -1;
+        e.equity_account = -1;
+        e.monthly_payment = 100.0f;
+        e.event_id = static_cast<int16_t>(g_event_count + 1);
+        copy_text(e.name, d.name);
+        g_event_extensions[g_event_count].in_group[0] = 1;
+        ++g_event_count;
+    }
+    g_scenario_settings.event_count = static_cast<int16_t>(g_event_count);   // the count the file carries
+}
+
+// A small scenario written the planner's own way: one account, ages 60 to 65 (and two events when asked).
+void write_scenario(const std::string& path, bool with_events = false, bool without_group_names = false) {
     reset_scenario();
     if (without_group_names) std::memset(g_group_names, 0, sizeof g_group_names);
     g_scenario_settings.start_age = 60.0f;
@@ -34,6 +60,7 @@ void write_scenario(const std::string& path, bool without_group_names = false) {
     g_accounts[0].initial_amount = 10000.0f;
     g_accounts[0].initial_rate = 5.0f;
     g_accounts[0].slot = 0;
+    if (with_events) add_events();
     std::vector<unsigned char> image(400000);
     std::size_t size = build_scenario_image(image.data(), image.size(), 0);
     ASSERT_GT(size, 0u);
@@ -52,14 +79,43 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
 }
 
 // The small scenario in the data folder under `name`, the current scenario of an accepted finance.dat.
-std::string accepted_scenario(const PrivateDataFolder& data, const char* name, bool without_group_names = false) {
+std::string accepted_scenario(const PrivateDataFolder& data, const char* name, bool with_events = false,
+                              bool without_group_names = false) {
     std::string scenario = data.file(name);
-    write_scenario(scenario, without_group_names);
+    write_scenario(scenario, with_events, without_group_names);
     write_accepted_finance_dat(data, scenario);
     return scenario;
 }
 
 std::vector<AutoAnswer> usual_answers() { return {{PRINTER_WARNING, "OK"}}; }
+
+// Shows tab `tab` as a user's choice in the tab strip does.
+void show_tab(HWND main_window, int tab) {
+    HWND tabs = FindWindowExA(main_window, nullptr, "SysTabControl32", nullptr);
+    ASSERT_NE(tabs, nullptr);
+    PostMessageA(tabs, TCM_SETCURFOCUS, tab, 0);
+}
+
+// The Scenario pane's list (its pane holds the group label 907) once it holds more than `more_than` rows;
+// null on time-out.
+HWND wait_for_event_list(HWND main_window, int more_than, int timeout_ms = 15000) {
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+        for (HWND pane = FindWindowExA(main_window, nullptr, nullptr, nullptr); pane;
+             pane = FindWindowExA(main_window, pane, nullptr, nullptr)) {
+            if (!GetDlgItem(pane, 907)) continue;
+            HWND list = FindWindowExA(pane, nullptr, "SysListView32", nullptr);
+            if (list && IsWindowVisible(list) && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > more_than) return list;
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// Waits up to timeout_ms for the window to be gone; true when it went.
+bool window_goes(HWND window, int timeout_ms = 10000) {
+    for (int waited = 0; waited < timeout_ms && IsWindow(window); waited += 100) Sleep(100);
+    return !IsWindow(window);
+}
 
 // Waits for the main window on the scenario and for the end of start-up.
 bool started_on(PlannerProcess& planner, const std::string& scenario) {
@@ -360,16 +416,20 @@ TEST(Win32Planner, DISABLED_ShowsAScenarioForAScreenshot) {
     ASSERT_GT(GetEnvironmentVariableA("NESTWARD_SCREENSHOT_DIR", folder, sizeof folder), 0u);
     std::string exchange = std::string(folder) + "\\";
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "scenarios\\retirement.qar");
+    char tab[8] = "";
+    GetEnvironmentVariableA("NESTWARD_SCREENSHOT_TAB", tab, sizeof tab);
+    std::string scenario = accepted_scenario(data, "scenarios\\retirement.qar", tab[0] == '2');
     PlannerProcess planner("\"" + scenario + "\"", usual_answers());
     HWND window = planner.wait_for_main_window("Nestward - " + scenario);
     ASSERT_NE(window, nullptr) << planner.title();
     planner.wait_until_started();
-    // The tab the picture shows: 0 the start, 1 Accounts (chosen as the user's click does), 3 Results (three
-    // tabs to the right of the start).
-    char tab[8] = "";
-    GetEnvironmentVariableA("NESTWARD_SCREENSHOT_TAB", tab, sizeof tab);
-    if (tab[0] == '1') {
+    // The tab the picture shows: 0 the start, 1 Accounts and 2 Scenario (chosen as the user's click does), 3
+    // Results (three tabs to the right of the start).
+    if (tab[0] == '2') {
+        show_tab(window, 2);
+        ASSERT_NE(wait_for_event_list(window, 2), nullptr);
+        Sleep(500);
+    } else if (tab[0] == '1') {
         show_accounts_tab(window);
         ASSERT_NE(wait_for_accounts_list(window, 1), nullptr);
         Sleep(500);
@@ -426,7 +486,7 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
 // rows, and when the viewer closes their export files are kept in the reports folder.
 TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar", true);
+    std::string scenario = accepted_scenario(data, "scenarios\\reports.qar", false, true);
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
     struct Case {
@@ -589,5 +649,88 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
     EXPECT_NE(text.find("%%Pages: 1"), std::string::npos);
 
     planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Scenario tab lists the scenario's description, a row per line; a deposit added with its editor adds rows.
+TEST(Win32Planner, ScenarioTabListsTheEventsAndTheDepositEditorAddsOne) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\events.qar", true);
+    // The rows the planner's own description of this scenario gives.
+    describe_scenario_events(nullptr, nullptr);
+    const int rows = g_event_row_count;
+    ASSERT_GT(rows, 2);
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    show_tab(planner.main_window(), 2);
+    HWND list = wait_for_event_list(planner.main_window(), 0);
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), rows);
+
+    planner.post_command(106);
+    HWND dialog = planner.wait_for_dialog("Deposit");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    SetDlgItemTextA(dialog, 101, "Pension");
+    SetDlgItemTextA(dialog, 102, "62");
+    SetDlgItemTextA(dialog, 103, "65");
+    SetDlgItemTextA(dialog, 104, "5000");
+    SendDlgItemMessageA(dialog, 105, CB_SETCURSEL, 0, 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(113, BN_CLICKED), 0);
+    EXPECT_TRUE(window_goes(dialog)) << planner.window_titles();
+    EXPECT_NE(wait_for_event_list(planner.main_window(), rows), nullptr) << "the rebuilt tab lists the deposit";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Scenario pane's buttons on a line chosen with the keyboard: Edit opens the event's own editor, Delete
+// asks and removes the event's lines.
+TEST(Win32Planner, ScenarioPaneEditsAndDeletesTheChosenEvent) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\pane.qar", true);
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    show_tab(planner.main_window(), 2);
+    HWND list = wait_for_event_list(planner.main_window(), 0);
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    // Line 0 holds the initial rates, line 1 the deposit's head line.
+    for (int i = 0; i < 2; ++i) {
+        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+        Sleep(200);
+    }
+    HWND pane = GetParent(list);
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(103, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 103)));
+    HWND editor = planner.wait_for_dialog("Deposit");
+    ASSERT_NE(editor, nullptr) << planner.window_titles();
+    char name[64] = "";
+    GetDlgItemTextA(editor, 101, name, sizeof name);
+    EXPECT_STREQ(name, "Wages");
+    planner.press(editor, "Cancel");
+    EXPECT_TRUE(window_goes(editor)) << planner.window_titles();
+
+    // The tab was built anew with the same line chosen.
+    list = wait_for_event_list(planner.main_window(), 0);
+    ASSERT_NE(list, nullptr);
+    pane = GetParent(list);
+    EXPECT_EQ(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(104, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 104)));
+    HWND box = planner.wait_for_dialog("Event Delete");
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    EXPECT_NE(planner.dialog_text(box).find("You are about to delete the Wages event."), std::string::npos)
+        << planner.dialog_text(box);
+    planner.press(box, "Yes");
+    HWND shorter = nullptr;
+    for (int waited = 0; waited < 10000 && !shorter; waited += 200) {
+        HWND l = wait_for_event_list(planner.main_window(), 0, 200);
+        if (l && SendMessageA(l, LVM_GETITEMCOUNT, 0, 0) == rows - 2) shorter = l;
+    }
+    EXPECT_NE(shorter, nullptr) << "the deposit's two lines are gone";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }

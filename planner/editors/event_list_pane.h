@@ -1,0 +1,14 @@
+// The Scenario tab's pane (template oevent_list) and the Add Event chooser (template oevents), Windows build.
+#pragma once
+#include "platform/window_handle.h"
+
+#include <cstdint>
+
+// The pane, modeless, as a child of `parent`; null when it cannot be made. Its event list is made by the main
+// window afterwards, as the pane's child.
+WindowHandle create_event_list_pane(void* instance, WindowHandle parent);
+// The pane's list after the main window made it: the view kept at its top line and selection.
+void restore_event_list_view();
+// Opens the Add Event chooser, modeless and without an owner (it stays where the user puts it while the
+// Scenario tab changes beneath it); an open chooser is brought to the top instead. Returns 0.
+std::intptr_t show_oevents_dialog(void* instance, WindowHandle owner);
