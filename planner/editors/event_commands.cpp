@@ -19,9 +19,19 @@
 
 namespace {
 
-// The mortgage editor hands its mortgage to the accelerated payment analysis of the calculators.
+// The yearly schedule window of the mortgage being edited (the window reads the event at g_event_count).
+void open_mortgage_schedule(WindowHandle editor, int slot) {
+    int count = g_event_count;
+    g_event_count = slot;
+    open_dialog("moschedule", g_hinstance, editor);
+    g_event_count = count;
+}
+
+// The mortgage editor hands its mortgage to the accelerated payment analysis and the schedule window of the
+// calculators.
 const bool g_mortgage_tools_connected = [] {
     g_mortgage_editor_tools.accelerated_analysis = open_accel_from_mortgage_editor;
+    g_mortgage_editor_tools.schedule = open_mortgage_schedule;
     return true;
 }();
 

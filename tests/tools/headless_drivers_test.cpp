@@ -339,6 +339,13 @@ TEST(HeadlessDrivers, LoanEditorsRunTheirSteps) {
     ASSERT_EQ(line.status, 0) << line.output;
     EXPECT_EQ(value_of(line.output, "118"), "First home");
     EXPECT_TRUE(has_lines_in_order(line.output, {"closed", "subtype=-3000"})) << line.output;
+
+    // Schedule checks the edited mortgage and opens the calculators' yearly schedule window over the editor.
+    ToolRun schedule = run_tool(data, "dialog_run", {"--event", "First home", SHIPPED + "Example1.qar", data,
+                                                     "mortgage", "114=100", "!115", "!2"});
+    ASSERT_EQ(schedule.status, 0) << schedule.output;
+    EXPECT_TRUE(has_lines_in_order(schedule.output, {"dialog: moschedule (cancelled)", "after !115", "closed"}))
+        << schedule.output;
 }
 
 namespace {
