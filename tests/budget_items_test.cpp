@@ -14,6 +14,8 @@
 #include "platform/headless/list_view_log.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
+#include "planner/reports/report_table.h"
+#include "platform/headless/printing_log.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +89,12 @@ TEST_F(Budgets, MonthlyItemShowsItsYearlyAmountTotalAndPrintPage) {
               "Name\tAmount \tMonthly\tTrack\tApplied Rate \tYearly Amount\n------------------------\n"
               "Rent\t       100.00 \tX\t \tInflation \t      1200.00 \n"
               "Total Expenses\t      1200.00\nDooone");
-    EXPECT_EQ(recorded_boxes().back().text, PRINTING_NOT_AVAILABLE);
+    // The page goes to the print dialog under the budget's name.
+    ASSERT_FALSE(recorded_print_dialogs().empty());
+    EXPECT_EQ(recorded_print_dialogs().back().max_page, 1);
+    EXPECT_EQ(g_print_code, 13);
+    EXPECT_STREQ(g_print_subject, g_budgets[1].name);
+    clear_print_dialogs();
 }
 
 TEST_F(Budgets, RateCellsOfListAndPage) {

@@ -16,6 +16,8 @@
 #include "platform/headless/list_view_log.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
+#include "planner/reports/report_table.h"
+#include "platform/headless/printing_log.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,12 @@ TEST_F(ItemizedLists, AMonthlyIncomeGivesItsPagesAndTotals) {
     EXPECT_EQ(data_file_text(folder, "rpage2"),
               "Name\tStart Age\tEnd Age\tAssociated Account\n------------------------\n"
               "Rent\t65.00\t70.00\tNo Selection \nDooone");
-    EXPECT_EQ(recorded_boxes().back().text, PRINTING_NOT_AVAILABLE);
+    // The two pages go to the print dialog under the event's name.
+    ASSERT_FALSE(recorded_print_dialogs().empty());
+    EXPECT_EQ(recorded_print_dialogs().back().max_page, 2);
+    EXPECT_EQ(g_print_code, 113);
+    EXPECT_STREQ(g_print_subject, g_events[slot].name);
+    clear_print_dialogs();
 }
 
 TEST_F(ItemizedLists, TotalsOnThePageSeparateIncomeFromExpenses) {

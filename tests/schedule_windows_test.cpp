@@ -12,6 +12,8 @@
 #include "platform/headless/program_launch_log.h"
 #include "tests/loan_test_support.h"
 #include "tests/run_test_support.h"
+#include "planner/reports/report_table.h"
+#include "platform/headless/printing_log.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +97,12 @@ TEST_F(ScheduleWindows, MortgageRowsFileAndPrint) {
     EXPECT_NE(file.find("\n 40\t       1670.73\t"), std::string::npos) << file.substr(0, 200);
 
     EXPECT_EQ(MOSCHEDULE_STEPS.command(WINDOW, MOSCHEDULE_PRINT, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
-    ASSERT_EQ(recorded_boxes().size(), 1u);
-    EXPECT_EQ(recorded_boxes()[0].text, "Printing this schedule is not available yet.");
+    // Print turns psched.tmp into printer pages and asks the print dialog for them.
+    EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_FALSE(data_file_text(folder_, "rpage1").empty());
+    ASSERT_FALSE(recorded_print_dialogs().empty());
+    EXPECT_EQ(g_print_code, 12);
+    clear_print_dialogs();
     EXPECT_EQ(MOSCHEDULE_STEPS.command(WINDOW, DIALOG_OK, CONTROL_CLICKED), DIALOG_OK);
 
     // A payoff age of 50 ends the rows at 49; an event that fails a check leaves the header and the end line.
@@ -132,8 +138,12 @@ TEST_F(ScheduleWindows, RefinanceRowsEscapeAndPrint) {
     EXPECT_STREQ(rows.cells[61][0], " 75 R");
     EXPECT_STREQ(rows.cells[52][0], " 71 O");
     EXPECT_STREQ(rows.cells[52][6], "0.00") << "no interest after the payoff";
+    // Print turns refprt.tmp into printer pages and asks the print dialog for them.
     EXPECT_EQ(RASCHEDULE_STEPS.command(WINDOW, RASCHEDULE_PRINT, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
-    EXPECT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_TRUE(recorded_boxes().empty());
+    ASSERT_FALSE(recorded_print_dialogs().empty());
+    EXPECT_EQ(g_print_code, 14);
+    clear_print_dialogs();
 
     // Esc hands the graph file to the plotter and keeps the window open.
     EXPECT_EQ(RASCHEDULE_STEPS.command(WINDOW, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_STAYS_OPEN);

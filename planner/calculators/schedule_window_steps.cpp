@@ -3,6 +3,9 @@
 
 #include "planner/calculators/mortgage_schedule.h"
 #include "planner/calculators/refinance_edit.h"
+#include "planner/reports/print_services.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
@@ -16,11 +19,6 @@
 namespace {
 
 constexpr unsigned DETAILS_HELP_TOPIC = 260;
-
-void show_print_unavailable(WindowHandle window) {
-    show_message_box(window, "Printing this schedule is not available yet.", "Print", " ",
-                     BOX_OK | BOX_ICONINFORMATION);
-}
 
 void list_rows(const ScheduleList& list, RecordFieldSink sink) {
     for (int r = 0; r < list.rows->row_count; ++r) {
@@ -43,7 +41,8 @@ int moschedule_command(WindowHandle window, int control_id, int notification) {
     }
     if (control_id == MOSCHEDULE_PRINT) {
         g_print_code = PRINT_LOAN_SCHEDULE;
-        show_print_unavailable(window);
+        g_current_report_id = 0;
+        print_loan_schedule_pages();
     }
     return DIALOG_STAYS_OPEN;
 }
@@ -60,7 +59,8 @@ int raschedule_command(WindowHandle window, int control_id, int notification) {
     }
     if (control_id == RASCHEDULE_PRINT) {
         g_print_code = PRINT_REFINANCE;
-        show_print_unavailable(window);
+        g_current_report_id = 0;
+        print_refinance_pages();
     } else if (control_id == DIALOG_CANCEL) {
         // Esc hands the graph file to the refinance plotter; the window stays open.
         static RefinanceResult graph;

@@ -8,6 +8,8 @@
 #include "planner/editors/event_edit_session.h"
 #include "planner/editors/list_entry.h"
 #include "planner/engine/rule_72t_checks.h"
+#include "planner/reports/print_services.h"
+#include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/shell/command_state.h"
@@ -35,7 +37,6 @@
 #include <cstdio>
 #include <cstring>
 
-const char* const PRINTING_NOT_AVAILABLE = "Printing is not available yet; the page file is in the data folder.";
 
 namespace {
 
@@ -95,10 +96,6 @@ void delete_item(WindowHandle dialog) {
     if (!delete_budget_item(budget(), name)) return;
     refresh_budget_list(dialog);
     g_scenario_changed = 1;
-}
-
-void tell_printing_not_available(WindowHandle dialog) {
-    show_message_box(dialog, PRINTING_NOT_AVAILABLE, "Print", " ", BOX_OK | BOX_ICONINFORMATION);
 }
 
 // The first (or last) withdrawal event of this budget, or -1.
@@ -277,8 +274,9 @@ int budget_dialog_command(WindowHandle dialog, int control_id, int notification)
             break;
         case BUDGET_PRINT:
             if (!write_budget_print_page(current_budget())) break;
-            g_print_code = 13;
-            tell_printing_not_available(dialog);
+            copy_text(g_print_subject, b.name);
+            g_current_report_id = g_print_code = 13;
+            print_report_pages(dialog, 1, g_print_code);
             break;
         case BUDGET_PRINT_REPORT: {
             char name[29];
@@ -294,7 +292,8 @@ int budget_dialog_command(WindowHandle dialog, int control_id, int notification)
             if (!write_budget_file(current_budget(), BUDGET_REPORT_FILE)) break;
             g_print_code = 11;
             g_report_graphs_allowed = 1;
-            tell_printing_not_available(dialog);
+            g_current_report_id = 0;
+            print_budget_pages();
             break;
         }
         case BUDGET_HELP: show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, BUDGET_HELP_TOPIC); break;

@@ -39,8 +39,6 @@ constexpr unsigned BUDGET_HELP_TOPIC = 1619;
 // g_printing_budget (the report state) is 1 while the Budget dialog is open, 0 while an itemized-list dialog is:
 // which kind of report file the budget pages read.
 
-// The text of the print buttons while the print module is not part of the planner.
-extern const char* const PRINTING_NOT_AVAILABLE;
 
 // On opening: the budget kept for Cancel, the snapshot file, the items sorted, the fields and the list filled.
 void init_budget_dialog(WindowHandle dialog);

@@ -6,6 +6,8 @@
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/itemized_items.h"
 #include "planner/editors/list_entry.h"
+#include "planner/reports/print_services.h"
+#include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/shell/command_state.h"
@@ -125,10 +127,6 @@ void clear_fields(WindowHandle dialog) {
     for (int id : {BUDGET_ITEM_INFLATION, BUDGET_ITEM_TRACK, ILIST_TAX, ILIST_INCOME, BUDGET_ITEM_MONTHLY})
         platform_set_button_checked(dialog, id, 0);
     platform_set_combo_selection(dialog, BUDGET_ACCOUNT, 0);
-}
-
-void tell_printing_not_available(WindowHandle dialog) {
-    show_message_box(dialog, PRINTING_NOT_AVAILABLE, "Print", " ", BOX_OK | BOX_ICONINFORMATION);
 }
 
 void store_description(WindowHandle dialog) {
@@ -310,8 +308,9 @@ int ilist_dialog_command(WindowHandle dialog, int control_id, int notification) 
             sort_items_by_start_age(g_slot);
             refresh_itemized_list(dialog);
             if (!write_itemized_list_print_pages(g_slot)) break;
-            g_print_code = 113;
-            tell_printing_not_available(dialog);
+            copy_text(g_print_subject, event().name);
+            g_current_report_id = g_print_code = 113;
+            print_report_pages(dialog, 2, g_print_code);
             break;
         case BUDGET_PRINT_REPORT:
             store_description(dialog);
@@ -324,7 +323,8 @@ int ilist_dialog_command(WindowHandle dialog, int control_id, int notification) 
             if (!write_itemized_list_file(g_slot, BUDGET_REPORT_FILE)) break;
             g_print_code = 11;
             g_report_graphs_allowed = 1;
-            tell_printing_not_available(dialog);
+            g_current_report_id = 0;
+            print_budget_pages();
             break;
         case BUDGET_HELP:
             show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, budget_kind() ? 1585u : 1614u);

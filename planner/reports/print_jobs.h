@@ -1,6 +1,7 @@
 // Report print jobs: the order the chosen pages print in, the printer page capacity, and printing a report's
 // title page and page files through the print dialog, or handing the report to the outside viewer.
 #pragma once
+#include "planner/reports/print_services.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/window_handle.h"
@@ -36,10 +37,6 @@ void report_page_file_name(std::int32_t report, int page, char* out, std::size_t
 int print_report_page(DrawSurface* surface, WindowHandle owner, const char* page_file, int page, int page_count,
                       std::int32_t code);
 
-// Prints pages 0..page_count of the current report (g_current_report_id) with the layout code, after the
-// print dialog, or hands the report to the outside viewer when the scenario asks for it. 1 when the document
-// was printed; 0 when cancelled, or when a page or the document failed (then "Cannot print page!").
-int print_report_pages(WindowHandle owner, int page_count, std::int32_t code);
 
 // The outside report viewer on the data folder, started minimised; 0 (with the start's message) on failure.
 int start_report_text_viewer();
