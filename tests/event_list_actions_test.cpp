@@ -56,7 +56,7 @@ TEST(EventListActions, EachKindOpensItsEditor) {
         {EVENT_LOAN, LOAN_CREDIT_CARD, 0, 0, 466}, {EVENT_LOAN, LOAN_EQUITY, 0, 0, 919},
         {EVENT_LOAN, LOAN_REVERSE_MORTGAGE, 0, 1, 970}, {EVENT_LOAN, LOAN_REVERSE_MORTGAGE, 0, 0, 941},
         {EVENT_LOAN, LOAN_HELOC, 0, 0, 968},  {EVENT_LOAN, LOAN_PLAIN, 0, 0, 107},
-        {EVENT_ASSET_ALLOCATION, 0, 0, 0, 0}, {EVENT_ITEMIZED_LIST, 0, 0, 0, 0}, {EVENT_OLDER, 0, 0, 0, 0},
+        {EVENT_ASSET_ALLOCATION, 0, 0, 0, 0}, {EVENT_ITEMIZED_LIST, 0, 0, 0, 468}, {EVENT_OLDER, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         int slot = add_test_event(c.kind, 60.0f, 70.0f, 1.0f);

@@ -83,6 +83,7 @@ int event_editor_command(int slot) {
         case EVENT_WITHDRAWAL: return e.special == SPECIAL_BUDGET_WITHDRAWAL ? 0 : 101;
         case EVENT_FUNDAMENTALS: return 110;
         case EVENT_RMD: return 889;
+        case EVENT_ITEMIZED_LIST: return 468;
         case EVENT_LEGACY_BUDGET: return e.one_time >= 1 && e.one_time <= BUDGET_COUNT ? 460 + e.one_time : 0;
         case EVENT_LOAN:
             switch (e.subtype) {
