@@ -25,6 +25,7 @@
 #include "platform/headless/result_sink_log.h"
 #include "tools/headless_session.h"
 #include "tools/report_views.h"
+#include "tools/tool_printing.h"
 
 #include <cstdio>
 #include <cstring>
@@ -40,13 +41,17 @@ const char* const USAGE =
     "                    [--command ID] [--file PATH]... [--answers yes,no,...] [--save OUT.qar]\n"
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
+    "                    [--printer HORZRES VERTRES DPI LINE] [--landscape] [--dialog print|cancel]\n"
+    "                    [--range F T] [--copies N] [--collate 0|1]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "--event-list writes each row of the Scenario pane's list as its event slot (-1: the initial-rates line),\n"
     "a tab and its text.\n"
     "OUT.txt may be left out when a command runs or the scenario is saved.\n"
-    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n";
+    "--graph paints graph tab TAB (0, 4-13) once and writes its plots and their axes as OUT.txt.\n"
+    "With a print option a command prints on a headless printer: OUT.txt (or standard output) gets the page\n"
+    "capacity and the documents with their sheets, DATA_FOLDER each sheet's recording as printed-D-K.txt.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -126,11 +131,15 @@ int main(int argc, char** argv) {
     const char* save_path = nullptr;
     bool event_list = false;
     std::vector<std::string> files;
+    ToolPrintOptions printing;
     const char* positional[3] = {};
     int positional_count = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
+        int print_option = parse_tool_print_option(argc, argv, i, printing);
+        if (print_option < 0) return fail(arg + " wants other values");
+        if (print_option > 0) continue;
         if (arg == "--date" && has_value) {
             if (!set_tool_date(argv[++i])) return fail("--date wants YYYY-MM-DD");
         } else if (arg == "--mode" && has_value) {
@@ -259,7 +268,7 @@ int main(int argc, char** argv) {
         if (lines.empty()) return fail("the report's page file cannot be read");
         if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
         command = -1;
-    } else if (mode == RUN_MODE_LIST && !out_path.empty()) {
+    } else if (mode == RUN_MODE_LIST && !out_path.empty() && !printing.used) {
         if (!write_lines(out_path, results_list_lines())) return fail("OUT.txt cannot be written");
     } else if (mode == RUN_MODE_PRINT_FILE && !out_path.empty()) {
         if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
@@ -271,7 +280,9 @@ int main(int argc, char** argv) {
 
     if (command >= 0) {
         for (const std::string& file : files) queue_file_dialog_answer(file);
+        if (printing.used) prepare_tool_printing(printing);
         int done = run_tool_command(static_cast<int>(command));
+        if (printing.used && !write_tool_print_report(out_path, data_folder)) return fail("OUT.txt cannot be written");
         if (!done) {
             std::fprintf(stderr, "scenario_run: command %ld failed\n", command);
             status = 1;

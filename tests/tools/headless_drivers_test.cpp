@@ -421,3 +421,34 @@ TEST(HeadlessDrivers, AddAccountReachesTheAccountPages) {
     EXPECT_EQ(ids.rfind("6\n", 0), 0u) << ids;
     EXPECT_NE(ids.find(" Emergency fund "), std::string::npos) << ids;
 }
+
+std::vector<std::string> file_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return lines_of(text.str());
+}
+
+TEST(HeadlessDrivers, PrintCommandsPrintOnTheHeadlessPrinterInPrintOrder) {
+    std::string data = make_folder();
+    std::string scenario = SHIPPED + "/Example4.qar";
+    std::string out = data + "printed.txt";
+    ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "401", "--printer", "5100",
+                                                  "6600", "600", "100", "--copies", "2", "--collate", "0", "--range",
+                                                  "1", "2", scenario, data, out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 6u) << run.output;
+    // (6600 - 1200 - 12 x 100) / 100 lines a page; pages 1 and 2, each twice before the next.
+    EXPECT_EQ(lines[0], "printer lines 42 graphs 28");
+    EXPECT_EQ(lines[1], "document \"Printing Schedule\" pages 4");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+              (std::vector<std::string>{"page 1", "page 1", "page 2", "page 2"}));
+    EXPECT_TRUE(std::filesystem::exists(data + "printed-1-4.txt"));
+
+    // The small landscape page clamps both counts at one line; Cancel prints no document.
+    run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "905", "--printer", "2329", "3358",
+                                          "300", "100", "--landscape", "--dialog", "cancel", scenario, data, out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(file_lines(out), (std::vector<std::string>{"printer lines 3 graphs 1"}));
+}
