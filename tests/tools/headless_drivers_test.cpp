@@ -452,3 +452,15 @@ TEST(HeadlessDrivers, PrintCommandsPrintOnTheHeadlessPrinterInPrintOrder) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(file_lines(out), (std::vector<std::string>{"printer lines 3 graphs 1"}));
 }
+
+TEST(HeadlessDrivers, PrintPreviewStepsMoveTheViewAndThePrintDialogCancels) {
+    std::string data = make_folder();
+    std::string scenario = SHIPPED + "/Example4.qar";
+    // Fit to page off: the screen preview shows the page at its own size (zoom 2), and "+" keeps it there.
+    ToolRun run = run_tool(data, "dialog_run", {"--date", "2026-12-27", scenario, data, "printpreview", "!104", "!105"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"fit=0", "zoom=2"})) << run.output;
+    run = run_tool(data, "dialog_run", {"--date", "2026-12-27", scenario, data, "MYPRINT", "!2"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("collate=0"), std::string::npos) << run.output;
+}
