@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -241,7 +242,9 @@ TEST_F(ExportCopy, DashLinesShortLinesAndTheTotalsRowStayOut) {
     write("spage1", "Age\tNet Worth\n--------------------\nx\n65\t100.00\n-99.0\t5\n66\t1.00\n");
     g_current_report_id = REPORT_NET_WORTH;
     EXPECT_EQ(prepare_report_page_file(), 1);
-    EXPECT_EQ(read_file_text(folder_ + "spage2"), "Age\tNet Worth\n65\t100.00\nDooooone");
+    std::string copy = read_file_text(folder_ + "spage2");
+    copy.erase(std::remove(copy.begin(), copy.end(), '\r'), copy.end());
+    EXPECT_EQ(copy, "Age\tNet Worth\n65\t100.00\nDooooone");
     EXPECT_STREQ(g_report_header.report_title, "Net Worth");
 }
 

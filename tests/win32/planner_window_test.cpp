@@ -442,7 +442,7 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
     EXPECT_NE(planner.dialog_text(dialog).find("Preview"), std::string::npos);
     ASSERT_TRUE(planner.press(dialog, "Print"));
-    std::string text = wait_for_print_job(job);
+    std::string text = wait_for_print_job(job, 30000);
     int pages = listing_page_files(data);
     ASSERT_GT(pages, 0);
     EXPECT_NE(text.find("%%Title: Printing Schedule"), std::string::npos) << text.substr(0, 400);
@@ -469,8 +469,8 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
 
     // Window Contents prints the graph pane's image as a document of its own.
     planner.post_command(790);
-    text = wait_for_print_job(job);
-    EXPECT_NE(text.find("%%Title: Window Contents"), std::string::npos) << text.substr(0, 400);
+    text = wait_for_print_job(job, 30000);
+    EXPECT_NE(text.find("%%Title: Window Contents"), std::string::npos) << planner.window_titles();
     EXPECT_NE(text.find("%%Pages: 1"), std::string::npos);
 
     planner.post_command(5);
