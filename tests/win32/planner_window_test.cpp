@@ -420,6 +420,16 @@ TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
 
 namespace {
 
+// Removes the job file once the spooler has let go of it (a job still being written keeps it open, and the
+// next job cannot start on the port meanwhile).
+void clear_job_file(const std::string& path) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) break;
+        Sleep(100);
+    }
+    Sleep(1000);
+}
+
 int listing_page_files(const PrivateDataFolder& data) {
     int pages = 0;
     while (file_exists_at(data.file(("page" + std::to_string(pages + 1)).c_str()))) ++pages;
@@ -428,15 +438,22 @@ int listing_page_files(const PrivateDataFolder& data) {
 
 }  // namespace
 
-TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCancelPrintsNothing) {
+TEST(Win32Planner, PrintsTheGraphPaneAndTheResultsListingAndItsPreviewThenCancelPrintsNothing) {
     std::string job = print_job_path();
     if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\print.qar");
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
-    DeleteFileA(job.c_str());
 
+    // Window Contents prints the graph pane's image as a document of its own.
+    DeleteFileA(job.c_str());
+    planner.post_command(790);
+    std::string image = wait_for_print_job(job, 30000);
+    EXPECT_NE(image.find("%%Title: Window Contents"), std::string::npos) << planner.window_titles();
+    EXPECT_NE(image.find("%%Pages: 1"), std::string::npos);
+
+    clear_job_file(job);
     planner.post_command(401);
     HWND dialog = planner.wait_for_dialog("Print");
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
@@ -449,7 +466,7 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
     EXPECT_NE(text.find("%%Pages: " + std::to_string(pages + 1)), std::string::npos) << pages;
 
     // The Preview button opens the preview over the dialog; Cancel afterwards prints nothing.
-    DeleteFileA(job.c_str());
+    clear_job_file(job);
     planner.post_command(401);
     dialog = planner.wait_for_dialog("Print");
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
@@ -466,12 +483,6 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
     EXPECT_FALSE(IsWindow(dialog));
     Sleep(500);
     EXPECT_FALSE(file_exists_at(job));
-
-    // Window Contents prints the graph pane's image as a document of its own.
-    planner.post_command(790);
-    text = wait_for_print_job(job, 30000);
-    EXPECT_NE(text.find("%%Title: Window Contents"), std::string::npos) << planner.window_titles();
-    EXPECT_NE(text.find("%%Pages: 1"), std::string::npos);
 
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
