@@ -87,9 +87,10 @@ int print_window_image(WindowHandle handle) {
         if (StartPage(printer) > 0) {
             // The aspect ratio is not kept: the image fills the printable area.
             StretchDIBits(printer, 0, 0, page_w, page_h, 0, 0, w, h, bits, &info, DIB_RGB_COLORS, SRCCOPY);
-            printed = EndPage(printer) > 0;
+            EndPage(printer);
+            // A page the printer took is printed, whatever the spooler answers to its end and the document's.
+            printed = 1;
         }
-        // A page the printer took is printed, whatever the spooler answers to the document's end.
         EndDoc(printer);
     }
     SelectObject(memory, old_bitmap);

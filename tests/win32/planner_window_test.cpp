@@ -438,20 +438,31 @@ int listing_page_files(const PrivateDataFolder& data) {
 
 }  // namespace
 
-TEST(Win32Planner, PrintsTheGraphPaneAndTheResultsListingAndItsPreviewThenCancelPrintsNothing) {
+// Each test prints one job a planner process: under the whole suite's load a second job of the same process
+// can find the port still held by the spooler.
+TEST(Win32Planner, WindowContentsPrintsTheGraphPane) {
+    std::string job = print_job_path();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\image.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    clear_job_file(job);
+    planner.post_command(790);
+    std::string image = wait_for_print_job(job, 30000);
+    EXPECT_NE(image.find("%%Title: Window Contents"), std::string::npos) << planner.window_titles();
+    EXPECT_NE(image.find("%%Pages: 1"), std::string::npos);
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+TEST(Win32Planner, PrintsTheResultsListingAndItsPreviewThenCancelPrintsNothing) {
     std::string job = print_job_path();
     if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\print.qar");
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
-
-    // Window Contents prints the graph pane's image as a document of its own.
-    DeleteFileA(job.c_str());
-    planner.post_command(790);
-    std::string image = wait_for_print_job(job, 30000);
-    EXPECT_NE(image.find("%%Title: Window Contents"), std::string::npos) << planner.window_titles();
-    EXPECT_NE(image.find("%%Pages: 1"), std::string::npos);
 
     clear_job_file(job);
     planner.post_command(401);
