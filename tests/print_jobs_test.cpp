@@ -17,10 +17,12 @@
 #include "planner/shell/working_options.h"
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/printing_log.h"
+#include "platform/headless/program_launch_log.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,36 @@ TEST_F(ReportJob, StartAtPageOneAndGraphJobsShapeTheRequest) {
     g_graph_print_job = 0;
 }
 
+TEST_F(ReportJob, TheOutsideViewerGetsTheReportByQuotedPathsAndNoDialogShows) {
+    copy_text(g_program_folder, "C:\\Program Files\\Nestward\\");
+    write("spage1", "Age\tNet Worth\n65\t100.00\nDooooone");
+    g_scenario_options.external_report_viewer = 1;
+    clear_recorded_launches();
+    EXPECT_EQ(print_report_pages(nullptr, 1, 1), 0);
+    g_scenario_options.external_report_viewer = 0;
+    EXPECT_TRUE(recorded_print_dialogs().empty());
+    ASSERT_EQ(recorded_launches().size(), 1u);
+    EXPECT_EQ(recorded_launches()[0].command_line,
+              "\"C:\\Program Files\\Nestward\\kqshow.exe\" \"" + folder_ + "\"");
+    EXPECT_TRUE(file_exists(folder_ + "spage2"));
+    EXPECT_TRUE(file_exists(folder_ + "pdata.dat"));
+    g_program_folder[0] = '\0';
+}
+
+TEST_F(ReportJob, AMissingOutsideViewerIsNamed) {
+    write("spage1", "Age\n65\nDooooone");
+    g_scenario_options.external_report_viewer = 1;
+    clear_recorded_launches();
+    set_launch_result(2);  // the file was not found
+    print_report_pages(nullptr, 1, 1);
+    set_launch_result(33);
+    g_scenario_options.external_report_viewer = 0;
+    bool named = false;
+    for (const RecordedBox& b : recorded_boxes())
+        if (b.caption == "Execution Error" && b.text.find("kqshow.exe") != std::string::npos) named = true;
+    EXPECT_TRUE(named);
+}
+
 class PageSetup : public ReportJob {};
 
 TEST_F(PageSetup, MarginsAreStoredAndTheCapacityFollowsThePrinter) {
@@ -241,7 +273,9 @@ TEST_F(ExportCopy, DashLinesShortLinesAndTheTotalsRowStayOut) {
     write("spage1", "Age\tNet Worth\n--------------------\nx\n65\t100.00\n-99.0\t5\n66\t1.00\n");
     g_current_report_id = REPORT_NET_WORTH;
     EXPECT_EQ(prepare_report_page_file(), 1);
-    EXPECT_EQ(read_file_text(folder_ + "spage2"), "Age\tNet Worth\n65\t100.00\nDooooone");
+    std::string copy = read_file_text(folder_ + "spage2");
+    copy.erase(std::remove(copy.begin(), copy.end(), '\r'), copy.end());
+    EXPECT_EQ(copy, "Age\tNet Worth\n65\t100.00\nDooooone");
     EXPECT_STREQ(g_report_header.report_title, "Net Worth");
 }
 

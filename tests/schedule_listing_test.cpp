@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,12 @@ protected:
     }
     void TearDown() override { g_print_busy = 0; }
     void source(const std::string& text) { ASSERT_TRUE(write_file_text(folder_ + "ptmpsch.dat", text)); }
-    std::string page(int n) { return read_file_text(folder_ + "page" + std::to_string(n)); }
+    // A page file's text with its line ends as "\n" (text files end lines with "\r\n" on Windows).
+    std::string page(int n) {
+        std::string text = read_file_text(folder_ + "page" + std::to_string(n));
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        return text;
+    }
     std::vector<int> counts(int pages) {
         std::vector<int> out;
         for (int i = 1; i <= pages; ++i) out.push_back(counted_lines(page(i)));

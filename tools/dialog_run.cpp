@@ -18,6 +18,7 @@
 #include "planner/engine/engine_dialogs.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/print_preview_steps.h"
 #include "planner/reports/drill_dialog_steps.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/dialog_table.h"
@@ -69,6 +70,7 @@ void (*const DIALOG_STEP_REGISTRATIONS[])() = {
     register_list_dialog_steps,
     register_option_dialog_steps,
     register_loan_editor_dialog_steps,
+    register_print_dialog_steps,
 };
 
 // The handle the driven dialog has: the headless controls are kept per handle.

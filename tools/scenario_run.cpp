@@ -29,6 +29,7 @@
 #include "planner/shell/command_ids.h"
 #include "tools/headless_session.h"
 #include "tools/report_views.h"
+#include "tools/tool_printing.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,6 +77,8 @@ const char* const USAGE =
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
     "                    [--pages budget|itemized|schedule|refinance]\n"
+    "                    [--printer HORZRES VERTRES DPI LINE] [--landscape] [--dialog print|cancel]\n"
+    "                    [--range F T] [--copies N] [--collate 0|1]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
     "       scenario_run --account-pages KIND SCENARIO.qar DATA_FOLDER OUT.txt\n"
@@ -86,7 +89,10 @@ const char* const USAGE =
     "--command with a report id writes the viewer's list as OUT.txt and the export in DATA_FOLDER/reports;\n"
     "--print also writes the report's printer pages, L rows a page (LG beside the table graphs);\n"
     "--account names the account of the one-account reports 925 and 928; --pages writes the printer pages\n"
-    "of that exchange file of DATA_FOLDER (pbudout.tmp, psched.tmp, refprt.tmp) and their count as OUT.txt.\n";
+    "of that exchange file of DATA_FOLDER (pbudout.tmp, psched.tmp, refprt.tmp) and their count as OUT.txt.\n"
+    "With a printer option (--printer ... --collate) a command prints on a headless printer: OUT.txt (or\n"
+    "standard output) gets the page capacity and the documents with their sheets, DATA_FOLDER each sheet's\n"
+    "recording as printed-D-K.txt.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 
@@ -169,11 +175,15 @@ int main(int argc, char** argv) {
     bool print_pages = false;
     const char* table_pages = nullptr;
     std::vector<std::string> files;
+    ToolPrintOptions printing;
     const char* positional[3] = {};
     int positional_count = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
+        int print_option = parse_tool_print_option(argc, argv, i, printing);
+        if (print_option < 0) return fail(arg + " wants other values");
+        if (print_option > 0) continue;
         if (arg == "--date" && has_value) {
             if (!set_tool_date(argv[++i])) return fail("--date wants YYYY-MM-DD");
         } else if (arg == "--mode" && has_value) {
@@ -316,7 +326,7 @@ int main(int argc, char** argv) {
         if (lines.empty()) return fail("the report's page file cannot be read");
         if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
         command = -1;
-    } else if (mode == RUN_MODE_LIST && !out_path.empty()) {
+    } else if (mode == RUN_MODE_LIST && !out_path.empty() && !printing.used) {
         if (!write_lines(out_path, results_list_lines())) return fail("OUT.txt cannot be written");
     } else if (mode == RUN_MODE_PRINT_FILE && !out_path.empty()) {
         if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
@@ -334,7 +344,9 @@ int main(int argc, char** argv) {
     if (command >= 0) {
         for (const std::string& file : files) queue_file_dialog_answer(file);
         set_window_message_handler(accept_prefilled_account, nullptr);
+        if (printing.used) prepare_tool_printing(printing);
         int done = run_tool_command(static_cast<int>(command));
+        if (printing.used && !write_tool_print_report(out_path, data_folder)) return fail("OUT.txt cannot be written");
         if (!done) {
             std::fprintf(stderr, "scenario_run: command %ld failed\n", command);
             status = 1;

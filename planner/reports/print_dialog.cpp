@@ -2,6 +2,7 @@
 // the registration of the print preview, as Windows shows them.
 #include "planner/reports/print_abort.h"
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_preview_steps.h"
 #include "planner/shell/dialog_frame.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/shell_hooks.h"
@@ -75,6 +76,7 @@ void destroy_cancel_window() {
 }  // namespace
 
 void register_print_dialogs() {
+    register_print_dialog_steps();
     g_print_dialog_hook = print_dialog_hook_proc;
     g_show_cancel_window = show_cancel_window;
     g_close_cancel_window = destroy_cancel_window;

@@ -2,11 +2,11 @@
 // the page painted through the preview painter, page steps, zoom by button and click, and both scroll bars.
 #include "planner/reports/print_preview.h"
 #include "planner/reports/print_preview_paint.h"
+#include "planner/reports/print_preview_steps.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_state.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/dialog_frame.h"
-#include "planner/shell/help_topic.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/window_centring.h"
 #include "planner/shell/working_options.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-PreviewView g_view = {};
+PreviewView& g_view = preview_view();
 HWND g_preview_window = nullptr;
 PreviewSize g_printer_preview_size = {370, 480};
 int g_last_width = 0;
@@ -50,9 +50,7 @@ void enable_zoom_buttons(HWND dialog) {
 
 void open_preview(HWND dialog) {
     g_preview_window = dialog;
-    g_preview_open = 1;
-    g_view = open_preview_view(g_report_page_count, g_scenario_options.start_at_page_one == 1, g_preview_fit,
-                               !g_rpreview);
+    PRINT_PREVIEW_STEPS.init(dialog);
     CheckDlgButton(dialog, 104, g_view.fit ? BST_CHECKED : BST_UNCHECKED);
     enable_zoom_buttons(dialog);
     for (int bar : {SB_HORZ, SB_VERT}) {
@@ -136,11 +134,6 @@ void resize(HWND dialog) {
     InvalidateRect(dialog, nullptr, TRUE);
 }
 
-void close_preview(HWND dialog, INT_PTR code) {
-    g_preview_page = g_view.page;
-    EndDialog(dialog, code);
-}
-
 INT_PTR CALLBACK printpreview_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG: open_preview(dialog); return TRUE;
@@ -178,22 +171,15 @@ INT_PTR CALLBACK printpreview_dialog_proc(HWND dialog, UINT message, WPARAM wpar
         g_preview_window = nullptr;
         return FALSE;
     case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case IDOK:
-        case IDCANCEL: close_preview(dialog, LOWORD(wparam)); return TRUE;
-        case 112: preview_step(g_view, -1); repaint(dialog); return TRUE;
-        case 113: preview_step(g_view, 1); repaint(dialog); return TRUE;
-        case 104:
-            preview_set_fit(g_view, IsDlgButtonChecked(dialog, 104) == BST_CHECKED);
-            g_preview_fit = g_view.fit;
-            enable_zoom_buttons(dialog);
-            repaint(dialog);
+        if (PRINT_PREVIEW_STEPS.command(dialog, LOWORD(wparam), HIWORD(wparam)) != DIALOG_STAYS_OPEN) {
+            EndDialog(dialog, LOWORD(wparam));
             return TRUE;
-        case 105: preview_zoom_in(g_view); repaint(dialog); return TRUE;
-        case 107: preview_zoom_out(g_view); repaint(dialog); return TRUE;
-        case 106: show_help_topic(dialog, "finance.chm", 15u, PREVIEW_HELP_TOPIC); return TRUE;
-        default: return FALSE;
         }
+        // The Fit to page box follows the view, whatever its own state.
+        CheckDlgButton(dialog, 104, g_view.fit ? BST_CHECKED : BST_UNCHECKED);
+        enable_zoom_buttons(dialog);
+        repaint(dialog);
+        return TRUE;
     default: return FALSE;
     }
 }

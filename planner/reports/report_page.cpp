@@ -9,6 +9,7 @@
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
+#include "planner/reports/table_graphs.h"
 #include "planner/shell/colour_lightening.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/currency.h"
@@ -148,7 +149,6 @@ bool draw_report_page(DrawSurface* surface, const char* page_file, int page, std
         int y = draw_page_header(surface, title, DrawRect{g.left, top, g.right, top + 4 * h}, h, g.pen_width, 1, page);
         graph_top = y - 5 * h;
     }
-    (void)graph_top;
     FontSpec body_font = report_font;
     body_font.weight = 400;
     set_font(surface, body_font);
@@ -161,6 +161,12 @@ bool draw_report_page(DrawSurface* surface, const char* page_file, int page, std
         return false;
     }
     bool graphs = g_report_graphs_allowed && g_preferences.print_graphs == 1;
+    if (graphs) {
+        int graph_height = top + 15 * h - graph_top;
+        int axis_y = graph_top + graph_height + b;
+        draw_report_line_graph(surface, g.left + 18 * g.c, axis_y, 50 * g.c, graph_height, title, TABLE_LEGEND_NONE);
+        draw_report_bar_graph(surface, g.right - 50 * g.c, axis_y, 50 * g.c, graph_height, title, TABLE_LEGEND_NONE);
+    }
     int table_top = graphs ? top + 15 * h + 4 * b : (g_scenario_options.report_fixed_top == 1 ? top : top + 6 * b);
 
     file = std::fopen(path, "rt");

@@ -85,10 +85,12 @@ int print_window_image(WindowHandle handle) {
     int printed = 0;
     if (StartDocA(printer, &doc) > 0) {
         if (StartPage(printer) > 0) {
-            int lines = StretchDIBits(printer, 0, 0, page_w, page_h, 0, 0, w, h, bits, &info, DIB_RGB_COLORS, SRCCOPY);
-            printed = EndPage(printer) > 0 && lines > 0;
+            // The aspect ratio is not kept: the image fills the printable area.
+            StretchDIBits(printer, 0, 0, page_w, page_h, 0, 0, w, h, bits, &info, DIB_RGB_COLORS, SRCCOPY);
+            EndPage(printer);
+            // A page the printer took is printed, whatever the spooler answers to its end and the document's.
+            printed = 1;
         }
-        // A page the printer took is printed, whatever the spooler answers to the document's end.
         EndDoc(printer);
     }
     SelectObject(memory, old_bitmap);

@@ -83,6 +83,11 @@ Printer* open_default_printer() {
     if (!g_default_printer.present) return nullptr;
     Printer* p = new Printer{g_default_printer, nullptr};
     p->surface = make_recording_surface(p->setting.page_width, p->setting.page_height, p->setting.pixels_per_inch_x);
+    if (p->setting.line_height > 0) {
+        FontSpec font{};
+        font.height = p->setting.line_height;
+        set_font(p->surface, font);
+    }
     return p;
 }
 

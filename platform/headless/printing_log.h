@@ -13,6 +13,7 @@ struct HeadlessPrinter {
     int pixels_per_inch_y;
     int page_width;
     int page_height;
+    int line_height;  // the height of the printer's default font; 0 leaves the recording's own
 };
 // The default printer from now on; at the start there is none.
 void set_headless_default_printer(const HeadlessPrinter& printer);

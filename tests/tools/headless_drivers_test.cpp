@@ -584,4 +584,45 @@ TEST(HeadlessDrivers, ImportUpdatesAndAddsAccountsAndExportWritesAYearARow) {
     EXPECT_EQ(header.rfind("Age,", 0), 0u) << header;
     EXPECT_EQ(header.substr(header.size() - 13), ",Equity,Total") << header;
     std::filesystem::remove_all(data);
+std::vector<std::string> file_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return lines_of(text.str());
+}
+
+TEST(HeadlessDrivers, PrintCommandsPrintOnTheHeadlessPrinterInPrintOrder) {
+    std::string data = make_folder();
+    std::string scenario = SHIPPED + "/Example4.qar";
+    std::string out = data + "printed.txt";
+    ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "401", "--printer", "5100",
+                                                  "6600", "600", "100", "--copies", "2", "--collate", "0", "--range",
+                                                  "1", "2", scenario, data, out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 6u) << run.output;
+    // (6600 - 1200 - 12 x 100) / 100 lines a page; pages 1 and 2, each twice before the next.
+    EXPECT_EQ(lines[0], "printer lines 42 graphs 28");
+    EXPECT_EQ(lines[1], "document \"Printing Schedule\" pages 4");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+              (std::vector<std::string>{"page 1", "page 1", "page 2", "page 2"}));
+    EXPECT_TRUE(std::filesystem::exists(data + "printed-1-4.txt"));
+
+    // The small landscape page clamps both counts at one line; Cancel prints no document.
+    run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "905", "--printer", "2329", "3358",
+                                          "300", "100", "--landscape", "--dialog", "cancel", scenario, data, out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(file_lines(out), (std::vector<std::string>{"printer lines 3 graphs 1"}));
+}
+
+TEST(HeadlessDrivers, PrintPreviewStepsMoveTheViewAndThePrintDialogCancels) {
+    std::string data = make_folder();
+    std::string scenario = SHIPPED + "/Example4.qar";
+    // Fit to page off: the screen preview shows the page at its own size (zoom 2), and "+" keeps it there.
+    ToolRun run = run_tool(data, "dialog_run", {"--date", "2026-12-27", scenario, data, "printpreview", "!104", "!105"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"fit=0", "zoom=2"})) << run.output;
+    run = run_tool(data, "dialog_run", {"--date", "2026-12-27", scenario, data, "MYPRINT", "!2"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("collate=0"), std::string::npos) << run.output;
 }

@@ -595,6 +595,16 @@ TEST(Win32Planner, BorrowingEventCommandsOpenTheirEditorsAndCancelChangesNothing
 
 namespace {
 
+// Removes the job file once the spooler has let go of it (a job still being written keeps it open, and the
+// next job cannot start on the port meanwhile).
+void clear_job_file(const std::string& path) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) break;
+        Sleep(100);
+    }
+    Sleep(1000);
+}
+
 int listing_page_files(const PrivateDataFolder& data) {
     int pages = 0;
     while (file_exists_at(data.file(("page" + std::to_string(pages + 1)).c_str()))) ++pages;
@@ -603,28 +613,46 @@ int listing_page_files(const PrivateDataFolder& data) {
 
 }  // namespace
 
-TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCancelPrintsNothing) {
+// Each test prints one job a planner process: under the whole suite's load a second job of the same process
+// can find the port still held by the spooler.
+TEST(Win32Planner, WindowContentsPrintsTheGraphPane) {
+    std::string job = print_job_path();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\image.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    clear_job_file(job);
+    planner.post_command(790);
+    std::string image = wait_for_print_job(job, 30000);
+    EXPECT_NE(image.find("%%Title: Window Contents"), std::string::npos) << planner.window_titles();
+    EXPECT_NE(image.find("%%Pages: 1"), std::string::npos);
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+TEST(Win32Planner, PrintsTheResultsListingAndItsPreviewThenCancelPrintsNothing) {
     std::string job = print_job_path();
     if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\print.qar");
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
-    DeleteFileA(job.c_str());
 
+    clear_job_file(job);
     planner.post_command(401);
     HWND dialog = planner.wait_for_dialog("Print");
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
     EXPECT_NE(planner.dialog_text(dialog).find("Preview"), std::string::npos);
     ASSERT_TRUE(planner.press(dialog, "Print"));
-    std::string text = wait_for_print_job(job);
+    std::string text = wait_for_print_job(job, 30000);
     int pages = listing_page_files(data);
     ASSERT_GT(pages, 0);
     EXPECT_NE(text.find("%%Title: Printing Schedule"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("%%Pages: " + std::to_string(pages + 1)), std::string::npos) << pages;
 
     // The Preview button opens the preview over the dialog; Cancel afterwards prints nothing.
-    DeleteFileA(job.c_str());
+    clear_job_file(job);
     planner.post_command(401);
     dialog = planner.wait_for_dialog("Print");
     ASSERT_NE(dialog, nullptr) << planner.window_titles();
@@ -641,12 +669,6 @@ TEST(Win32Planner, PrintResultsScreenPrintsEveryListingPageAndItsPreviewThenCanc
     EXPECT_FALSE(IsWindow(dialog));
     Sleep(500);
     EXPECT_FALSE(file_exists_at(job));
-
-    // Window Contents prints the graph pane's image as a document of its own.
-    planner.post_command(790);
-    text = wait_for_print_job(job);
-    EXPECT_NE(text.find("%%Title: Window Contents"), std::string::npos) << text.substr(0, 400);
-    EXPECT_NE(text.find("%%Pages: 1"), std::string::npos);
 
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
