@@ -69,6 +69,9 @@ protected:
         g_preferences.report_copies_off = 0;
         saved_lines_ = g_lines_per_page;
         saved_graph_lines_ = g_lines_per_page_graphs;
+        // A Letter page at 600 dpi with the default margins, whatever printer the machine has.
+        g_lines_per_page = 42;
+        g_lines_per_page_graphs = 28;
         saved_accounts_ = g_account_count;
         saved_settings_ = g_scenario_settings;
         saved_transfers_ = g_scenario_options.include_transfers;

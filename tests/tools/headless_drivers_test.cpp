@@ -584,6 +584,8 @@ TEST(HeadlessDrivers, ImportUpdatesAndAddsAccountsAndExportWritesAYearARow) {
     EXPECT_EQ(header.rfind("Age,", 0), 0u) << header;
     EXPECT_EQ(header.substr(header.size() - 13), ",Equity,Total") << header;
     std::filesystem::remove_all(data);
+}
+
 std::vector<std::string> file_lines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
