@@ -64,9 +64,9 @@ take planner 0 || status=1
 take accounts 1 || status=1
 take results 3 || status=1
 
-# The pictures the Wine tests saved (the graph pane's tabs, the schedule windows, the two plotters): one PNG
-# each, none of them blank.
-for bmp in "$out"/graph-tab*.bmp "$out"/*-schedule.bmp "$out"/kqplot3.bmp "$out"/kqrplot.bmp; do
+# The pictures the Wine tests saved (the graph pane's tabs, the schedule windows, the two plotters, the
+# calculator): one PNG each, none of them blank.
+for bmp in "$out"/graph-tab*.bmp "$out"/*-schedule.bmp "$out"/kqplot3.bmp "$out"/kqrplot.bmp "$out"/kqrule12.bmp; do
     [ -f "$bmp" ] || continue
     png="${bmp%.bmp}.png"
     "$im_convert" "$bmp" "$png" || { status=1; continue; }
