@@ -207,9 +207,11 @@ TEST(CalculatorScheduleFile, HeaderAndOneRowPerAge) {
     r.compute();
     const std::string path = (std::filesystem::temp_directory_path() / "nestward-rule72t.dat").string();
     ASSERT_EQ(write_schedule_file(path.c_str(), *r.schedule), 1);
-    std::ifstream in(path);
     std::stringstream text;
-    text << in.rdbuf();
+    {
+        std::ifstream in(path);
+        text << in.rdbuf();
+    }
     const std::string all = text.str();
     EXPECT_EQ(all.rfind(SCHEDULE_FILE_HEADER, 0), 0u);
     char first[96];

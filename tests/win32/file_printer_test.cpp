@@ -19,14 +19,7 @@ namespace {
 constexpr const char* PRINTER_NAME = "Nestward File Printer";
 
 // The job file as this program sees it: NESTWARD_PRINT_FILE is a Unix path, and drive Z: is the Unix root.
-std::string print_file() {
-    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
-    if (!unix_path || unix_path[0] != '/') return "";
-    std::string path = std::string("Z:") + unix_path;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
+std::string print_file() { return test_print_file(); }
 
 #define SKIP_WITHOUT_FILE_PRINTER()                                                                            \
     if (print_file().empty())                                                                                  \

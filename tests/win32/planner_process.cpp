@@ -6,6 +6,7 @@
 #include <winspool.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,24 @@ std::string read_whole_file(const std::string& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string test_print_file() {
+    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
+    if (!unix_path || unix_path[0] != '/') return "";
+    std::string print_file = std::string("Z:") + unix_path;
+    for (char& c : print_file)
+        if (c == '/') c = '\\';
+    return print_file;
+}
+
+std::string wait_for_print_job(const std::string& print_file) {
+    std::string job;
+    for (int waited = 0; waited < 15000 && job.find("%%EOF") == std::string::npos; waited += 100) {
+        job = read_whole_file(print_file);
+        Sleep(100);
+    }
+    return job;
 }
 
 std::string read_text_lines(const std::string& path) {

@@ -69,6 +69,11 @@ std::string test_program_folder();
 std::string window_title(HWND window);
 bool file_exists_at(const std::string& path);
 std::string read_whole_file(const std::string& path);
+// The job file of the test prefix's file printer as this program sees it: drive Z: and the Unix path of
+// NESTWARD_PRINT_FILE; empty when that is not set to a Unix path.
+std::string test_print_file();
+// The job file's text once it holds a whole job ("%%EOF"), or what it holds after 15 seconds.
+std::string wait_for_print_job(const std::string& print_file);
 // A text file with its line ends as "\n".
 std::string read_text_lines(const std::string& path);
 // Types a file name into a file dialog of any process and presses its default button.
