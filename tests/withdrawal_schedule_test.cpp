@@ -104,6 +104,7 @@ TEST(CalculatorSchedule, InputsAreDefaultedClampedAndWrittenBack) {
         {"8", "", "20", "4.5", "400000", "10", "8", "20", "4.500   ", 11},
         {"abc", "nan", "inf", "1e999", "400000", "10", "1", "15", "1.000   ", 6},
         {"30", "30", "400", "4.5", "400000", "30", "30", "115", "4.500   ", 86},
+        {"50.7", "45", "59", "4.5", "400000", "50", "45", "59", "4.500   ", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.age) + " " + c.beneficiary + " " + c.end + " " + c.rate);

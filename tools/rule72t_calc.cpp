@@ -1,13 +1,17 @@
 // rule72t_calc: what the Rule 72(t) calculator shows for a set of inputs, read from the life tables beside this
 // tool: the input fields as they are written back, the amounts, any message box as "CAPTION: text", the
-// schedule's rows; with --data FOLDER it also writes rule72t.dat there.
-//   rule72t_calc [--data FOLDER] AGE= BENEFICIARY= END= RATE= BALANCE= TABLE=single|uniform|joint
+// schedule's rows; with --data FOLDER it also writes rule72t.dat there, and with --print prints the report on
+// the headless print service and lists its pages.
+//   rule72t_calc [--data FOLDER] [--print] AGE= BENEFICIARY= END= RATE= BALANCE= TABLE=single|uniform|joint
 //                METHOD=annuity|amortization|minimum CURRENCY=word
 #include "distribution_calculator/calculator_money.h"
+#include "distribution_calculator/distribution_report.h"
 #include "distribution_calculator/schedule_file.h"
 #include "distribution_calculator/withdrawal_schedule.h"
 #include "planner/engine/rule_72t_amounts.h"
 #include "planner/engine/rule_72t_life_tables.h"
+#include "plotters/graph_file.h"
+#include "platform/headless/printing_log.h"
 
 #include <cstdio>
 #include <cstring>
@@ -48,6 +52,7 @@ std::string folder_of(const char* path) {
 int main(int argc, char** argv) {
     CalculatorInputs in = default_calculator_inputs();
     std::string data;
+    bool print = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const std::size_t eq = arg.find('=');
@@ -55,6 +60,8 @@ int main(int argc, char** argv) {
         if (arg == "--data" && i + 1 < argc) {
             data = argv[++i];
             if (!data.empty() && data.back() != '/' && data.back() != '\\') data += '/';
+        } else if (arg == "--print") {
+            print = true;
         } else if (key == "AGE") set_field(in.age, value.c_str());
         else if (key == "BENEFICIARY") set_field(in.beneficiary, value.c_str());
         else if (key == "END") set_field(in.end_age, value.c_str());
@@ -94,6 +101,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("wrote %s\n", path.c_str());
+    }
+    if (print) {
+        const std::string path = (data.empty() ? program : data) + SCHEDULE_FILE_NAME;
+        set_headless_default_printer(HeadlessPrinter{1, "Laser", 600, 600, 5100, 6600});
+        const ReportOutcome outcome = print_rule72t_report(path.c_str(), *schedule, in, DEFAULT_GRAPH_COLOURS);
+        if (outcome == ReportOutcome::file_error) {
+            std::printf("%s: ", FILE_OPEN_ERROR_CAPTION);
+            std::printf(FILE_OPEN_ERROR_FORMAT, path.c_str());
+            std::printf("\n");
+            return 1;
+        }
+        for (const PrintedDocument& doc : printed_documents()) {
+            std::printf("document \"%s\", %zu pages\n", doc.name.c_str(), doc.pages.size());
+            for (std::size_t p = 0; p < doc.pages.size(); ++p) std::printf("page %zu:\n%s", p + 1, doc.pages[p].c_str());
+        }
     }
     return 0;
 }
