@@ -66,7 +66,7 @@ take results 3 || status=1
 take scenario 2 || status=1
 
 # The pictures the Wine tests saved (graph pane, start pane, calculator dialogs, schedule windows, the two
-# plotters): one PNG each, none blank.
+# plotters, the Rule 72(t) calculator): one PNG each, none blank.
 for bmp in "$out"/*.bmp; do
     [ -f "$bmp" ] || continue
     png="${bmp%.bmp}.png"

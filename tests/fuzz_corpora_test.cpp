@@ -3,6 +3,7 @@
 #include "tests/fuzz/account_files_fuzz_run.h"
 #include "tests/fuzz/engine_fuzz_run.h"
 #include "tests/fuzz/graph_files_fuzz_run.h"
+#include "tests/fuzz/calculator_files_fuzz_run.h"
 #include "tests/fuzz/life_tables_fuzz_run.h"
 #include "tests/fuzz/page_files_fuzz_run.h"
 #include "tests/fuzz/settings_files_fuzz_run.h"
@@ -65,6 +66,17 @@ TEST_F(FuzzCorpora, LifeTableSeedsGiveFiniteAmounts) {
         std::vector<unsigned char> bytes = file_bytes(seed.string());
         std::string fault;
         EXPECT_TRUE(read_fuzzed_life_tables(bytes.data(), bytes.size(), folder, &fault)) << fault;
+    }
+}
+
+TEST_F(FuzzCorpora, CalculatorFileSeedsGiveFiniteSchedules) {
+    std::vector<std::filesystem::path> seeds = seeds_of("calculator_files");
+    ASSERT_GE(seeds.size(), 3u);
+    for (const std::filesystem::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        std::vector<unsigned char> bytes = file_bytes(seed.string());
+        std::string fault;
+        EXPECT_TRUE(read_fuzzed_calculator_files(bytes.data(), bytes.size(), folder, &fault)) << fault;
     }
 }
 

@@ -33,6 +33,16 @@ int read_value_line(std::FILE* f, float* value) {
     return end == line ? LIFE_FILE_DAMAGED : LIFE_FILE_READ;
 }
 
+// Passes over the next line of f, which must hold a number (a leading digit, sign or point): LIFE_FILE_READ,
+// else LIFE_FILE_DAMAGED. Cheaper than reading its value, for the lines before a joint-table pair.
+int skip_value_line(std::FILE* f) {
+    int c = std::fgetc(f);
+    while (c == ' ' || c == '\t') c = std::fgetc(f);
+    const bool number = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+    while (c != EOF && c != '\n') c = std::fgetc(f);
+    return number ? LIFE_FILE_READ : LIFE_FILE_DAMAGED;
+}
+
 // What a damaged table may hold is kept out of the methods: a value that is no number or lies outside what the
 // table can mean counts as a value the file does not hold (0).
 constexpr float PROBABILITY_RANGE[2] = {0.0f, 1.0f};
@@ -83,9 +93,8 @@ int read_joint_life_file(const char* folder, int older, int younger, float* valu
     std::FILE* f = open_life_file(folder, JOINT_LIFE_FILE_NAME);
     if (!f) return LIFE_FILE_MISSING;
     int line = older * (older + 1) / 2 + younger;
-    float skipped = 0.0f;
     int result = LIFE_FILE_READ;
-    for (int i = 0; i < line && result == LIFE_FILE_READ; ++i) result = read_value_line(f, &skipped);
+    for (int i = 0; i < line && result == LIFE_FILE_READ; ++i) result = skip_value_line(f);
     if (result == LIFE_FILE_READ) result = read_value_line(f, value);
     *value = result == LIFE_FILE_READ ? value_in_range(*value, LIFE_EXPECTANCY_RANGE) : 0.0f;
     std::fclose(f);

@@ -90,15 +90,6 @@ std::string process_window_titles(DWORD pid) {
     return search.titles;
 }
 
-// Waits for a top-level window of the process with this title.
-HWND wait_for_process_window(const ProgramRun& run, const char* title) {
-    for (int waited = 0; waited < 15000; waited += 100) {
-        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
-        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
-    }
-    return nullptr;
-}
-
 // Saves the window's client area under build/screenshots; returns the number of colours in it.
 std::size_t save_picture(HWND window, const char* name) {
     int w = 0, h = 0;
@@ -137,11 +128,8 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
 
 // About, and Print Graph to the file printer of the tests' Wine prefix: one job titled "Printing Graph".
 TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
-    const char* unix_path = std::getenv("NESTWARD_PRINT_FILE");
-    if (!unix_path || unix_path[0] != '/') GTEST_SKIP() << "this Wine prefix has no file printer";
-    std::string print_file = std::string("Z:") + unix_path;
-    for (char& c : print_file)
-        if (c == '/') c = '\\';
+    const std::string print_file = print_job_path();
+    if (print_file.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     DeleteFileA(print_file.c_str());
     const std::string fixture = write_fixture();
     ProgramRun run;
@@ -165,11 +153,7 @@ TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
     HWND ok = find_button(print, "OK");
     ASSERT_NE(ok, nullptr);
     PostMessageA(ok, BM_CLICK, 0, 0);
-    std::string job;
-    for (int waited = 0; waited < 15000 && job.find("%%EOF") == std::string::npos; waited += 100) {
-        job = read_whole_file(print_file);
-        Sleep(100);
-    }
+    const std::string job = wait_for_print_job(print_file);
     EXPECT_NE(job.find("%%Title: Printing Graph"), std::string::npos) << job.substr(0, 300);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);

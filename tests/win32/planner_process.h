@@ -77,6 +77,6 @@ std::string read_text_lines(const std::string& path);
 std::string print_job_path();
 // The job file once the spooler has written the whole job (it ends in "%%EOF"); what is there after the
 // time-out otherwise.
-std::string wait_for_print_job(const std::string& path, int timeout_ms = 10000);
+std::string wait_for_print_job(const std::string& path, int timeout_ms = 15000);
 // Types a file name into a file dialog of any process and presses its default button.
 bool answer_any_file_dialog(HWND dialog, const std::string& path);

@@ -1,6 +1,7 @@
 // Runs one of the suite's small programs from the test program's folder and waits for its window and its end.
 #pragma once
 #include "planner_process.h"
+#include "window_driver.h"
 
 #include <windows.h>
 
@@ -45,3 +46,13 @@ struct ProgramRun {
         CloseHandle(process.hProcess);
     }
 };
+
+// Waits up to 15 seconds for a top-level window of the process with this title; null when none shows or the
+// process ends.
+inline HWND wait_for_process_window(const ProgramRun& run, const char* title) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+        if (HWND found = find_process_window(run.process.dwProcessId, title, "")) return found;
+        if (WaitForSingleObject(run.process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+}
