@@ -271,7 +271,8 @@ TEST(Win32AnalysisCalculators, PlannerCommandsOpenTheCalculatorsAndKeepTheTradeS
             EXPECT_NE(texts.find("Rent a flat"), std::string::npos) << texts;
         }
         ASSERT_TRUE(planner.press(dialog, "OK")) << o.title;
-        EXPECT_FALSE(planner.dialog_shows(o.title, 1000)) << o.title;
+        for (int waited = 0; waited < 10000 && IsWindow(dialog); waited += 100) Sleep(100);
+        EXPECT_FALSE(IsWindow(dialog)) << o.title;
     }
     planner.post_command(5);
     ASSERT_TRUE(planner.wait_for_exit()) << planner.window_titles();

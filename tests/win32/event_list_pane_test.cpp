@@ -115,7 +115,7 @@ TEST(Win32EventListPane, TheChooserOpensAnEditorAndOnlyOkClosesIt) {
     EXPECT_EQ(g_add_event_open, 1);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(chooser, 109)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(chooser, 113)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(chooser, 111))) << "the loan editor is not part of the program yet";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(chooser, 111))) << "the loan editor is registered";
     EXPECT_EQ(GetWindow(chooser, GW_OWNER), nullptr);
     show_oevents_dialog(g_hinstance, nullptr);   // a second request only raises it
     EXPECT_EQ(wait_for_window("Add Event"), chooser);

@@ -261,6 +261,12 @@ TEST(Win32Planner, CommandsOpenSaveAndToggleAndTheBusyCheckRefuses) {
     ASSERT_NE(box, nullptr) << planner.window_titles();
     EXPECT_NE(planner.dialog_text(box).find("Initial Values Dialog"), std::string::npos);
     planner.press(box, "OK");
+    // The box's promise is kept: Initial Values opens; cancelled, the new scenario stays as the chooser made it.
+    HWND initial = planner.wait_for_dialog("Initial Values");
+    ASSERT_NE(initial, nullptr) << planner.window_titles();
+    planner.press(initial, "Cancel");
+    for (int waited = 0; waited < 5000 && IsWindow(initial); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(initial));
     Sleep(500);
     std::string temp_prefix = data.file("scenarios\\temp");
     EXPECT_TRUE(file_exists_at(test_program_folder() + "dontdel.qar")) << "the build ships the new-scenario template";
@@ -393,6 +399,12 @@ TEST(Win32Planner, AccountsPaneReportsAsksForTheReportAndBuildsTheTabAgain) {
     HWND chooser = planner.wait_for_dialog("Selected Account Reports");
     ASSERT_NE(chooser, nullptr) << planner.window_titles();
     EXPECT_TRUE(planner.press(chooser, "Gain/Taxes Report"));
+    // The account's report opens in the viewer; the tab is built again once the viewer closes.
+    HWND viewer = planner.wait_for_dialog("Gains/Taxes - Savings", 15000);
+    ASSERT_NE(viewer, nullptr) << planner.window_titles();
+    HWND viewer_list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+    ASSERT_NE(viewer_list, nullptr);
+    PostMessageA(viewer_list, WM_KEYDOWN, VK_ESCAPE, 0);
     HWND rebuilt = nullptr;
     for (int waited = 0; waited < 15000 && (!rebuilt || rebuilt == list); waited += 100) {
         rebuilt = wait_for_accounts_list(planner.main_window(), 1, 100);
