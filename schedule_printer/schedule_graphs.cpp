@@ -30,7 +30,10 @@ AxisScale schedule_axis() {
 
 int value_y(const AxisScale& a, float v, int y, int height) {
     if (!(a.range > 0.0f)) return y;
-    return y - static_cast<int>((v - a.bottom) / a.range * static_cast<float>(height));
+    float share = (v - a.bottom) / a.range;
+    if (!(share >= 0.0f)) share = 0.0f;
+    if (share > 1.0f) share = 1.0f;
+    return y - static_cast<int>(share * static_cast<float>(height));
 }
 
 // Axes, grid, ticks and labels shared by both graphs; returns the scale.
@@ -59,7 +62,7 @@ AxisScale draw_axes(DrawSurface* s, int x, int y, int width, int height, const c
             draw_line(s, rx, y, rx, y + TICK);
             if (r % stride) continue;
             char label[32];
-            std::snprintf(label, sizeof label, "%d", static_cast<int>(t.values[r][0]));
+            std::snprintf(label, sizeof label, "%d", whole_cell(t.values[r][0]));
             draw_text(s, rx, y + TICK, TextAlign::centre_top, label);
         }
     }

@@ -98,7 +98,7 @@ void draw_row(TableJob& t, int row) {
         int c = t.columns[i];
         char text[64];
         if (i == 0) {
-            std::snprintf(text, sizeof text, "%3d", static_cast<int>(table.values[row][c]));
+            std::snprintf(text, sizeof text, "%3d", whole_cell(table.values[row][c]));
         } else {
             std::snprintf(text, sizeof text, "%.2f", static_cast<double>(table.values[row][c]));
             format_currency_amount(text, 0);

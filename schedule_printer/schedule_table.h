@@ -40,5 +40,12 @@ extern std::int32_t g_left_margin;
 // graphs, the table on, no title text and an empty table.
 void reset_schedule();
 
+// A cell as a whole number for the year column and the x labels: cut toward zero, held inside the int range.
+inline int whole_cell(float value) {
+    if (!(value > -2147483520.0f)) return -2147483520;
+    if (value > 2147483520.0f) return 2147483520;
+    return static_cast<int>(value);
+}
+
 // The colour of a column of the graphs and the colour key; column numbers past the table of colours wrap round.
 inline Colour schedule_column_colour(int column) { return g_schedule_colours[column % SCHEDULE_COLOURS]; }
