@@ -173,28 +173,32 @@ int draw_schedule_page_header(DrawSurface* s, DrawRect rect, int line_height, in
     return rect.top + 4 * line_height;
 }
 
-int print_schedule(Printer* printer, const char* bitmap_folder) {
-    g_pages_bitmap_folder = bitmap_folder;
-    PrintJob* job = start_print_job(printer, SCHEDULE_DOCUMENT_NAME, nullptr, nullptr);
-    if (!job) return 0;
-    DrawSurface* s = print_job_surface(job);
+void set_schedule_bitmap_folder(const char* folder) { g_pages_bitmap_folder = folder ? folder : ""; }
+
+int draw_schedule_opening(DrawSurface* s) {
     DeviceInfo device = device_info(s);
     int W = device.width, H = device.height, L = g_schedule_line_height, M = g_left_margin;
-    begin_print_page(job);
     draw_schedule_page_header(s, DrawRect{M, 2 * L, W, L * 9 / 2}, L, FRAME_WIDTH, 1, 1);
     for (int i = 0; i < SCHEDULE_TITLE_LINES; ++i)
         draw_text_box(s, DrawRect{M, (7 + i) * L, W, (8 + i) * L}, BoxAlign::centre, TEXT_BOX_EXPAND_TABS,
                       g_title_lines[i]);
+    if (!g_print_graphs) return (g_title_line_count + 8) * L;
+    int table_top = H / 3 + (g_title_line_count + 2) * L;
+    int baseline = table_top - 2 * L;
+    draw_schedule_line_graph(s, W / 5, baseline, W / 4, H / 5, " ", 0);
+    draw_schedule_bar_graph(s, W - W / 3, baseline, W / 4, H / 5, " ", 0);
+    return table_top;
+}
 
-    TableJob t{job, s, 1, (g_title_line_count + 8) * L, 0, ROWS_PER_PAGE, {}, 0};
-    if (g_print_graphs) {
-        int table_top = H / 3 + (g_title_line_count + 2) * L;
-        int baseline = table_top - 2 * L;
-        draw_schedule_line_graph(s, W / 5, baseline, W / 4, H / 5, " ", 0);
-        draw_schedule_bar_graph(s, W - W / 3, baseline, W / 4, H / 5, " ", 0);
-        t.y = table_top;
-        t.capacity = FIRST_PAGE_ROWS_WITH_GRAPHS;
-    }
+int print_schedule(Printer* printer, const char* bitmap_folder) {
+    set_schedule_bitmap_folder(bitmap_folder);
+    PrintJob* job = start_print_job(printer, SCHEDULE_DOCUMENT_NAME, nullptr, nullptr);
+    if (!job) return 0;
+    DrawSurface* s = print_job_surface(job);
+    begin_print_page(job);
+    TableJob t{job, s, 1, 0, 0, ROWS_PER_PAGE, {}, 0};
+    t.y = draw_schedule_opening(s);
+    if (g_print_graphs) t.capacity = FIRST_PAGE_ROWS_WITH_GRAPHS;
     if (g_print_table) print_table(t);
     end_print_page(job);
     finish_print_job(job);
