@@ -115,7 +115,7 @@ TEST(ScheduleFile, LimitsAndDamagedCells) {
 
 TEST(ScheduleFile, MissingFileLogsAndReadsNothing) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_file_test";
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder / "bmps");  // the log's folder where "\\" separates folders
     std::string base = folder.string() + "/";
     Measure m;
     std::string missing = base + "nowhere.dat";
