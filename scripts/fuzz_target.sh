@@ -2,8 +2,8 @@
 # A timed fuzz run of one target of tests/fuzz/: builds tests/fuzz/<target>_fuzz.cpp with clang (libFuzzer,
 # AddressSanitizer and UBSan) against the portable sources and runs it on a copy of tests/fuzz/corpus/<target>/.
 # Usage: scripts/fuzz_target.sh TARGET [seconds, default 300] [extra libFuzzer options...]
-# Targets: scenario_file, engine, settings_files, life_tables, trade_settings, page_files, account_files, graph_files.
-# Crashing inputs are left in build/fuzz/<target>/.
+# Targets: scenario_file, engine, settings_files, life_tables, trade_settings, page_files, account_files, graph_files,
+# calculator_files, schedule_file, bitmap_file. Crashing inputs are left in build/fuzz/<target>/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: scripts/fuzz_target.sh TARGET [seconds]}
@@ -20,9 +20,9 @@ flags="-std=c++20 -O1 -g $sanitize -I$root"
 objects="$root/build/fuzz/objects"
 mkdir -p "$objects"
 stamp="$objects/.stamp"
-if [ ! -f "$stamp" ] || [ -n "$(find "$root/planner" "$root/platform" "$root/plotters" "$root/distribution_calculator" -newer "$stamp" -name '*.[ch]*' -print -quit)" ]; then
+if [ ! -f "$stamp" ] || [ -n "$(find "$root/planner" "$root/platform" "$root/plotters" "$root/distribution_calculator" "$root/schedule_printer" -newer "$stamp" -name '*.[ch]*' -print -quit)" ]; then
     rm -f "$objects"/*.o
-    { ls "$root"/planner/*/*.cpp "$root"/plotters/*.cpp "$root"/distribution_calculator/*.cpp | grep -Ev '(_dialog|_window|_pane|_win32|_main)\.cpp$'; ls "$root"/platform/headless/*.cpp; } |
+    { ls "$root"/planner/*/*.cpp "$root"/plotters/*.cpp "$root"/distribution_calculator/*.cpp "$root"/schedule_printer/*.cpp | grep -Ev '(_dialog|_window|_pane|_win32|_main)\.cpp$'; ls "$root"/platform/headless/*.cpp; } |
         xargs -P 6 -I{} sh -c 'o="$1/$(echo "$2" | sed "s|^$3/||; s|/|_|g; s|\.cpp$|.o|")"; clang++ $4 -fsanitize=fuzzer-no-link -c "$2" -o "$o"' \
             _ "$objects" {} "$root" "$flags"
     touch "$stamp"

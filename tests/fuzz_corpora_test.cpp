@@ -1,11 +1,13 @@
-// Replays the seed corpora of the engine, settings-file, life-table, page-file, account-file and graph-file fuzz
-// targets with the targets' own checks.
+// Replays the seed corpora of the fuzz targets (engine, settings files, life tables, page files, account files,
+// graph files, calculator files, schedule and bitmap files) with the targets' own checks.
 #include "tests/fuzz/account_files_fuzz_run.h"
+#include "tests/fuzz/bitmap_file_fuzz_run.h"
 #include "tests/fuzz/engine_fuzz_run.h"
 #include "tests/fuzz/graph_files_fuzz_run.h"
 #include "tests/fuzz/calculator_files_fuzz_run.h"
 #include "tests/fuzz/life_tables_fuzz_run.h"
 #include "tests/fuzz/page_files_fuzz_run.h"
+#include "tests/fuzz/schedule_file_fuzz_run.h"
 #include "tests/fuzz/settings_files_fuzz_run.h"
 #include "tests/scenario_file_fixture.h"
 
@@ -110,6 +112,23 @@ TEST_F(FuzzCorpora, GraphFileSeedsReadAndDrawWithinTheirBounds) {
         std::vector<unsigned char> bytes = file_bytes(seed.string());
         std::string fault;
         EXPECT_TRUE(read_fuzzed_graph_files(bytes.data(), bytes.size(), folder, &fault)) << fault;
+    }
+}
+
+TEST_F(FuzzCorpora, ScheduleAndBitmapSeedsReadSoundly) {
+    struct Target {
+        const char* name;
+        bool (*read)(const std::uint8_t*, std::size_t, std::string*);
+    } targets[] = {{"schedule_file", read_fuzzed_schedule}, {"bitmap_file", read_fuzzed_bitmap}};
+    for (const Target& target : targets) {
+        std::vector<std::filesystem::path> seeds = seeds_of(target.name);
+        ASSERT_GE(seeds.size(), 3u);
+        for (const std::filesystem::path& seed : seeds) {
+            SCOPED_TRACE(seed.filename().string());
+            std::vector<unsigned char> bytes = file_bytes(seed.string());
+            std::string fault;
+            EXPECT_TRUE(target.read(bytes.data(), bytes.size(), &fault)) << fault;
+        }
     }
 }
 

@@ -3,25 +3,9 @@
 
 #include "planner/reports/report_ids.h"
 #include "planner/shell/display_state.h"
-
-#include <cstring>
-
-namespace {
-bool is_letter_or_digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-}  // namespace
+#include "planner/shell/field_trim.h"
 
 void trim_field_text(char* text) {
     if (!text || g_current_report_id == REPORT_COMPARE_GROUPS) return;
-    std::size_t n = std::strlen(text);
-    if (n == 0) return;
-    if (text[0] == '"') text[0] = ' ';
-    if (text[n - 1] == '"') text[n - 1] = ' ';
-    while (n > 0 && !is_letter_or_digit(text[n - 1]) && !(g_percent_mode && text[n - 1] == '%')) --n;
-    text[n] = '\0';
-    std::size_t first = 0;
-    while (first < n && text[first] == ' ') ++first;
-    if (first == n) return;
-    std::memmove(text, text + first, n - first + 1);
+    trim_field_text_keeping(text, g_percent_mode);
 }

@@ -1,0 +1,162 @@
+// The schedule printer's bitmap loader: file and core headers, the colour cube, row sizes, the checks on sizes
+// and offsets, and its log lines.
+#include "platform/headless/drawing_recording.h"
+#include "schedule_printer/schedule_bitmaps.h"
+#include "schedule_printer/schedule_log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void put16(Bytes& b, std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+// An information header (40 bytes) of the given size fields.
+Bytes info_header(int width, int height, int bpp, std::uint32_t colours_used, std::uint32_t size = 40) {
+    Bytes b;
+    put32(b, size);
+    put32(b, static_cast<std::uint32_t>(width));
+    put32(b, static_cast<std::uint32_t>(height));
+    put16(b, 1);
+    put16(b, static_cast<std::uint16_t>(bpp));
+    for (int i = 0; i < 4; ++i) put32(b, 0);
+    put32(b, colours_used);
+    put32(b, 0);
+    return b;
+}
+
+Bytes with_file_header(const Bytes& dib, std::uint32_t bits_offset) {
+    Bytes b = {'B', 'M'};
+    put32(b, static_cast<std::uint32_t>(dib.size() + 14));
+    put32(b, 0);
+    put32(b, bits_offset);
+    b.insert(b.end(), dib.begin(), dib.end());
+    return b;
+}
+
+// 2 x 2 at 24 bits: rows of 6 bytes padded to 8.
+const Bytes PIXELS_24 = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
+
+std::string log_text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(ScheduleBitmaps, FileHeaderIsOptional) {
+    Bytes bare = info_header(2, 2, 24, 0);
+    bare.insert(bare.end(), PIXELS_24.begin(), PIXELS_24.end());
+    Bytes file = with_file_header(bare, 14 + 40);
+    LoadedDib a{}, b{};
+    ASSERT_EQ(parse_dib_bytes(bare.data(), bare.size(), a), 1);
+    ASSERT_EQ(parse_dib_bytes(file.data(), file.size(), b), 1);
+    EXPECT_EQ(a.bits, PIXELS_24);
+    EXPECT_EQ(b.bits, PIXELS_24);
+    EXPECT_TRUE(a.colours.empty());
+}
+
+TEST(ScheduleBitmaps, CoreHeaderMatchesItsInformationTwin) {
+    Bytes core;
+    put32(core, 12);
+    put16(core, 3);
+    put16(core, 2);
+    put16(core, 1);
+    put16(core, 4);
+    Bytes info = info_header(3, 2, 4, 16);
+    for (int i = 0; i < 16; ++i) {
+        core.insert(core.end(), {static_cast<std::uint8_t>(i), 0x10, 0x80});
+        info.insert(info.end(), {static_cast<std::uint8_t>(i), 0x10, 0x80, 0});
+    }
+    const Bytes pixels = {0x01, 0x23, 0, 0, 0x45, 0x67, 0, 0};
+    core.insert(core.end(), pixels.begin(), pixels.end());
+    info.insert(info.end(), pixels.begin(), pixels.end());
+    LoadedDib a{}, b{};
+    ASSERT_EQ(parse_dib_bytes(core.data(), core.size(), a), 1);
+    ASSERT_EQ(parse_dib_bytes(info.data(), info.size(), b), 1);
+    EXPECT_EQ(a.colours, b.colours);
+    EXPECT_EQ(a.bits, b.bits);
+    EXPECT_EQ(a.colours[5], 0x801005u);
+}
+
+TEST(ScheduleBitmaps, CubeRowsAndTopDown) {
+    for (int i : {0, 1, 8, 63, 64, 255})
+        EXPECT_EQ(dib_cube_colour(i), rgb(32 * (i % 8), 32 * ((i / 8) % 8), 64 * (i / 64))) << i;
+    EXPECT_EQ(dib_cube_colour(255), rgb(224, 224, 192));
+    EXPECT_EQ(dib_row_bytes(3, 24), 12);
+    EXPECT_EQ(dib_row_bytes(1, 1), 4);
+
+    Bytes top_down = info_header(2, -2, 24, 0);
+    top_down.insert(top_down.end(), PIXELS_24.begin(), PIXELS_24.end());
+    LoadedDib d{};
+    ASSERT_EQ(parse_dib_bytes(top_down.data(), top_down.size(), d), 1);
+    EXPECT_EQ(d.height, 2);
+    EXPECT_EQ(d.bits[0], 7) << "a top-down file's last row is the bottom row";
+}
+
+TEST(ScheduleBitmaps, UnsoundFilesAreRefused) {
+    auto bits_of = [](Bytes b) {
+        b.insert(b.end(), PIXELS_24.begin(), PIXELS_24.end());
+        return b;
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"a 108-byte header", bits_of(info_header(2, 2, 24, 0, 108))},
+        {"short bits", info_header(2, 2, 24, 0)},
+        {"a side past 32768", bits_of(info_header(40000, 1, 24, 0))},
+        {"an image past 64 MiB", bits_of(info_header(30000, 30000, 32, 0))},
+        {"a bits offset past the end", with_file_header(bits_of(info_header(2, 2, 24, 0)), 0xFFFFFFF0u)},
+        {"a compressed image", [&] { Bytes b = bits_of(info_header(2, 2, 24, 0)); b[16] = 1; return b; }()},
+        {"a missing colour table", info_header(2, 2, 8, 0)},
+    };
+    for (const Case& c : cases) {
+        LoadedDib d{};
+        EXPECT_EQ(parse_dib_bytes(c.bytes.data(), c.bytes.size(), d), 0) << c.what;
+    }
+    Bytes capped = info_header(1, 1, 1, 1000000);
+    capped.insert(capped.end(), {0, 0, 0, 0, 255, 255, 255, 0, 0x80, 0, 0, 0});
+    LoadedDib d{};
+    ASSERT_EQ(parse_dib_bytes(capped.data(), capped.size(), d), 1);
+    EXPECT_EQ(d.colours.size(), 2u) << "colours-used is capped at 2 for one bit a pixel";
+}
+
+TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_bitmaps_test";
+    std::filesystem::create_directories(folder);
+    std::string log = (folder / "plotter.log").string();
+    std::string bad = (folder / "v4.bmp").string();
+    Bytes v4 = info_header(2, 2, 24, 0, 108);
+    std::ofstream(bad, std::ios::binary).write(reinterpret_cast<const char*>(v4.data()), static_cast<std::streamsize>(v4.size()));
+    std::string good = (folder / "good.bmp").string();
+    Bytes ok = with_file_header(info_header(2, 2, 24, 0), 54);
+    ok.insert(ok.end(), PIXELS_24.begin(), PIXELS_24.end());
+    std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(ok.data()), static_cast<std::streamsize>(ok.size()));
+    std::string missing = (folder / "logo.bmp").string();
+
+    ASSERT_EQ(open_schedule_log(log.c_str()), 1);
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    draw_bitmap_file(s, missing.c_str(), 0, 0, 10, 10);
+    draw_bitmap_file(s, bad.c_str(), 0, 0, 10, 10);
+    draw_bitmap_file(s, good.c_str(), 5, 6, 20, 30);
+    EXPECT_EQ(std::string(recording_text(s)), "dib 5,6 25,36 from 2x2x24\n");
+    free_draw_surface(s);
+    close_schedule_log();
+    EXPECT_EQ(log_text(log), " Can't open file '" + missing + "'\n " + bad + " is not a Legitimate DIB File!\n");
+}
