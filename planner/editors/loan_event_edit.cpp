@@ -208,10 +208,7 @@ bool store_mortgage(WindowHandle dialog, MortgageStep step) {
     show_money(dialog, MORTGAGE_PAYMENT, e.monthly_payment);
     if (step == MortgageStep::calculate) return true;
     if (step == MortgageStep::schedule) {
-        if (g_mortgage_editor_tools.schedule)
-            g_mortgage_editor_tools.schedule(dialog, g_session.slot);
-        else
-            refuse_event_entry(dialog, "The Mortgage Schedule is not available yet.", "Schedule");
+        if (g_mortgage_editor_tools.schedule) g_mortgage_editor_tools.schedule(dialog, g_session.slot);
         return true;
     }
     return true;
@@ -346,10 +343,7 @@ int refinance(WindowHandle dialog) {
 }
 
 void accelerated_analysis(WindowHandle dialog) {
-    if (g_mortgage_editor_tools.accelerated_analysis)
-        g_mortgage_editor_tools.accelerated_analysis(dialog);
-    else
-        refuse_event_entry(dialog, "The Accelerated Payment Analysis is not available yet.", "Accelerated Payment");
+    if (g_mortgage_editor_tools.accelerated_analysis) g_mortgage_editor_tools.accelerated_analysis(dialog);
 }
 
 // --- loan ---

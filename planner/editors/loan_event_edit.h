@@ -72,7 +72,8 @@ int loan_dialog_command(WindowHandle dialog, int control_id, int notification);
 void init_todays_dollars_dialog(WindowHandle dialog);
 int todays_dollars_dialog_command(WindowHandle dialog, int control_id, int notification);
 
-// The analysis tools the mortgage editor hands its mortgage to; a tool left null says it is not available yet.
+// The analysis tools of the calculators the mortgage editor hands its mortgage to, filled in by the event
+// commands when the program starts (the editors' library may not include the calculators' headers).
 struct MortgageEditorTools {
     void (*accelerated_analysis)(WindowHandle editor);   // reads the editor's fields itself
     void (*schedule)(WindowHandle editor, int slot);     // the yearly schedule of the slot
