@@ -234,7 +234,7 @@ TEST(Win32LoanCalculators, MenuCommandsOpenThem) {
         ASSERT_NE(dialog, nullptr) << c.id << ": " << planner.window_titles();
         EXPECT_NE(planner.dialog_text(dialog).find(c.button), std::string::npos) << c.id;
         ASSERT_TRUE(planner.press(dialog, "Cancel"));
-        EXPECT_FALSE(planner.dialog_shows(c.title, 1000)) << c.id;
+        EXPECT_TRUE(planner.closes(dialog, 3000)) << c.id;
     }
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();

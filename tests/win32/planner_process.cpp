@@ -196,6 +196,14 @@ bool PlannerProcess::dialog_shows(const std::string& title, int within_ms) {
     return wait_for_dialog(title, within_ms) != nullptr;
 }
 
+bool PlannerProcess::closes(HWND window, int within_ms) {
+    for (int waited = 0; IsWindow(window); waited += 50) {
+        if (waited >= within_ms) return false;
+        Sleep(50);
+    }
+    return true;
+}
+
 std::string PlannerProcess::dialog_text(HWND dialog) { return child_texts(dialog); }
 
 bool PlannerProcess::press(HWND dialog, const std::string& button) {

@@ -44,6 +44,8 @@ public:
     // A visible top-level window of the process with this title; null on time-out.
     HWND wait_for_dialog(const std::string& title, int timeout_ms = 10000);
     bool dialog_shows(const std::string& title, int within_ms);
+    // True once this window is gone (a posted button press or key may take a moment to close it).
+    bool closes(HWND window, int within_ms);
     // The texts of a dialog's children joined by '\n'.
     std::string dialog_text(HWND dialog);
     bool press(HWND dialog, const std::string& button);

@@ -342,7 +342,7 @@ TEST(Win32Planner, AssetAllocationCommandOpensItsDialogAndCancelChangesNothing) 
             EXPECT_FALSE(planner.dialog_shows("Open a Scenario", 1500));
         }
         ASSERT_TRUE(planner.press(dialog, "Cancel"));
-        EXPECT_FALSE(planner.dialog_shows("Asset Allocation Withdrawal Options", 1000)) << "round " << round;
+        EXPECT_TRUE(planner.closes(dialog, 3000)) << "round " << round;
     }
 
     // Cancel left the scenario unchanged: Exit ends the planner without asking about saving.
@@ -488,7 +488,7 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 5);  // ages 60 to 64
         PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
-        EXPECT_FALSE(planner.dialog_shows("Results Incoming/Outgoing Summary", 1500)) << "round " << round;
+        EXPECT_TRUE(planner.closes(viewer, 3000)) << "round " << round;
     }
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
@@ -524,7 +524,7 @@ TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
         if (c.rows) EXPECT_EQ(rows, c.rows) << c.title;
         else EXPECT_GT(rows, 0) << c.title;
         PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
-        EXPECT_FALSE(planner.dialog_shows(c.title, 1500)) << c.title;
+        EXPECT_TRUE(planner.closes(viewer, 3000)) << c.title;
         bool kept = false;
         for (int waited = 0; waited < 3000 && !kept; waited += 100) {
             kept = file_exists_at(data.file(c.export_file)) && file_exists_at(data.file("reports\\current.txt"));
@@ -599,7 +599,7 @@ TEST(Win32Planner, BorrowingEventCommandsOpenTheirEditorsAndCancelChangesNothing
         HWND dialog = planner.wait_for_dialog(e.title);
         ASSERT_NE(dialog, nullptr) << e.command << ": " << planner.window_titles();
         ASSERT_TRUE(planner.press(dialog, "Cancel")) << e.command;
-        EXPECT_FALSE(planner.dialog_shows(e.title, 1000)) << e.command;
+        EXPECT_TRUE(planner.closes(dialog, 3000)) << e.command;
     }
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
