@@ -19,6 +19,8 @@
 #include "platform/headless/program_launch_log.h"
 #include "account_test_support.h"
 
+#include "planner/shell/shell_hooks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -228,10 +230,22 @@ TEST_F(AccountDialogSteps, ReportsAreForTheSelectedAccountOrTheFirst) {
     EXPECT_EQ(choose_account_report_row(0, name, sizeof name), -1) << "no accounts, no report";
 }
 
+int g_layouts = 0;
+int g_report_id_at_layout = -1;
+void record_layout() {
+    ++g_layouts;
+    g_report_id_at_layout = g_current_report_id;
+}
+
 TEST_F(AccountDialogSteps, ChosenReportSetsItsIdsAndShowsOnlyWrittenPages) {
     g_account_report_choice = ACCOUNT_REPORT_PRINT_DETAIL;
     g_report_from_menu = 1;
+    g_current_report_id = 0;
+    set_accounts_pane_layout_step(record_layout);
     run_chosen_account_report("Alpha", nullptr, nullptr);
+    set_accounts_pane_layout_step(nullptr);
+    EXPECT_EQ(g_layouts, 1) << "the pane is laid out before its pages print";
+    EXPECT_EQ(g_report_id_at_layout, 0);
     EXPECT_EQ(g_current_report_id, REPORT_ACCOUNT_LIST);
     EXPECT_EQ(g_print_code, REPORT_ACCOUNT_LIST);
     EXPECT_EQ(g_report_page_count, 4);

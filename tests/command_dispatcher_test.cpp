@@ -407,6 +407,35 @@ TEST_F(Dispatcher, AddAccountOpensTheDialogUnlessTheTableIsFull) {
     g_account_count = 0;
 }
 
+// The Accounts and Scenario panes as modal forms: each opens after the busy check, and afterwards the other
+// list panes no longer count as open (the form's changes rebuilt the tabs beneath it).
+TEST_F(Dispatcher, ModalListFormsOpenAfterTheBusyCheckAndLeaveNoOtherPaneOpen) {
+    struct Case {
+        int command;
+        const char* dialog;
+        std::int32_t* kept;  // the flag of the form's own pane, left alone
+    } cases[] = {{885, "oeditaccounts", &g_accounts_pane_open}, {887, "oevent_list", &g_event_list_open}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        g_about_open = 1;
+        start_recording_dialogs();
+        register_dialog(c.dialog, [](const char* name, void*, WindowHandle) -> std::intptr_t {
+            recorded_dialogs().push_back(name);
+            return 1;
+        });
+        dispatch_main_command(static_cast<std::uintptr_t>(c.command));
+        EXPECT_TRUE(recorded_dialogs().empty()) << "refused while a dialog is open";
+        g_about_open = 0;
+        g_results_open = g_event_list_open = g_accounts_pane_open = 1;
+        dispatch_main_command(static_cast<std::uintptr_t>(c.command));
+        EXPECT_EQ(recorded_dialogs(), std::vector<std::string>{c.dialog});
+        EXPECT_EQ(g_results_open, 0);
+        EXPECT_EQ(*c.kept, 1);
+        EXPECT_EQ(g_event_list_open + g_accounts_pane_open, 1);
+    }
+    g_event_list_open = g_accounts_pane_open = 0;
+}
+
 TEST_F(Dispatcher, ScenarioGroupChangeRedoesTheReportOnceAndNeverRecurses) {
     g_report_viewer_open = 1;
     g_last_command = 936;

@@ -7,6 +7,8 @@
 #include "planner/editors/scenario_group_filter.h"
 #include "planner/editors/scenario_text_save.h"
 #include "planner/engine/event_order.h"
+#include "planner/engine/run_state.h"
+#include "planner/reports/print_state.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/open_dialogs.h"
@@ -15,6 +17,7 @@
 #include "planner/shell/text_copy.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/message_box_log.h"
+#include "platform/headless/printing_log.h"
 #include "platform/headless/window_messages_log.h"
 #include "platform/message_box.h"
 #include "tests/run_test_support.h"
@@ -362,6 +365,38 @@ TEST(ScenarioTextSave, WritesTheDescriptionAndSaysWhenItCannot) {
     queue_file_dialog_answer(folder + "/no such folder/scenario.txt");
     EXPECT_EQ(save_scenario_text(nullptr), 0);
     EXPECT_EQ(captions(), std::vector<std::string>{"FILE ERROR"});
+}
+
+// Print writes the scenario's description through a text-only run and prints its pages; the end-age figures
+// the panes show stay, and nothing prints while a dialog is open.
+TEST(EventListAct, PrintPrintsTheDescriptionAndKeepsTheNetWorthShown) {
+    start();
+    add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 100.0f, "Pay");
+    set_headless_default_printer(HeadlessPrinter{1, "Laser", 600, 600, 5100, 6600, 0});
+    clear_printed_documents();
+    clear_print_dialogs();
+    g_final_net_worth = 1234.5f;
+    g_final_purchasing_power = 1000.0f;
+    g_about_open = 1;
+    PrintDialogResult answer{};
+    answer.to_page = 99;
+    answer.copies = 1;
+    queue_print_dialog_answer(answer);
+    event_list_pane_command(nullptr, 109, 0);
+    EXPECT_TRUE(printed_documents().empty()) << "a dialog is open";
+    g_about_open = 0;
+    event_list_pane_command(nullptr, 109, 0);
+    ASSERT_EQ(printed_documents().size(), 1u);
+    bool named = false;
+    for (const std::string& page : printed_documents()[0].pages) named = named || page.find("Pay") != std::string::npos;
+    EXPECT_TRUE(named) << "the deposit's lines are printed";
+    EXPECT_EQ(g_final_net_worth, 1234.5f);
+    EXPECT_EQ(g_final_purchasing_power, 1000.0f);
+    EXPECT_EQ(g_print_busy, 0);
+    EXPECT_EQ(g_scenario_text_only, 0);
+    EXPECT_TRUE(recorded_boxes().empty());
+    remove_headless_default_printer();
+    clear_print_dialogs();
 }
 
 }  // namespace

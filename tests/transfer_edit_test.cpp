@@ -169,3 +169,57 @@ TEST_F(TransferEditor, ConditionsAllFundsAndCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PercentCase {
+    const char* percent;
+    bool flag;
+    int answer;
+    const char* caption;  // of the refusal
+};
+
+}  // namespace
+
+// With the percent option the transfer is a yearly percent of the FROM balance: the amount is not read, the
+// percent must lie in 0..100 and not be 0, and a refusal stores nothing.
+TEST_F(TransferEditor, PercentOptionTakesAPercentOfTheBalanceInsteadOfTheAmount) {
+    const PercentCase cases[] = {
+        {"12.5", true, DIALOG_OK, ""},
+        {"0", false, DIALOG_STAYS_OPEN, "PERCENT RATE ERROR!"},
+        {"4O", false, DIALOG_STAYS_OPEN, "PERCENT RATE ERROR"},
+        {"100.5", false, DIALOG_STAYS_OPEN, "PERCENT RATE ERROR"},
+    };
+    for (const PercentCase& c : cases) {
+        clear_recorded_boxes();
+        init_transfer_dialog(DIALOG);
+        const int slot = g_event_count;
+        set_control_text(DIALOG, TRANSFER_NAME, "Skim");
+        set_control_text(DIALOG, TRANSFER_START_AGE, "60");
+        set_control_text(DIALOG, TRANSFER_END_AGE, "70");
+        set_control_text(DIALOG, TRANSFER_AMOUNT, "0");
+        platform_set_combo_selection(DIALOG, TRANSFER_FROM, cash);
+        platform_set_combo_selection(DIALOG, TRANSFER_TO, ira);
+        EXPECT_FALSE(platform_is_control_enabled(DIALOG, TRANSFER_PERCENT)) << "off for a new transfer";
+        platform_set_button_checked(DIALOG, TRANSFER_PERCENT_OPTION, true);
+        transfer_dialog_command(DIALOG, TRANSFER_PERCENT_OPTION, CONTROL_CLICKED);
+        EXPECT_TRUE(platform_is_control_enabled(DIALOG, TRANSFER_PERCENT));
+        EXPECT_FALSE(platform_is_control_enabled(DIALOG, TRANSFER_AMOUNT));
+        EXPECT_FALSE(platform_is_control_enabled(DIALOG, TRANSFER_RATE));
+        set_control_text(DIALOG, TRANSFER_PERCENT, c.percent);
+        platform_set_button_checked(DIALOG, TRANSFER_PERCENT_FLAG, c.flag);
+        ASSERT_EQ(transfer_dialog_command(DIALOG, TRANSFER_OK, CONTROL_CLICKED), c.answer) << c.percent;
+        const EventExtension& x = g_event_extensions[slot];
+        if (c.answer == DIALOG_OK) {
+            EXPECT_EQ(x.percent_option, 1);
+            EXPECT_FLOAT_EQ(x.percent, 12.5f);
+            EXPECT_EQ(x.percent_flag, 1);
+            EXPECT_FLOAT_EQ(g_events[slot].end_age, 70.0f);
+            EXPECT_TRUE(recorded_boxes().empty()) << last_caption();
+        } else {
+            EXPECT_EQ(last_caption(), c.caption) << c.percent;
+            EXPECT_EQ(x.percent_option, 0) << c.percent;
+            transfer_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+        }
+    }
+}

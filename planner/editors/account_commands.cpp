@@ -1,4 +1,5 @@
-// The account commands of the main window: Add Account (also the Accounts pane's Add and Edit).
+// The account commands of the main window: Add Account (also the Accounts pane's Add and Edit) and the
+// Accounts pane as a modal form.
 #include "planner/shell/command_handlers.h"
 
 #include "planner/editors/account_edit_state.h"
@@ -36,6 +37,12 @@ std::int32_t handle_account_command(int command) {
         add_or_edit_account();
         // The next request opens the dialog for a new account, whatever this one asked.
         g_account_edit_mode = ACCOUNT_EDIT_ADD;
+        break;
+    case CMD_ACCOUNTS_FORM:
+        if (raise_open_dialogs()) break;
+        open_dialog("oeditaccounts", g_hinstance, g_main_window);
+        // What the form changed rebuilt the tabs beneath it: neither list pane counts as open any more.
+        g_results_open = g_event_list_open = 0;
         break;
     default: return COMMAND_NOT_HANDLED;
     }

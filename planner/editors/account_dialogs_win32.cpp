@@ -2,7 +2,9 @@
 // their entries in the dialog table. Each hands its messages to the dialog frame and the portable steps.
 #include "planner/editors/account_dialogs.h"
 #include "planner/editors/account_reports.h"
+#include "planner/editors/accounts_form.h"
 #include "planner/shell/dialog_frame.h"
+#include "planner/shell/open_dialogs.h"
 
 namespace {
 
@@ -13,10 +15,17 @@ INT_PTR CALLBACK account_dialog_proc(HWND dialog, UINT message, WPARAM wparam, L
     return FALSE;
 }
 
+// Account Information brings the other open tool dialogs forward whenever it takes the focus or repaints, so
+// that none stays hidden behind it.
+INT_PTR CALLBACK accountinfo_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_SETFOCUS || message == WM_PAINT) raise_open_dialogs();
+    return account_dialog_proc<ACCOUNTINFO_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
 }  // namespace
 
 std::intptr_t open_accountinfo_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_dialog_proc<ACCOUNTINFO_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, accountinfo_dialog_proc);
 }
 
 std::intptr_t open_div_dialog(const char* name, void* instance, WindowHandle owner) {
@@ -54,4 +63,5 @@ void register_account_dialogs() {
     register_dialog("elist", open_picker_dialog);
     register_dialog("accrateinc", open_picker_dialog);
     register_dialog("popmenu", open_popmenu_dialog);
+    register_dialog("oeditaccounts", open_accounts_form);
 }

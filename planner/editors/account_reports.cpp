@@ -10,6 +10,7 @@
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/record_fields.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/text_copy.h"
 #include "platform/window_messages.h"
 
@@ -83,6 +84,8 @@ void run_chosen_account_report(const char* name, WindowHandle owner, void* insta
         show_account_report(name, 2, REPORT_ACCOUNT_GAINS_TAXES, owner, instance);
         break;
     case ACCOUNT_REPORT_PRINT_DETAIL:
+        // The printed title page takes the pane's figures: it is laid out (and its lines written) first.
+        lay_out_accounts_pane();
         g_report_from_menu = 0;
         g_current_report_id = g_print_code = REPORT_ACCOUNT_LIST;
         g_report_page_count = DETAIL_REPORT_PAGES;

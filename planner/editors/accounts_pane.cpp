@@ -17,6 +17,7 @@
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/colour_lightening.h"
+#include "planner/shell/dialog_frame.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/help_topic.h"
@@ -34,7 +35,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <initializer_list>
 
 namespace {
 
@@ -401,29 +402,17 @@ WindowHandle create_accounts_pane(void* instance, WindowHandle parent) {
 
 std::intptr_t show_oeditaccounts_dialog(void* instance, WindowHandle owner) {
     if (g_modal_form_open) return 0;
-    // The template is a child pane's; the modal form runs a copy of it as a captioned popup, as a modal
-    // dialog under a disabled owner must be.
-    HRSRC found = FindResourceA(static_cast<HINSTANCE>(instance), "oeditaccounts", reinterpret_cast<LPCSTR>(RT_DIALOG));
-    HGLOBAL loaded = found ? LoadResource(static_cast<HINSTANCE>(instance), found) : nullptr;
-    const DWORD size = found ? SizeofResource(static_cast<HINSTANCE>(instance), found) : 0;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    constexpr DWORD STYLE_OFFSET = 12;  // DLGTEMPLATEEX: version, signature, help id, extended style, style
-    if (!bytes || size < STYLE_OFFSET + sizeof(DWORD)) return 0;
-    std::vector<unsigned char> copy(static_cast<const unsigned char*>(bytes),
-                                    static_cast<const unsigned char*>(bytes) + size);
-    DWORD style = 0;
-    std::memcpy(&style, copy.data() + STYLE_OFFSET, sizeof style);
-    style &= ~static_cast<DWORD>(WS_CHILD | DS_CONTROL | WS_VISIBLE);
-    style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    std::memcpy(copy.data() + STYLE_OFFSET, &style, sizeof style);
     g_modal_form_open = 1;
-    const std::intptr_t result = DialogBoxIndirectParamA(
-        static_cast<HINSTANCE>(instance), reinterpret_cast<LPCDLGTEMPLATEA>(copy.data()), static_cast<HWND>(owner),
-        oeditaccounts_dialog_proc, MODAL_FORM);
+    const std::intptr_t result =
+        run_pane_template_as_popup(instance, "oeditaccounts", owner, oeditaccounts_dialog_proc, MODAL_FORM);
     g_modal_form_open = 0;
     g_modal_form = AccountsForm{};
     use_form(g_tab_form.pane);
-    return result < 0 ? 0 : result;
+    return result;
+}
+
+std::intptr_t open_accounts_form(const char*, void* instance, WindowHandle owner) {
+    return show_oeditaccounts_dialog(instance, owner);
 }
 
 WindowHandle create_accounts_list(WindowHandle pane, void* instance, int x, int y, int width, int height) {

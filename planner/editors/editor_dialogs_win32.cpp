@@ -15,6 +15,7 @@ void register_editor_dialogs() {
     register_dialog("fundamentals", open_fundamentals_dialog);
     register_dialog("transfer", open_transfer_dialog);
     register_dialog("oevents", open_oevents);
+    register_dialog("oevent_list", open_event_list_form);
     register_dialog("initial", open_initial_dialog);
     register_dialog("withacc", open_withacc_dialog);
 }

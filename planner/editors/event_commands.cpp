@@ -115,6 +115,12 @@ std::int32_t handle_event_command(int command) {
     switch (command) {
         case CMD_INITIAL_VALUES: open_initial_values(); break;
         case CMD_ADD_EVENT: open_dialog("oevents", g_hinstance, g_main_window); break;
+        case CMD_EVENT_LIST_FORM:
+            if (raise_open_dialogs()) break;
+            open_dialog("oevent_list", g_hinstance, g_main_window);
+            // What the form changed rebuilt the tabs beneath it: neither other list pane counts as open.
+            g_accounts_pane_open = g_results_open = 0;
+            break;
         case CMD_WITHDRAWAL: open_money_editor("withdrawal", 1024, g_income_dialog_open); break;
         case CMD_DEPOSIT: open_money_editor("income", 1025, g_withdrawal_dialog_open); break;
         case CMD_TRANSFER: run_event_editor("transfer", 1037, 0); break;

@@ -7,8 +7,10 @@
 #include "planner/editors/scenario_group_filter.h"
 #include "planner/editors/scenario_text_save.h"
 #include "planner/engine/event_order.h"
+#include "planner/engine/result_lines.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/print_services.h"
 #include "planner/reports/report_state.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_state.h"
@@ -239,6 +241,27 @@ int edit_double_clicked_event(WindowHandle owner) {
     return show_scenario_tab(EVENT_LIST_SHOWN_AFTER_EDIT);
 }
 
+namespace {
+
+// Print: the scenario's description alone, written by a print run, on the printer; nothing while a dialog
+// or a print job is open.
+void print_scenario_description(WindowHandle owner) {
+    if (raise_open_dialogs()) return;
+    // The text-only run projects nothing: the end-age figures the panes show stay the last run's.
+    const float net_worth = g_final_net_worth, purchasing_power = g_final_purchasing_power;
+    g_scenario_text_only = 1;
+    g_print_busy = 1;
+    run_scenario(main_window_handle(), RUN_MODE_PRINT_FILE);
+    g_final_net_worth = net_worth;
+    g_final_purchasing_power = purchasing_power;
+    print_schedule_file(owner, "Print Scenario");
+    g_print_busy = 0;
+    g_suppress_result_lines = 0;
+    g_scenario_text_only = 0;
+}
+
+}  // namespace
+
 bool event_list_filtered() {
     return g_scenario_options.hide_disabled_events == 1 || g_scenario_options.show_included_group_only == 1;
 }
@@ -256,6 +279,7 @@ int event_list_pane_command(WindowHandle owner, int control_id, int checked) {
         case 105: return copy_selected(owner);
         case 104: return delete_selected(owner);
         case 107: save_scenario_text(owner); return 0;
+        case 109: print_scenario_description(owner); return 1;
         case 106:
             show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, PANE_HELP_TOPIC);
             return 0;

@@ -3,11 +3,16 @@
 #include "planner/editors/event_list_pane.h"
 
 #include "planner/editors/event_list_act.h"
+#include "planner/editors/event_description.h"
 #include "planner/editors/event_row_picture.h"
+#include "planner/engine/event_order.h"
 #include "planner/shell/colour_lightening.h"
+#include "planner/shell/dialog_frame.h"
 #include "planner/shell/graph_colours.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
+#include "platform/result_sink.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -19,6 +24,8 @@ constexpr UINT_PTR CLICK_TIMER = 1;
 constexpr int MOST_SELECTED = 300;
 
 HWND g_pane = nullptr;
+constexpr LPARAM MODAL_FORM = 1;
+HWND g_form_list = nullptr;  // the modal form's own list while it runs
 
 HWND list_of(HWND pane) { return pane ? FindWindowExA(pane, nullptr, WC_LISTVIEWA, nullptr) : nullptr; }
 
@@ -152,9 +159,43 @@ void init_pane(HWND pane) {
     for (int id = 900; id <= 905; ++id) CheckDlgButton(pane, id, id == 900 + group ? BST_CHECKED : BST_UNCHECKED);
 }
 
+// The modal form's list over the template's upper part, its columns as the tab's, filled with the description.
+void make_form_list(HWND pane) {
+    SetWindowTextA(pane, "Scenario");
+    RECT area{5, 5, 395, 175};
+    MapDialogRect(pane, &area);
+    const int width = area.right - area.left;
+    g_form_list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+                                  WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDRAWFIXED, area.left,
+                                  area.top, width, area.bottom - area.top, pane, nullptr,
+                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(pane, GWLP_HINSTANCE)), nullptr);
+    if (!g_form_list) return;
+    ListView_SetExtendedListViewStyle(g_form_list, LVS_EX_FULLROWSELECT);
+    const char* const titles[EVENT_LIST_COLUMNS] = {"Age", "S", "O", "     Financial Event Description"};
+    const int parts[EVENT_LIST_COLUMNS] = {35, 33, 40, 515};
+    for (int c = 0; c < EVENT_LIST_COLUMNS; ++c) {
+        LVCOLUMNA column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+        column.fmt = c == 0 || c == 3 ? LVCFMT_LEFT : LVCFMT_CENTER;
+        column.cx = parts[c] * (width - 20) / 623;
+        column.pszText = const_cast<char*>(titles[c]);
+        column.iSubItem = c;
+        ListView_InsertColumn(g_form_list, c, &column);
+    }
+    platform_set_event_list(g_form_list);
+    describe_scenario_events(pane, nullptr);
+}
+
 INT_PTR CALLBACK oevent_list_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_INITDIALOG: init_pane(pane); return FALSE;
+        case WM_INITDIALOG:
+            init_pane(pane);
+            if (lparam == MODAL_FORM) make_form_list(pane);
+            return FALSE;
+        case WM_CLOSE:
+            // The modal form ends through its close box (or Esc); the tab's pane is closed by the main window.
+            if (g_form_list && list_of(pane) == g_form_list) EndDialog(pane, 1);
+            return TRUE;
         case WM_DESTROY:
             KillTimer(pane, CLICK_TIMER);
             if (g_pane == pane) g_pane = nullptr;
@@ -178,6 +219,10 @@ INT_PTR CALLBACK oevent_list_dialog_proc(HWND pane, UINT message, WPARAM wparam,
             return TRUE;
         case WM_COMMAND: {
             const int id = LOWORD(wparam);
+            if (id == IDCANCEL) {
+                SendMessageA(pane, WM_CLOSE, 0, 0);
+                return TRUE;
+            }
             if (HIWORD(wparam) != BN_CLICKED) return FALSE;
             if (HWND list = list_of(pane)) remember_view(list);
             const int checked = IsDlgButtonChecked(pane, id) == BST_CHECKED ? 1 : 0;
@@ -206,4 +251,26 @@ void restore_event_list_view() {
         ListView_SetItemState(list, g_selected_event_line, LVIS_SELECTED | LVIS_FOCUSED, 15);
         SetFocus(list);
     }
+}
+
+std::intptr_t show_oevent_list_dialog(void* instance, WindowHandle owner) {
+    sort_events();
+    sort_events_by_name();
+    if (WindowHandle tab_pane = event_list_pane_handle()) {
+        BringWindowToTop(static_cast<HWND>(tab_pane));
+        return 0;
+    }
+    if (g_form_list) return 0;
+    g_event_list_over_results = 1;
+    const std::intptr_t result = run_pane_template_as_popup(instance, "oevent_list", owner, oevent_list_dialog_proc,
+                                                            MODAL_FORM);
+    g_event_list_over_results = 0;
+    g_form_list = nullptr;
+    // The description goes to no list until the Scenario tab makes its own again.
+    if (!event_list_pane_handle()) platform_set_event_list(nullptr);
+    return result;
+}
+
+std::intptr_t open_event_list_form(const char*, void* instance, WindowHandle owner) {
+    return show_oevent_list_dialog(instance, owner);
 }

@@ -12,3 +12,8 @@ void restore_event_list_view();
 // Opens the Add Event chooser, modeless and without an owner (it stays where the user puts it while the
 // Scenario tab changes beneath it); an open chooser is brought to the top instead. Returns 0.
 std::intptr_t show_oevents_dialog(void* instance, WindowHandle owner);
+// The pane's template as a captioned popup over owner with its own event list, after the events are sorted;
+// it ends through its close box. While the Scenario tab's pane exists that pane comes to the top and 0 is
+// returned. The second form is the dialog table's "oevent_list" entry.
+std::intptr_t show_oevent_list_dialog(void* instance, WindowHandle owner);
+std::intptr_t open_event_list_form(const char* name, void* instance, WindowHandle owner);

@@ -103,6 +103,36 @@ void show_all_funds(WindowHandle dialog, bool all_funds) {
         disable_rate_option_buttons(dialog);
 }
 
+// The percent option on: its percent and flag take input, the amount, "Monthly" and the rate are not read.
+void show_percent(WindowHandle dialog) {
+    const bool on = platform_is_button_checked(dialog, TRANSFER_PERCENT_OPTION) != 0;
+    platform_enable_control(dialog, TRANSFER_PERCENT, on);
+    platform_enable_control(dialog, TRANSFER_PERCENT_FLAG, on);
+    const bool all_funds = platform_is_button_checked(dialog, TRANSFER_ALL_FUNDS) != 0;
+    for (int id : {TRANSFER_AMOUNT, EVENT_MONTHLY, TRANSFER_RATE}) platform_enable_control(dialog, id, !on && !all_funds);
+}
+
+// The percent option as OK stores it; false after the refusal of a percent outside 0..100 or of 0.
+struct PercentChoice {
+    int16_t option = 0, flag = 0;
+    float percent = 0.0f;
+};
+
+bool read_percent(WindowHandle dialog, PercentChoice& choice) {
+    choice = PercentChoice{};
+    if (!platform_is_button_checked(dialog, TRANSFER_PERCENT_OPTION)) return true;
+    if (!read_event_number(dialog, TRANSFER_PERCENT, EVENT_NUMBER_CHARS, 0.0f, 100.0f, 14, "PERCENT RATE ERROR",
+                           &choice.percent))
+        return false;
+    if (choice.percent == 0.0f) {
+        refuse_event_entry(dialog, "You have not included a percentage rate for this event.", "PERCENT RATE ERROR!");
+        return false;
+    }
+    choice.option = 1;
+    choice.flag = platform_is_button_checked(dialog, TRANSFER_PERCENT_FLAG) ? 1 : 0;
+    return true;
+}
+
 void show_from(WindowHandle dialog) {
     const bool credit_line = end_of_entry(platform_get_combo_selection(dialog, TRANSFER_FROM)).key == LINE_OF_CREDIT_KEY;
     grey(dialog, CREDIT_LINE_GREYED, static_cast<int>(sizeof CREDIT_LINE_GREYED / sizeof CREDIT_LINE_GREYED[0]),
@@ -173,7 +203,9 @@ int transfer_ok(WindowHandle dialog) {
                         "The less than amount must be greater than or equal to  0.00)", x.if_balance_below_on,
                         x.if_balance_below))
         return DIALOG_STAYS_OPEN;
-    const bool percent = x.percent_option == 1;   // only a stored scenario carries it; the editor keeps it
+    PercentChoice percent_choice;
+    if (!read_percent(dialog, percent_choice)) return DIALOG_STAYS_OPEN;
+    const bool percent = percent_choice.option == 1;
     read_event_name(dialog, TRANSFER_NAME, e);
     e.all_funds = platform_is_button_checked(dialog, TRANSFER_ALL_FUNDS) ? 1 : 0;
     e.one_time = platform_is_button_checked(dialog, TRANSFER_ONE_TIME) ? 1 : 0;
@@ -195,6 +227,9 @@ int transfer_ok(WindowHandle dialog) {
     if (credit_line_from) x.if_balance_above_on = x.if_balance_below_on = 0;
     if (e.term_years == 1 && !non_deductible_target_accepted(dialog, to)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_TRANSFER;
+    x.percent_option = percent_choice.option;
+    x.percent_flag = percent_choice.flag;
+    if (percent) x.percent = percent_choice.percent;
     e.from_account = static_cast<int16_t>(from.key);
     store_heloc_link(from, x.heloc_number, x.linked_name);
     if (from.key >= 0) warn_event_rule_72t(from.key, g_session.slot);
@@ -216,6 +251,9 @@ void list_transfer(RecordFieldSink sink) {
     list_float_field("if_balance_above", x.if_balance_above, sink);
     list_int_field("if_balance_below_on", x.if_balance_below_on, sink);
     list_float_field("if_balance_below", x.if_balance_below, sink);
+    list_int_field("percent_option", x.percent_option, sink);
+    list_float_field("percent", x.percent, sink);
+    list_int_field("percent_flag", x.percent_flag, sink);
 }
 
 }  // namespace
@@ -262,6 +300,10 @@ void init_transfer_dialog(WindowHandle dialog) {
     show_event_growth(dialog, e);
     platform_set_button_checked(dialog, TRANSFER_ALL_FUNDS, e.all_funds == 1);
     if (e.all_funds == 1) show_all_funds(dialog, true);
+    platform_set_button_checked(dialog, TRANSFER_PERCENT_OPTION, x.percent_option == 1);
+    platform_set_button_checked(dialog, TRANSFER_PERCENT_FLAG, x.percent_flag == 1);
+    show_event_number(dialog, TRANSFER_PERCENT, "%-7.3f", x.percent_option == 1 ? x.percent : 0.0f);
+    show_percent(dialog);
     show_from(dialog);
 }
 
@@ -290,7 +332,14 @@ int transfer_dialog_command(WindowHandle dialog, int control_id, int notificatio
             show_event_one_time(dialog, TRANSFER_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
                                 ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
-        case TRANSFER_ALL_FUNDS: show_all_funds(dialog, platform_is_button_checked(dialog, control_id) != 0); return DIALOG_STAYS_OPEN;
+        case TRANSFER_ALL_FUNDS:
+            show_all_funds(dialog, platform_is_button_checked(dialog, control_id) != 0);
+            show_percent(dialog);
+            return DIALOG_STAYS_OPEN;
+        case TRANSFER_PERCENT_OPTION: show_percent(dialog); return DIALOG_STAYS_OPEN;
+        case TRANSFER_HELP_PERCENT:
+            platform_start_program("kqviewer #Transfer a Percentage of the Account's Balance");
+            return DIALOG_STAYS_OPEN;
         case TRANSFER_ABOVE:
         case TRANSFER_BELOW: show_from(dialog); return DIALOG_STAYS_OPEN;
         case TRANSFER_HELP_NON_DEDUCTIBLE: platform_start_program("kqviewer #Non-deduct"); return DIALOG_STAYS_OPEN;

@@ -21,6 +21,11 @@ constexpr int TRANSFER_ABOVE_AMOUNT = 501;
 constexpr int TRANSFER_BELOW = 502;
 constexpr int TRANSFER_BELOW_AMOUNT = 503;
 constexpr int TRANSFER_HELP_NON_DEDUCTIBLE = 555;
+// The percent option: a yearly percent of the FROM balance instead of an amount.
+constexpr int TRANSFER_PERCENT = 123;
+constexpr int TRANSFER_PERCENT_OPTION = 124;
+constexpr int TRANSFER_PERCENT_FLAG = 125;
+constexpr int TRANSFER_HELP_PERCENT = 557;
 
 extern const DialogSteps TRANSFER_DIALOG_STEPS;
 

@@ -21,3 +21,7 @@ int print_loan_schedule_pages();
 
 // "refprt.tmp", its rows marked "O" (existing) and "R" (refinanced); prints with code 14.
 int print_refinance_pages();
+
+// "ptmpsch.dat" (written by a print run of the scenario text) cut into pages and printed with code 0 after the
+// print dialog; "Cannot print file!" under `caption` when it gives no page. Returns the pages.
+int print_schedule_file(WindowHandle owner, const char* caption);

@@ -83,6 +83,8 @@
 #define CMD_REFINANCE_ANALYSIS                882  // Refinance Analysis
 #define CMD_ACCELERATED_PAYMENTS              883  // Accelerated Mortgage Payment Analysis
 #define CMD_WINDOWS_CALCULATOR                884  // Window's Calculator
+#define CMD_ACCOUNTS_FORM                     885  // the Accounts pane as a modal form
+#define CMD_EVENT_LIST_FORM                   887  // the Scenario pane as a modal form
 #define CMD_EFFECTIVE_RATE                    886  // Calculate Effective Yearly Interest Rate
 #define CMD_ASSET_ALLOCATION_OPTIONS          888  // Asset Allocation Withdrawal Options
 #define CMD_RMD_OPTIONS                       889  // Required Minimum Distribution options

@@ -23,3 +23,8 @@ INT_PTR CALLBACK steps_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 
 // Runs the dialog of template `name` modally with `proc`; returns what it ended with.
 std::intptr_t run_dialog_template(void* instance, const char* name, WindowHandle owner, DLGPROC proc);
+
+// Runs the template of a child pane (`name`) modally as a captioned popup over owner, as a modal dialog under
+// a disabled owner must be; `param` reaches its WM_INITDIALOG. 0 when the template cannot be read.
+std::intptr_t run_pane_template_as_popup(void* instance, const char* name, WindowHandle owner, DLGPROC proc,
+                                         LPARAM param);

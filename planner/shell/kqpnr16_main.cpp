@@ -19,6 +19,7 @@
 #include "planner/shell/data_files.h"
 #include "planner/shell/data_folders.h"
 #include "planner/shell/group_report_menu.h"
+#include "planner/shell/list_panes.h"
 #include "planner/shell/debug_trace.h"
 #include "planner/shell/file_types.h"
 #include "planner/shell/folders.h"
@@ -177,6 +178,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     g_starting_up = 1;
     set_after_message_box_step(raise_dialogs_after_box);
     set_banding_brush_maker(make_banding_brush);
+    set_accounts_pane_layout_step([] { layout_accounts_pane(g_main_window); });
     register_shell_dialogs();
     register_engine_dialogs();
     register_analysis_calculator_dialogs();

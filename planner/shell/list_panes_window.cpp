@@ -2,9 +2,11 @@
 #include "planner/shell/list_panes.h"
 
 #include "planner/engine/run_services.h"
+#include "planner/engine/run_state.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/money_text.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/working_options.h"
@@ -78,6 +80,11 @@ void set_net_worth_lines(HWND pane) {
     SetDlgItemTextA(pane, 801, text);
     std::snprintf(text, sizeof text, "Age %2d Todays %s:", end_age, g_currency_name);
     SetDlgItemTextA(pane, 802, text);
+    // The figures of the last run's end age beside their labels.
+    money_text_of(text, sizeof text, g_final_net_worth, 13);
+    SetDlgItemTextA(pane, 803, text);
+    money_text_of(text, sizeof text, g_final_purchasing_power, 13);
+    SetDlgItemTextA(pane, 804, text);
     int group = g_scenario_options.current_group;
     if (group < 0 || group >= SCENARIO_GROUP_COUNT) group = 0;
     std::snprintf(text, sizeof text, "Using %.20s", g_scenario_options.group_names[group]);

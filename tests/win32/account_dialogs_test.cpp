@@ -308,3 +308,43 @@ TEST(Win32AccountDialogs, ModalAccountsFormListsTheAccountsAndClosesByItsCloseBo
     EXPECT_EQ(rows, 2);
     EXPECT_GT(colours, 2u) << "build/screenshots/accounts_form.bmp looks blank";
 }
+
+namespace {
+
+// Whether window a lies above window b in the z-order of the top-level windows.
+bool lies_above(HWND a, HWND b) {
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w == a) return true;
+        if (w == b) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A tool dialog open beside Account Information (here a stand-in window under the Initial Values flag) comes
+// forward when Account Information paints, though Account Information was shown after it.
+TEST(Win32AccountDialogs, AccountInformationBringsOpenDialogsForwardWhenItPaints) {
+    one_account();
+    g_account_edit_mode = ACCOUNT_EDIT_ADD;
+    HWND beside = CreateWindowExA(0, "STATIC", "Beside", WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 200, 120,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(beside, nullptr);
+    g_initial_dialog_open = 1;
+    g_initial_dialog_window = beside;
+    bool above_after_paint = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Account Information");
+        if (!dialog) return;
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        Sleep(300);
+        above_after_paint = lies_above(beside, dialog);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), 0);
+    });
+    open_account_dialog_for_test("accountinfo");
+    driver.join();
+    g_initial_dialog_open = 0;
+    g_initial_dialog_window = nullptr;
+    DestroyWindow(beside);
+    EXPECT_TRUE(above_after_paint);
+}

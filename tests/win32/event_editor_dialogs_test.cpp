@@ -193,3 +193,42 @@ TEST(Win32EventEditors, TransferRefusesANonDeductibleContributionToSavingsThenSt
     EXPECT_FLOAT_EQ(e.end_age, 65.5f);
     EXPECT_EQ(g_transfer_dialog_open, 0);
 }
+
+// The Transfer editor's percent option: ticking it greys the amount and opens the percent; a percent of 0 is
+// refused with the dialog open, and OK stores the percent option with its flag.
+TEST(Win32EventEditors, TransferPercentOptionStoresAYearlyPercent) {
+    start_editor_test();
+
+    std::string refusal;
+    bool amount_greyed = false, percent_open = false, open_after = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Transfer");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 107, "Skim");
+        SetDlgItemTextA(dialog, 102, "55");
+        SetDlgItemTextA(dialog, 103, "65");
+        SendDlgItemMessageA(dialog, 108, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageA(dialog, 109, CB_SETCURSEL, 1, 0);
+        SendDlgItemMessageA(dialog, 124, BM_CLICK, 0, 0);
+        amount_greyed = IsWindowEnabled(GetDlgItem(dialog, 101)) == FALSE;
+        percent_open = IsWindowEnabled(GetDlgItem(dialog, 123)) != FALSE;
+        SetDlgItemTextA(dialog, 123, "0");
+        refusal = press_and_read_box(dialog, 104, "PERCENT RATE ERROR!");
+        open_after = IsWindow(dialog) != FALSE;
+        SetDlgItemTextA(dialog, 123, "7.5");
+        CheckDlgButton(dialog, 125, BST_CHECKED);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(104, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_dialog("transfer", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(amount_greyed);
+    EXPECT_TRUE(percent_open);
+    EXPECT_NE(refusal.find("You have not included a percentage rate for this event."), std::string::npos) << refusal;
+    EXPECT_TRUE(open_after);
+    ASSERT_EQ(g_event_count, 1);
+    EXPECT_EQ(g_event_extensions[0].percent_option, 1);
+    EXPECT_FLOAT_EQ(g_event_extensions[0].percent, 7.5f);
+    EXPECT_EQ(g_event_extensions[0].percent_flag, 1);
+    EXPECT_EQ(+g_events[0].account, 2);
+}

@@ -5,6 +5,7 @@
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/event_list_act.h"
 #include "planner/editors/event_list_pane.h"
+#include "planner/editors/loan_editor_dialogs.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/list_panes.h"
 #include "planner/shell/main_window_state.h"
@@ -109,6 +110,7 @@ TEST(Win32EventListPane, ListsTheDescriptionSortsByHeaderAndFilters) {
 
 TEST(Win32EventListPane, TheChooserOpensAnEditorAndOnlyOkClosesIt) {
     start_pane_test();
+    register_loan_editor_dialogs();  // whatever ran before, the loan editor's button has its editor
     show_oevents_dialog(g_hinstance, nullptr);
     HWND chooser = wait_for_window("Add Event");
     ASSERT_NE(chooser, nullptr);
@@ -134,4 +136,42 @@ TEST(Win32EventListPane, TheChooserOpensAnEditorAndOnlyOkClosesIt) {
     EXPECT_FALSE(IsWindow(chooser));
     EXPECT_EQ(g_add_event_open, 0);
     EXPECT_EQ(g_add_event_window, nullptr);
+}
+
+// The Scenario pane as a modal form: a captioned popup with its own list of the description lines and Print
+// enabled, ended by its close box; while the Scenario tab's pane exists it does not open.
+TEST(Win32EventListPane, ModalFormListsTheDescriptionAndClosesByItsCloseBox) {
+    start_pane_test();
+    g_event_list_pane = nullptr;
+    int rows = -1;
+    std::size_t colours = 0;
+    bool popup = false, print_enabled = false, over_results = false;
+    std::thread driver([&] {
+        HWND form = wait_for_window("Scenario");
+        if (!form) return;
+        popup = (GetWindowLongA(form, GWL_STYLE) & WS_CHILD) == 0;
+        print_enabled = IsWindowEnabled(GetDlgItem(form, 109)) != FALSE;
+        over_results = g_event_list_over_results == 1;
+        HWND list = FindWindowExA(form, nullptr, WC_LISTVIEWA, nullptr);
+        if (list) rows = ListView_GetItemCount(list);
+        colours = save_window_picture(form, "scenario_form.bmp");
+        PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    const std::intptr_t result = open_dialog("oevent_list", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(popup);
+    EXPECT_TRUE(print_enabled);
+    EXPECT_TRUE(over_results) << "no switching off from the form";
+    EXPECT_EQ(g_event_list_over_results, 0);
+    EXPECT_EQ(rows, g_event_row_count);
+    EXPECT_GT(rows, 3);
+    EXPECT_GT(colours, 2u) << "build/screenshots/scenario_form.bmp looks blank";
+
+    HWND tab_pane = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    static_cast<HINSTANCE>(g_hinstance), nullptr);
+    g_event_list_pane = tab_pane;
+    EXPECT_EQ(show_oevent_list_dialog(g_hinstance, nullptr), 0) << "the tab's pane comes forward instead";
+    g_event_list_pane = nullptr;
+    DestroyWindow(tab_pane);
 }

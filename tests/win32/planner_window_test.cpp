@@ -111,6 +111,12 @@ HWND wait_for_event_list(HWND main_window, int more_than, int timeout_ms = 15000
     return nullptr;
 }
 
+// Shows the Scenario tab of the planner and waits for its list of description lines; null on time-out.
+HWND scenario_tab_list(PlannerProcess& planner) {
+    show_tab(planner.main_window(), 2);
+    return wait_for_event_list(planner.main_window(), 0);
+}
+
 // Waits up to timeout_ms for the window to be gone; true when it went.
 bool window_goes(HWND window, int timeout_ms = 10000) {
     for (int waited = 0; waited < timeout_ms && IsWindow(window); waited += 100) Sleep(100);
@@ -358,7 +364,15 @@ TEST(Win32Planner, AccountsTabListsTheAccountsAndAddAccountAddsOne) {
     ASSERT_NE(window, nullptr) << planner.title();
     planner.wait_until_started();
     show_accounts_tab(window);
-    ASSERT_NE(wait_for_accounts_list(window, 1), nullptr) << "one list item per account";
+    HWND accounts = wait_for_accounts_list(window, 1);
+    ASSERT_NE(accounts, nullptr) << "one list item per account";
+    // 10,000 at 5 %, taxed at the default 15 %, from 60 to the end age 65: 10,000 x 1.0425^5 = 12,313.47; in
+    // today's money at the default 4 % inflation 12,313.47 / 1.04^5 = 10,120.77.
+    char worth[32] = "", power[32] = "";
+    GetDlgItemTextA(GetParent(accounts), 803, worth, sizeof worth);
+    GetDlgItemTextA(GetParent(accounts), 804, power, sizeof power);
+    EXPECT_STREQ(worth, "$12,313.47");
+    EXPECT_STREQ(power, "$10,120.77");
 
     planner.post_command(200);
     HWND dialog = planner.wait_for_dialog("Account Information");
@@ -686,6 +700,36 @@ TEST(Win32Planner, PrintsTheResultsListingAndItsPreviewThenCancelPrintsNothing) 
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
+// The Scenario pane's Print: the description alone goes through the print dialog to the printer.
+TEST(Win32Planner, ScenarioPanePrintsTheDescription) {
+    std::string job = print_job_path();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\events.qar", true);
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    HWND list = scenario_tab_list(planner);
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    HWND pane = GetParent(list);
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(pane, 109)));
+
+    clear_job_file(job);
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(109, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 109)));
+    HWND dialog = planner.wait_for_dialog("Print");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.press(dialog, "Print"));
+    std::string text = wait_for_print_job(job, 30000);
+    int pages = listing_page_files(data);
+    ASSERT_GT(pages, 0);
+    EXPECT_NE(text.find("%%Title: Printing Schedule"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("%%Pages: " + std::to_string(pages + 1)), std::string::npos) << pages;
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
 // The Scenario tab lists the scenario's description, a row per line; a deposit added with its editor adds rows.
 TEST(Win32Planner, ScenarioTabListsTheEventsAndTheDepositEditorAddsOne) {
     PrivateDataFolder data;
@@ -696,8 +740,7 @@ TEST(Win32Planner, ScenarioTabListsTheEventsAndTheDepositEditorAddsOne) {
     ASSERT_GT(rows, 2);
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
-    show_tab(planner.main_window(), 2);
-    HWND list = wait_for_event_list(planner.main_window(), 0);
+    HWND list = scenario_tab_list(planner);
     ASSERT_NE(list, nullptr) << planner.window_titles();
     EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), rows);
 
@@ -726,8 +769,7 @@ TEST(Win32Planner, ScenarioPaneEditsAndDeletesTheChosenEvent) {
     std::string scenario = accepted_scenario(data, "scenarios\\pane.qar", true);
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
-    show_tab(planner.main_window(), 2);
-    HWND list = wait_for_event_list(planner.main_window(), 0);
+    HWND list = scenario_tab_list(planner);
     ASSERT_NE(list, nullptr) << planner.window_titles();
     const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     // Line 0 holds the initial rates, line 1 the deposit's head line.
