@@ -6,6 +6,7 @@
 #include "planner/editors/event_list_act.h"
 #include "planner/editors/scenario_group_filter.h"
 #include "planner/editors/scenario_text_save.h"
+#include "planner/engine/event_group.h"
 #include "planner/engine/event_order.h"
 #include "planner/engine/run_state.h"
 #include "planner/reports/print_state.h"
@@ -313,7 +314,8 @@ TEST(EventListAct, GroupFilterHidesEventsOutsideTheGroupAndGivesEveryAgeBack) {
         int group, filter;
         float all, base, one;
     } cases[] = {
-        {0, 1, 60.0f, 61.0f, 3062.0f}, {1, 1, 60.0f, 2061.0f, 1062.0f}, {9, 1, 60.0f, 61.0f, 3062.0f},
+        {0, 1, 60.0f, 61.0f, 3062.0f}, {1, 1, 60.0f, 2061.0f, 1062.0f},
+        {9, 1, 60.0f, 2061.0f, 3062.0f},   // a group outside 0..5 runs only the events of all scenarios
         {1, 0, 60.0f, 61.0f, 1062.0f},
     };
     for (const Case& c : cases) {
@@ -324,6 +326,39 @@ TEST(EventListAct, GroupFilterHidesEventsOutsideTheGroupAndGivesEveryAgeBack) {
         EXPECT_FLOAT_EQ(g_events[base].start_age, c.base) << c.group;
         EXPECT_FLOAT_EQ(g_events[one].start_age, c.one) << c.group;
     }
+}
+
+// What the filter hides is what the group's run leaves out, for every way the group flags can be set; a
+// baseline-only event as the Scenario Selection dialog stores it (with the base-line flag) shows only for the base
+// line.
+TEST(EventListAct, GroupFilterHidesExactlyWhatTheGroupsRunLeavesOut) {
+    start();
+    struct Flags {
+        int baseline_only, base, group2;
+    } const flags[] = {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}};
+    int stored_baseline_only = -1;
+    for (const Flags& f : flags) {
+        int slot = add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 1.0f);
+        if (&f == &flags[1]) stored_baseline_only = slot;
+        g_event_extensions[slot].baseline_only = f.baseline_only;
+        g_event_extensions[slot].in_group[0] = f.base;
+        g_event_extensions[slot].in_group[2] = f.group2;
+    }
+    g_scenario_options.show_included_group_only = 1;
+    for (int group = 0; group < SCENARIO_GROUP_COUNT; ++group) {
+        g_scenario_options.current_group = group;
+        set_scenario_group_offsets();
+        for (int slot = 0; slot < g_event_count; ++slot)
+            EXPECT_EQ(g_events[slot].start_age >= START_AGE_HIDDEN, is_event_outside_group(slot) == 1)
+                << "group " << group << " slot " << slot;
+    }
+    g_scenario_options.current_group = 2;
+    set_scenario_group_offsets();
+    EXPECT_FLOAT_EQ(g_events[stored_baseline_only].start_age, 2060.0f);
+    g_scenario_options.current_group = 0;
+    set_scenario_group_offsets();
+    EXPECT_FLOAT_EQ(g_events[stored_baseline_only].start_age, 60.0f);
+    g_scenario_options.show_included_group_only = 0;
 }
 
 TEST(AddEventChoice, RefusalsLeaveTheTableAsItWas) {

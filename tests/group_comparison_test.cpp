@@ -4,7 +4,9 @@
 
 #include "planner/editors/account_totals.h"
 
+#include "planner/editors/scenario_group_filter.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/used_scenario_groups.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_tables.h"
 #include "planner/shell/command_dispatcher.h"
@@ -191,7 +193,7 @@ TEST_F(GroupComparison, TodaysMoneyStoresEveryMeasureInStartAgeMoney) {
 }
 
 TEST_F(GroupComparison, OnlyTheBaseLineGivesOneSlotAndNoList) {
-    for (int slot = 1; slot < g_event_count; ++slot) g_events[slot].start_age += 1000.0f;   // switch groups off
+    for (int slot = 1; slot < 3; ++slot) g_events[slot].start_age += 1000.0f;   // switch groups 2 and 4 off
     EXPECT_EQ(write_group_compare_files(0), 0);
     EXPECT_EQ(data_file_text(folder, "cfiles.tmp"), "") << "the list file is left empty";
     EXPECT_FALSE(std::filesystem::exists(folder + "Base Line.kqp"));
@@ -296,9 +298,61 @@ TEST_F(GroupComparison, CommandStartsThePlotterWithTheGroupList) {
     EXPECT_TRUE(tab_selected) << "the command first shows tab 2";
 
     // With no group in use it compares the current scenario as command 178 does.
-    for (int slot = 1; slot < g_event_count; ++slot) g_events[slot].start_age += 1000.0f;
+    for (int slot = 1; slot < 3; ++slot) g_events[slot].start_age += 1000.0f;   // switch groups 2 and 4 off
     clear_recorded_launches();
     dispatch_main_command(972);
     ASSERT_EQ(recorded_launches().size(), 1u);
     EXPECT_EQ(recorded_launches()[0].command_line.find("QARVERS"), std::string::npos);
+}
+
+// "Show included group only." on while the base line is shown: the events of groups 2 and 4 carry +2000.
+class GroupView : public GroupComparison {
+protected:
+    void SetUp() override {
+        GroupComparison::SetUp();
+        g_scenario_options.show_included_group_only = 1;
+        set_scenario_group_offsets();
+        for (int slot = 0; slot < g_event_count; ++slot) filtered[slot] = g_events[slot].start_age;
+    }
+    void TearDown() override {
+        g_scenario_options.show_included_group_only = 0;
+        g_event_list_open = 0;
+        GroupComparison::TearDown();
+    }
+    void expect_filtered_ages() {
+        for (int slot = 0; slot < g_event_count; ++slot)
+            EXPECT_FLOAT_EQ(g_events[slot].start_age, filtered[slot]) << "slot " << slot;
+    }
+    float filtered[EVENT_SLOT_COUNT] = {};
+};
+
+TEST_F(GroupView, ComparisonsRunHiddenGroupsWithTheirEventsAndHideThemAgain) {
+    ASSERT_FLOAT_EQ(filtered[1], 2060.0f) << "group 2's deposit is hidden";
+    EXPECT_EQ(count_used_scenario_groups(), 3) << "hidden by the view, still used";
+
+    ASSERT_EQ(write_group_compare_files(0), 1);
+    std::string expected = "3\n" + folder + "Base Line.kqp\nBase Line\n" + folder + "Frugal.kqp\nFrugal\n" + folder +
+                           "Windfall.kqp\nWindfall\n";
+    EXPECT_EQ(data_file_text(folder, "cfiles.tmp"), expected);
+    EXPECT_NE(data_file_text(folder, "Frugal.kqp"), data_file_text(folder, "Base Line.kqp"))
+        << "group 2 ran with its own deposit";
+    expect_filtered_ages();
+
+    ASSERT_EQ(write_group_summary_table(0), 1);
+    EXPECT_EQ(g_comparison_group_count, 3);
+    EXPECT_NEAR(g_group_comparison[62][0][0], 12000.0f, 0.005f);
+    EXPECT_NEAR(g_group_comparison[62][1][0], 13000.0f, 0.005f);
+    EXPECT_NEAR(g_group_comparison[62][2][0], 14000.0f, 0.005f);
+    expect_filtered_ages();
+    EXPECT_NEAR(g_account_year_balances[2][tfs], 12000.0f, 0.005f) << "the last run is the base line's, as shown";
+}
+
+TEST_F(GroupView, ChangingGroupWithThePaneClosedRunsTheNewGroupsEvents) {
+    g_event_list_open = 0;
+    select_scenario_group(2);
+    EXPECT_FLOAT_EQ(g_events[1].start_age, 60.0f) << "group 2's deposit shown";
+    EXPECT_FLOAT_EQ(g_events[2].start_age, 2061.0f) << "group 4's one-time deposit hidden";
+    EXPECT_NEAR(g_account_year_balances[2][tfs], 13000.0f, 0.005f) << "10,000 + 1,500 at 60 and at 61";
+    select_scenario_group(0);
+    expect_filtered_ages();
 }

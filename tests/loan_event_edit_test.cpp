@@ -3,6 +3,7 @@
 #include "planner/editors/loan_event_edit.h"
 
 #include "planner/editors/event_editor_state.h"
+#include "planner/reports/report_state.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/mortgage_handover.h"
@@ -22,6 +23,9 @@
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -296,6 +300,71 @@ TEST_F(LoanEditors, PrintScheduleWritesTheFileAndStartsThePrinterHidden) {
     EXPECT_EQ(recorded_boxes().back().caption, "Execution Error");
     set_launch_result(33);
     EXPECT_EQ(g_event_count, 0);
+}
+
+TEST_F(LoanEditors, PrintScheduleStartsNothingWhenTheFileCannotBeWritten) {
+    ASSERT_TRUE(write_file_text(folder_ + "plotter.exe", "MZ"));
+    std::filesystem::create_directory(folder_ + "plotter.dat");   // a folder in the way of the file
+    fill_loan("10000", "0", "10");
+    EXPECT_EQ(loan_dialog_command(DIALOG, LOAN_PRINT_SCHEDULE, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(last_box(), "FILE ERROR: The schedule could not be written to " + folder_ + "plotter.dat.");
+    EXPECT_TRUE(recorded_launches().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "plotter.dat.~sv")) << "no temporary file is left";
+}
+
+// The list dialog as these tests see it: it works on slot g_event_count and adds one item there.
+std::string g_list_seen;
+std::intptr_t record_list_edit(const char* name, void*, WindowHandle) {
+    ItemizedList& list = g_itemized_lists[g_event_count];
+    char event_name[sizeof g_events[0].name + 1] = {};
+    std::memcpy(event_name, g_events[g_event_count].name, sizeof g_events[0].name);
+    g_list_seen += std::string(name) + " kind " + std::to_string(g_itemized_list_kind) + " slot " +
+                   std::to_string(g_event_count) + " " + event_name + ";";
+    copy_text(list.item_name[list.item_count], "Rent");
+    ++list.item_count;
+    return DIALOG_OK;
+}
+
+TEST_F(LoanEditors, PropertyListOpensOnTheEditedSlotAndTheEditorsCancelRestoresIt) {
+    for (bool mortgage : {true, false}) {
+        SCOPED_TRACE(mortgage ? "mortgage" : "loan");
+        SetUp();
+        register_dialog("expenses", record_list_edit);
+        g_list_seen.clear();
+        int slot = stored_mortgage();
+        if (!mortgage) {
+            g_events[slot].kind = EVENT_LOAN;
+            g_events[slot].account = static_cast<int16_t>(g_accounts[row_named("Car")].account_id);
+        }
+        ItemizedList& list = g_itemized_lists[slot];
+        copy_text(list.item_name[0], "Roof");
+        list.item_count = 1;
+        g_itemized_list_kind = 1;
+        int (*command)(WindowHandle, int, int) = mortgage ? mortgage_dialog_command : loan_dialog_command;
+        int button = mortgage ? MORTGAGE_PROPERTY_LIST : LOAN_PROPERTY_LIST;
+        if (mortgage)
+            init_mortgage_dialog(DIALOG);
+        else
+            init_loan_dialog(DIALOG);
+
+        set_control_text(DIALOG, mortgage ? MORTGAGE_START_AGE : LOAN_START_AGE, "0");   // refused: no list
+        EXPECT_EQ(command(DIALOG, button, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+        EXPECT_EQ(recorded_boxes().back().caption, "START AGE ERROR");
+        EXPECT_EQ(g_list_seen, "");
+
+        set_control_text(DIALOG, mortgage ? MORTGAGE_START_AGE : LOAN_START_AGE, "61");
+        set_control_text(DIALOG, mortgage ? MORTGAGE_NAME : LOAN_NAME, "Cabin");
+        EXPECT_EQ(command(DIALOG, button, CONTROL_CLICKED), DIALOG_STAYS_OPEN) << last_box();
+        EXPECT_EQ(g_list_seen, "expenses kind 0 slot 0 Cabin;") << "the entries are stored before the list opens";
+        EXPECT_EQ(list.item_count, 2);
+        EXPECT_EQ(g_dialog_cancelled, 0);
+
+        EXPECT_EQ(command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_CANCEL);
+        EXPECT_EQ(list.item_count, 1) << "the list is put back with the event";
+        EXPECT_STREQ(list.item_name[1], "");
+        EXPECT_STREQ(g_events[slot].name, "Home");
+        EXPECT_FLOAT_EQ(g_events[slot].start_age, 60.0f);
+    }
 }
 
 TEST_F(LoanEditors, TodaysDollarsGrowTheScheduledAmountByTheEventsOwnRate) {

@@ -19,12 +19,12 @@ protected:
     }
 };
 
-TEST_F(UsedScenarioGroups, CountsTheBaseLineAndEveryGroupWithAnEventSwitchedOn) {
+TEST_F(UsedScenarioGroups, CountsTheBaseLineAndEveryGroupWithAnEventSwitchedOnShownOrNot) {
     EXPECT_EQ(count_used_scenario_groups(), 1);
     add_event(0, 2, 65.0f);
     add_event(1, 4, 1065.0f);   // switched off
-    add_event(2, 5, 2065.0f);   // hidden by the group view
-    add_event(3, 3, 70.0f);     // beyond the event count
+    add_event(2, 5, 3065.0f);   // switched off and hidden by the group view
+    add_event(3, 3, 2070.0f);   // hidden by the group view, still in its group; beyond the event count at first
     g_event_count = 3;
     EXPECT_EQ(count_used_scenario_groups(), 2);
     EXPECT_EQ(scenario_group_has_events(2), 1);

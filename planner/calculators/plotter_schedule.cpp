@@ -4,10 +4,12 @@
 
 #include "planner/shell/folders.h"
 #include "planner/shell/money_text.h"
+#include "planner/shell/safe_file_write.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -24,9 +26,9 @@ int32_t whole_months(float months) {
     return static_cast<int32_t>(months);
 }
 
-void put_line(std::FILE* file, const char* text) {
-    std::fputs(text, file);
-    std::fputc('\n', file);
+void put_line(std::string& file, const char* text) {
+    file += text;
+    file += '\n';
 }
 
 }  // namespace
@@ -56,13 +58,16 @@ int write_plotter_schedule(const char* file_name, int32_t first_row, float princ
     format_money(money);
     if (info_3 && info_3_size > 0) std::snprintf(info_3, info_3_size, "Monthly Payment: %s", money);
 
-    join_path(g_path_buffer, g_data_folder, file_name);
-    std::FILE* file = std::fopen(g_path_buffer, "w");
-    if (!file) return EOF;
-
+    // The whole file is made first and then put in place in one step: the printer never reads half a schedule,
+    // and a failed write leaves the last schedule as it was.
+    std::string file;
+    char line[256];
     put_line(file, g_preferences.print_banner ? "BANNER" : "NOBANNER");
     put_line(file, "COLOR");
-    for (uint32_t colour : g_graph_colours) std::fprintf(file, "%lx\n", static_cast<unsigned long>(colour));
+    for (uint32_t colour : g_graph_colours) {
+        std::snprintf(line, sizeof line, "%lx", static_cast<unsigned long>(colour));
+        put_line(file, line);
+    }
     put_line(file, g_preferences.print_logo ? "LOGO" : "NOLOGO");
     put_line(file, g_preferences.print_watermark ? "WATERMARK" : "NOWATERMARK");
     put_line(file, title_1);
@@ -95,8 +100,9 @@ int write_plotter_schedule(const char* file_name, int32_t first_row, float princ
         }
         if (balance < 0.0f) balance = 0.0f;
         if (++counter > 12) {
-            std::fprintf(file, "%d\t%.2f\t%.2f\t%.2f\t%.2f\n", static_cast<int>(row), year_principal,
-                         year_interest, total_interest, balance);
+            std::snprintf(line, sizeof line, "%d\t%.2f\t%.2f\t%.2f\t%.2f", static_cast<int>(row), year_principal,
+                          year_interest, total_interest, balance);
+            put_line(file, line);
             ++row;
             year_principal = 0.0f;
             year_interest = 0.0f;
@@ -104,5 +110,6 @@ int write_plotter_schedule(const char* file_name, int32_t first_row, float princ
         }
     }
     put_line(file, PLOTTER_SCHEDULE_END);
-    return std::fclose(file);
+    join_path(g_path_buffer, g_data_folder, file_name);
+    return write_file_safely(g_path_buffer, file.data(), file.size(), 1) ? 0 : EOF;
 }

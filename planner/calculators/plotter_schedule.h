@@ -11,8 +11,9 @@ constexpr const char* PLOTTER_SCHEDULE_END = "ENDOFDATA";
 // texts, the four information lines, the interest-only line, the column header, one row per completed year of
 // the monthly amortisation of principal over years at rate_percent (rows labelled from first_row on), and
 // "ENDOFDATA". The monthly payment is recomputed here and info_3 (info_3_size bytes) is replaced by
-// "Monthly Payment: " and its money text. With interest_only 1 the rows repay no principal. Returns the result
-// of closing the file (0 when all was written), or EOF without writing when the file cannot be created.
+// "Monthly Payment: " and its money text. With interest_only 1 the rows repay no principal. The file is written
+// safely (whole or not at all). Returns 0 when it was written, EOF when it could not be (the file that was
+// there is left as it was).
 int write_plotter_schedule(const char* file_name, int32_t first_row, float principal, float years,
                            float rate_percent, const char* title_1, const char* title_2, const char* date_word,
                            const char* info_1, const char* info_2, char* info_3, std::size_t info_3_size,

@@ -55,6 +55,7 @@ int begin_event_edit(EventEditSession& session) {
     if (session.existing) {
         session.record = e;
         session.extension = g_event_extensions[session.slot];
+        session.list = g_itemized_lists[session.slot];
     } else {
         reset_event_slot(session.slot);
         g_event_extensions[session.slot].in_group[0] = 1;
@@ -78,6 +79,7 @@ void cancel_event_edit(EventEditSession& session) {
     if (session.valid && session.existing) {
         g_events[session.slot] = session.record;
         g_event_extensions[session.slot] = session.extension;
+        g_itemized_lists[session.slot] = session.list;
     }
     g_dialog_cancelled = 1;
     session.valid = false;

@@ -11,8 +11,9 @@ struct EventEditSession {
     bool existing;           // an event of the list is edited
     bool was_switched_off;   // its start age was shown less 1000; OK stores it switched on
     int slot;
-    EventRecord record;      // the slot as it was, for Cancel
+    EventRecord record;      // the slot as it was, all three records, for Cancel
     EventExtension extension;
+    ItemizedList list;       // a property's incomes and expenses, edited from the loan editors
 };
 
 // Opens the session on the slot at g_event_count: an existing event is backed up, a new slot is emptied and put

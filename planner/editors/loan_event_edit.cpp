@@ -7,6 +7,7 @@
 #include "planner/editors/event_edit_session.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/event_loan_payment.h"
+#include "planner/editors/list_dialogs.h"
 #include "planner/editors/loan_editor_fields.h"
 #include "planner/editors/loan_schedule_print.h"
 #include "planner/engine/rule_72t_checks.h"
@@ -116,6 +117,17 @@ void open_todays_dollars(WindowHandle dialog) {
     open_option_dialog("maa1", program_instance(), dialog);
     g_todays_dollars_dialog_open = 0;
     g_dialog_cancelled = 0;
+}
+
+// The property's incomes and expenses (the itemized list of the edited slot), once the editor's entries are
+// stored as Calculate stores them: the list then starts its items at the event's ages and shows its name. The
+// list's own Cancel counts for the list only; the editor's Cancel puts the list back as it was at opening.
+void open_property_list(WindowHandle dialog, bool stored) {
+    if (!stored) return;
+    int32_t cancelled_before = g_dialog_cancelled;
+    g_itemized_list_kind = 0;
+    show_itemized_list_dialog(program_instance(), dialog);
+    g_dialog_cancelled = cancelled_before;
 }
 
 // An account chosen in the equity combo: an Equity account with no entered amount, else a message.
@@ -519,6 +531,7 @@ int mortgage_dialog_command(WindowHandle dialog, int control_id, int notificatio
             break;
         case MORTGAGE_ACCELERATED_ANALYSIS: accelerated_analysis(dialog); break;
         case MORTGAGE_CALCULATE: store_mortgage(dialog, MortgageStep::calculate); break;
+        case MORTGAGE_PROPERTY_LIST: open_property_list(dialog, store_mortgage(dialog, MortgageStep::calculate)); break;
         case MORTGAGE_SCHEDULE: store_mortgage(dialog, MortgageStep::schedule); break;
         case MORTGAGE_OK:
         case DIALOG_OK: return mortgage_ok(dialog);
@@ -569,6 +582,7 @@ int loan_dialog_command(WindowHandle dialog, int control_id, int notification) {
     switch (control_id) {
         case LOAN_TODAYS_DOLLARS: open_todays_dollars(dialog); break;
         case LOAN_CALCULATE: store_loan(dialog, LoanStep::calculate); break;
+        case LOAN_PROPERTY_LIST: open_property_list(dialog, store_loan(dialog, LoanStep::calculate)); break;
         case LOAN_PRINT_SCHEDULE: store_loan(dialog, LoanStep::print); break;
         case LOAN_OK:
         case DIALOG_OK: return loan_ok(dialog);

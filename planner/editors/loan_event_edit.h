@@ -33,6 +33,7 @@ constexpr int MORTGAGE_SELLING_PERCENT = 125;
 constexpr int MORTGAGE_PAYMENT_ACCOUNT = 126;   // combo: "No Selection", then the accounts
 constexpr int MORTGAGE_EQUITY_ACCOUNT = 127;    // combo: "No Selection", then the accounts
 constexpr int MORTGAGE_EQUITY_LOAN = 128;
+constexpr int MORTGAGE_PROPERTY_LIST = 129;   // "Property Income / Expenses"
 constexpr int MORTGAGE_TODAYS_DOLLARS = 133;
 constexpr int MORTGAGE_QUESTION = 555;
 // Loan controls.
@@ -51,6 +52,7 @@ constexpr int LOAN_PAYMENT_ACCOUNT = 113;   // combo: "No Selection", then the a
 constexpr int LOAN_SELL_AGE = 118;
 constexpr int LOAN_DOWN_PAYMENT = 119;
 constexpr int LOAN_PRINT_SCHEDULE = 121;
+constexpr int LOAN_PROPERTY_LIST = 124;   // "Property Income / Expenses"
 constexpr int LOAN_TODAYS_DOLLARS = 123;
 constexpr int LOAN_QUESTION = 555;
 // Today's Dollars controls.

@@ -71,6 +71,30 @@ std::string group_name(int group) {
 
 void run_current_group() { run_scenario(main_window_handle(), RUN_MODE_LIST); }
 
+// The events the Scenario pane's group view hides with its +2000 start-age offset. The comparison runs every
+// group with its own events, so the offsets come off for those runs and go back on the same events after them.
+struct ViewOffsets {
+    bool hidden[EVENT_SLOT_COUNT];
+};
+
+int listed_event_count() {
+    return g_event_count < 0 ? 0 : g_event_count > EVENT_SLOT_COUNT ? EVENT_SLOT_COUNT : g_event_count;
+}
+
+void take_off_view_offsets(ViewOffsets& view) {
+    for (int slot = 0; slot < EVENT_SLOT_COUNT; ++slot) view.hidden[slot] = false;
+    for (int slot = 0; slot < listed_event_count(); ++slot) {
+        if (g_events[slot].start_age < START_AGE_HIDDEN) continue;
+        g_events[slot].start_age -= START_AGE_HIDDEN;
+        view.hidden[slot] = true;
+    }
+}
+
+void put_back_view_offsets(const ViewOffsets& view) {
+    for (int slot = 0; slot < listed_event_count(); ++slot)
+        if (view.hidden[slot]) g_events[slot].start_age += START_AGE_HIDDEN;
+}
+
 // One entry of cfiles.tmp: the group's graph-file path and its name; the group's plot file is copied there.
 void list_graph_file(std::FILE* list, int group) {
     char name[64];
@@ -149,8 +173,11 @@ int32_t write_group_compare_files(int32_t unused) {
         g_scenario_options.current_group = saved_group;
         return 0;
     }
+    ViewOffsets view;
+    take_off_view_offsets(view);
     int32_t used = count_used_scenario_groups();
     if (used == 1) {
+        put_back_view_offsets(view);
         std::fclose(list);
         g_scenario_options.current_group = saved_group;
         return 0;
@@ -166,6 +193,7 @@ int32_t write_group_compare_files(int32_t unused) {
         run_current_group();
         list_graph_file(list, group);
     }
+    put_back_view_offsets(view);
     g_scenario_options.current_group = saved_group;
     std::fclose(list);
     run_current_group();
@@ -178,6 +206,8 @@ int32_t write_group_summary_table(int32_t unused) {
     g_scenario_options.current_group = 0;
     // Cells this comparison does not write (ages outside a plot age range) show 0, not an earlier comparison's.
     std::memset(g_group_comparison, 0, sizeof g_group_comparison);
+    ViewOffsets view;
+    take_off_view_offsets(view);
     g_comparison_group_count = count_used_scenario_groups();
     std::string slot_names[COMPARISON_SLOT_COUNT];
     g_comparison_group = 0;
@@ -208,6 +238,7 @@ int32_t write_group_summary_table(int32_t unused) {
         std::fputs("Dooone\n", table);
         std::fclose(table);
     }
+    put_back_view_offsets(view);
     g_scenario_options.current_group = saved_group;
     run_current_group();
     return written;

@@ -8,7 +8,10 @@ std::int32_t scenario_group_has_events(std::int32_t group) {
     int count = g_event_count;
     if (count > EVENT_SLOT_COUNT) count = EVENT_SLOT_COUNT;
     for (int slot = 0; slot < count; ++slot) {
-        if (g_event_extensions[slot].in_group[group] == 1 && g_events[slot].start_age < 1000.0f) return 1;
+        // The group view's +2000 hides an event from the pane, not from its group.
+        float start = g_events[slot].start_age;
+        if (start >= START_AGE_HIDDEN) start -= START_AGE_HIDDEN;
+        if (g_event_extensions[slot].in_group[group] == 1 && start < START_AGE_SWITCHED_OFF) return 1;
     }
     return 0;
 }

@@ -2,8 +2,9 @@
 #pragma once
 #include <cstdint>
 
-// 1 when an event slot below g_event_count belongs to the group (EventExtension.in_group[group] = 1) with a
-// start age below 1000 (neither switched off nor hidden); 0 otherwise and for a group outside 1..5.
+// 1 when an event slot below g_event_count belongs to the group (EventExtension.in_group[group] = 1) and is
+// switched on (a start age below 1000 once the group view's +2000 is taken off); 0 otherwise and for a group
+// outside 1..5.
 std::int32_t scenario_group_has_events(std::int32_t group);
 
 // 1 (the base line) + the number of groups 1 to 5 that have events.

@@ -210,7 +210,10 @@ bool take_event(const Line& line) {
         e->property_taxes = line.number("taxes");
         g_event_extensions[g_event_count - 1].loan_years = static_cast<float>(e->term_years);
         if (mortgage) {
-            e->rate_or_age = line.number("sell", 121.0f);
+            // Without a sell age the home is kept: sold only after the scenario's end, at a sell age the mortgage
+            // editor accepts as it stands (1..120).
+            float kept = std::floor(g_scenario_settings.end_age) + 1.0f;
+            e->rate_or_age = line.number("sell", kept < 120.0f ? kept : 120.0f);
             e->equity_account = static_cast<int16_t>(account_field(line, "equity"));
             e->account = 0;
             return e->payment_account >= 0 && e->equity_account != -2 && e->term_years >= 1;

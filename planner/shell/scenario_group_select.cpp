@@ -14,6 +14,8 @@ void select_scenario_group(int group) {
     g_scenario_changed = 1;
     g_scenario_options.current_group = group;
     g_recalc_needed = 1;
+    // The old group's hidden events must not stay hidden in the new group's run, pane or no pane.
+    if (g_scenario_options.show_included_group_only == 1) set_scenario_group_offsets();
     run_scenario(nullptr, 0);
 
     if (g_event_list_open) {

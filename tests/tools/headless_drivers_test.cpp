@@ -340,6 +340,15 @@ TEST(HeadlessDrivers, LoanEditorsRunTheirSteps) {
     EXPECT_EQ(value_of(line.output, "118"), "First home");
     EXPECT_TRUE(has_lines_in_order(line.output, {"closed", "subtype=-3000"})) << line.output;
 
+    // The example's mortgage as shipped passes its editor's checks: a home kept past the scenario's end (90) is
+    // sold at 91, inside the editor's sell ages 1..120.
+    ToolRun shipped = run_tool(data, "dialog_run",
+                               {"--event", "First home", SHIPPED + "Example1.qar", data, "mortgage", "!112"});
+    ASSERT_EQ(shipped.status, 0) << shipped.output;
+    EXPECT_EQ(value_of(shipped.output, "114"), "91.00 ");
+    EXPECT_EQ(value_of(shipped.output, "108"), "$1,180.65");
+    EXPECT_EQ(shipped.output.find("ERROR"), std::string::npos) << shipped.output;
+
     // Schedule checks the edited mortgage and opens the calculators' yearly schedule window over the editor.
     ToolRun schedule = run_tool(data, "dialog_run", {"--event", "First home", SHIPPED + "Example1.qar", data,
                                                      "mortgage", "114=100", "!115", "!2"});
