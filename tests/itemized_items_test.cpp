@@ -1,5 +1,6 @@
 // Itemized lists: entry with its age rules, sorts by column, the list and page cells, the copy file taken whole or
 // not at all, and OK and Cancel of the dialog for an itemized-list event and for a property's list.
+#include "planner/editors/account_picker_state.h"
 #include "planner/editors/budget_edit.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/ilist_edit.h"
@@ -158,6 +159,43 @@ TEST_F(ItemizedLists, OkMakesTheItemizedListEventAndCancelLeavesTheSlotAsItWas) 
     EXPECT_EQ(g_itemized_lists[slot].item_count, 2);
     EXPECT_STREQ(g_itemized_lists[slot].description, "Keep");
     EXPECT_EQ(g_dialog_cancelled, 0) << "only an itemized-list event's Cancel is reported";
+}
+
+int g_picker_answer = 0;
+std::intptr_t answer_picker(const char*, void*, WindowHandle) {
+    g_picker_value = g_picker_answer;
+    return 1;
+}
+
+TEST_F(ItemizedLists, TheRowMenuGivesThePickedValueToEverySelectedItem) {
+    const int account_id = g_accounts[add_test_account("Checking", ACCOUNT_INVESTMENT_SAVINGS, 100, 1)].account_id;
+    init_ilist_dialog(DIALOG);
+    for (const char* name : {"Alpha", "Bravo", "Charlie"}) enter(name, "65", "70", "1", false, false);
+    register_dialog("evalue", answer_picker);
+    register_dialog("elist", answer_picker);
+    const int picked[] = {0, 2};
+    g_picker_answer = 62;
+    ilist_change_selected_items(DIALOG, ILIST_CHANGE_START_AGES, picked, 2);
+    g_picker_answer = -1;  // the age picker cancelled
+    ilist_change_selected_items(DIALOG, ILIST_CHANGE_END_AGES, picked, 2);
+    g_picker_answer = -2;  // the account picker cancelled
+    ilist_change_selected_items(DIALOG, ILIST_CHANGE_ACCOUNTS, picked, 2);
+    EXPECT_EQ(rows()[0][11], "No Selection");
+    g_picker_answer = account_id;
+    ilist_change_selected_items(DIALOG, ILIST_CHANGE_ACCOUNTS, picked, 2);
+    register_dialog("evalue", nullptr);
+    register_dialog("elist", nullptr);
+    const struct {
+        int row;
+        const char* start;
+        const char* account;
+    } expected[] = {{0, "62.00", "Checking"}, {1, "65.00", "No Selection"}, {2, "62.00", "Checking"}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(rows()[e.row][1], e.start) << e.row;
+        EXPECT_EQ(rows()[e.row][2], "70.00") << e.row;
+        EXPECT_EQ(rows()[e.row][11], e.account) << e.row;
+    }
+    EXPECT_EQ(g_itemized_lists[slot].start_age, 62) << "the list starts with its first item";
 }
 
 TEST_F(ItemizedLists, AFullListStillTakesAReplacement) {

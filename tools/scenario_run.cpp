@@ -4,6 +4,7 @@
 // event list instead, without a run, and --account-pages the Accounts tab's files; the result summaries'
 // commands write the Reports viewer's list, and --drill the drill-down list of one cell.
 #include "planner/editors/account_edit.h"
+#include "planner/editors/all_lists_report.h"
 #include "planner/editors/account_edit_state.h"
 #include "planner/editors/account_list.h"
 #include "planner/editors/account_pages.h"
@@ -76,7 +77,7 @@ const char* const USAGE =
     "                    [--graph TAB [--pane WxH] [--style lines|bars|3d] [--gradient]]\n"
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
-    "                    [--pages budget|itemized|schedule|refinance]\n"
+    "                    [--pages budget|itemized|schedule|refinance] [--all-lists COLUMN,DIRECTION]\n"
     "                    [--printer HORZRES VERTRES DPI LINE] [--landscape] [--dialog print|cancel]\n"
     "                    [--range F T] [--copies N] [--collate 0|1]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
@@ -90,6 +91,8 @@ const char* const USAGE =
     "--print also writes the report's printer pages, L rows a page (LG beside the table graphs);\n"
     "--account names the account of the one-account reports 925 and 928; --pages writes the printer pages\n"
     "of that exchange file of DATA_FOLDER (pbudout.tmp, psched.tmp, refprt.tmp) and their count as OUT.txt.\n"
+    "--all-lists writes the report of every itemized list, each sorted by COLUMN (0-11) in DIRECTION (0\n"
+    "ascending, 1 descending), as DATA_FOLDER/allbud.tmp and copies it to OUT.txt when given.\n"
     "With a printer option (--printer ... --collate) a command prints on a headless printer: OUT.txt (or\n"
     "standard output) gets the page capacity and the documents with their sheets, DATA_FOLDER each sheet's\n"
     "recording as printed-D-K.txt.\n";
@@ -152,6 +155,15 @@ bool write_graph_paint(const std::string& out_path, long tab, long width, long h
     return static_cast<bool>(out);
 }
 
+bool parse_sort_order(const char* text, long* column, long* direction) {
+    int c = 0, d = 0;
+    char rest = 0;
+    if (std::sscanf(text, "%d,%d%c", &c, &d, &rest) != 2 || c < 0 || c > 11 || d < 0 || d > 1) return false;
+    *column = c;
+    *direction = d;
+    return true;
+}
+
 bool parse_pane_size(const char* text, long* width, long* height) {
     int w = 0, h = 0;
     char rest = 0;
@@ -166,6 +178,7 @@ bool parse_pane_size(const char* text, long* width, long* height) {
 int main(int argc, char** argv) {
     long mode = RUN_MODE_LIST, level = 0, seed = -1, command = -1, account_kind = -1;
     long graph_tab = -1, pane_width = 800, pane_height = 600;
+    long all_lists_column = -1, all_lists_direction = 0;
     long drill_category = 0, drill_column = 0, drill_year = 0;
     bool drill = false, drill_from_results = false, drill_percent = false;
     const char* random = nullptr;
@@ -222,6 +235,9 @@ int main(int argc, char** argv) {
             std::string kind = table_pages;
             if (kind != "budget" && kind != "itemized" && kind != "schedule" && kind != "refinance")
                 return fail("--pages wants budget, itemized, schedule or refinance");
+        } else if (arg == "--all-lists" && has_value) {
+            if (!parse_sort_order(argv[++i], &all_lists_column, &all_lists_direction))
+                return fail("--all-lists wants COLUMN,DIRECTION: a column 0 to 11 and a direction 0 or 1");
         } else if (arg == "--account" && has_value) {
             set_report_account(argv[++i]);
         } else if (arg == "--print") {
@@ -253,7 +269,8 @@ int main(int argc, char** argv) {
         }
     }
     bool out_optional =
-        ((command >= 0 && !is_viewer_report_command(command)) || save_path || list_accounts_path) && graph_tab < 0;
+        ((command >= 0 && !is_viewer_report_command(command)) || save_path || list_accounts_path ||
+         all_lists_column >= 0) && graph_tab < 0;
     if (positional_count != 3 && !(positional_count == 2 && out_optional)) return usage();
     std::string data_folder = folder_with_separator(positional[1]);
     // A path cut to fit the planner's buffers would name other files: a path that does not fit is refused first.
@@ -326,7 +343,7 @@ int main(int argc, char** argv) {
         if (lines.empty()) return fail("the report's page file cannot be read");
         if (!out_path.empty() && !write_lines(out_path, lines)) return fail("OUT.txt cannot be written");
         command = -1;
-    } else if (mode == RUN_MODE_LIST && !out_path.empty() && !printing.used) {
+    } else if (mode == RUN_MODE_LIST && !out_path.empty() && !printing.used && all_lists_column < 0) {
         if (!write_lines(out_path, results_list_lines())) return fail("OUT.txt cannot be written");
     } else if (mode == RUN_MODE_PRINT_FILE && !out_path.empty()) {
         if (!copy_file_text(g_data_folder + std::string(PRINT_FILE_NAME), out_path))
@@ -336,6 +353,12 @@ int main(int argc, char** argv) {
     if (table_pages) {
         int pages = write_table_pages(table_pages);
         if (!out_path.empty() && !write_lines(out_path, {"pages\t" + std::to_string(pages)}))
+            return fail("OUT.txt cannot be written");
+    }
+    if (all_lists_column >= 0) {
+        if (!write_all_itemized_lists_report(static_cast<int>(all_lists_column), static_cast<int>(all_lists_direction)))
+            return fail("the report of all itemized lists could not be written");
+        if (!out_path.empty() && !copy_file_text(g_data_folder + std::string("allbud.tmp"), out_path))
             return fail("OUT.txt cannot be written");
     }
     if (graph_tab >= 0 && !write_graph_paint(out_path, graph_tab, pane_width, pane_height))

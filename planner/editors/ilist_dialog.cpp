@@ -6,6 +6,7 @@
 #include "planner/editors/list_dialogs.h"
 #include "planner/reports/report_state.h"
 #include "planner/shell/dialog_frame.h"
+#include "planner/shell/event_records.h"
 
 #include <commctrl.h>
 
@@ -22,8 +23,46 @@ void make_item_list(HWND dialog) {
     create_item_list_view(dialog, BUDGET_LIST_PLACE, ITEM_LIST_VIEW, 0, columns, 12);
 }
 
+// The selected rows of the list, at most a list's worth.
+int selected_rows(HWND list, int* rows) {
+    int count = 0;
+    for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0 && count < LIST_ITEM_COUNT_MAX;
+         row = ListView_GetNextItem(list, row, LVNI_SELECTED))
+        rows[count++] = row;
+    return count;
+}
+
+// The right-click menu over selected rows; the chosen item comes back to the dialog as its command.
+void show_item_menu(HWND dialog, HWND list, LPARAM at) {
+    int rows[LIST_ITEM_COUNT_MAX];
+    if (selected_rows(list, rows) == 0) return;
+    POINT point = {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) {  // from the keyboard: at the list's corner
+        RECT r;
+        GetWindowRect(list, &r);
+        point = {r.left + 8, r.top + 8};
+    }
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, ILIST_CHANGE_START_AGES, "Change Start Age(s)");
+    AppendMenuA(menu, MF_STRING, ILIST_CHANGE_END_AGES, "Change End Age(s)");
+    AppendMenuA(menu, MF_STRING, ILIST_CHANGE_ACCOUNTS, "Change Associated Account(s)");
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, dialog, nullptr);
+    DestroyMenu(menu);
+}
+
 INT_PTR CALLBACK ilist_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_INITDIALOG) make_item_list(dialog);
+    HWND list = GetDlgItem(dialog, ITEM_LIST_VIEW);
+    if (message == WM_CONTEXTMENU && list && reinterpret_cast<HWND>(wparam) == list) {
+        show_item_menu(dialog, list, lparam);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && LOWORD(wparam) >= ILIST_CHANGE_START_AGES && LOWORD(wparam) <= ILIST_CHANGE_ACCOUNTS) {
+        int rows[LIST_ITEM_COUNT_MAX];
+        int count = list ? selected_rows(list, rows) : 0;
+        ilist_change_selected_items(dialog, LOWORD(wparam), rows, count);
+        return TRUE;
+    }
     if (message == WM_NOTIFY) {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->idFrom == ITEM_LIST_VIEW) {

@@ -2,6 +2,7 @@
 #include "planner/editors/ilist_edit.h"
 
 #include "planner/editors/account_lookup.h"
+#include "planner/editors/account_picker_state.h"
 #include "planner/editors/budget_edit.h"
 #include "planner/editors/event_editor_state.h"
 #include "planner/editors/itemized_items.h"
@@ -274,6 +275,24 @@ void ilist_row_clicked(WindowHandle dialog, int row, int double_click) {
 void ilist_column_clicked(WindowHandle dialog, int column) {
     itemized_column_clicked(g_slot, column);
     refresh_itemized_list(dialog);
+}
+
+void ilist_change_selected_items(WindowHandle dialog, int command, const int* rows, int count) {
+    if (count <= 0 || count > LIST_ITEM_COUNT_MAX) return;
+    const bool account = command == ILIST_CHANGE_ACCOUNTS;
+    int change = command == ILIST_CHANGE_START_AGES ? ITEM_CHANGE_START_AGE
+                 : command == ILIST_CHANGE_END_AGES ? ITEM_CHANGE_END_AGE
+                 : account                          ? ITEM_CHANGE_ACCOUNT
+                                                    : 0;
+    if (!change) return;
+    // The pickers' modes: 1 start age, 2 end age (value picker), 3 account (list picker).
+    g_picker_value = change;
+    if (open_dialog(account ? "elist" : "evalue", program_instance(), dialog) <= 0) return;
+    if (g_picker_value == (account ? -2 : -1)) return;
+    if (!change_itemized_items(g_slot, rows, count, change, g_picker_value)) return;
+    if (budget_kind() && !account) list_ages_from_items(dialog);
+    refresh_itemized_list(dialog);
+    g_scenario_changed = 1;
 }
 
 int ilist_dialog_command(WindowHandle dialog, int control_id, int notification) {

@@ -21,6 +21,13 @@ void refresh_itemized_list(WindowHandle dialog);
 void ilist_row_clicked(WindowHandle dialog, int row, int double_click);
 // A click on the heading of column `column`.
 void ilist_column_clicked(WindowHandle dialog, int column);
+// The items of the list's right-click menu, as the commands they send to the dialog.
+constexpr int ILIST_CHANGE_START_AGES = 1041;
+constexpr int ILIST_CHANGE_END_AGES = 1042;
+constexpr int ILIST_CHANGE_ACCOUNTS = 1043;
+// One of those commands on the selected list rows (at most 30): asks for the one value with the age picker or
+// the account picker and gives it to every selected item, unless the picker was cancelled; then refreshes.
+void ilist_change_selected_items(WindowHandle dialog, int command, const int* rows, int count);
 int ilist_dialog_command(WindowHandle dialog, int control_id, int notification);
 void list_ilist_record(RecordFieldSink sink);
 

@@ -242,6 +242,24 @@ void itemized_column_clicked(int slot, int column) {
     refresh_itemized_amounts(slot);
 }
 
+int change_itemized_items(int slot, const int* rows, int count, int change, int value) {
+    if (!valid_slot(slot) || !rows) return 0;
+    EventExtension& x = ext_of(slot);
+    int changed = 0;
+    for (int k = 0; k < count && k < LIST_ITEM_COUNT_MAX; ++k) {
+        int i = rows[k];
+        if (i < 0 || i >= count_of(slot)) continue;
+        switch (change) {
+            case ITEM_CHANGE_START_AGE: x.item_start_age[i] = static_cast<float>(value); break;
+            case ITEM_CHANGE_END_AGE: x.item_end_age[i] = static_cast<float>(value); break;
+            case ITEM_CHANGE_ACCOUNT: x.item_account[i] = static_cast<int16_t>(value < 0 ? -1 : value); break;
+            default: return changed;
+        }
+        ++changed;
+    }
+    return changed;
+}
+
 void itemized_row_cells(int slot, int i, char (*cells)[LIST_CELL_SIZE]) {
     const ItemizedList& l = list_of(slot);
     const EventExtension& x = ext_of(slot);

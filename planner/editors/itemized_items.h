@@ -30,6 +30,13 @@ void sort_items_by_start_age(int slot);
 void sort_items_by_column(int slot, int column);
 // A click on a column heading: its direction byte turns (0 to 1, 1 to 0), the column is kept, the items sorted.
 void itemized_column_clicked(int slot, int column);
+// What the list's right-click menu gives to every selected item.
+constexpr int ITEM_CHANGE_START_AGE = 1;
+constexpr int ITEM_CHANGE_END_AGE = 2;
+constexpr int ITEM_CHANGE_ACCOUNT = 3;
+// Gives `value` (an age, or an account id with -1 for none) to the items at `rows` (list rows are item indexes;
+// rows past the list are skipped). Returns how many items changed.
+int change_itemized_items(int slot, const int* rows, int count, int change, int value);
 // The list view row of item i.
 void itemized_row_cells(int slot, int i, char (*cells)[LIST_CELL_SIZE]);
 

@@ -15,6 +15,8 @@ int print_report_pages(WindowHandle owner, int page_count, std::int32_t code);
 // and the totals, 8 columns a page group. Returns the pages (and prints them with code 11); 1 without pages
 // for 0 or more than 30 items; 0 after the box.
 int print_budget_pages();
+// The same pages without printing them: their count (0 without pages), -1 after the box.
+int write_budget_pages();
 
 // "psched.tmp" in two column groups (0-6, 7-9); prints with code 12. Returns the pages, 0 after the box.
 int print_loan_schedule_pages();

@@ -52,19 +52,19 @@ void print_pages(int pages, int code) {
 
 }  // namespace
 
-int print_budget_pages() {
+int write_budget_pages() {
     int length = report_page_length(PRINTER_PAGES);
     std::FILE* in = open_report_file("pbudout.tmp", "rt");
     if (!in) {
         report_file_error("Cannot open temporary print file - pbudout.tmp");
-        return 0;
+        return -1;
     }
     bool budget = g_printing_budget != 0;
     char line[LINE_SIZE];
     long n = read_page_line(in, line, LINE_SIZE) ? std::strtol(line, nullptr, 10) : 0;
     if (n < 1 || n > MAX_ITEMS) {
         std::fclose(in);
-        return 1;
+        return 0;
     }
     if (read_page_line(in, line, LINE_SIZE)) copy_text(g_print_subject, line);
     int start = read_page_line(in, line, LINE_SIZE) ? static_cast<int>(std::strtol(line, nullptr, 10)) : 0;
@@ -134,13 +134,13 @@ int print_budget_pages() {
             std::fputs("\n-----------------------\n", file);
         };
         std::FILE* file = open_group_page(++page);
-        if (!file) return 0;
+        if (!file) return -1;
         header(file);
         int count = 1;
         for (int k = start; k <= end; ++k) {
             if (count >= length) {
                 file = continue_group_page(file, ++page);
-                if (!file) return 0;
+                if (!file) return -1;
                 header(file);
                 count = 1;
             }
@@ -167,8 +167,15 @@ int print_budget_pages() {
         std::fputs("Dooone\n", file);
         std::fclose(file);
     }
-    print_pages(page, 11);
     return page;
+}
+
+int print_budget_pages() {
+    int pages = write_budget_pages();
+    if (pages < 0) return 0;
+    if (pages == 0) return 1;
+    print_pages(pages, 11);
+    return pages;
 }
 
 namespace {

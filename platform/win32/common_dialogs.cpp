@@ -8,7 +8,9 @@ namespace {
 
 int g_revert_requested = 0;
 
-UINT_PTR CALLBACK colour_hook(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+// The hook of the colour chooser (template mychoose): centred on opening; its button 888 asks for the default
+// colours and closes it.
+UINT_PTR CALLBACK mychoose_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     if (message == WM_INITDIALOG) {
         RECT r, screen;
         GetWindowRect(dialog, &r);
@@ -67,7 +69,7 @@ int platform_choose_colour(WindowHandle owner, uint32_t* custom_colours, const c
     choice.rgbResult = RGB(0, 0, 0);
     choice.lpCustColors = custom;
     choice.Flags = CC_FULLOPEN | CC_ANYCOLOR | CC_SOLIDCOLOR | CC_RGBINIT | CC_ENABLEHOOK;
-    choice.lpfnHook = colour_hook;
+    choice.lpfnHook = mychoose_dialog_proc;
     if (template_name) {
         choice.hInstance = reinterpret_cast<HWND>(GetModuleHandleA(nullptr));
         choice.lpTemplateName = template_name;

@@ -3,6 +3,7 @@
 // answers, files and program starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -636,4 +637,51 @@ TEST(HeadlessDrivers, PrintPreviewStepsMoveTheViewAndThePrintDialogCancels) {
     run = run_tool(data, "dialog_run", {"--date", "2026-12-27", scenario, data, "MYPRINT", "!2"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("collate=0"), std::string::npos) << run.output;
+}
+
+// An itemized list made in its dialog and saved: the report of all lists shows each item's yearly amount at its
+// ages (Rent 100 a month at 65-67, Pension 500 a year at 66-67), sorted by name, the largest first.
+TEST(HeadlessDrivers, AllListsReportShowsAListMadeInItsDialog) {
+    std::string data = make_folder();
+    ToolRun dialog = run_tool(data, "dialog_run",
+                              {"--date", "2026-12-27", "--command", "468", "--save", data + "list.qar",
+                               SHIPPED + "Example1.qar", data, "ilist", "10=Living", "12=Rent", "34=65", "35=67",
+                               "13=100", "+15", "!16", "12=Pension", "34=66", "35=67", "13=500", "+31", "-15", "!16",
+                               "!1"});
+    ASSERT_EQ(dialog.status, 0) << dialog.output;
+    ToolRun run = run_tool(data, "scenario_run",
+                           {"--date", "2026-12-27", "--all-lists", "0,1", data + "list.qar", data, data + "all.txt"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(data + "all.txt");
+    std::vector<std::string> lines = lines_of(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_GT(lines.size(), 3u);
+    auto cells_of = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        return cells;
+    };
+    const std::vector<std::string> ages = cells_of(lines[0]);
+    const std::size_t at_65 = static_cast<std::size_t>(std::find(ages.begin(), ages.end(), "65") - ages.begin());
+    ASSERT_LT(at_65 + 2, ages.size());
+    // The cells at ages 65, 66 and 67 of the row that starts with `name`, and the row's place.
+    auto ages_65_to_67 = [&](const std::string& name, std::size_t* place) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::vector<std::string> cells = cells_of(lines[i]);
+            if (cells.size() <= at_65 + 2 || cells[0] != name) continue;
+            *place = i;
+            return cells[at_65] + "|" + cells[at_65 + 1] + "|" + cells[at_65 + 2];
+        }
+        return std::string("(none)");
+    };
+    std::size_t rent = 0, pension = 0, grand = 0;
+    EXPECT_EQ(ages_65_to_67("   Rent", &rent), "1200.00|1200.00|1200.00");
+    EXPECT_EQ(ages_65_to_67("   Pension", &pension), "0.00|500.00|500.00");
+    EXPECT_EQ(ages_65_to_67("                  Grand Total Income", &grand), "0.00|500.00|500.00");
+    EXPECT_LT(rent, pension);
+    EXPECT_EQ(lines.back(), "Dooone");
+
+    ToolRun refused = run_tool(data, "scenario_run", {"--all-lists", "3,2", data + "list.qar", data});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.output.find("--all-lists wants COLUMN,DIRECTION"), std::string::npos) << refused.output;
 }

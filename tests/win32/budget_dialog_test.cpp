@@ -1,6 +1,10 @@
 // The Budget and Itemized List dialogs as Windows shows them: items entered go into the real list views with
-// their yearly amounts, and OK adds the budget's withdrawal event or the itemized-list event.
+// their yearly amounts, the list's right-click menu changes the selected items, and OK adds the budget's
+// withdrawal event or the itemized-list event.
+#include "planner/editors/account_dialogs.h"
 #include "planner/editors/budget_edit.h"
+#include "planner/editors/event_editor_state.h"
+#include "planner/editors/ilist_edit.h"
 #include "planner/editors/list_dialogs.h"
 #include "planner/reports/report_state.h"
 #include "planner/shell/command_state.h"
@@ -16,6 +20,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -29,6 +34,25 @@ std::string list_cell(HWND list, int row, int column) {
     item.cchTextMax = sizeof text;
     SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
     return text;
+}
+
+void select_rows(HWND list, std::initializer_list<int> rows) {
+    for (int row : rows) {
+        LVITEMA item = {};
+        item.stateMask = item.state = LVIS_SELECTED;
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+std::string column_cells(HWND list, int column) {
+    std::string cells;
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) cells += (row ? "|" : "") + list_cell(list, row, column);
+    return cells;
+}
+
+void wait_until_closed(HWND window) {
+    for (int waited = 0; IsWindow(window) && waited < 5000; waited += 50) Sleep(50);
 }
 
 void click(HWND dialog, int id) {
@@ -132,4 +156,80 @@ TEST(Win32ItemizedListDialog, ItemsFillTheTwelveColumnsAndOkMakesTheEvent) {
     EXPECT_EQ(g_events[slot].kind, EVENT_ITEMIZED_LIST);
     EXPECT_STREQ(g_events[slot].name, "Living");
     EXPECT_EQ(g_itemized_dialog_open, 0);
+}
+
+TEST(Win32ItemizedListDialog, TheRowMenuChangesTheSelectedItems) {
+    reset_scenario();
+    char base[MAX_PATH] = "";
+    GetTempPathA(sizeof base, base);
+    copy_text(g_data_folder, base);
+    copy_text(g_accounts[0].name, "Savings");
+    g_accounts[0].account_type = ACCOUNT_INVESTMENT_SAVINGS;
+    g_accounts[0].account_id = 100;
+    g_accounts[0].slot = 20;
+    g_account_count = 1;
+    register_list_dialogs();
+    register_account_dialogs();
+    g_hinstance = GetModuleHandleA(nullptr);
+    g_itemized_list_kind = 1;
+    g_editing_existing_event = 0;
+    std::string menu_items, prompt, starts, accounts;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Budget Income / Expenses");
+        if (!dialog) return;
+        for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
+            SetDlgItemTextA(dialog, 12, name);
+            SetDlgItemTextA(dialog, 34, "65");
+            SetDlgItemTextA(dialog, 35, "70");
+            SetDlgItemTextA(dialog, 13, "100");
+            click(dialog, 16);
+        }
+        HWND list = GetDlgItem(dialog, ITEM_LIST_VIEW);
+        select_rows(list, {0, 2});
+        RECT r;
+        GetWindowRect(list, &r);
+        PostMessageA(dialog, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(r.left + 20, r.top + 20));
+        HWND menu = nullptr;
+        for (int waited = 0; !menu && waited < 5000; waited += 50) {
+            Sleep(50);
+            menu = find_process_window(GetCurrentProcessId(), "", "#32768");
+        }
+        if (menu) {
+            HMENU items = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < GetMenuItemCount(items); ++i) {
+                char text[64] = "";
+                GetMenuStringA(items, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+                menu_items += std::string(text) + "\n";
+            }
+            // The first item through the keyboard: down to it, then Enter.
+            PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+            PostMessageA(menu, WM_CHAR, '\r', 0);
+        }
+        HWND picker = wait_for_window("Enter a Value", 5000);
+        if (picker) {
+            prompt = window_text(GetDlgItem(picker, 100));
+            SetDlgItemTextA(picker, 200, "62");
+            PostMessageA(picker, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            wait_until_closed(picker);
+        }
+        starts = column_cells(list, 1);
+        // The account item, as the menu sends it.
+        select_rows(list, {0, 2});
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(ILIST_CHANGE_ACCOUNTS, 0), 0);
+        HWND chooser = wait_for_window("Choose from a List", 5000);
+        if (chooser) {
+            SendDlgItemMessageA(chooser, 200, CB_SETCURSEL, 1, 0);
+            PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            wait_until_closed(chooser);
+        }
+        accounts = column_cells(list, 11);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_itemized_list_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(menu_items, "Change Start Age(s)\nChange End Age(s)\nChange Associated Account(s)\n");
+    EXPECT_EQ(prompt, "Enter new start age for selected items.");
+    EXPECT_EQ(starts, "62.00|65.00|62.00");
+    EXPECT_EQ(accounts, "Savings|No Selection|Savings");
 }

@@ -2,6 +2,7 @@
 // open with its message, a good one is stored on OK.
 #include "planner/shell/currency.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/graph_colours.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/option_dialogs.h"
 #include "planner/shell/scenario_reset.h"
@@ -109,13 +110,24 @@ TEST(Win32OptionDialogs, PreferencesFontChooserAndReportOptionsColourChooser) {
     EXPECT_TRUE(font_shown);
     EXPECT_EQ(pref, IDCANCEL) << "choosing a font closes Preferences";
 
+    // The program colour chooser: its revert button puts the default colours back and opens it again.
+    g_graph_colours[0] = 0x123456;
+    std::string chooser_texts;
+    bool reopened = false, reverted = false;
     std::thread options_driver([&] {
         HWND dialog = wait_for_window("Report Options");
         if (!dialog) return;
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(23, BN_CLICKED), 0);
-        HWND colour = wait_for_window("Color");
+        HWND colour = wait_for_window("Program Color Chooser");
         colour_shown = colour != nullptr;
-        if (colour) PostMessageA(colour, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!colour) return;
+        chooser_texts = child_texts(colour);
+        PostMessageA(colour, WM_COMMAND, MAKEWPARAM(888, BN_CLICKED), 0);
+        for (int waited = 0; IsWindow(colour) && waited < 5000; waited += 50) Sleep(50);
+        HWND again = wait_for_window("Program Color Chooser");
+        reopened = again != nullptr && again != colour;
+        reverted = g_graph_colours[0] == g_default_graph_colours[0];
+        if (again) PostMessageA(again, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         Sleep(300);
         CheckDlgButton(dialog, 16, BST_CHECKED);
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -123,6 +135,11 @@ TEST(Win32OptionDialogs, PreferencesFontChooserAndReportOptionsColourChooser) {
     INT_PTR options = open_dialog("options", g_hinstance, nullptr);
     options_driver.join();
     EXPECT_TRUE(colour_shown);
+    EXPECT_NE(chooser_texts.find("Program colors:"), std::string::npos) << chooser_texts;
+    EXPECT_NE(chooser_texts.find("Revert To Default Colors"), std::string::npos) << chooser_texts;
+    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(reverted);
     EXPECT_EQ(options, IDOK);
+    EXPECT_EQ(g_graph_colours[0], g_default_graph_colours[0]) << "OK keeps the reverted colours";
     EXPECT_EQ(g_preferences.report_banding, 1);
 }
