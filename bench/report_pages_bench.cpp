@@ -3,6 +3,7 @@
 #include "bench/bench_scenarios.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/print_state.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_steps.h"
 #include "planner/shell/scenario_tables.h"
@@ -16,6 +17,10 @@ const std::int32_t REPORTS[] = {891, 892, 893, 894, 793, 895, 792, 917, 929, 909
 void BM_EveryReportsPages(benchmark::State& state) {
     set_up_bench_data_folder("nestward-report-pages-bench");
     build_largest_scenario();
+    // The printer pages of a Letter page at 600 dpi with the default margins, as a printed report has them
+    // (without a printer every page would hold one line, one file a row).
+    g_lines_per_page = 42;
+    g_lines_per_page_graphs = 28;
     g_recalc_needed = 1;
     run_scenario(nullptr, RUN_MODE_LIST);
     for (auto _ : state) {

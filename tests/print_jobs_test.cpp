@@ -205,7 +205,7 @@ TEST_F(ReportJob, StartAtPageOneAndGraphJobsShapeTheRequest) {
     g_graph_print_job = 0;
 }
 
-TEST_F(ReportJob, TheOutsideViewerGetsTheReportByQuotedPathsAndNoDialogShows) {
+TEST_F(ReportJob, TheOutsideViewerStartsMinimizedOnTheDataFolderAndNoDialogShows) {
     copy_text(g_program_folder, "C:\\Program Files\\Nestward\\");
     write("spage1", "Age\tNet Worth\n65\t100.00\nDooooone");
     g_scenario_options.external_report_viewer = 1;
@@ -214,8 +214,8 @@ TEST_F(ReportJob, TheOutsideViewerGetsTheReportByQuotedPathsAndNoDialogShows) {
     g_scenario_options.external_report_viewer = 0;
     EXPECT_TRUE(recorded_print_dialogs().empty());
     ASSERT_EQ(recorded_launches().size(), 1u);
-    EXPECT_EQ(recorded_launches()[0].command_line,
-              "\"C:\\Program Files\\Nestward\\kqshow.exe\" \"" + folder_ + "\"");
+    EXPECT_EQ(recorded_launches()[0].command_line, "kqshow " + folder_);
+    EXPECT_TRUE(recorded_launches()[0].minimized);
     EXPECT_TRUE(file_exists(folder_ + "spage2"));
     EXPECT_TRUE(file_exists(folder_ + "pdata.dat"));
     g_program_folder[0] = '\0';
@@ -231,7 +231,7 @@ TEST_F(ReportJob, AMissingOutsideViewerIsNamed) {
     g_scenario_options.external_report_viewer = 0;
     bool named = false;
     for (const RecordedBox& b : recorded_boxes())
-        if (b.caption == "Execution Error" && b.text.find("kqshow.exe") != std::string::npos) named = true;
+        if (b.caption == "Execution Error" && b.text.find("The program kqshow could not be found.") == 0) named = true;
     EXPECT_TRUE(named);
 }
 

@@ -339,6 +339,35 @@ TEST_F(ReportGenerators, CashFlowStatementOfTheRunLines) {
     EXPECT_LT(sorted.find("Pension  \t102"), sorted.find("Rent  \t106"));
 }
 
+// The log is parsed once for the reports of one run; a log rewritten at once with other figures of the same
+// length, or read with other settings, is parsed again.
+TEST_F(ReportGenerators, SortedRunLinesFollowEveryRewriteOfTheLog) {
+    g_scenario_settings.start_age = 65.0f;
+    g_todays_dollars = 0;
+    struct Log {
+        const char* text;
+        float amount;
+        const char* written;
+    } logs[] = {{" 65.0\tPension\t102\t 1000.00\t0\nDooone\n", 1000.0f, "65.0\tPension  \t102\t1000.00\t0\n"},
+                {" 65.0\tPension\t102\t 2000.00\t0\nDooone\n", 2000.0f, "65.0\tPension  \t102\t2000.00\t0\n"}};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Log& log : logs) {
+            ASSERT_TRUE(write_file_text(folder_ + "bigfile.tmp", log.text));
+            std::vector<RunLine> lines;
+            ASSERT_TRUE(build_sorted_run_lines(RunLineUse::events, lines));
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_EQ(lines[2].amount, log.amount) << pass;
+            // The reader's blank and one more for each of the two rewrites.
+            EXPECT_EQ(lines[2].text, "Pension   ");
+            EXPECT_NE(file("tmpfile.tmp").find(log.written), std::string::npos) << file("tmpfile.tmp");
+        }
+    // The same log read from a later start age leaves out the age before it.
+    g_scenario_settings.start_age = 66.0f;
+    std::vector<RunLine> lines;
+    ASSERT_TRUE(build_sorted_run_lines(RunLineUse::events, lines));
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(ReportGenerators, CashFlowPrintsGroupsOfFiveYearsAcrossPages) {
     std::string text;
     for (int c = 0; c < 23; ++c) text += joined("\t", 60 + c);

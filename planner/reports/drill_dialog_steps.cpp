@@ -1,5 +1,6 @@
 // The drill-down dialog's portable steps: the collecting rerun, heading removal, printing.
 #include "planner/reports/drill_dialog_steps.h"
+#include "planner/reports/report_viewer_steps.h"
 
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
@@ -40,7 +41,11 @@ void list_drill_lines(RecordFieldSink sink) {
 
 const DialogSteps DRILL_DIALOG_STEPS = {init_drill_dialog, drill_dialog_command, list_drill_lines};
 
-void register_report_dialog_steps() { register_dialog_steps("drill1", &DRILL_DIALOG_STEPS); }
+void register_report_dialog_steps() {
+    register_dialog_steps("drill1", &DRILL_DIALOG_STEPS);
+    register_dialog_steps("reportschedule", &REPORT_VIEWER_STEPS);
+    register_dialog_steps("reportschedule1", &REPORT_VIEWER_STEPS);
+}
 
 std::intptr_t show_drill1_dialog(void* instance, WindowHandle owner) {
     g_drill_active = 1;

@@ -104,9 +104,10 @@ int print_report_page(DrawSurface* surface, WindowHandle owner, const char* page
 
 int start_report_text_viewer() {
     char line[FOLDER_PATH_SIZE * 2 + 16];
-    int n = std::snprintf(line, sizeof line, "\"%skqshow.exe\" \"%s\"", g_program_folder, g_data_folder);
+    // The outside viewer's line is fixed: its name and the data folder as they are, started minimized.
+    int n = std::snprintf(line, sizeof line, "kqshow %s", g_data_folder);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof line) return 0;
-    return start_child_program(line);
+    return start_minimized_child_program(line);
 }
 
 namespace {

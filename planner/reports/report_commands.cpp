@@ -19,23 +19,43 @@
 #include "planner/engine/run_state.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/tab_strip.h"
 #include "platform/window_messages.h"
 
 namespace {
 
+// The tab switch takes this request while no viewer is open.
+constexpr int CASH_FLOW_TAB_CODE = 9999;
+
+void show_cash_flow_tab(int tab) {
+    select_tab_with_code(tab, CASH_FLOW_TAB_CODE);
+    platform_repaint_window(g_main_window);
+}
+
 void show_report(std::int32_t report) {
     if (g_report_viewer_open) return;
+    const bool cash_flow = report == REPORT_CASH_FLOW;
     if (report == REPORT_GROUP_IN_OUT) {
         restore_main_tab_view();
         if (!update_group_report_menu()) return;
     }
+    if (cash_flow) show_cash_flow_tab(2);
     // Reports from the last random run keep it; the Incoming report projects anyway.
     if (!g_reports_without_recalc || report == REPORT_INCOMING) project_scenario();
     if (begin_report(report)) {
+        // The statement's open step switched the tabs to the income/expenses wording; closing switches back.
+        if (cash_flow) rebuild_tab_strip();
         show_report_viewer(g_hinstance, g_main_window);
-        restore_main_tab_view();
+        if (cash_flow) {
+            g_income_wording = 0;
+            rebuild_tab_strip();
+        } else {
+            restore_main_tab_view();
+        }
     }
     end_report(report);
+    // The cash-flow statement puts the tabs back itself, once its export is written.
+    if (cash_flow) show_cash_flow_tab(g_previous_tab);
 }
 
 int bounded_account_rows() {

@@ -90,7 +90,11 @@ int generate(const ReportSteps& steps, PageTarget target) {
     case Generator::allocation_by_account: return write_allocation_pages();
     case Generator::compare_groups: return write_compare_groups_pages(target);
     case Generator::events: return write_events_report(steps.kind, target);
-    case Generator::cash_flow: return target == SCREEN_PAGES ? write_cash_flow_report() : write_cash_flow_print_pages();
+    case Generator::cash_flow:
+        if (target == PRINTER_PAGES) return write_cash_flow_print_pages();
+        // While the statement shows, the runs and the graph tabs speak of income and expenses.
+        g_income_wording = 1;
+        return write_cash_flow_report();
     }
     return 0;
 }
@@ -147,6 +151,7 @@ void end_report(std::int32_t report) {
     g_current_report_id = 0;
     g_percent_mode = 0;
     g_report_graphs_allowed = 0;
+    g_income_wording = 0;
     if (report == REPORT_ACCOUNTS_IN_OUT || report == REPORT_GROUP_IN_OUT) g_in_out_by_groups = 0;
 }
 

@@ -9,7 +9,8 @@ int report_has_steps(std::int32_t report);
 // Percent mode and graphs allowed as the report asks; returns 1 when the report has steps.
 int set_report_modes(std::int32_t report);
 
-// The open step: writes the report's screen page file and sets the print code. Returns the pages written;
+// The open step: writes the report's screen page file and sets the print code (the cash-flow statement also
+// switches to the income/expenses wording, g_income_wording, until the report ends). Returns the pages written;
 // 1 for the reports whose page file the run wrote; 0 when nothing could be written.
 int run_report_open_step(std::int32_t report);
 
@@ -24,7 +25,7 @@ int report_prints_any_count(std::int32_t report);
 // to open (the asset allocation by account opens none without pages), 0 when the report has nothing to show.
 int begin_report(std::int32_t report);
 
-// After the viewer: the export of the shown report, then the modes and the report id cleared.
+// After the viewer: the export of the shown report, then the modes, the wording and the report id cleared.
 void end_report(std::int32_t report);
 
 // The Accounts tab's one-account reports (928 Incoming/Outgoing, 925 Gains/Taxes) of the named account: their

@@ -10,9 +10,9 @@
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_steps.h"
+#include "planner/reports/report_viewer_steps.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/viewer_list.h"
-#include "planner/shell/child_programs.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/dialog_frame.h"
 #include "planner/shell/dialog_table.h"
@@ -29,12 +29,12 @@
 
 namespace {
 
-constexpr int LABEL = 3;
-constexpr int SELECTED_FIELD = 4;
+constexpr int LABEL = VIEWER_LABEL;
+constexpr int SELECTED_FIELD = VIEWER_SELECTED_FIELD;
 constexpr int HINT = 6;
 constexpr int WITHHELD_NOTE = 7;
-constexpr int PRINT_BUTTON = 112;
-constexpr int HELP_BUTTON = 555;
+constexpr int PRINT_BUTTON = VIEWER_PRINT_BUTTON;
+constexpr int HELP_BUTTON = VIEWER_HELP_BUTTON;
 
 HWND g_report_list = nullptr;
 
@@ -138,39 +138,20 @@ void select_row(int row) {
 }
 
 void initialise_viewer(HWND dialog) {
-    g_report_viewer_open = 1;
-    g_report_viewer_window = dialog;
     EnableWindow(GetDlgItem(dialog, SELECTED_FIELD), TRUE);
     std::int32_t report = g_current_report_id;
     bool one_account = report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES;
     EnableWindow(GetDlgItem(dialog, PRINT_BUTTON), report_has_steps(report) || one_account);
-    run_report_open_step(report);
     char title[200];
-    report_viewer_title(g_current_report_id, title, sizeof title);
+    start_report_viewer(dialog, title, sizeof title);
     SetWindowTextA(dialog, title);
     // The page file is read after the report's open step has written it.
     load_report_list(dialog);
     select_row(0);
 }
 
-// Print: the report's printer pages, then the print job (the one-account reports print the pages of the open).
-void print_viewer_report(HWND dialog) {
-    std::int32_t report = g_current_report_id;
-    if (report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES) {
-        print_report_pages(main_window_handle(), g_report_page_count, report);
-        return;
-    }
-    int pages = run_report_print_step(report);
-    if (report_prints_any_count(report)) g_current_report_id = report;
-    if (pages >= 1 || report_prints_any_count(report))
-        print_report_pages(dialog, pages, g_print_code);
-}
-
 void close_viewer(HWND dialog) {
-    g_report_viewer_open = 0;
-    g_report_viewer_window = nullptr;
-    g_print_code = 0;
-    g_current_report_id = 0;
+    close_report_viewer_state();
     if (g_report_list) {
         DestroyWindow(g_report_list);
         g_report_list = nullptr;
@@ -207,6 +188,12 @@ void drill_clicked_cell(HWND dialog) {
     SendMessageA(g_report_list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
     if (hit.iItem < 0 || hit.iItem >= g_viewer_list.row_count) return;
     select_row(hit.iItem);
+    // The label column of the accounts incoming/outgoing report prints the year's breakdown.
+    if (hit.iSubItem == 0 && report_has_year_breakdown(g_current_report_id)) {
+        SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_list.cells[hit.iItem][0]);
+        REPORT_VIEWER_STEPS.command(dialog, VIEWER_BREAKDOWN_COMMAND, 0);
+        return;
+    }
     g_drill_active = 0;
     if (!viewer_drill_target(g_current_report_id, hit.iSubItem, g_viewer_list.cells[hit.iItem][0])) return;
     show_drill1_dialog(GetModuleHandleA(nullptr), dialog);
@@ -255,13 +242,9 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
         switch (LOWORD(wparam)) {
         case IDOK:
         case IDCANCEL: close_viewer(dialog); return TRUE;
-        case PRINT_BUTTON: print_viewer_report(dialog); return TRUE;
+        case PRINT_BUTTON: print_shown_report(dialog); return TRUE;
         case VIEWER_REFRESH_COMMAND: initialise_viewer(dialog); return TRUE;
-        case HELP_BUTTON: {
-            char line[300];
-            if (help_viewer_command_line("Drilling Down a Value", line, sizeof line)) start_child_program(line);
-            return TRUE;
-        }
+        case HELP_BUTTON: REPORT_VIEWER_STEPS.command(dialog, HELP_BUTTON, 0); return TRUE;
         default: return FALSE;
         }
     default: return FALSE;

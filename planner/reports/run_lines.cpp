@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -42,9 +44,8 @@ float age_as_written(double age) {
     return static_cast<float>(std::strtod(text, nullptr));
 }
 
-}  // namespace
-
-bool build_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
+// Reads and sorts the log into lines; false after the box when it cannot be opened.
+bool read_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
     lines.clear();
     std::FILE* in = open_report_file("bigfile.tmp", "rt");
     if (!in) {
@@ -90,6 +91,53 @@ bool build_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
         lines.push_back({age_as_written(r.age), r.text, r.code, as_written(r.amount), r.key});
     }
     sort_within_ages(lines);
+    return true;
+}
+
+// The sorted lines of the last read, kept while the log and what the sort reads of the settings stay as they
+// were: the event reports and the cash flow of one run parse and sort the log once.
+struct SortedLog {
+    bool valid = false;
+    RunLineUse use = RunLineUse::events;
+    std::string text;
+    float start_age = 0.0f;
+    std::int32_t todays_dollars = 0;
+    float first_year_fraction = 0.0f;
+    std::vector<RunLine> lines;
+};
+SortedLog g_sorted_log;
+
+// The whole log as it is on disk; false when it cannot be read.
+bool read_log_text(std::string& text) {
+    text.clear();
+    std::FILE* in = open_report_file("bigfile.tmp", "rb");
+    if (!in) return false;
+    char block[1 << 16];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, n);
+    bool read = !std::ferror(in);
+    std::fclose(in);
+    return read;
+}
+
+bool same_log(const SortedLog& log, RunLineUse use, const std::string& text) {
+    return log.valid && log.use == use && log.start_age == g_scenario_settings.start_age &&
+           log.todays_dollars == g_todays_dollars && log.first_year_fraction == g_first_year_fraction &&
+           log.text == text;
+}
+
+}  // namespace
+
+bool build_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
+    std::string text;
+    bool read = read_log_text(text);
+    if (read && same_log(g_sorted_log, use, text)) {
+        lines = g_sorted_log.lines;
+    } else {
+        g_sorted_log.valid = false;
+        if (!read_sorted_run_lines(use, lines)) return false;
+        if (read) g_sorted_log = {true, use, std::move(text), g_scenario_settings.start_age, g_todays_dollars,
+                                  g_first_year_fraction, lines};
+    }
     std::FILE* out = open_report_file("tmpfile.tmp", "wt");
     if (!out) {
         report_file_error("Cannot open tmpfile.tmp");

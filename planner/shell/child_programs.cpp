@@ -86,8 +86,10 @@ int program_of_command_line(const char* command_line, char* out, std::size_t siz
     return 1;
 }
 
-int start_child_program(const char* command_line) {
-    int result = platform_start_program(command_line);
+namespace {
+
+// 1 for a started program; a failed start gets the message that names the program.
+int started_or_named(int result, const char* command_line) {
     if (result > 31) return 1;
     char program[FOLDER_PATH_SIZE];
     if (!program_of_command_line(command_line, program, sizeof program)) copy_text(program, command_line);
@@ -97,4 +99,14 @@ int start_child_program(const char* command_line) {
                   not_there ? "found" : "started", program);
     show_message_box(main_window_handle(), text, "Execution Error", " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
     return 0;
+}
+
+}  // namespace
+
+int start_child_program(const char* command_line) {
+    return started_or_named(platform_start_program(command_line), command_line);
+}
+
+int start_minimized_child_program(const char* command_line) {
+    return started_or_named(platform_start_minimized_program(command_line), command_line);
 }

@@ -28,3 +28,5 @@ int program_of_command_line(const char* command_line, char* out, std::size_t siz
 // "Execution Error" naming the program ("The program kqcomp.exe could not be found." and its path on the next
 // line) and returns 0.
 int start_child_program(const char* command_line);
+// The same, the program's window minimized.
+int start_minimized_child_program(const char* command_line);

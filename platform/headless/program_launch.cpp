@@ -31,6 +31,11 @@ int platform_start_program(const char* command_line) {
     return launch_result(command_line);
 }
 
+int platform_start_minimized_program(const char* command_line) {
+    g_launches.push_back({command_line ? command_line : "", false, false, true});
+    return launch_result(command_line);
+}
+
 int platform_start_hidden_program(const char* command_line) {
     g_launches.push_back({command_line ? command_line : "", true, false});
     return launch_result(command_line);

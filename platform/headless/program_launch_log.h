@@ -8,6 +8,7 @@ struct RecordedLaunch {
     std::string command_line;  // the command line, or the document path
     bool hidden;
     bool document;
+    bool minimized = false;
 };
 
 std::vector<RecordedLaunch>& recorded_launches();

@@ -8,6 +8,10 @@ int platform_start_program(const char* command_line) {
     return static_cast<int>(WinExec(command_line ? command_line : "", SW_SHOW));
 }
 
+int platform_start_minimized_program(const char* command_line) {
+    return static_cast<int>(WinExec(command_line ? command_line : "", SW_SHOWMINIMIZED));
+}
+
 int platform_start_hidden_program(const char* command_line) {
     return static_cast<int>(WinExec(command_line ? command_line : "", SW_HIDE));
 }

@@ -1,0 +1,125 @@
+// The Reports viewer's portable steps: what opening, Print, the year breakdown, help and closing do to the
+// report state, shared by the Windows procedure and the headless driver.
+#include "planner/reports/report_viewer_steps.h"
+
+#include "planner/reports/print_services.h"
+#include "planner/reports/in_out_pages.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/reports/report_steps.h"
+#include "planner/reports/report_table.h"
+#include "planner/reports/report_viewer.h"
+#include "planner/reports/viewer_list.h"
+#include "planner/reports/print_state.h"
+#include "planner/shell/child_programs.h"
+#include "planner/shell/display_state.h"
+#include "planner/shell/field_text.h"
+#include "planner/shell/shell_hooks.h"
+#include "planner/shell/text_copy.h"
+#include "platform/dialog_fields.h"
+#include "platform/dialog_text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+char g_shown_title[200];
+
+bool is_one_account_report(std::int32_t report) {
+    return report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES;
+}
+
+const char* label_text(std::int32_t report) {
+    if (report == REPORT_CASH_FLOW) return "Selected Item:";
+    if (report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT) return "Selected Account:";
+    return g_show_years ? "Selected Year:" : "Selected Age:";
+}
+
+void init_report_viewer(WindowHandle dialog) {
+    start_report_viewer(dialog, g_shown_title, sizeof g_shown_title);
+    std::int32_t report = g_current_report_id;
+    platform_set_control_text(dialog, VIEWER_LABEL, label_text(report));
+    char first[VIEWER_CELL_SIZE] = "";
+    if (load_viewer_list(report, nullptr, 0) && g_viewer_list.row_count > 0) {
+        copy_text(first, g_viewer_list.cells[0][0]);
+        if (report == REPORT_CASH_FLOW) trim_field_text(first);
+    }
+    platform_set_control_text(dialog, VIEWER_SELECTED_FIELD, first);
+}
+
+int report_viewer_command(WindowHandle dialog, int control_id, int) {
+    switch (control_id) {
+    case DIALOG_OK:
+    case DIALOG_CANCEL: close_report_viewer_state(); return DIALOG_OK;
+    case VIEWER_PRINT_BUTTON: print_shown_report(dialog); return DIALOG_STAYS_OPEN;
+    case VIEWER_HELP_BUTTON: start_help_viewer_topic("Drilling Down a Value"); return DIALOG_STAYS_OPEN;
+    case VIEWER_BREAKDOWN_COMMAND: {
+        char label[VIEWER_CELL_SIZE];
+        platform_read_control_text(dialog, VIEWER_SELECTED_FIELD, label, sizeof label);
+        if (report_has_year_breakdown(g_current_report_id)) print_selected_year_breakdown(dialog, label);
+        return DIALOG_STAYS_OPEN;
+    }
+    default: return DIALOG_STAYS_OPEN;
+    }
+}
+
+void list_viewer_rows(RecordFieldSink sink) {
+    sink("title", g_shown_title);
+    const ViewerList& list = g_viewer_list;
+    std::string titles;
+    for (int j = 0; j < list.column_count; ++j) titles += std::string(j ? "\t" : "") + list.titles[j];
+    sink("columns", titles.c_str());
+    for (int r = 0; r < list.row_count; ++r) {
+        std::string row;
+        for (int j = 0; j < list.column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
+        std::string name = "row " + std::to_string(r);
+        sink(name.c_str(), row.c_str());
+    }
+}
+
+}  // namespace
+
+const DialogSteps REPORT_VIEWER_STEPS = {init_report_viewer, report_viewer_command, list_viewer_rows};
+
+void start_report_viewer(WindowHandle dialog, char* title, std::size_t size) {
+    g_report_viewer_open = 1;
+    g_report_viewer_window = dialog;
+    run_report_open_step(g_current_report_id);
+    report_viewer_title(g_current_report_id, title, size);
+}
+
+void print_shown_report(WindowHandle dialog) {
+    std::int32_t report = g_current_report_id;
+    if (is_one_account_report(report)) {
+        print_report_pages(main_window_handle(), g_report_page_count, report);
+        return;
+    }
+    int pages = run_report_print_step(report);
+    if (report_prints_any_count(report)) g_current_report_id = report;
+    if (pages >= 1 || report_prints_any_count(report)) print_report_pages(dialog, pages, g_print_code);
+}
+
+int report_has_year_breakdown(std::int32_t report) { return report == REPORT_ACCOUNTS_IN_OUT && !g_in_out_by_groups; }
+
+int print_selected_year_breakdown(WindowHandle owner, const char* label) {
+    if (write_selected_year_breakdown(label) != 2) return 0;
+    const char* text = label ? label : "";
+    g_breakdown_year = static_cast<std::int32_t>(std::strtod(text, nullptr));
+    std::int32_t code = std::strchr(text, 'I') ? 9 : 10;
+    // The report's own pages are written again by its next Print; its code comes back after the job.
+    std::int32_t shown_code = g_print_code;
+    g_print_code = code;
+    int printed = print_report_pages(owner, 2, code);
+    g_print_code = shown_code;
+    return printed;
+}
+
+void close_report_viewer_state() {
+    g_report_viewer_open = 0;
+    g_report_viewer_window = nullptr;
+    g_print_code = 0;
+    g_current_report_id = 0;
+    g_income_wording = 0;
+}
