@@ -11,6 +11,7 @@
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/shell_hooks.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
 #include "platform/headless/message_box_log.h"
@@ -120,16 +121,48 @@ TEST_F(PrintCommands, AWindowThatCannotBePrintedSaysSo) {
     expect_flags_clear();
 }
 
-TEST_F(PrintCommands, TheGraphFontSizeStaysWithinItsRange) {
+int g_font_made = 0;
+void record_font(int height) { g_font_made = height; }
+
+TEST_F(PrintCommands, TheGraphFontSizeStaysWithinItsRangeAndTheFontIsMadeAgain) {
+    set_display_font_maker(record_font);
     struct Case {
-        int start, command, expected;
-    } cases[] = {{16, 931, 15}, {13, 931, 13}, {22, 932, 23}, {23, 932, 23}};
+        int start, command, expected, made;  // made: the height the font was made again at, 0 for none
+    } cases[] = {{16, 931, 15, 15}, {13, 931, 13, 0}, {22, 932, 23, 23}, {23, 932, 23, 0}};
     for (const Case& c : cases) {
+        g_font_made = 0;
         g_display_font_height = c.start;
         dispatch_main_command(static_cast<std::uintptr_t>(c.command));
         EXPECT_EQ(g_display_font_height, c.expected) << c.start << " " << c.command;
+        EXPECT_EQ(g_font_made, c.made) << c.start << " " << c.command;
     }
+    set_display_font_maker(nullptr);
     g_display_font_height = 16;
+}
+
+TEST_F(PrintCommands, TheEventsListingFollowsItsGroupChoiceAndTheFilterComesBackAfterwards) {
+    // Two events: the first in every group, the second only in group 2; the user shows group 1 only.
+    std::int16_t saved_count = g_event_count;
+    g_event_count = 2;
+    for (int k = 0; k < 2; ++k) {
+        g_events[k] = EventRecord{};
+        g_events[k].start_age = 60.0f;
+        g_event_extensions[k] = EventExtension{};
+    }
+    g_event_extensions[0].in_group[0] = 1;
+    g_event_extensions[1].in_group[2] = 1;
+    g_scenario_options.current_group = 1;
+    g_scenario_options.show_included_group_only = 1;
+    print_file("Financial Scenario\nEvent one\n");
+    answer_print();
+    dispatch_main_command(905);
+    EXPECT_EQ(g_scenario_options.show_included_group_only, 1);
+    EXPECT_GE(g_events[1].start_age, START_AGE_HIDDEN) << "the user's filter hides the other group's event again";
+    EXPECT_LT(g_events[0].start_age, START_AGE_HIDDEN);
+    g_scenario_options.show_included_group_only = 0;
+    for (int k = 0; k < 2; ++k)
+        if (g_events[k].start_age >= START_AGE_HIDDEN) g_events[k].start_age -= START_AGE_HIDDEN;
+    g_event_count = saved_count;
 }
 
 }  // namespace

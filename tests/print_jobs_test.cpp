@@ -161,6 +161,16 @@ TEST_F(ReportJob, CollateAndCopiesAreKeptForTheNextDialog) {
     EXPECT_EQ(recorded_print_dialogs().back().collate, 1);
 }
 
+TEST_F(ReportJob, TheJobLetsGoOfItsPrinterOnEveryPath) {
+    write("rpage1", "Age\tNet Worth\n65\t100.00\nDooooone");
+    answer(0, 1, 1, 0);  // printed
+    answer(0, 3, 1, 0);  // page 2 missing: failed
+    for (int pages : {1, 3}) {
+        print_report_pages(nullptr, pages, 1);
+        EXPECT_EQ(g_print_dialog.printer, nullptr) << pages;
+    }
+}
+
 TEST_F(ReportJob, CancelPrintsNothingAndClearsTheBusyFlag) {
     EXPECT_EQ(print_report_pages(nullptr, 3, 1), 0);
     EXPECT_TRUE(printed_documents().empty());

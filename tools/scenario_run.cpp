@@ -78,7 +78,7 @@ const char* const USAGE =
     "                    [--drill CATEGORY,COLUMN,YEAR [--from-results] [--percent]]\n"
     "                    [--print] [--lines-per-page L[,LG]] [--account NAME]\n"
     "                    [--pages budget|itemized|schedule|refinance] [--all-lists COLUMN,DIRECTION]\n"
-    "                    [--printer HORZRES VERTRES DPI LINE] [--landscape] [--dialog print|cancel]\n"
+    "                    [--printer HORZRES VERTRES DPI LINE] [--landscape] [--dialog print|cancel|preview|preview,print]\n"
     "                    [--range F T] [--copies N] [--collate 0|1]\n"
     "                    SCENARIO.qar DATA_FOLDER [OUT.txt]\n"
     "       scenario_run --event-list SCENARIO.qar DATA_FOLDER OUT.txt\n"
@@ -95,7 +95,9 @@ const char* const USAGE =
     "ascending, 1 descending), as DATA_FOLDER/allbud.tmp and copies it to OUT.txt when given.\n"
     "With a printer option (--printer ... --collate) a command prints on a headless printer: OUT.txt (or\n"
     "standard output) gets the page capacity and the documents with their sheets, DATA_FOLDER each sheet's\n"
-    "recording as printed-D-K.txt.\n";
+    "recording as printed-D-K.txt. --dialog preview presses the print dialog's Preview first (then Cancel, or\n"
+    "Print with preview,print); each page the preview shows is listed as `preview page P` and recorded as\n"
+    "DATA_FOLDER/preview-K.txt.\n";
 
 int fail(const std::string& message) { return tool_failure("scenario_run", message); }
 

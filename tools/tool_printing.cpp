@@ -1,15 +1,21 @@
 // The headless tools' printing: a printer of the given size, the dialog's answers, and the documents printed.
 #include "tools/tool_printing.h"
 
+#include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_jobs.h"
+#include "planner/reports/print_preview_paint.h"
+#include "planner/reports/print_preview_steps.h"
 #include "planner/reports/print_state.h"
 #include "planner/shell/working_options.h"
+#include "planner/shell/dialog_table.h"
+#include "platform/headless/drawing_recording.h"
 #include "platform/headless/printing_log.h"
 #include "tools/headless_session.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -24,6 +30,37 @@ bool number(const char* text, long low, long high, int& out) {
 int sheet_number(const std::string& recording) {
     std::size_t at = recording.find("\"Page ");
     return at == std::string::npos ? 0 : std::atoi(recording.c_str() + at + 6);
+}
+
+// The pages a headless preview showed: each page from the first to the last as ">>" reaches it, drawn on a
+// screen-resolution letter page.
+struct PreviewPage {
+    int page;
+    std::string recording;
+};
+std::vector<PreviewPage> g_preview_pages;
+constexpr int PREVIEW_PAGE_LIMIT = 1000;
+
+std::intptr_t run_headless_preview(const char*, void*, WindowHandle owner) {
+    PRINT_PREVIEW_STEPS.init(owner);
+    PreviewView& view = preview_view();
+    for (int n = 0; n < PREVIEW_PAGE_LIMIT; ++n) {
+        DrawSurface* page = make_recording_surface(816, 1056, 96);
+        fill_rect(page, DrawRect{0, 0, 816, 1056}, rgb(255, 255, 255));
+        char failed[64];
+        draw_preview_page(page, view.page, failed, sizeof failed);
+        g_preview_pages.push_back(PreviewPage{view.page, recording_text(page)});
+        free_draw_surface(page);
+        int shown = view.page;
+        PRINT_PREVIEW_STEPS.command(owner, 113, 0);
+        if (view.page == shown) break;
+    }
+    return PRINT_PREVIEW_STEPS.command(owner, DIALOG_OK, 0);
+}
+
+void press_preview(const PrintDialogRequest& request) {
+    const DialogSteps* steps = find_dialog_steps(request.template_name ? request.template_name : "MYPRINT");
+    if (steps) steps->command(request.owner, PRINT_PREVIEW_BUTTON, CONTROL_CLICKED);
 }
 
 }  // namespace
@@ -42,8 +79,9 @@ int parse_tool_print_option(int argc, char** argv, int& i, ToolPrintOptions& o) 
     } else if (arg == "--dialog") {
         if (!values(1)) return -1;
         std::string answer = argv[++i];
-        if (answer == "print") o.print = true;
-        else if (answer == "cancel") o.print = false;
+        o.preview = answer == "preview" || answer == "preview,print";
+        if (answer == "print" || answer == "preview,print") o.print = true;
+        else if (answer == "cancel" || answer == "preview") o.print = false;
         else return -1;
     } else if (arg == "--range") {
         if (!values(2) || !number(argv[i + 1], 0, 65535, o.from) || !number(argv[i + 2], 0, 65535, o.to)) return -1;
@@ -65,6 +103,10 @@ void prepare_tool_printing(const ToolPrintOptions& o) {
     clear_print_dialogs();
     if (o.landscape) g_page_orientation = 2;
     measure_default_printer();
+    g_preview_pages.clear();
+    register_print_dialog_steps();
+    register_dialog("printpreview", run_headless_preview);
+    set_headless_print_dialog_press(o.preview ? press_preview : nullptr);
     if (!o.print) return;
     PrintDialogResult answer{};
     answer.from_page = o.from;
@@ -95,6 +137,14 @@ bool write_tool_print_report(const std::string& out_path, const std::string& dat
                                     std::ios::binary | std::ios::trunc);
             recording << sheet;
         }
+    }
+    int k = 0;
+    for (const PreviewPage& shown : g_preview_pages) {
+        std::snprintf(line, sizeof line, "preview page %d\n", shown.page);
+        report += line;
+        std::ofstream recording(data_folder + "preview-" + std::to_string(++k) + ".txt",
+                                std::ios::binary | std::ios::trunc);
+        recording << shown.recording;
     }
     if (out_path.empty()) {
         std::fputs(report.c_str(), stdout);

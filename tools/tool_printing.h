@@ -10,6 +10,7 @@ struct ToolPrintOptions {
     int line = 100;
     bool landscape = false;
     bool print = true;  // the print dialog's answer: Print, or Cancel
+    bool preview = false;  // Preview is pressed in the print dialog first; a preview records every page
     int from = 0;
     int to = 9999;
     int copies = 1;
@@ -23,5 +24,6 @@ int parse_tool_print_option(int argc, char** argv, int& i, ToolPrintOptions& opt
 void prepare_tool_printing(const ToolPrintOptions& options);
 
 // "printer lines L graphs G", then per document `document "NAME" pages N` and `page P` per sheet (0 for a
-// sheet without a page number); each sheet's recording goes to the data folder as printed-D-K.txt.
+// sheet without a page number); each sheet's recording goes to the data folder as printed-D-K.txt. Then, for
+// every page a preview showed, `preview page P` with its recording as preview-K.txt.
 bool write_tool_print_report(const std::string& out_path, const std::string& data_folder);

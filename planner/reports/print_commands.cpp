@@ -1,22 +1,28 @@
 // The main window's print commands: the scenario events listing, the Results screen listing, the page setup,
-// the print preview, and the graph font size.
+// the print preview, the graph prints, and the graph font size.
 #include "planner/shell/command_handlers.h"
 
+#include "planner/editors/scenario_group_filter.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_state.h"
+#include "planner/reports/graph_page_services.h"
+#include "planner/reports/page_header.h"
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_ids.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/reports/schedule_listing.h"
 #include "planner/reports/schedule_listing_page.h"
+#include "planner/reports/summary_graph_print.h"
 #include "planner/reports/window_contents_print.h"
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_steps.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
@@ -46,6 +52,8 @@ void print_scenario_events(int selected) {
     if (selected) g_print_selected_events = 1;
     std::int16_t show_group_only = g_scenario_options.show_included_group_only;
     g_scenario_options.show_included_group_only = g_print_selected_events ? 1 : 0;
+    std::int16_t listed_group_only = g_scenario_options.show_included_group_only;
+    apply_scenario_group_filter();
     std::uint8_t outside_viewer = g_scenario_options.external_report_viewer;
     g_scenario_options.external_report_viewer = 0;
     g_report_graphs_allowed = 0;
@@ -71,6 +79,45 @@ void print_scenario_events(int selected) {
     g_scenario_text_only = 0;
     g_print_selected_events = 0;
     g_scenario_options.external_report_viewer = outside_viewer;
+    // The events hidden by the group filter follow the option again, also with the Scenario pane closed, so
+    // that later runs leave out what the user's filter leaves out.
+    bool pane_open = event_list_pane_handle() != nullptr;
+    if (pane_open || listed_group_only != show_group_only) apply_scenario_group_filter();
+    if (pane_open) select_tab_with_code(2, 1008);
+}
+
+// The Summary Graph document (918), or its first page for the Summary view's Print Current Graph.
+void print_summary_graph_document(int part) {
+    std::uint8_t outside_viewer = g_scenario_options.external_report_viewer;
+    if (part == 0) g_scenario_options.external_report_viewer = 0;
+    g_summary_graph_part = part;
+    g_print_summary_graph = 1;
+    g_graph_print_job = 1;
+    if (run_print_dialog(g_main_window, 1)) {
+        print_summary_graph(SummaryGraphTarget::printer, nullptr, part == 0 ? 0 : 1);
+        close_print_dialog_printer();
+    }
+    clear_print_flags();
+    g_scenario_options.external_report_viewer = outside_viewer;
+}
+
+// Print Current Graph: page 1 of the summary document on the Summary view, else the graph shown.
+void print_graph_shown() {
+    if (g_panel_selector != 0) {
+        print_summary_graph_document(1);
+        return;
+    }
+    g_print_current_graph = 1;
+    g_print_busy = 1;
+    g_graph_print_job = 1;
+    if (!run_print_dialog(g_main_window, 1)) {
+        platform_repaint_window(g_display_pane);
+        clear_print_flags();
+        return;
+    }
+    if (!print_single_graph()) report_print_failure(g_main_window);
+    close_print_dialog_printer();
+    clear_print_flags();
 }
 
 void print_results_screen() {
@@ -118,6 +165,7 @@ void change_display_font(int step) {
     int height = g_display_font_height + step;
     if (height < 13 || height > 23) return;
     g_display_font_height = height;
+    recreate_display_font(height);
     platform_repaint_window(g_main_window);
 }
 
@@ -136,6 +184,10 @@ std::int32_t handle_print_command(int command) {
         run_page_setup(g_main_window);
         return 0;
     case CMD_PRINT_PREVIEW: preview_results(); return 0;
+    case CMD_PRINT_SUMMARY_GRAPH: print_summary_graph_document(0); return 0;
+    case CMD_PRINT_CURRENT_GRAPH:
+    case CMD_PRINT_TOOLBAR:
+    case CMD_PRINT_CURRENT_GRAPH_ALT: print_graph_shown(); return 0;
     case CMD_PRINT_WINDOW_CONTENTS: print_window_contents(g_display_pane); return 0;
     case CMD_DISPLAY_931: change_display_font(-1); return 0;
     case CMD_DISPLAY_932: change_display_font(1); return 0;

@@ -6,6 +6,15 @@
 #include "planner/reports/page_header.h"
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_export.h"
+#include "planner/reports/account_balance_pages.h"
+#include "planner/reports/allocation_pages.h"
+#include "planner/reports/report_ids.h"
+#include "planner/reports/summary_graph_print.h"
+#include "planner/reports/summary_pages.h"
+#include "planner/engine/run_driver.h"
+#include "planner/shell/command_line_switches.h"
+#include "planner/shell/graph_tab_state.h"
+#include "planner/shell/text_copy.h"
 #include "planner/shell/dialog_table.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"
@@ -113,12 +122,47 @@ int run_page_setup(WindowHandle owner) {
 
 void show_print_preview(WindowHandle owner) { open_dialog("printpreview", program_instance(), owner); }
 
+namespace {
+
+// The outside viewer's copy of the graph on screen: its report's screen pages, by the graph's kind.
+void write_graph_report() {
+    switch (g_pane_graph_kind) {
+    case 1: g_current_report_id = REPORT_NET_WORTH; write_summary_pages(1, SCREEN_PAGES); break;
+    case 2:
+        g_current_report_id = 0;
+        copy_text(g_report_header.report_title, "Incoming / Outgoing");
+        write_summary_pages(4, SCREEN_PAGES);
+        break;
+    case 3: g_current_report_id = REPORT_INCOMING; write_summary_pages(2, SCREEN_PAGES); break;
+    case 4: g_current_report_id = REPORT_OUTGOING; write_summary_pages(3, SCREEN_PAGES); break;
+    case 5:
+        g_current_report_id = 0;
+        copy_text(g_report_header.report_title, g_pane_graph_title);
+        g_page_number = 1;
+        write_account_page_file(g_graph_first_column, g_graph_end_column - 1, SCREEN_PAGES);
+        break;
+    case 7: g_current_report_id = REPORT_GROUP_ALLOCATIONS_VALUE; write_allocation_report(1); break;
+    case 8: g_current_report_id = REPORT_ACCOUNT_ASSET_ALLOCATION_VALUE; write_allocation_report(0); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 void print_dialog_preview(WindowHandle dialog) {
     g_results_to_print_file = 1;
     if (g_scenario_options.external_report_viewer) {
+        if (g_graph_print_job) {
+            if (!g_reports_without_recalc) run_scenario(main_window_handle(), 0);
+            write_graph_report();
+            g_viewer_graph_style = g_line_graph == 1 ? 1 : g_bar_style ? 2 : 0;
+        }
         prepare_report_page_file();
         if (write_pdata_dat()) {
-            copy_report_page("spage2", "reports\\current.txt", 0);
+            copy_report_page(g_current_report_id == REPORT_ACCOUNTS_IN_OUT ? "spage1" : "spage2",
+                             "reports\\current.txt", 0);
+            // The summary document's page writers bring its page files up to date for the viewer.
+            if (g_print_summary_graph) print_summary_graph(SummaryGraphTarget::none, nullptr, 0);
             start_report_text_viewer();
             g_report_graphs_allowed = 1;
         } else {

@@ -161,9 +161,10 @@ PrintJob* start_chosen_print_job(WindowHandle owner, int page_count, PrintAbortC
     return job;
 }
 
-int print_report_pages(WindowHandle owner, int page_count, std::int32_t code) {
-    if (g_scenario_options.external_report_viewer && hand_to_outside_viewer(owner)) return 0;
-    if (!run_print_dialog(owner, page_count)) return 0;
+namespace {
+
+// The job of the chosen pages on the printer the print dialog chose.
+int print_chosen_report_pages(WindowHandle owner, int page_count, std::int32_t code) {
     std::vector<int> order;
     PrintJob* job = start_chosen_print_job(owner, page_count, nullptr, order);
     if (!job) return 0;
@@ -196,4 +197,16 @@ int print_report_pages(WindowHandle owner, int page_count, std::int32_t code) {
         }
     }
     return finish_print_job(job) == PrintOutcome::printed ? 1 : 0;
+}
+
+}  // namespace
+
+int print_report_pages(WindowHandle owner, int page_count, std::int32_t code) {
+    if (g_scenario_options.external_report_viewer && hand_to_outside_viewer(owner)) return 0;
+    if (!run_print_dialog(owner, page_count)) return 0;
+    int printed = print_chosen_report_pages(owner, page_count, code);
+    // The job's printer is let go at once, so that the next job (also one that opens the default printer
+    // itself) finds the printer free.
+    close_print_dialog_printer();
+    return printed;
 }

@@ -1,6 +1,7 @@
 // The print preview's painters through the drawing interface.
 #include "planner/reports/print_preview_paint.h"
 
+#include "planner/reports/graph_page_services.h"
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
@@ -9,6 +10,9 @@
 #include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "planner/reports/schedule_listing_page.h"
+#include "planner/reports/summary_graph_print.h"
+#include "planner/reports/page_header.h"
+#include "planner/shell/graph_tab_state.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/shell_hooks.h"
@@ -42,6 +46,16 @@ void outline_page_area(DrawSurface* window, int w, int h) {
 int draw_preview_page(DrawSurface* surface, int page, char* failed, std::size_t size) {
     if (failed && size) failed[0] = '\0';
     char file[32];
+    if (g_print_current_graph) {
+        if (g_panel_selector != 0) print_four_graph_page(surface);
+        else print_current_graph(surface);
+        return 1;
+    }
+    if (g_print_summary_graph) {
+        // The summary document's first page; a page file that does not load leaves what was drawn.
+        print_summary_graph(SummaryGraphTarget::surface, surface, g_summary_graph_part == 2 ? 3 : 1);
+        return 1;
+    }
     if (g_print_code == 0) {
         std::snprintf(file, sizeof file, "page%d", page);
         if (draw_schedule_page(surface, file, page, g_report_page_count)) return 1;

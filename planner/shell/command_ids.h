@@ -93,6 +93,7 @@
 #define CMD_REPORT_OUTGOING                   893  // Outgoing report
 #define CMD_REPORT_ACCOUNTS                   894  // Accounts report
 #define CMD_REPORT_GROUP_ALLOCATIONS          895  // Group Allocations by Value report
+#define CMD_PRINT_CURRENT_GRAPH_ALT           896  // Print Current Graph (sent by the graph pane)
 #define CMD_REPORT_INCOMING_EVENTS            897  // Incoming Events report
 #define CMD_REPORT_OUTGOING_EVENTS            898  // Outgoing Events report
 #define CMD_REPORT_ACCOUNTS_IN_OUT            899  // Accounts Input/Output report

@@ -90,14 +90,23 @@ void give_dialogs_the_program_icon(HINSTANCE instance) {
     DestroyWindow(probe);
 }
 
-void create_display_font() {
+// The graph panes' font at a height of 13 to 23 (16 otherwise), replacing the one made before; each paint
+// selects the font afresh.
+void make_display_font(int height) {
     LOGFONTA font = {};
-    int height = g_preferences.display_font_height;
     font.lfHeight = height >= 13 && height <= 23 ? height : 16;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
+    HFONT made = CreateFontIndirectA(&font);
+    if (!made) return;
+    if (g_display_font) DeleteObject(g_display_font);
+    g_display_font = made;
     g_display_font_height = font.lfHeight;
-    g_display_font = CreateFontIndirectA(&font);
+}
+
+void create_display_font() {
+    make_display_font(g_preferences.display_font_height);
+    set_display_font_maker(make_display_font);
 }
 
 void create_tab_control(HINSTANCE instance) {

@@ -44,6 +44,9 @@ void set_banding_brush_maker(void (*make)(uint32_t colour));
 uint32_t system_scroll_bar_colour();               // 0x00BBGGRR
 void set_graph_label_font_face(const char* face);
 int graph_pane_font_height();                      // 0 while there is no graph-pane font
+// The graph panes' font made again at this height (by the step the Windows program installs; none headless).
+void recreate_display_font(int height);
+void set_display_font_maker(void (*make)(int height));
 
 // Printing.
 // Pixels per inch of the default printer; returns 0 (and 0, 0) when there is none.

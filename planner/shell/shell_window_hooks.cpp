@@ -111,7 +111,14 @@ void close_scratch_file() {
 
 namespace {
 void (*g_banding_brush_maker)(uint32_t colour) = nullptr;
+void (*g_display_font_maker)(int height) = nullptr;
 }  // namespace
+
+void set_display_font_maker(void (*make)(int height)) { g_display_font_maker = make; }
+
+void recreate_display_font(int height) {
+    if (g_display_font_maker) g_display_font_maker(height);
+}
 
 void set_banding_brush_maker(void (*make)(uint32_t colour)) { g_banding_brush_maker = make; }
 

@@ -28,6 +28,7 @@ int g_job_running = 0;
 int g_cancel_at_page = 0;
 std::deque<PrintDialogResult> g_print_answers;
 std::deque<PageSetupResult> g_page_setup_answers;
+void (*g_print_dialog_press)(const PrintDialogRequest& request) = nullptr;
 
 PrinterInfo info_of(const HeadlessPrinter& p) {
     PrinterInfo info = {};
@@ -102,8 +103,11 @@ void close_printer(Printer* printer) {
     delete printer;
 }
 
+void set_headless_print_dialog_press(void (*press)(const PrintDialogRequest& request)) { g_print_dialog_press = press; }
+
 int run_print_dialog(const PrintDialogRequest& request, PrintDialogResult& result) {
     recorded_print_dialogs().push_back(request);
+    if (g_print_dialog_press) g_print_dialog_press(request);
     if (g_print_answers.empty()) return 0;
     PrintDialogResult answer = g_print_answers.front();
     g_print_answers.pop_front();

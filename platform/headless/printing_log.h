@@ -35,6 +35,8 @@ void cancel_headless_print_at_page(int page);
 // without a default printer is cancelled); queued answers are used in order, then dialogs are cancelled.
 void queue_print_dialog_answer(const PrintDialogResult& answer);
 void queue_page_setup_answer(const PageSetupResult& answer);
+// Called by every print dialog before it answers, as a press of the dialog's own buttons would be (null: none).
+void set_headless_print_dialog_press(void (*press)(const PrintDialogRequest& request));
 std::vector<PrintDialogRequest>& recorded_print_dialogs();
 std::vector<PageSetupRequest>& recorded_page_setups();
 void clear_print_dialogs();

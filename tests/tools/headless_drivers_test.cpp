@@ -627,6 +627,33 @@ TEST(HeadlessDrivers, PrintCommandsPrintOnTheHeadlessPrinterInPrintOrder) {
     EXPECT_EQ(file_lines(out), (std::vector<std::string>{"printer lines 3 graphs 1"}));
 }
 
+TEST(HeadlessDrivers, ThePrintDialogsPreviewRecordsEveryPageItShows) {
+    std::string data = make_folder();
+    std::string scenario = SHIPPED + "/Example4.qar";
+    std::string out = data + "printed.txt";
+    // Preview, then Cancel: the listing's title page and its one page are shown, nothing is printed.
+    ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "905", "--printer", "5100",
+                                                  "6600", "600", "100", "--dialog", "preview", scenario, data, out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(file_lines(out), (std::vector<std::string>{"printer lines 42 graphs 28", "preview page 0",
+                                                         "preview page 1"}));
+    EXPECT_TRUE(std::filesystem::exists(data + "preview-2.txt"));
+
+    // The Summary Graph: the preview shows its first page, the job prints all three.
+    run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "918", "--printer", "2329", "3358",
+                                          "300", "50", "--dialog", "preview,print", scenario, data, out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(file_lines(out), (std::vector<std::string>{"printer lines 43 graphs 29",
+                                                         "document \"Summary Graph\" pages 3", "page 1", "page 2",
+                                                         "page 3", "preview page 0"}));
+    std::ifstream shown(data + "preview-1.txt", std::ios::binary);
+    std::stringstream recording;
+    recording << shown.rdbuf();
+    EXPECT_NE(recording.str().find("\"Net Worth\""), std::string::npos);
+    EXPECT_EQ(recording.str().find("\"Groups\""), std::string::npos);
+    std::filesystem::remove_all(data);
+}
+
 TEST(HeadlessDrivers, PrintPreviewStepsMoveTheViewAndThePrintDialogCancels) {
     std::string data = make_folder();
     std::string scenario = SHIPPED + "/Example4.qar";

@@ -11,6 +11,7 @@
 #include <commdlg.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -211,6 +212,55 @@ TEST(Win32FilePrinter, PlannerFirstStartShowsNoMissingPrinterWarning) {
     if (warning) PostMessageA(warning, WM_COMMAND, IDOK, 0);
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The default printer taken away from the prefix while the object lives (the "Device" value the default printer
+// is read from), and put back afterwards.
+class NoDefaultPrinter {
+public:
+    NoDefaultPrinter() {
+        DWORD size = sizeof device_;
+        had_ = RegGetValueA(HKEY_CURRENT_USER, WINDOWS_KEY, "Device", RRF_RT_REG_SZ, nullptr, device_, &size) ==
+               ERROR_SUCCESS;
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, WINDOWS_KEY, "Device");
+    }
+    ~NoDefaultPrinter() {
+        if (had_)
+            RegSetKeyValueA(HKEY_CURRENT_USER, WINDOWS_KEY, "Device", REG_SZ, device_,
+                            static_cast<DWORD>(std::strlen(device_) + 1));
+    }
+
+private:
+    static constexpr const char* WINDOWS_KEY = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    char device_[512] = {};
+    bool had_ = false;
+};
+
+TEST(Win32FilePrinter, PlannerWithoutADefaultPrinterWarnsAtStartUp) {
+    SKIP_WITHOUT_FILE_PRINTER();
+    PrivateDataFolder data;
+    std::string warning_text;
+    {
+        NoDefaultPrinter none;
+        char name[256];
+        DWORD size = sizeof name;
+        if (GetDefaultPrinterA(name, &size)) GTEST_SKIP() << "the default printer could not be taken away";
+        PlannerProcess planner("", {{"Tolvern Software Pellacor", "I Agree"}});
+        ASSERT_TRUE(planner.started());
+        HWND window = planner.wait_for_main_window("");
+        ASSERT_NE(window, nullptr) << planner.window_titles();
+        // The warning's caption is a single blank.
+        HWND warning = planner.wait_for_dialog(" ", 15000);
+        ASSERT_NE(warning, nullptr) << planner.window_titles();
+        warning_text = planner.dialog_text(warning);
+        PostMessageA(warning, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(planner.closes(warning, 5000));
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+    }
+    EXPECT_NE(warning_text.find("A default printer is either not defined, is not ready, or it is not available."),
+              std::string::npos)
+        << warning_text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
+#include "planner/shell/working_options.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -808,5 +809,58 @@ TEST(Win32Planner, ScenarioPaneEditsAndDeletesTheChosenEvent) {
     planner.post_command(5);
     HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
     if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+TEST(Win32Planner, PrintsTheSummaryGraphDocument) {
+    std::string job = print_job_path();
+    if (job.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\summary.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    clear_job_file(job);
+    planner.post_command(918);
+    HWND dialog = planner.wait_for_dialog("Print");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.press(dialog, "Print"));
+    std::string text = wait_for_print_job(job, 30000);
+    EXPECT_NE(text.find("%%Title: Summary Graph"), std::string::npos) << text.substr(0, 400);
+    EXPECT_EQ(text.find("%%Pages: 0"), std::string::npos);
+    EXPECT_NE(text.find("%%Pages: "), std::string::npos);
+    planner.post_command(5);
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// Margins typed into the page setup (in inches) are kept in thousandths of an inch and saved with the scenario.
+TEST(Win32Planner, PageSetupMarginsAreSavedWithTheScenario) {
+    if (print_job_path().empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\margins.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    planner.post_command(406);
+    // The dialog's title is "Page Setup" on Windows and "Setup Page" under Wine.
+    HWND setup = nullptr;
+    for (int waited = 0; waited < 15000 && !setup; waited += 500) {
+        setup = planner.wait_for_dialog("Setup Page", 250);
+        if (!setup) setup = planner.wait_for_dialog("Page Setup", 250);
+    }
+    ASSERT_NE(setup, nullptr) << planner.window_titles();
+    constexpr int LEFT_MARGIN = 0x483, TOP_MARGIN = 0x484;
+    SetDlgItemTextA(setup, LEFT_MARGIN, "1.5");
+    SetDlgItemTextA(setup, TOP_MARGIN, "0.75");
+    ASSERT_TRUE(planner.press(setup, "OK"));
+    EXPECT_TRUE(planner.closes(setup, 5000));
+    planner.post_command(3);
+    HWND box = planner.wait_for_dialog("Saving Scenario", 20000);
+    ASSERT_NE(box, nullptr) << planner.window_titles();
+    planner.press(box, "OK");
+    Sleep(300);
+    std::string saved = read_whole_file(scenario);
+    ASSERT_EQ(read_scenario_bytes(reinterpret_cast<const unsigned char*>(saved.data()), saved.size()), 1);
+    EXPECT_EQ(g_page_margins[0], 1500);
+    EXPECT_EQ(g_page_margins[1], 750);
+    planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
