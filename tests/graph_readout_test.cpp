@@ -11,6 +11,7 @@
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
 #include "planner/shell/currency.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/graph_colours.h"
 #include "tests/graph_state_keeper.h"
 #include "platform/headless/drawing_recording.h"
@@ -84,6 +85,22 @@ TEST(GraphReadout, MoneyTextOfAReadout) {
         if (c.text) EXPECT_STREQ(text, c.text);
         else EXPECT_GT(std::strlen(text), 40u) << "the largest amounts keep every digit: " << text;
     }
+}
+
+TEST(GraphReadout, MoneyTextInPercentModeIsAReportCell) {
+    set_currency(CURRENCY_DOLLARS);
+    const int32_t saved = g_percent_mode;
+    g_percent_mode = 1;
+    const struct {
+        float v;
+        const char* text;
+    } cases[] = {{1234.5f, "1,234.50%"}, {-1234.5f, "-1,234.50%"}, {0.0f, "0.00%"}, {12.25f, "12.25%"}};
+    for (const auto& c : cases) {
+        char text[72];
+        format_readout_money(c.v, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.v;
+    }
+    g_percent_mode = saved;
 }
 
 TEST(GraphReadout, APressOnASummaryPlotReadsItsValueAndTheReleaseGivesThePixelsBack) {

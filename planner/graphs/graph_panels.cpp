@@ -18,7 +18,12 @@
 #include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
+#include "planner/editors/account_edit_state.h"
+#include "planner/editors/account_order.h"
 #include "planner/engine/plot_file.h"
+#include "planner/reports/report_ids.h"
+#include "planner/shell/field_text.h"
+#include "planner/shell/text_copy.h"
 #include "planner/shell/command_line_switches.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/currency.h"
@@ -245,8 +250,44 @@ void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, in
     }
 }
 
+constexpr const char* REPORT_GRAPH_HEADING = "Selected Report Columns";
+constexpr int32_t ACCOUNTS_REPORT_ID = 894;
+
+bool is_report_graph(int kind) {
+    return g_report_columns_graph == 1 && kind == g_report_graph_kind && kind != 6;
+}
+
+// The report columns g_graph_first_column .. g_graph_end_column - 1 the legend names.
+int report_column_count() {
+    int first = g_graph_first_column, end = g_graph_end_column;
+    if (first < 0) first = 0;
+    if (end > ACCOUNT_COUNT_MAX + 1) end = ACCOUNT_COUNT_MAX + 1;
+    return end > first ? end - first : 0;
+}
+
+// The report's column names made tidy in place, as the legend and the pie show them.
+void list_report_columns() {
+    const int first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
+    for (int k = 0; k < report_column_count(); ++k) {
+        char* name = g_account_column_names[first + k];
+        name[ACCOUNT_COLUMN_NAME_SIZE - 1] = '\0';
+        trim_field_text(name);
+    }
+}
+
+// The account table back in access order, ascending, the order of the run's balance columns that the group
+// and asset-class sums read by row.
+void sort_accounts_in_run_order() {
+    if (g_account_count <= 0) return;
+    const int32_t ascending = g_account_sort_by_access_order;
+    g_account_sort_by_access_order = 1;
+    sort_accounts_by_access_order();
+    g_account_sort_by_access_order = ascending;
+}
+
 // The heading of a graph without fixed series: the group word (or "GROUPS") for groups, else the tab's title.
 const char* graph_heading(int kind) {
+    if (is_report_graph(kind)) copy_text(g_pane_graph_title, REPORT_GRAPH_HEADING);
     if (kind == 7) {
         const char* word = strnlen(g_group_word, sizeof g_group_word) >= 3 ? g_group_word : "GROUPS";
         std::snprintf(g_pane_graph_title, GRAPH_TITLE_SIZE, "%.*s", static_cast<int>(sizeof g_group_word), word);
@@ -277,6 +318,7 @@ void draw_graph_heading(DrawSurface* s, DrawRect r, const char* title, bool thre
         draw_caption(s, r, title, r.top + h / 2);
         return;
     }
+    if (g_report_columns_graph) return;
     const int q = three_d ? -4 * h : -3 * h;
     if (g_print_panel) {
         draw_caption(s, r, title, r.bottom - h + q);
@@ -299,21 +341,53 @@ const char* summary_caption(int panel) {
     return text;
 }
 
+constexpr int GROUP_LINE_SIZE = GRAPH_TITLE_SIZE + 64;
+
+// What a single graph shows followed by the money its values are in: "Base - Values Are In Age 60 Dollars".
+void format_values_line(char* text, std::size_t size, const char* what) {
+    std::snprintf(text, size, g_show_years ? "%s - Values Are In %d %s" : "%s - Values Are In Age %d %s", what,
+                  todays_money_base(), g_currency_name);
+}
+
+// The scenario group a single graph shows, with the money its values are in while amounts are today's.
+void format_group_line(char* text, std::size_t size) {
+    if (g_todays_dollars)
+        format_values_line(text, size, scenario_group_name());
+    else
+        std::snprintf(text, size, "Scenario Group -  %s", scenario_group_name());
+}
+
 // The lines under a single graph: the scenario group (with the money the values are in while amounts are
 // today's) and the three header lines of the run.
 void draw_graph_footer(DrawSurface* s, DrawRect r) {
     const int h = g_line_height;
     const int q = g_graph_on_printer || g_graph_page_mode ? -3 * h : 0;
-    char group[GRAPH_TITLE_SIZE + 64];
-    if (g_todays_dollars)
-        std::snprintf(group, sizeof group, g_show_years ? "%s - Values Are In %d %s" : "%s - Values Are In Age %d %s",
-                      scenario_group_name(), todays_money_base(), g_currency_name);
-    else
-        std::snprintf(group, sizeof group, "Scenario Group -  %s", scenario_group_name());
+    char group[GROUP_LINE_SIZE];
+    format_group_line(group, sizeof group);
     set_text_colour(s, BLACK);
     draw_caption(s, r, group, r.bottom + q - 4 * h - 9);
     if (g_scenario_options.report_fixed_top == 1) return;
     for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], r.bottom + q - (3 - i) * h - 9);
+}
+
+// The lines under a graph of report columns: what it shows (and the money it is in while amounts are today's),
+// then the header lines of the report unless the report's heading stays fixed at the top.
+void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
+    const int h = g_line_height;
+    char line[GROUP_LINE_SIZE];
+    if (g_todays_dollars)
+        format_values_line(line, sizeof line, REPORT_GRAPH_HEADING);
+    else
+        copy_text(line, REPORT_GRAPH_HEADING);
+    set_text_colour(s, BLACK);
+    if (g_scenario_options.report_fixed_top != 0) {
+        draw_caption(s, r, line, r.bottom - 4 * h);
+        return;
+    }
+    draw_caption(s, r, line, r.bottom - 5 * h);
+    draw_caption(s, r, "Compare All Scenario Groups Report", r.bottom - 4 * h);
+    draw_caption(s, r, g_graph_header_lines[1], r.bottom - 3 * h);
+    draw_caption(s, r, g_graph_header_lines[2], r.bottom - 2 * h);
 }
 
 struct PieSlices {
@@ -337,11 +411,13 @@ struct PieYear {
     const char* names[PIE_SLICE_LIMIT];
     const char* title;
     int colour_offset;
+    int member_from;  // the slices from here on (report columns that are no series) share one colour, no share
 };
 
 // The slices of row `row` for the pie of source kind `kind`; false for a kind without a pie.
 bool gather_pie(int kind, int row, PieYear* pie) {
     *pie = PieYear{};
+    pie->member_from = PIE_SLICE_LIMIT;
     for (const auto& p : PIE_SLICES) {
         if (p.kind != kind) continue;
         int count = 0;
@@ -355,6 +431,24 @@ bool gather_pie(int kind, int row, PieYear* pie) {
             pie->values[k] = summary_field(row, p.fields[k]);
             pie->names[k] = names ? names[kind == 2 ? k : k + 1] : "";
         }
+        return true;
+    }
+    if (is_report_graph(kind)) {
+        list_report_columns();
+        int count = g_report_graph_name_count;
+        if (count > report_column_count()) count = report_column_count();
+        count = clamp_series_count(count);
+        if (count > PIE_SLICE_LIMIT) count = PIE_SLICE_LIMIT;
+        if (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
+        g_series_count = pie->count = count;
+        pie->colour_offset = 1;
+        pie->member_from = g_report_graph_series_count >= 0 ? g_report_graph_series_count : 0;
+        for (int k = 0; k < count; ++k) {
+            const float v = g_account_year_balances[row][g_graph_first_column + k];
+            pie->values[k] = std::isfinite(v) ? v : 0.0f;
+            pie->names[k] = g_account_column_names[g_graph_first_column + k];
+        }
+        pie->title = REPORT_GRAPH_HEADING;
         return true;
     }
     if (kind != 5 && kind != 7 && kind != 8) return false;
@@ -390,8 +484,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     g_legend_text_width = widest;
     const double total = cumulative[pie.count];
     char money[AXIS_LABEL_SIZE], total_text[AXIS_LABEL_SIZE + 16];
-    std::snprintf(money, sizeof money, "%.2f", std::isfinite(total) ? total : 0.0);
-    format_currency_amount(money, sizeof money, 0);
+    format_readout_money(static_cast<float>(total), money, sizeof money);
     std::snprintf(total_text, sizeof total_text, "Total = %s", money);
     int width = kind == 2 ? 2 * w + widest : widest + text_extent(s, "%100.00%").width + 2 * w;
     if (kind != 2 && text_extent(s, total_text).width > width) width = text_extent(s, total_text).width;
@@ -411,7 +504,8 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
             marked_incoming = marked_incoming || std::strstr(pie.names[k], "Incoming");
         }
         draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
-        const Colour c = g_graph_colours[(k + pie.colour_offset) % GRAPH_COLOUR_COUNT];
+        const int entry = k < pie.member_from ? k + pie.colour_offset : pie.member_from + 1;
+        const Colour c = g_graph_colours[entry % GRAPH_COLOUR_COUNT];
         const DrawRect box{r.left + 9, y, r.left + w + w / 2 + 8, y + h - 1};
         if (g_gradient_fill) {
             fill_rect_gradient(s, box, 0xFFFFFF, c, false);
@@ -420,7 +514,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
             set_solid_brush(s, c);
             draw_rectangle(s, box);
         }
-        if (kind != 2) {
+        if (kind != 2 && k < pie.member_from) {
             char share[24];
             std::snprintf(share, sizeof share, "% 6.2f%%", pie_slice_share(cumulative, k, pie.count));
             draw_text(s, r.left + widest + 2 * w + 6, y, TextAlign::left_top, share);
@@ -429,8 +523,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     if (kind != 2) draw_text(s, r.left + 12, r.top + (pie.count + 1) * h, TextAlign::left_top, total_text);
     if (marked) {
         char amount[AXIS_LABEL_SIZE], note[AXIS_LABEL_SIZE + 40];
-        std::snprintf(amount, sizeof amount, "%.2f", std::isfinite(g_withheld_tax_by_age[age]) ? g_withheld_tax_by_age[age] : 0.0f);
-        format_currency_amount(amount, sizeof amount, 0);
+        format_readout_money(g_withheld_tax_by_age[age], amount, sizeof amount);
         std::snprintf(note, sizeof note, "**Includes %s withheld taxes", amount);
         if (marked_incoming)
             draw_text(s, r.left + w / 2, r.top + (pie.count + 1) * h + h / 3, TextAlign::left_top, note);
@@ -463,11 +556,15 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const int h = g_line_height;
     const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
     const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind, row);
+    // On paper the pie stands higher, with room below it for its year and money lines, and the disc keeps
+    // inside the rectangle under its title.
+    const bool paper = g_graph_on_printer || g_graph_page_mode;
     const int cx = (r.left + r.right) / 2 + legend / 2;
-    const int cy = (r.top + r.bottom) / 2 - (panel ? h : 0);
+    const int cy = (r.top + r.bottom) / 2 - (panel || g_print_panel ? h : 0) - (paper ? 7 * h : 0);
     const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
     const int outer = (across < down ? across : down) / 2;
-    const int radius = outer - 2 * h;
+    int radius = outer - (paper ? 4 : 2) * h;
+    if (paper && radius > cy - r.top - 5 * h) radius = cy - r.top - 5 * h;
     const int d = panel ? 2 : 4;
     const double total = cumulative[pie.count];
     PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
@@ -495,10 +592,20 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
                   whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
-    draw_caption(s, around, label, cy + radius + 4);
-    if (!panel) draw_caption(s, around, pie.title, cy - radius - 3 * h < r.top ? r.top + 2 : cy - radius - 3 * h);
-    if (!panel) draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
-    if (!panel) draw_pinned_tips(s, cx, cy, radius);
+    if (panel) {
+        draw_caption(s, around, label, cy + radius + 2);
+        return;
+    }
+    const bool printer = g_graph_on_printer != 0;
+    draw_caption(s, around, label, cy + radius + 4 + (paper ? 3 * h : 0));
+    char group[GROUP_LINE_SIZE];
+    format_group_line(group, sizeof group);
+    const int group_y = g_todays_dollars ? cy + radius + 4 + (paper ? 4 : 1) * h : cy - radius - (printer ? 4 : 2) * h;
+    draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
+    const int title_y = cy - radius - (printer ? 5 : 3) * h;
+    draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
+    draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
+    draw_pinned_tips(s, cx, cy, radius);
 }
 
 }  // namespace
@@ -528,7 +635,11 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_year_pie(s, r, last_row);
         return plot;
     }
-    const KindSeries* fields = series_of_kind(kind);
+    // The Reports viewer's columns draw as an accounts graph does, from their own rows.
+    const bool report = is_report_graph(kind);
+    if (report) list_report_columns();
+    const int data_kind = report ? 5 : kind;
+    const KindSeries* fields = report ? nullptr : series_of_kind(kind);
     // On the Summary view's incoming and outgoing panels the other flow's total can be shown beside them.
     KindSeries with_overlay{};
     g_overlay_series = -1;
@@ -538,14 +649,19 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         g_overlay_series = with_overlay.count++;
         fields = &with_overlay;
     }
-    if (kind == 7 || kind == 8) g_series_count = list_category_series(kind);
+    if (kind == 7 || kind == 8) {
+        if (g_accounts_sort_kind != 8) sort_accounts_in_run_order();
+        g_series_count = list_category_series(kind);
+    }
     int count = fields ? fields->count : kind == 5 || kind == 7 || kind == 8 ? g_series_count : 0;
+    if (report) count = g_report_graph_series_count;
     count = clamp_series_count(count);
-    if (kind == 5 && g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
+    if (data_kind == 5 && (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT)) count = 0;
     // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
     const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoomed_panel);
     int first = zoomed && g_first_year_row >= 0 && g_first_year_row < YEAR_ROW_COUNT ? g_first_year_row : 0;
     int last = last_row < YEAR_ROW_COUNT ? last_row : YEAR_ROW_COUNT - 1;
+    if (report) last = (g_range_year_count < YEAR_ROW_COUNT ? g_range_year_count : YEAR_ROW_COUNT) - 1;
     if (zoomed && std::isfinite(g_graph_year_count) && g_graph_year_count >= 1 &&
         first + static_cast<int>(g_graph_year_count) - 1 < last)
         last = first + static_cast<int>(g_graph_year_count) - 1;
@@ -554,16 +670,24 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;
     g_graph_year_count = static_cast<float>(years);
-    // The flows of the last row belong to no year drawn.
-    const int rows = fields && fields->flow && years > 1 ? years - 1 : years;
+    // The flows of the last row belong to no year drawn. A report's totals row is no year either: its lines
+    // end a row early (but for the Accounts report, whose rows are all balances).
+    int rows = fields && fields->flow && years > 1 ? years - 1 : years;
+    int line_rows = rows;
+    if (report) {
+        const int trailing = g_report_graph_trailing_rows == 1 && years > 1 ? 1 : 0;
+        rows = years - trailing;
+        line_rows = g_current_report_id == ACCOUNTS_REPORT_ID ? rows : years - 1;
+    }
 
     float min = 0.0f, max = 0.0f;
     for (int i = 0; i < rows; ++i)
         for (int k = 0; k < count; ++k) {
-            float v = series_value(kind, fields, k, first + i);
+            float v = series_value(data_kind, fields, k, first + i);
             if (v > max) max = v;
             if (v < min) min = v;
         }
+    if (report && g_percent_mode == 1) max = 95.0f;
     g_axis_min = min;
     g_axis_max = max;
     if (zoomed && g_zoom_axis_max > 0.0f) {
@@ -602,7 +726,10 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - 8);
     } else {
         draw_graph_heading(s, r, fields ? fields->heading : graph_heading(kind), three_d);
-        if (!g_print_panel) draw_graph_footer(s, r);
+        if (report)
+            draw_report_graph_footer(s, r);
+        else if (!g_print_panel)
+            draw_graph_footer(s, r);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;
@@ -612,22 +739,22 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     g_legend_y = r.top;
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
-    if (legend_first) draw_legend(s, kind, count);
+    if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
     save_draw_state(s);
     // The 3-D bars stand back beyond the plot's edges: only flat graphs are held inside it.
     if (!three_d)
         clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
     if (g_line_graph)
-        draw_lines(s, kind, fields, count, first, rows);
+        draw_lines(s, data_kind, fields, count, first, line_rows);
     else
-        draw_bars(s, kind, fields, count, first, rows);
+        draw_bars(s, data_kind, fields, count, first, rows);
     restore_draw_state(s);
     // A printed graph labels again the events the user pointed at on the screen.
     if (g_graph_on_printer || g_graph_page_mode) {
         clear_value_tips();
         replay_event_markers(s);
     }
-    if (legend_last) draw_legend(s, kind, count);
+    if (legend_last) draw_legend(s, data_kind, report ? report_column_count() : count);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;
     return plot;
@@ -715,6 +842,7 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     const int32_t saved_selector = g_panel_selector;
     const int32_t source = g_pie_source_kind;
     const DrawRect client{0, 0, width, height};
+    sort_accounts_in_run_order();
     if (tab == 0) {
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
@@ -733,5 +861,7 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
                                                               g_graph_end_column, g_year_row);
     }
     g_panel_selector = saved_selector;
+    // A narrowed Summary panel shows its range for this paint only.
+    g_zoomed_panel = 0;
     return paint;
 }

@@ -11,6 +11,8 @@
 #include "planner/graphs/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
+#include "planner/reports/amount_cell.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -307,6 +309,12 @@ int32_t group_class(int k) {
 void format_readout_money(float v, char* text, std::size_t size) {
     if (!text || size < 2) return;
     if (!std::isfinite(v)) v = 0.0f;
+    if (g_percent_mode) {
+        // A report in percent shows its amounts as report cells do.
+        std::snprintf(text, size, "%.2f", static_cast<double>(v));
+        format_amount_cell(text, size);
+        return;
+    }
     if (v >= 0) {
         std::snprintf(text, size, "%.2f", v);
         format_currency_amount(text, size, 0);

@@ -61,7 +61,8 @@ bool over_breakdown(int x, int y);
 // Drops the pinned tips and the event labels (double clicks and releases do).
 void clear_pointer_labels();
 
-// The money text of a read-out: "$1,234.50", "-$1,234.50" for a negative value.
+// The money text of a read-out: "$1,234.50", "-$1,234.50" for a negative value; in percent mode a report
+// cell's text ("1,234.50%").
 void format_readout_money(float v, char* text, std::size_t size);
 // Drops every pinned tip.
 void clear_value_tips();

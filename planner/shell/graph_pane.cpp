@@ -8,6 +8,7 @@
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/graph_readout.h"
 #include "planner/graphs/year_breakdown.h"
+#include "planner/shell/graph_pointer_gate.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -103,6 +104,9 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         return TRUE;
     }
     case WM_MOUSEMOVE: {
+        const PointerGate gate = graph_pointer_gate();
+        if (gate == PointerGate::ignore) return TRUE;
+        if (gate == PointerGate::take_without_capture) ReleaseCapture();
         const bool left_down = key_down(wparam, MK_LBUTTON);
         PaneCursor cursor;
         if (left_down) {

@@ -20,6 +20,12 @@ extern int32_t g_extra_graph_tab;       // the tab index the graph code keeps wh
 extern int32_t g_first_year_row;
 extern int32_t g_active_panel;
 extern int32_t g_report_columns_graph;
+// The report-columns graph the Reports viewer sets up: its tab (the graph kind), the columns drawn as series,
+// the columns named (a year pie takes that many slices) and 1 when the report's last row is a totals row.
+extern int32_t g_report_graph_kind;
+extern int32_t g_report_graph_series_count;
+extern int32_t g_report_graph_name_count;
+extern int32_t g_report_graph_trailing_rows;
 extern int32_t g_line_graph;            // 1: lines
 extern int32_t g_bar_style;             // 2: 3-D bars
 

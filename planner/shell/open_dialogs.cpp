@@ -116,17 +116,22 @@ bool counts_now(const BusyEntry& entry) {
     return true;
 }
 
-}  // namespace
-
-std::int32_t raise_open_dialogs() {
+// Whether the busy check answers busy; `raise` also brings each open dialog forward.
+std::int32_t check_open_dialogs(bool raise) {
     std::int32_t busy = 0;
     for (const BusyEntry& entry : BUSY_ENTRIES) {
         if (!*entry.flag || !counts_now(entry)) continue;
-        if (entry.window) platform_bring_window_to_top(*entry.window);
+        if (raise && entry.window) platform_bring_window_to_top(*entry.window);
         busy = 1;
     }
     return busy;
 }
+
+}  // namespace
+
+std::int32_t raise_open_dialogs() { return check_open_dialogs(true); }
+
+std::int32_t any_dialog_open() { return check_open_dialogs(false); }
 
 void clear_dialog_open_flags() {
     std::int32_t* const flags[] = {

@@ -81,6 +81,8 @@ inline std::int32_t& g_accountinfo_dialog_open = g_accountinfo_open;
 // only while neither the itemized-list nor the Today's Dollars dialog is open; the mortgage editor only while
 // the itemized-list dialog is not open.
 std::int32_t raise_open_dialogs();
+// What raise_open_dialogs would answer, bringing nothing forward.
+std::int32_t any_dialog_open();
 
 // Clears the open flags of the dialogs a newly opened scenario must not find open (the others keep theirs).
 void clear_dialog_open_flags();
