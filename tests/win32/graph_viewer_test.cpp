@@ -127,7 +127,7 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
 }
 
 // The plot file the planner wrote for the Example6 scenario (kept with the graph files' fuzz seeds), pictured on
-// its net worth tab and as the one-year pie of a year.
+// its net worth tab and as the one-year pie of a year; the gradient flag, and a press on the pie's legend.
 TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     const std::string plot = test_program_folder() + "..\\..\\..\\tests\\fuzz\\corpus\\graph_files\\example6-plot";
     ASSERT_NE(GetFileAttributesA(plot.c_str()), INVALID_FILE_ATTRIBUTES) << plot;
@@ -142,9 +142,41 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     ASSERT_NE(pane, nullptr);
     RECT client = {};
     GetClientRect(pane, &client);
+
+    // '>' (903) shades the legend boxes from white; a second one makes them flat again.
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> flat = read_window_pixels(window, &w, &h);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(903, 0), 0);
+    Sleep(800);
+    EXPECT_NE(read_window_pixels(window, &w, &h), flat) << "no gradient";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(903, 0), 0);
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), flat);
+
     PostMessageA(pane, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
     Sleep(800);
     EXPECT_GT(save_picture(window, "kqplot3_pie.bmp"), 8u) << "the pie looks blank";
+
+    // The first legend row's box is the one blue of the pie's right part: pressing its row shows the value and
+    // pulls the slice out; the release brings the pie back as it was.
+    const std::vector<std::uint32_t> pie = read_window_pixels(window, &w, &h);
+    POINT box = {-1, -1};
+    for (int y = 0; y < h && box.x < 0; ++y)
+        for (int x = w * 3 / 5; x < w; ++x)
+            if (pie[static_cast<std::size_t>(y) * w + x] == 0x0000FF) {
+                box = POINT{x, y};
+                break;
+            }
+    ASSERT_GE(box.x, 0) << "no legend box found";
+    ClientToScreen(window, &box);
+    ScreenToClient(pane, &box);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x + 20, box.y + 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_pie_row.bmp"), 8u);
+    EXPECT_NE(read_window_pixels(window, &w, &h), pie) << "a pressed legend row shows nothing";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(box.x + 20, box.y + 2));
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), pie) << "the pie is not back as it was";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
