@@ -4,6 +4,7 @@
 #include "planner/graphs/axis_labels.h"
 #include "planner/graphs/axis_scale.h"
 #include "planner/graphs/currency_amount.h"
+#include "planner/graphs/gradient_fill.h"
 #include "plotters/plotter_frame.h"
 #include "planner/graphs/pie_slice.h"
 
@@ -37,6 +38,14 @@ void summary_series(const GraphData& d, const SummarySeries (&table)[N], GraphSe
 }
 
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+constexpr Colour WHITE = rgb(255, 255, 255);
+
+// A legend's colour box: flat, or ramped from white to the colour across it.
+void fill_colour_box(DrawSurface* s, DrawRect box, Colour colour, const GraphLook& look) {
+    if (look.gradient_fill) fill_rect_gradient(s, box, WHITE, colour, false);
+    else fill_rect(s, box, colour);
+}
 
 }  // namespace
 
@@ -157,7 +166,7 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     const DrawRect plot{area.left + label_width + char_width, y + line / 2, area.right - legend_width - 2 * char_width,
                         area.bottom - 2 * line};
     if (plot.right <= plot.left || plot.bottom <= plot.top) return;
-    if (layout) *layout = GraphLayout{plot, years, 0, 0, 0, scale.bottom, scale.range};
+    if (layout) *layout = GraphLayout{plot, years, 0, 0, 0, scale.bottom, scale.range, line, DrawRect{}, 0};
 
     // Axes, grid and y labels.
     const int height = plot.bottom - plot.top;
@@ -200,9 +209,9 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
         if (look.legend_hidden) return;
         for (int k = 0; k < series.count; ++k) {
             const int ly = plot.top + k * line;
-            fill_rect(s, DrawRect{plot.right + char_width, ly + line / 4, plot.right + 2 * char_width,
-                                  ly + line * 3 / 4},
-                      look.colours[(k + 1) % GRAPH_COLOURS]);
+            fill_colour_box(s, DrawRect{plot.right + char_width, ly + line / 4, plot.right + 2 * char_width,
+                                        ly + line * 3 / 4},
+                            look.colours[(k + 1) % GRAPH_COLOURS], look);
             draw_text(s, plot.right + 5 * char_width / 2, ly, TextAlign::left_top, series.labels[k]);
         }
     };
@@ -242,8 +251,11 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
                                           {bar.right + depth, bar.bottom - depth}, {bar.right, bar.bottom}};
                 draw_polygon(s, top, 4);
                 draw_polygon(s, side, 4);
+                // The top's ramp runs the other way from the front's.
+                if (look.gradient_fill) fill_region_gradient(s, top, 4, colour, WHITE, RegionRamp::split);
             }
-            fill_rect(s, bar, colour);
+            if (look.gradient_fill) fill_split_gradient(s, bar, WHITE, colour, false);
+            else fill_rect(s, bar, colour);
             frame_rect(s, bar, rgb(0, 0, 0));
         }
     }
@@ -303,23 +315,38 @@ void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const Grap
             ++nonempty;
             only = k;
         }
-    const PieChart pie{cumulative, -1, 0, !look.screen};
+    const int highlight = look.pie_highlight - 1 < series.count ? look.pie_highlight - 1 : -1;
+    const PieChart pie{cumulative, highlight, highlight >= 0 ? radius / 10 : 0, !look.screen};
     for (int k = 0; k < series.count && radius > 10; ++k)
         if (cumulative[k + 1] > cumulative[k])
             draw_pie_slice(s, pie, cx, cy, radius, k, series.count, nonempty, only, rgb(255, 255, 255),
                            look.colours[(k + 1) % GRAPH_COLOURS]);
+    const int legend_left = cx + radius + 4 * frame.char_width;
+    int legend_right = legend_left;
     for (int k = 0; k < series.count; ++k) {
         const float v = finite_or_zero(series.values[k][row]);
         char text[GRAPH_NAME_SIZE + 16];
         std::snprintf(text, sizeof text, "%6.2f%% %s", total > 0.0f && v > 0.0f ? v / total * 100.0 : 0.0,
                       series.labels[k]);
         const int ly = top + k * frame.line;
-        const int lx = cx + radius + 4 * frame.char_width;
-        fill_rect(s, DrawRect{lx, ly + frame.line / 4, lx + frame.char_width, ly + frame.line * 3 / 4},
-                  look.colours[(k + 1) % GRAPH_COLOURS]);
-        draw_text(s, lx + 3 * frame.char_width / 2, ly, TextAlign::left_top, text);
+        const DrawRect box{legend_left, ly + frame.line / 4, legend_left + frame.char_width, ly + frame.line * 3 / 4};
+        fill_colour_box(s, box, look.colours[(k + 1) % GRAPH_COLOURS], look);
+        const int text_x = legend_left + 3 * frame.char_width / 2;
+        draw_text(s, text_x, ly, TextAlign::left_top, text);
+        const int right = text_x + text_extent(s, text).width;
+        if (right > legend_right) legend_right = right;
     }
-    if (layout) *layout = GraphLayout{DrawRect{}, graph_years(d), cx, cy, radius > 10 ? radius : 0, 0.0f, 0.0f};
+    if (layout)
+        *layout = GraphLayout{DrawRect{}, graph_years(d), cx, cy, radius > 10 ? radius : 0, 0.0f, 0.0f, frame.line,
+                              DrawRect{legend_left, top, legend_right, top + series.count * frame.line}, series.count};
+}
+
+int pie_legend_row_at(const GraphLayout& layout, int x, int y) {
+    const DrawRect& l = layout.pie_legend;
+    if (layout.pie_legend_rows <= 0 || layout.line <= 0 || x < l.left || x > l.right + 4 || y < l.top || y >= l.bottom)
+        return -1;
+    const int row = (y - l.top) / layout.line;
+    return row < layout.pie_legend_rows ? row : layout.pie_legend_rows - 1;
 }
 
 int year_row_at(const GraphLayout& layout, int x, int y) {
@@ -352,7 +379,15 @@ bool value_text_at(const GraphLayout& layout, int x, int y, char* text, std::siz
     if (p.bottom <= p.top || x < p.left || x > p.right || y < p.top || y > p.bottom) return false;
     const float value = static_cast<float>(p.bottom - y) / static_cast<float>(p.bottom - p.top) * layout.axis_range +
                         layout.axis_bottom;
-    std::snprintf(text, size, "%.2f", std::isfinite(value) ? static_cast<double>(value) : 0.0);
-    format_currency_amount(text, size, 0);
+    graph_money_text(value, text, size);
     return true;
+}
+
+void graph_money_text(float value, char* text, std::size_t size) {
+    if (!std::isfinite(value)) value = 0.0f;
+    char money[64];
+    std::snprintf(money, sizeof money, "%.2f", std::fabs(static_cast<double>(value)));
+    format_currency_amount(money, sizeof money, 0);
+    // A negative value is its money form with a minus sign in front ("-$40.00").
+    std::snprintf(text, size, "%s%s", value < 0.0f && std::strcmp(money, "0") != 0 ? "-" : "", money);
 }

@@ -28,6 +28,8 @@ struct GraphLook {
                                // same bars with a top and a side (as 1 below 3 years)
     int32_t legend_after;      // 1: the legend is drawn over the series, 0 under them
     int32_t legend_hidden;     // 1: no legend
+    int32_t gradient_fill;     // 1: bars and legend boxes ramp from white to their colour
+    int32_t pie_highlight;     // 1 + the pie's slice drawn pulled out (its legend row is pressed), 0 none
 };
 
 // The style after a right double-click: lines, bars, bars with depth (only from 3 years on), lines.
@@ -46,6 +48,9 @@ struct GraphLayout {
     int years;
     int pie_x, pie_y, pie_radius;   // radius 0: no pie
     float axis_bottom, axis_range;  // the value axis of the plot
+    int line;                       // the text line height of the drawing
+    DrawRect pie_legend;            // the pie's legend rows (one line each from its top), empty without a pie
+    int pie_legend_rows;
 };
 
 // Draws the view of data in area. Zero years draw the heading, captions and axes only; values that are not
@@ -57,10 +62,14 @@ void draw_graph(DrawSurface* surface, DrawRect area, const GraphData& data, cons
 // above 0, a legend row per series with its share (" 25.00%").
 void draw_year_pie(DrawSurface* surface, DrawRect area, const GraphData& data, const GraphTabView& view, int row,
                    const GraphLook& look, GraphLayout* layout = nullptr);
+// The pie legend's row under (x, y) as the series it names, or -1 off the legend.
+int pie_legend_row_at(const GraphLayout& layout, int x, int y);
 // The year row under x in the plot of layout, or -1 outside it.
 int year_row_at(const GraphLayout& layout, int x, int y);
 // The read-out of the value axis at height y of the plot: the value there as money text ("$1,234.56"); false
 // outside the plot.
 bool value_text_at(const GraphLayout& layout, int x, int y, char* text, std::size_t size);
+// A value as the read-outs show it: money with cents ("$1,234.56"); not finite shows 0.
+void graph_money_text(float value, char* text, std::size_t size);
 // The series whose slice of the pie lies under (x, y), or -1 (outside the circle, or at its very centre).
 int pie_slice_at(const GraphData& data, const GraphTabView& view, int row, const GraphLayout& layout, int x, int y);

@@ -1,6 +1,8 @@
 // Printing the graph viewer's current graph.
 #include "plotters/graph_print.h"
 
+#include "planner/reports/preview_frame.h"
+
 DrawRect printed_graph_area(int width, int height, const int (&margins)[4]) {
     DrawRect area{margins[0], margins[1], width - margins[2], height - margins[3]};
     if (area.right <= area.left || area.bottom <= area.top) area = DrawRect{0, 0, width, height};
@@ -9,15 +11,24 @@ DrawRect printed_graph_area(int width, int height, const int (&margins)[4]) {
     return area;
 }
 
+namespace {
+
+// Margins in thousandths of an inch as device units at the given resolution.
+void device_margins(const int (&margins)[4], int per_inch_x, int per_inch_y, int (&device)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const int per_inch = i % 2 == 0 ? per_inch_x : per_inch_y;
+        device[i] = static_cast<int>(static_cast<long long>(margins[i]) * per_inch / 1000);
+    }
+}
+
+}  // namespace
+
 int print_page_copies(Printer* printer, int copies, const int (&margins)[4], PrintedGraphPainter draw,
                       const void* context) {
     if (!printer) return 0;
     const PrinterInfo info = printer_info(printer);
     int device[4];
-    for (int i = 0; i < 4; ++i) {
-        const int per_inch = i % 2 == 0 ? info.pixels_per_inch_x : info.pixels_per_inch_y;
-        device[i] = static_cast<int>(static_cast<long long>(margins[i]) * per_inch / 1000);
-    }
+    device_margins(margins, info.pixels_per_inch_x, info.pixels_per_inch_y, device);
     const DrawRect area = printed_graph_area(info.page_width, info.page_height, device);
     int printed_whole = 0;
     for (int copy = 0; copy < copies; ++copy) {
@@ -52,4 +63,42 @@ int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], co
     PrintedView printed{&data, view, look};
     printed.look.screen = 0;
     return print_page_copies(printer, copies, margins, draw_printed_view, &printed);
+}
+
+DrawRect preview_graph_area(int width, int height, const int (&margins)[4]) {
+    DrawRect area{margins[0], margins[1], width - margins[2] - 78, height - margins[3]};
+    if (area.right <= area.left || area.bottom <= area.top) area = DrawRect{0, 0, width, height};
+    return area;
+}
+
+void paint_graph_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const int (&margins)[4],
+                         PrintedGraphPainter draw, const void* context) {
+    draw_preview_frame(window, w, h);
+    const DrawRect shown = preview_page_area(w, h);
+    const DeviceInfo screen = device_info(window);
+    const int page_w = screen.width - 78 > 1 ? screen.width - 78 : 1;
+    const int page_h = 11 * (screen.pixels_per_inch_y > 0 ? screen.pixels_per_inch_y : 96);
+    if (DrawSurface* page = make_memory_surface(window, page_w, page_h)) {
+        fill_rect(page, DrawRect{0, 0, page_w, page_h}, rgb(255, 255, 255));
+        const DeviceInfo bitmap = device_info(page);
+        int device[4];
+        device_margins(margins, bitmap.pixels_per_inch_x, bitmap.pixels_per_inch_y, device);
+        draw(page, preview_graph_area(page_w, page_h, device), context);
+        const int zoom = view.zoom < 1 ? 1 : view.zoom;
+        if (view.fit)
+            copy_surface(window, shown, page, DrawRect{0, 0, page_w / zoom, page_h / zoom}, CopyMode::smooth);
+        else
+            copy_surface(window, shown, page,
+                         DrawRect{0, 0, shown.right - shown.left, shown.bottom - shown.top}, CopyMode::copy);
+        free_draw_surface(page);
+    }
+    outline_preview_page(window, w, h);
+}
+
+void paint_graph_view_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view,
+                              const int (&margins)[4], const GraphData& data, const GraphTabView& tab,
+                              const GraphLook& look) {
+    PrintedView printed{&data, tab, look};
+    printed.look.screen = 0;
+    paint_graph_preview(window, w, h, view, margins, draw_printed_view, &printed);
 }

@@ -18,3 +18,18 @@ int print_page_copies(Printer* printer, int copies, const int (&margins)[4], Pri
 // resolution turns them into device units). Returns the number of documents printed whole.
 int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
                        const GraphTabView& view, const GraphLook& look);
+
+// The print preview's page: the graph drawn into a page bitmap at the window's resolution (its width less 78,
+// eleven inches high) inside the margins (thousandths of an inch, by the bitmap's own resolution) with its right
+// edge a further 78 units in, framed, and copied into the preview window of width w and height h: whole,
+// shrunk by the zoom, with Fit to page, else at its own size from the top left.
+struct GraphPreviewView {
+    int fit;
+    int zoom;  // 1 and more: Fit to page shows 1/zoom of each extent
+};
+DrawRect preview_graph_area(int width, int height, const int (&margins)[4]);
+void paint_graph_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const int (&margins)[4],
+                         PrintedGraphPainter draw, const void* context);
+void paint_graph_view_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view,
+                              const int (&margins)[4], const GraphData& data, const GraphTabView& tab,
+                              const GraphLook& look);

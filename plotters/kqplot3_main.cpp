@@ -4,8 +4,10 @@
 #include "plotters/graph_file.h"
 #include "plotters/graph_painter.h"
 #include "plotters/graph_print.h"
+#include "plotters/graph_readout.h"
 #include "plotters/graph_tabs.h"
 #include "plotters/plotter_folders.h"
+#include "plotters/plotter_preview.h"
 #include "plotters/plotter_window.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/folder_path.h"
@@ -49,13 +51,17 @@ int g_legend_after_series = 0;
 int g_legend_hidden = 0;
 int g_pie_row = -1;           // the year row of the one-year pie shown, -1 while the tab's graph is shown
 GraphLayout g_layout;         // where the last paint put the plot or the pie
+int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
+KeptReadout g_readout = {};   // what the read-out label covers while the button is down
+int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
-                     screen, g_chart_style, g_legend_after_series, g_legend_hidden};
+                     screen, g_chart_style, g_legend_after_series, g_legend_hidden, g_gradient_fill,
+                     g_highlighted_slice + 1};
 }
 
 void show_problem(const GraphFileProblem& problem) {
@@ -119,6 +125,39 @@ void select_tab(int tab) {
     lay_out();
 }
 
+// A press: the value at the pointer's height, or a slice's name and value; a pressed legend row pulls its slice
+// out. What the label covers is kept until the button goes up.
+void show_readout(HWND pane, int x, int y) {
+    if (!g_graph_loaded || g_tip_shown) return;
+    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, g_pie_row, x, y);
+    if (readout.zone == GraphReadout::elsewhere) return;
+    HDC dc = GetDC(pane);
+    if (DrawSurface* surface = make_gdi_surface(dc)) {
+        if (readout.zone == GraphReadout::pie_legend) {
+            g_highlighted_slice = readout.slice;
+            RECT client = {};
+            GetClientRect(pane, &client);
+            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(), g_pie_row,
+                          current_look(1), &g_layout);
+        }
+        g_readout = show_graph_readout(surface, readout, x, y, g_layout.line, "Arial");
+        free_draw_surface(surface);
+    }
+    ReleaseDC(pane, dc);
+    g_tip_shown = 1;
+}
+
+void end_readout(HWND pane) {
+    if (g_highlighted_slice >= 0) {
+        g_highlighted_slice = -1;
+        put_back_readout(nullptr, g_readout);   // the repaint puts the pie back whole
+        InvalidateRect(pane, nullptr, FALSE);
+    }
+    if (g_tip_shown) end_pane_readout(pane, g_readout, FALSE);
+    else ReleaseCapture();
+    g_tip_shown = 0;
+}
+
 LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
@@ -137,28 +176,25 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         return 0;
     }
     switch (message) {
-    case WM_LBUTTONDOWN: {   // the read-out: the value at the pointer's height, until the button goes up
-        SetFocus(pane);
-        char text[64];
+    case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-        if (g_pie_row >= 0 || !value_text_at(g_layout, x, y, text, sizeof text)) return 0;
-        HDC dc = GetDC(pane);
-        if (DrawSurface* surface = make_gdi_surface(dc)) {
-            const DrawSize size = text_extent(surface, text);
-            const DrawRect box{x - size.width - 6, y - size.height - 4, x + 1, y + 1};
-            fill_rect(surface, box, rgb(255, 255, 225));
-            frame_rect(surface, box, rgb(0, 0, 0));
-            set_background(surface, BackgroundMode::transparent, rgb(255, 255, 225));
-            draw_text(surface, x - 3, y - size.height - 2, TextAlign::right_top, text);
-            free_draw_surface(surface);
+        if (graph_hover_zone(g_layout, x, y) != GraphReadout::elsewhere) {
+            SetCapture(pane);
+            SetCursor(LoadCursor(nullptr, IDC_CROSS));
+        } else {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            if (!g_tip_shown) ReleaseCapture();
         }
-        ReleaseDC(pane, dc);
-        SetCapture(pane);
         return 0;
     }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        SetFocus(pane);
+        show_readout(pane, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+        return 0;
     case WM_LBUTTONUP:
-        ReleaseCapture();
-        InvalidateRect(pane, nullptr, FALSE);
+    case WM_RBUTTONUP:
+        end_readout(pane);
         return 0;
     case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
         const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
@@ -173,15 +209,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         InvalidateRect(pane, nullptr, TRUE);
         return 0;
     case WM_KEYDOWN:
-        if (g_pie_row >= 0) return 0;   // the pie has no legend keys
-        if (wparam == 'L') {
-            g_legend_hidden = 0;
-            g_legend_after_series = !g_legend_after_series;
-            InvalidateRect(pane, nullptr, FALSE);
-        } else if (wparam == 'N' && !g_legend_hidden) {
-            g_legend_hidden = 1;
-            InvalidateRect(pane, nullptr, TRUE);
-        }
+        if (g_pie_row < 0) press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);   // not on a pie
         return 0;
     default: return DefWindowProcA(pane, message, wparam, lparam);
     }
@@ -189,12 +217,18 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
 
 void page_setup();
 
+// The preview's page: the current graph inside the page-setup margins.
+void paint_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const void*) {
+    paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0));
+}
+
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
 void print_graph() {
     if (!g_graph_loaded) return;
     page_setup();
     int copies = 1;
-    Printer* printer = choose_plotter_printer(g_main_window, &copies);
+    const PlotterPreviewPage preview = {paint_preview, nullptr};
+    Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
         return;

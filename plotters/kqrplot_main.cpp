@@ -7,6 +7,7 @@
 #include "plotters/plotter_folders.h"
 #include "plotters/plotter_window.h"
 #include "plotters/return_painter.h"
+#include "plotters/graph_readout.h"
 #include "planner/shell/folder_path.h"
 #include "platform/printing.h"
 #include "platform/win32/drawing_gdi.h"
@@ -36,13 +37,18 @@ char g_data_folder[264];
 int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0, g_line_mode = 0;
 int g_selected_tab = 0;
 int g_margins[4] = {0, 0, 0, 0};
+int g_legend_after_series = 0, g_legend_hidden = 0;
+ReturnLayout g_layout = {};   // where the last paint put the plot
+KeptReadout g_readout = {};   // what the value label covers while the button is down
+int g_tip_shown = 0;
 
 void show_message(const char* text, const char* caption) {
     MessageBoxA(g_graph_pane, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 ReturnLook current_look(int screen) {
-    return ReturnLook{g_graph_colours, g_other_data_mode, g_line_mode, g_nice_scale, screen};
+    return ReturnLook{g_graph_colours, g_other_data_mode, g_line_mode, g_nice_scale, screen, g_legend_after_series,
+                      g_legend_hidden};
 }
 
 // The folder of "Base", else the documents folder's tree; without either, the program's own folder.
@@ -89,10 +95,45 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         if (DrawSurface* surface = make_gdi_surface(dc)) {
             const DrawRect area{0, 0, client.right, client.bottom};
             if (g_selected_tab == 1) draw_return_statistics(surface, area, *g_data, current_look(1));
-            else if (g_data->data_loaded) draw_return_graph(surface, area, *g_data, current_look(1));
+            else if (g_data->data_loaded) draw_return_graph(surface, area, *g_data, current_look(1), &g_layout);
             free_draw_surface(surface);
         }
         EndPaint(pane, &paint);
+        return 0;
+    }
+    case WM_KEYDOWN:   // 'L' shows the legend under or over the series, 'N' hides it
+        press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);
+        return 0;
+    case WM_MOUSEMOVE: {
+        const ReturnLayout& l = g_layout;
+        const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
+        const bool inside = g_selected_tab == 0 && x >= l.plot.left && x <= l.plot.right && y >= l.plot.top &&
+                            y <= l.plot.bottom;
+        SetCursor(LoadCursor(nullptr, inside ? IDC_CROSS : IDC_ARROW));
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {   // the value at the pointer's height, until the button goes up
+        SetFocus(pane);
+        char text[64];
+        const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
+        if (g_tip_shown || g_selected_tab != 0 || !g_data->data_loaded ||
+            !return_value_text_at(g_layout, g_other_data_mode, x, y, text, sizeof text))
+            return 0;
+        HDC dc = GetDC(pane);
+        if (DrawSurface* surface = make_gdi_surface(dc)) {
+            g_readout = show_value_label(surface, text, x, y, g_layout.line, "Tms Rmn");
+            free_draw_surface(surface);
+        }
+        ReleaseDC(pane, dc);
+        g_tip_shown = 1;
+        SetCapture(pane);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+        if (g_tip_shown) end_pane_readout(pane, g_readout, TRUE);
+        g_tip_shown = 0;
         return 0;
     }
     case WM_RBUTTONDBLCLK:

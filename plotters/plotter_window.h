@@ -2,6 +2,7 @@
 // PlotMenu, its tab strip and the graph pane, the minimum size, the message loop with RetireMenu, and the
 // printer a print dialog chose.
 #pragma once
+#include "plotters/graph_readout.h"
 #include "platform/printing.h"
 
 #include <windows.h>
@@ -35,3 +36,8 @@ int run_plotter_loop(const PlotterWindows& windows);
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
 // The print dialog for one graph; the chosen printer (the caller closes it) and the copies, or null.
 Printer* choose_plotter_printer(HWND owner, int* copies);
+// The legend keys of a pane: 'L' shows the legend and moves it under or over the series, 'N' hides it.
+void press_legend_key(HWND pane, WPARAM key, int* legend_hidden, int* legend_after_series);
+// The end of a read-out: the area under its label put back (the pane repainted when nothing was kept), the
+// capture released and the arrow back.
+void end_pane_readout(HWND pane, KeptReadout& kept, BOOL erase);

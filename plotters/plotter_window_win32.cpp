@@ -1,6 +1,8 @@
 // What the two plotter programs' windows share on Windows.
 #include "plotters/plotter_window.h"
 
+#include "platform/win32/drawing_gdi.h"
+
 #include <commctrl.h>
 
 namespace {
@@ -114,4 +116,25 @@ Printer* choose_plotter_printer(HWND owner, int* copies) {
     if (!run_print_dialog(request, chosen) || !chosen.printer) return nullptr;
     *copies = chosen.copies < 1 ? 1 : chosen.copies;
     return chosen.printer;
+}
+
+void press_legend_key(HWND pane, WPARAM key, int* legend_hidden, int* legend_after_series) {
+    if (key == 'L') {
+        *legend_hidden = 0;
+        *legend_after_series = !*legend_after_series;
+        InvalidateRect(pane, nullptr, FALSE);
+    } else if (key == 'N' && !*legend_hidden) {
+        *legend_hidden = 1;
+        InvalidateRect(pane, nullptr, TRUE);
+    }
+}
+
+void end_pane_readout(HWND pane, KeptReadout& kept, BOOL erase) {
+    HDC dc = GetDC(pane);
+    DrawSurface* surface = make_gdi_surface(dc);
+    if (!put_back_readout(surface, kept)) InvalidateRect(pane, nullptr, erase);   // nothing kept: repaint
+    free_draw_surface(surface);
+    ReleaseDC(pane, dc);
+    ReleaseCapture();
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }

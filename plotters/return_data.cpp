@@ -91,6 +91,7 @@ int read_return_data_file(const char* path, int column, int other_data, ReturnDa
         if (!read_text_line(file, line, sizeof line) || !year_and_value(line, &year, &value)) valid = false;
         if (k == 0) first_year = year;
         column_values[k] = other_data ? value : value * 100.0f;
+        if (!std::isfinite(column_values[k])) valid = false;   // a fraction too large to show in percent
     }
     std::fclose(file);
     if (!valid) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 void goal_label(float goal, char* text, std::size_t size) {
     char amount[48];
@@ -26,7 +28,9 @@ void return_axis_label(float value, int other_data, char* text, std::size_t size
     }
 }
 
-void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {
+void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look,
+                       ReturnLayout* layout) {
+    if (layout) *layout = ReturnLayout{};
     const int files = d.file_count;
     const int rows = return_rows_shown(d);
     const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
@@ -60,6 +64,7 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     int width = area.right - 2 * c - x0;
     if (height <= 0 || width <= 0) return;
     const int top = plot_bottom - height;
+    if (layout) *layout = ReturnLayout{DrawRect{x0, top, x0 + width, plot_bottom}, scale.bottom, scale.range, line};
     auto y_of = [&](float v) {
         const float share = scale.range > 0.0f ? (v - scale.bottom) / scale.range : 0.0f;
         return plot_bottom - static_cast<int>(std::lround(share * static_cast<float>(height)));
@@ -105,6 +110,24 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     draw_line(s, x0, top, x0, plot_bottom);
     draw_line(s, x0, y_of(0.0f), x0 + width, y_of(0.0f));
 
+    // The legend at the top right, under the series or over them.
+    auto draw_legend = [&] {
+        if (look.legend_hidden) return;
+        for (int f = 0; f < files + (look.other_data ? 1 : 0); ++f) {
+            char text[64];
+            if (look.other_data) std::snprintf(text, sizeof text, "%s", f == 0 ? "End Age Net Worth" : "");
+            if (look.other_data && f == 1) goal_label(d.goal, text, sizeof text);
+            if (!look.other_data) std::snprintf(text, sizeof text, "%s", d.labels[f]);
+            const int w = text_extent(s, text).width;
+            const int ly = top + f * line;
+            fill_rect(s, DrawRect{x0 + width - w - 3 * c, ly, x0 + width, ly + line}, rgb(255, 255, 255));
+            fill_rect(s, DrawRect{x0 + width - w - 3 * c + 2, ly + line / 4, x0 + width - w - 2 * c, ly + line * 3 / 4},
+                      look.colours[(f + 1) % 16]);
+            draw_text(s, x0 + width - w - c, ly, TextAlign::left_top, text);
+        }
+    };
+    if (!look.legend_after) draw_legend();
+
     // Series: each file over its own rows.
     const int zero = y_of(0.0f);
     if (look.line_mode || look.other_data) {
@@ -143,19 +166,46 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
         draw_line(s, x0, y_of(d.goal), x0 + width, y_of(d.goal));
     }
 
-    // Legend at the top right.
-    for (int f = 0; f < files + (look.other_data ? 1 : 0); ++f) {
-        char text[64];
-        if (look.other_data) std::snprintf(text, sizeof text, "%s", f == 0 ? "End Age Net Worth" : "");
-        if (look.other_data && f == 1) goal_label(d.goal, text, sizeof text);
-        if (!look.other_data) std::snprintf(text, sizeof text, "%s", d.labels[f]);
-        const int w = text_extent(s, text).width;
-        const int ly = top + f * line;
-        fill_rect(s, DrawRect{x0 + width - w - 3 * c, ly, x0 + width, ly + line}, rgb(255, 255, 255));
-        fill_rect(s, DrawRect{x0 + width - w - 3 * c + 2, ly + line / 4, x0 + width - w - 2 * c, ly + line * 3 / 4},
-                  look.colours[(f + 1) % 16]);
-        draw_text(s, x0 + width - w - c, ly, TextAlign::left_top, text);
+    if (look.legend_after) draw_legend();
+}
+
+namespace {
+
+// "1234.56" as "1,234.56": a comma before every three digits of the whole part.
+void group_whole_part(const char* number, char* text, std::size_t size) {
+    const char* point = std::strchr(number, '.');
+    const int whole = static_cast<int>(point ? point - number : std::strlen(number));
+    char grouped[64];
+    int n = 0;
+    for (int i = 0; i < whole && n < 60; ++i) {
+        if (i > 0 && (whole - i) % 3 == 0) grouped[n++] = ',';
+        grouped[n++] = number[i];
     }
+    grouped[n] = '\0';
+    std::snprintf(text, size, "%s%s", grouped, point ? point : "");
+}
+
+}  // namespace
+
+bool return_value_text_at(const ReturnLayout& layout, int other_data, int x, int y, char* text, std::size_t size) {
+    const DrawRect& p = layout.plot;
+    if (p.bottom <= p.top || x < p.left || x > p.right || y < p.top || y > p.bottom) return false;
+    float value = static_cast<float>(p.bottom - y) / static_cast<float>(p.bottom - p.top) * layout.axis_range +
+                  layout.axis_bottom;
+    if (!std::isfinite(value)) value = 0.0f;
+    char number[48], form[64];
+    std::snprintf(number, sizeof number, "%.2f", std::fabs(static_cast<double>(value)));
+    if (other_data) {
+        number[std::strlen(number) - 3] = '\0';   // no cents
+        format_currency_label(number, sizeof number, 0);
+        std::snprintf(form, sizeof form, "%s", number);
+    } else {
+        group_whole_part(number, form, sizeof form - 2);
+        std::strcat(form, "% ");
+    }
+    const bool negative = value < 0.0f && std::string_view(form).find_first_of("123456789") != std::string_view::npos;
+    std::snprintf(text, size, "%s%s", negative ? "-" : "", form);
+    return true;
 }
 
 void draw_return_statistics(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {

@@ -99,17 +99,18 @@ TEST_F(ReturnDataTest, BadFilesAreSkippedAndReported) {
     write("huge", "1\n1990 1e39\n");
     write("hex", "1\n1990 0x10\n");
     write("fewer", "3\n1990 .01\n1991 .02\n");
-    write("hfiles.tmp", "10\ngood\nmissing\nletters\ntoo-many\nnot-a-pair\ninfinite\nhuge\nhex\nfewer\n" +
+    write("percent", "1\n1990 1e37\n");   // a float, but not in percent
+    write("hfiles.tmp", "11\ngood\nmissing\nletters\ntoo-many\nnot-a-pair\ninfinite\nhuge\nhex\nfewer\npercent\n" +
                             std::string(30, 'n') + "\n");
     ASSERT_EQ(read_list(), 1);
     ASSERT_EQ(data_->file_count, 1);
     EXPECT_FLOAT_EQ(data_->values[0][0], 7.25f) << "a fraction is shown in percent";
     EXPECT_EQ(data_->rows[0], 1) << "a refused file changes nothing";
-    ASSERT_EQ(g_messages.size(), 9u);
+    ASSERT_EQ(g_messages.size(), 10u);
     EXPECT_EQ(g_messages[0], "FILE OPEN ERROR: Cannot open " + folder_ + "missing for reading.");
     EXPECT_EQ(g_messages[1], "FILE OPEN ERROR: " + folder_ + "letters is not a valid Nestward file.");
-    for (std::size_t m = 1; m < 8; ++m) EXPECT_NE(g_messages[m].find("is not a valid Nestward file."), std::string::npos);
-    EXPECT_NE(g_messages[8].find("too long"), std::string::npos);
+    for (std::size_t m = 1; m < 9; ++m) EXPECT_NE(g_messages[m].find("is not a valid Nestward file."), std::string::npos);
+    EXPECT_NE(g_messages[9].find("too long"), std::string::npos);
 }
 
 TEST_F(ReturnDataTest, ListLimitsAndReloading) {

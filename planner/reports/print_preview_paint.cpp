@@ -3,6 +3,7 @@
 
 #include "planner/reports/graph_page_services.h"
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/preview_frame.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_ids.h"
@@ -19,29 +20,6 @@
 #include "platform/printing.h"
 
 #include <cstdio>
-
-namespace {
-
-void draw_frame(DrawSurface* window, int w, int h) {
-    fill_rect(window, DrawRect{0, 0, w, h}, rgb(240, 240, 240));
-    save_draw_state(window);
-    set_pen(window, PenStyle::solid, 1, rgb(160, 160, 160));
-    set_null_brush(window);
-    draw_rectangle(window, DrawRect{32, 13, w - 26, h - 48});
-    restore_draw_state(window);
-    fill_rect(window, DrawRect{w - 38, 27, w - 29, h - 54}, rgb(128, 128, 128));
-    fill_rect(window, DrawRect{46, h - 60, w - 29, h - 52}, rgb(128, 128, 128));
-}
-
-void outline_page_area(DrawSurface* window, int w, int h) {
-    save_draw_state(window);
-    set_pen(window, PenStyle::solid, 1, rgb(0, 0, 0));
-    set_null_brush(window);
-    draw_rectangle(window, DrawRect{38, 19, w - 39 + 1, h - 60 + 1});
-    restore_draw_state(window);
-}
-
-}  // namespace
 
 int draw_preview_page(DrawSurface* surface, int page, char* failed, std::size_t size) {
     if (failed && size) failed[0] = '\0';
@@ -68,8 +46,8 @@ int draw_preview_page(DrawSurface* surface, int page, char* failed, std::size_t 
 }
 
 void paint_print_preview(DrawSurface* window, int w, int h, PreviewView& view) {
-    draw_frame(window, w, h);
-    DrawRect area{39, 20, 39 + (w - 78), 20 + (h - 80)};
+    draw_preview_frame(window, w, h);
+    DrawRect area = preview_page_area(w, h);
     Printer* printer = nullptr;
     DrawSurface* like = window;
     int page_w = 0;
@@ -79,7 +57,7 @@ void paint_print_preview(DrawSurface* window, int w, int h, PreviewView& view) {
         if (!printer) {
             show_message_box(main_window_handle(), "Invalid Printer", "Print Error", " ",
                              BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
-            outline_page_area(window, w, h);
+            outline_preview_page(window, w, h);
             return;
         }
         like = printer_surface(printer);
@@ -120,5 +98,5 @@ void paint_print_preview(DrawSurface* window, int w, int h, PreviewView& view) {
         }
     }
     if (printer) close_printer(printer);
-    outline_page_area(window, w, h);
+    outline_preview_page(window, w, h);
 }

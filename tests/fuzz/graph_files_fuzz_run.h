@@ -77,10 +77,25 @@ inline bool read_fuzzed_graph_files(const std::uint8_t* data, std::size_t size, 
             *fault = "too many files";
             return false;
         }
+        if (!std::isfinite(returns->goal)) {
+            *fault = "a goal that is not finite";
+            return false;
+        }
+        for (int f = 0; f < returns->file_count; ++f) {
+            if (returns->rows[f] < 0 || returns->rows[f] > RETURN_ROWS_MOST) {
+                *fault = "a row count out of bounds";
+                return false;
+            }
+            for (int r = 0; r < returns->rows[f]; ++r)
+                if (!std::isfinite(returns->values[r][f])) {
+                    *fault = "a return that is not finite";
+                    return false;
+                }
+        }
         compute_return_statistics(*returns);
         DrawSurface* surface = make_recording_surface(640, 480, 96);
         const uint32_t* c = DEFAULT_GRAPH_COLOURS;
-        draw_return_graph(surface, DrawRect{0, 0, 640, 480}, *returns, ReturnLook{c, other, 0, 1, 1});
+        draw_return_graph(surface, DrawRect{0, 0, 640, 480}, *returns, ReturnLook{c, other, 0, 1, 1, other, 0});
         draw_return_statistics(surface, DrawRect{0, 0, 640, 480}, *returns, ReturnLook{c, other, 1, 0, 0});
         free_draw_surface(surface);
     }

@@ -112,7 +112,7 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
                                                "Families", "Asset Allocations", "  Accounts 1-2"};
     EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
 
-    EXPECT_GT(save_picture(window, "kqplot3.bmp"), 4u) << "the graph looks blank";
+    EXPECT_GT(save_picture(window, "kqplot3_fixture.bmp"), 4u) << "the graph looks blank";
 
     SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     Sleep(300);
@@ -126,7 +126,63 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     DeleteFileA(fixture.c_str());
 }
 
-// About, and Print Graph to the file printer of the tests' Wine prefix: one job titled "Printing Graph".
+// The plot file the planner wrote for the Example6 scenario (kept with the graph files' fuzz seeds), pictured on
+// its net worth tab and as the one-year pie of a year; the gradient flag, and a press on the pie's legend.
+TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
+    const std::string plot = test_program_folder() + "..\\..\\..\\tests\\fuzz\\corpus\\graph_files\\example6-plot";
+    ASSERT_NE(GetFileAttributesA(plot.c_str()), INVALID_FILE_ATTRIBUTES) << plot;
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + plot + "\" Dollars year-0 1960", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    SetWindowPos(window, nullptr, 0, 0, 760, 560, SWP_NOMOVE | SWP_NOZORDER);
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3.bmp"), 8u) << "the graph looks blank";
+    HWND pane = FindWindowExA(window, nullptr, "GraphwellPane", nullptr);
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+
+    // '>' (903) shades the legend boxes from white; a second one makes them flat again.
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> flat = read_window_pixels(window, &w, &h);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(903, 0), 0);
+    Sleep(800);
+    EXPECT_NE(read_window_pixels(window, &w, &h), flat) << "no gradient";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(903, 0), 0);
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), flat);
+
+    PostMessageA(pane, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_pie.bmp"), 8u) << "the pie looks blank";
+
+    // The first legend row's box is the one blue of the pie's right part: pressing its row shows the value and
+    // pulls the slice out; the release brings the pie back as it was.
+    const std::vector<std::uint32_t> pie = read_window_pixels(window, &w, &h);
+    POINT box = {-1, -1};
+    for (int y = 0; y < h && box.x < 0; ++y)
+        for (int x = w * 3 / 5; x < w; ++x)
+            if (pie[static_cast<std::size_t>(y) * w + x] == 0x0000FF) {
+                box = POINT{x, y};
+                break;
+            }
+    ASSERT_GE(box.x, 0) << "no legend box found";
+    ClientToScreen(window, &box);
+    ScreenToClient(pane, &box);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x + 20, box.y + 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_pie_row.bmp"), 8u);
+    EXPECT_NE(read_window_pixels(window, &w, &h), pie) << "a pressed legend row shows nothing";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(box.x + 20, box.y + 2));
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), pie) << "the pie is not back as it was";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// About, and Print Graph to the file printer of the tests' Wine prefix: the page setup, the print dialog and its
+// preview, then one job titled "Printing Graph".
 TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
     const std::string print_file = print_job_path();
     if (print_file.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
@@ -150,7 +206,16 @@ TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
     PostMessageA(setup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     HWND print = wait_for_process_window(run, "Print");
     ASSERT_NE(print, nullptr) << "no print dialog";
-    HWND ok = find_button(print, "OK");
+    // Its Preview button shows the graph's page over it; Close comes back to the print dialog.
+    PostMessageA(print, WM_COMMAND, MAKEWPARAM(888, BN_CLICKED), 0);
+    HWND preview = wait_for_process_window(run, "Print Preview");
+    ASSERT_NE(preview, nullptr) << "no preview: " << process_window_titles(run.process.dwProcessId);
+    Sleep(500);
+    EXPECT_GT(save_picture(preview, "kqplot3_preview.bmp"), 4u) << "the preview looks blank";
+    PostMessageA(preview, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(preview); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(preview));
+    HWND ok = GetDlgItem(print, 1);   // "Print"
     ASSERT_NE(ok, nullptr);
     PostMessageA(ok, BM_CLICK, 0, 0);
     const std::string job = wait_for_print_job(print_file);
@@ -202,9 +267,41 @@ TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
 
 namespace {
 
+// The pane under the process's tab strip.
+HWND pane_of(HWND window, const char* pane_class) { return FindWindowExA(window, nullptr, pane_class, nullptr); }
 
+// Presses and releases the left button at (x, y) of the pane: the window's pixels while pressed differ from
+// before, and after the release they are back as they were (the area under the label was kept).
+void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, int y) {
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    ASSERT_FALSE(before.empty());
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    Sleep(500);
+    EXPECT_NE(read_window_pixels(window, &w, &h), before) << "no label while the button is down";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "the label's area is not as it was";
+}
 
 }  // namespace
+
+// A press on the plot shows the value there; the release leaves the graph as it was.
+TEST(Win32GraphViewer, AReadOutComesAndGoesWithTheButton) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND pane = pane_of(window, "GraphwellPane");
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
 
 // Three invented return files with DOSTATS: the two tabs, the graph's picture, the Data Files dialog listing the
 // three entries with the other boxes disabled, and Exit.
@@ -243,5 +340,49 @@ TEST(Win32ReturnPlotter, AMissingListShowsItsBoxAndEnds) {
     ASSERT_NE(box, nullptr);
     EXPECT_NE(child_texts(box).find("hfiles.tmp for reading."), std::string::npos) << child_texts(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// The graph pane's read-out, and its keys: 'L' shows the legend under or over the bars, 'N' hides it.
+TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
+    PrivateDataFolder data;
+    write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
+    write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
+    write_text(data.file("hfiles.tmp"), "2\nA\nB\n");
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqrplot", ""));
+    HWND window = run.wait_for_window(15000);
+    ASSERT_NE(window, nullptr);
+    Sleep(500);
+    HWND pane = nullptr;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (std::string(name) != WC_TABCONTROLA) pane = child;
+    }
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+
+    // The legend starts under the bars; 'L' puts it over them.
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> under = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_KEYDOWN, 'L', 0);
+    Sleep(500);
+    const std::vector<std::uint32_t> over = read_window_pixels(window, &w, &h);
+    EXPECT_NE(over, under) << "'L' puts the legend over the bars";
+    PostMessageA(pane, WM_KEYDOWN, 'N', 0);
+    Sleep(500);
+    const std::vector<std::uint32_t> hidden = read_window_pixels(window, &w, &h);
+    EXPECT_NE(hidden, over) << "'N' hides the legend";
+    PostMessageA(pane, WM_KEYDOWN, 'N', 0);
+    Sleep(300);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), hidden) << "a second 'N' keeps it hidden";
+    PostMessageA(pane, WM_KEYDOWN, 'L', 0);   // back, under the bars
+    PostMessageA(pane, WM_KEYDOWN, 'L', 0);   // and over them
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), over) << "'L' brings it back";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }

@@ -1,0 +1,9 @@
+// The frame of a print preview's page area: the grey ground, a sunken edge, the page's shadow strips and the
+// outline around the page, for a client area of width w and height h. The page goes at (39, 20), w - 78 wide
+// and h - 80 high.
+#pragma once
+#include "platform/drawing.h"
+
+DrawRect preview_page_area(int w, int h);
+void draw_preview_frame(DrawSurface* window, int w, int h);
+void outline_preview_page(DrawSurface* window, int w, int h);

@@ -1,0 +1,138 @@
+// The value read-outs of the plotters' panes.
+#include "plotters/graph_readout.h"
+
+#include "planner/graphs/boxed_labels.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr Colour SHADE = rgb(125, 125, 125);
+constexpr Colour OUTLINE = rgb(0, 0, 0);
+
+GraphReadout nothing() { return GraphReadout{GraphReadout::elsewhere, -1, "", ""}; }
+
+// The value of series `slice` at year row `row`, as money.
+void slice_value(const GraphData& d, const GraphTabView& view, int row, int slice, GraphReadout& out) {
+    static GraphSeries series;
+    graph_series_of(d, view, series);
+    const int years = graph_years(d);
+    if (slice < 0 || slice >= series.count || years <= 0) {
+        out = nothing();
+        return;
+    }
+    if (row >= years) row = years - 1;
+    if (row < 0) row = 0;
+    const float v = series.values[slice][row];
+    std::snprintf(out.name, sizeof out.name, "%s", series.labels[slice]);
+    graph_money_text(v, out.value, sizeof out.value);
+}
+
+KeptReadout keep(DrawSurface* pane, DrawRect area) {
+    KeptReadout kept{nullptr, area};
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    kept.under = make_memory_surface(pane, w, h);
+    if (kept.under) copy_surface(kept.under, DrawRect{0, 0, w, h}, pane, area, CopyMode::copy);
+    return kept;
+}
+
+int width_of(DrawSurface* s, const char* text) { return text_extent(s, text).width; }
+
+}  // namespace
+
+DrawRect readout_kept_area(int label_left, int label_top, int line) {
+    const int left = label_left - 50;
+    return DrawRect{left, label_top, left + READOUT_KEPT_WIDTH, label_top + READOUT_KEPT_LINES * (line > 1 ? line : 1)};
+}
+
+GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y) {
+    if (layout.pie_radius > 0) {
+        if (pie_legend_row_at(layout, x, y) >= 0) return GraphReadout::pie_legend;
+        const double dx = x - layout.pie_x, dy = y - layout.pie_y;
+        return std::sqrt(dx * dx + dy * dy) < layout.pie_radius ? GraphReadout::pie : GraphReadout::elsewhere;
+    }
+    return year_row_at(layout, x, y) >= 0 ? GraphReadout::plot : GraphReadout::elsewhere;
+}
+
+GraphReadout graph_readout_at(const GraphData& d, const GraphTabView& view, const GraphLook& look,
+                              const GraphLayout& layout, int pie_row, int x, int y) {
+    GraphReadout out = nothing();
+    switch (graph_hover_zone(layout, x, y)) {
+    case GraphReadout::plot:
+        if (pie_row >= 0 || look.chart_style == 2 || !value_text_at(layout, x, y, out.value, sizeof out.value))
+            return nothing();
+        out.zone = GraphReadout::plot;
+        return out;
+    case GraphReadout::pie:
+        out.slice = pie_slice_at(d, view, pie_row, layout, x, y);
+        slice_value(d, view, pie_row, out.slice, out);
+        if (out.slice >= 0) out.zone = GraphReadout::pie;
+        return out;
+    case GraphReadout::pie_legend:
+        out.slice = pie_legend_row_at(layout, x, y);
+        slice_value(d, view, pie_row, out.slice, out);
+        if (out.slice >= 0) out.zone = GraphReadout::pie_legend;
+        return out;
+    default: return out;
+    }
+}
+
+FontSpec readout_font(int line, const char* face) {
+    FontSpec font = graph_label_font(line - 4 > 6 ? line - 4 : 6, 700, face);
+    font.pitch_and_family = 1;   // fixed pitch
+    return font;
+}
+
+KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, int y, int line, const char* face) {
+    if (r.zone == GraphReadout::elsewhere) return KeptReadout{nullptr, DrawRect{}};
+    save_draw_state(pane);
+    set_font(pane, readout_font(line, face));
+    set_text_colour(pane, OUTLINE);
+    KeptReadout kept{};
+    const int blank = width_of(pane, " ");
+    if (r.zone == GraphReadout::plot) {
+        restore_draw_state(pane);
+        return show_value_label(pane, r.value, x, y, line, face);
+    }
+    if (r.zone == GraphReadout::pie) {
+        const int name = width_of(pane, r.name), value = width_of(pane, r.value);
+        const int wider = name > value ? name : value;
+        const int top = y - line;
+        kept = keep(pane, readout_kept_area(x - wider - 3 * blank, top, line));
+        draw_value_tip_label(pane, x, top, r.name, r.value, SHADE, OUTLINE);
+    } else {
+        kept = keep(pane, readout_kept_area(x, y, line));
+        char text[80];
+        std::snprintf(text, sizeof text, " %s", r.value);
+        draw_boxed_label_left(pane, x, y, text, SHADE, OUTLINE);
+    }
+    restore_draw_state(pane);
+    return kept;
+}
+
+KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, const char* face) {
+    save_draw_state(pane);
+    set_font(pane, readout_font(line, face));
+    set_text_colour(pane, OUTLINE);
+    char padded[80];
+    std::snprintf(padded, sizeof padded, " %s ", text);
+    const int top = y - line;
+    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
+    draw_boxed_label_right(pane, x + 1, top + 1, padded, SHADE, OUTLINE);
+    restore_draw_state(pane);
+    return kept;
+}
+
+bool put_back_readout(DrawSurface* pane, KeptReadout& kept) {
+    if (!kept.under || !pane) {
+        free_draw_surface(kept.under);
+        kept.under = nullptr;
+        return false;
+    }
+    const DrawRect& a = kept.area;
+    copy_surface(pane, a, kept.under, DrawRect{0, 0, a.right - a.left, a.bottom - a.top}, CopyMode::copy);
+    free_draw_surface(kept.under);
+    kept.under = nullptr;
+    return true;
+}

@@ -1,0 +1,50 @@
+// The value read-outs of the plotters' panes: where the pointer is (plot, pie, pie legend), what a press there
+// reads out, the label that shows it, and the screen area kept under the label so that it goes back as it was
+// when the button is released.
+#pragma once
+#include "plotters/graph_painter.h"
+#include "platform/drawing.h"
+
+#include <cstddef>
+
+// The area kept under a label: 600 units wide from 50 left of the label's left edge, three lines high from its
+// top.
+constexpr int READOUT_KEPT_WIDTH = 600;
+constexpr int READOUT_KEPT_LINES = 3;
+DrawRect readout_kept_area(int label_left, int label_top, int line);
+
+// What lies under the pointer and what it shows.
+struct GraphReadout {
+    enum Zone { plot = 0, pie = 1, pie_legend = 2, elsewhere = 100 } zone;
+    int slice;         // the series of a pie or pie-legend read-out, -1 otherwise
+    char name[GRAPH_NAME_SIZE + 4];
+    char value[64];    // money text
+};
+
+// The zone under (x, y): the plot of a graph, the pie's circle, a row of its legend, or elsewhere.
+GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y);
+
+// What a press at (x, y) reads out; zone elsewhere when nothing (off the graph, bars with depth outside a pie,
+// the pie's very centre). pie_row is the year of the pie shown, or -1 for the tab's graph.
+GraphReadout graph_readout_at(const GraphData& data, const GraphTabView& view, const GraphLook& look,
+                              const GraphLayout& layout, int pie_row, int x, int y);
+
+// The label font of the read-outs: bold face, two units less than the graph's line.
+FontSpec readout_font(int line, const char* face);
+
+// A label kept on screen until the button is released: the surface holding what it covers (null when no
+// bitmap could be made: the pane is then repainted) and where that lies.
+struct KeptReadout {
+    DrawSurface* under;
+    DrawRect area;
+};
+
+// Draws the read-out's label for a press at (x, y): a value ends at the pointer, a slice's name and value end
+// there one line higher, a legend row's value starts there. What the label covers is kept first.
+KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& readout, int x, int y, int line,
+                               const char* face);
+// A one-line label ending at x (the return-data plotter's value), kept the same way.
+KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, const char* face);
+// Puts the kept area back on pane and frees it; false when there was nothing kept or no pane (the kept area is
+// then only freed, and the caller repaints).
+bool put_back_readout(DrawSurface* pane, KeptReadout& kept);

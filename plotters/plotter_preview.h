@@ -1,0 +1,21 @@
+// The graph viewer's print dialog with its Preview button, and the print preview of one page on Windows.
+#pragma once
+#include "plotters/graph_print.h"
+#include "platform/printing.h"
+
+#include <windows.h>
+
+// What the preview shows: a painter of the whole preview window (frame and page) and its context.
+struct PlotterPreviewPage {
+    void (*paint)(DrawSurface* window, int w, int h, const GraphPreviewView& view, const void* context);
+    const void* context;
+};
+
+// The modal preview (template printpreview): Close, "<<" (the first page: the only one), "+" and "-" zoom,
+// Help only repaints, "Fit to page".
+void show_plotter_preview(HWND owner, const PlotterPreviewPage& page);
+// 1 while a preview is open.
+int plotter_preview_open();
+// The print dialog of template MYPRINT whose Preview (888) opens the preview of page; the chosen printer (the
+// caller closes it) and the copies, or null when cancelled.
+Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies);
