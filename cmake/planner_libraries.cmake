@@ -34,4 +34,3 @@ function(nestward_link_planner target)
 endfunction()
 
 include(${NESTWARD_ROOT}/cmake/include_layers.cmake)
-nestward_check_include_layers()

@@ -1,6 +1,7 @@
 // kqrule12, the Rule 72(t) distribution calculator: the main window "Pellacor" with the input panel on the left
 // and the graph panel on the right, its menu, keys and commands, help and About.
 #include "distribution_calculator/calculator_money.h"
+#include "distribution_calculator/calculator_system.h"
 #include "distribution_calculator/distribution_report.h"
 #include "distribution_calculator/result_graph.h"
 #include "distribution_calculator/schedule_file.h"
@@ -8,8 +9,6 @@
 #include "planner/engine/rule_72t_amounts.h"
 #include "planner/engine/rule_72t_life_tables.h"
 #include "plotters/graph_file.h"
-#include "plotters/plotter_folders.h"
-#include "platform/help.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -29,7 +28,7 @@ constexpr int ID_HELP = 988;
 constexpr int ID_PRINT = 999;
 constexpr int TOPIC_CALCULATOR = 1552;
 constexpr int TOPIC_F6 = 1545;
-constexpr unsigned HH_HELP_CONTEXT_COMMAND = 15;
+constexpr unsigned HELP_CONTEXT_COMMAND = 1;
 
 struct Field {
     int id;
@@ -55,6 +54,8 @@ bool g_table_error_shown = false;
 ResultGraphLayout g_layouts[2];
 int g_tip_hit = 100;
 bool g_tip_shown = false;
+DrawSurface* g_tip_store = nullptr;  // the background under the shown tip; null when it could not be made
+DrawRect g_tip_saved{};
 int g_repaint_erases_once = 0;
 
 // The first checked box of the group, as its index; 0 when none is checked.
@@ -139,12 +140,6 @@ void print_rule72t_report_now(HWND window) {
     }
 }
 
-void show_calculator_help(HWND owner, int topic) {
-    char path[MAX_PATH + 20];
-    std::snprintf(path, sizeof path, "%srule.chm", g_program_folder);
-    platform_html_help(owner, path, HH_HELP_CONTEXT_COMMAND, static_cast<std::uintptr_t>(topic));
-}
-
 INT_PTR CALLBACK calculator_about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG: return TRUE;
@@ -218,6 +213,24 @@ int plot_under(HWND panel, int x, int y) {
     return result_graph_row_at(g_layouts[graph], x, y) >= 0 ? graph : 100;
 }
 
+// The part of the store the saved background fills.
+DrawRect tip_store_part() {
+    return DrawRect{0, 0, g_tip_saved.right - g_tip_saved.left, g_tip_saved.bottom - g_tip_saved.top};
+}
+
+// Puts back what the tip covered, or without the store repaints the panel.
+void remove_value_tip(HWND panel) {
+    if (!g_tip_store) {
+        InvalidateRect(panel, nullptr, TRUE);
+        return;
+    }
+    HDC dc = GetDC(panel);
+    DrawSurface* surface = make_gdi_surface(dc);
+    copy_surface(surface, g_tip_saved, g_tip_store, tip_store_part(), CopyMode::copy);
+    free_draw_surface(surface);
+    ReleaseDC(panel, dc);
+}
+
 void show_value_tip(HWND panel, int x, int y) {
     if (g_tip_hit != 0 && g_tip_hit != 1) return;
     const ResultGraphLayout& l = g_layouts[g_tip_hit];
@@ -235,6 +248,10 @@ void show_value_tip(HWND panel, int x, int y) {
     const DrawSize size = text_extent(surface, text);
     const int w = size.width + 8, h = size.height + 4;
     const int left = x + 1 - w, top = y + 1;
+    if (g_tip_store) {
+        g_tip_saved = result_tip_saved_area(x, y, size.width, size.height);
+        copy_surface(g_tip_store, tip_store_part(), surface, g_tip_saved, CopyMode::copy);
+    }
     fill_rect(surface, DrawRect{left, top, left + w, top + h}, rgb(255, 255, 225));
     draw_calculator_graph_frame(surface, left, top, w, h, g_graph_colours[13]);
     set_background(surface, BackgroundMode::transparent, 0);
@@ -274,7 +291,7 @@ INT_PTR CALLBACK calculator_plot1_dialog_proc(HWND panel, UINT message, WPARAM w
         return 0;
     case WM_LBUTTONUP: case WM_RBUTTONUP:
         if (g_tip_shown) {
-            InvalidateRect(panel, nullptr, TRUE);
+            remove_value_tip(panel);
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
             g_tip_shown = false;
         }
@@ -295,8 +312,8 @@ LRESULT CALLBACK calculator_window_proc(HWND window, UINT message, WPARAM wparam
         case ID_RECOMPUTE: calculate_withdrawal_schedule_on_panel(true); return 1;
         case ID_EXIT: PostMessageA(window, WM_CLOSE, 0, 0); return 0;
         case ID_ABOUT: DialogBoxParamA(g_instance, "about", window, calculator_about_dialog_proc, 0); return 1;
-        case ID_HELP_F6: show_calculator_help(window, TOPIC_F6); break;
-        case ID_HELP: show_calculator_help(window, TOPIC_CALCULATOR); break;
+        case ID_HELP_F6: show_calculator_help(window, g_program_folder, HELP_CONTEXT_COMMAND, TOPIC_F6); break;
+        case ID_HELP: show_calculator_help(window, g_program_folder, HELP_CONTEXT_COMMAND, TOPIC_CALCULATOR); break;
         case ID_PRINT:
             calculate_withdrawal_schedule_on_panel(true);
             print_rule72t_report_now(window);
@@ -323,10 +340,6 @@ void find_program_folder() {
     std::snprintf(g_program_folder, sizeof g_program_folder, "%s", path);
 }
 
-void find_data_folder() {
-    if (!find_plotter_data_folder(g_data_folder, sizeof g_data_folder))
-        std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_program_folder);
-}
 
 }  // namespace
 
@@ -349,7 +362,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
     InitCommonControlsEx(&controls);
     HACCEL keys = LoadAcceleratorsA(instance, "RetireMenu");
     find_program_folder();
-    find_data_folder();
+    find_calculator_data_folder(g_program_folder, g_data_folder, sizeof g_data_folder);
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
 
     RECT client;
@@ -361,13 +374,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
     g_result_font.char_set = 1;
     std::snprintf(g_result_font.face, sizeof g_result_font.face, "Courier New");
 
+    // The store for the tip's background, like the main window's screen.
+    if (HDC main_dc = GetDC(g_main_window)) {
+        DrawSurface* like = make_gdi_surface(main_dc);
+        g_tip_store = make_memory_surface(like, TIP_STORE_WIDTH, TIP_STORE_HEIGHT);
+        free_draw_surface(like);
+        ReleaseDC(g_main_window, main_dc);
+    }
+
     g_plot_panel = nullptr;
     CreateDialogParamA(instance, "rule", g_main_window, calculator_rule_dialog_proc, 0);
     g_plot_panel = CreateDialogParamA(instance, "plot1", g_main_window, calculator_plot1_dialog_proc, 0);
     RECT panel;
     GetWindowRect(g_rule_panel, &panel);
     const int w = panel.right - panel.left, h = panel.bottom - panel.top;
-    MoveWindow(g_main_window, 100, 100, 2 * w, h + 50, TRUE);
+    MoveWindow(g_main_window, 100, 100, 2 * w, calculator_window_height(h), TRUE);
     GetClientRect(g_main_window, &client);
     const int half = (client.right - client.left) / 2;
     MoveWindow(g_plot_panel, half, 0, half, h, TRUE);
@@ -386,5 +407,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    if (g_tip_store) free_draw_surface(g_tip_store);
     return static_cast<int>(msg.wParam);
 }

@@ -1,10 +1,14 @@
 // The calculator's agreement and readme viewer.
 #include "distribution_calculator/license_dialog_win32.h"
 
+#include "distribution_calculator/distribution_report.h"
+#include "distribution_calculator/readme_editors.h"
 #include "plotters/text_lines.h"
-#include "platform/program_launch.h"
+
+#include <shlobj.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -34,14 +38,22 @@ bool list_file_lines(HWND dialog, const char* name, int max_lines) {
     return true;
 }
 
-// readme.txt of the data folder in Notepad, started by its full path; without it, in the list.
+// readme.txt of the data folder in Notepad, WordPad or Word, each by its full path; without any of them, in the
+// list; a readme that cannot be read either is said so.
 void show_readme(HWND dialog) {
-    char windows[MAX_PATH] = {};
+    char windows[MAX_PATH] = {}, program_files[MAX_PATH] = {};
     GetWindowsDirectoryA(windows, sizeof windows);
-    char line[2 * MAX_PATH + 40];
-    std::snprintf(line, sizeof line, "\"%s\\notepad.exe\" \"%sreadme.txt\"", windows, g_license_folder);
-    if (platform_start_program(line) > 31) return;
-    list_file_lines(dialog, "readme.txt", 0);
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PROGRAM_FILES, nullptr, SHGFP_TYPE_CURRENT, program_files)))
+        program_files[0] = '\0';
+    const char* search_path = std::getenv("PATH");
+    char readme[MAX_PATH + 20];
+    std::snprintf(readme, sizeof readme, "%sreadme.txt", g_license_folder);
+    if (start_readme_editor(ReadmeEditorPlaces{windows, program_files, search_path ? search_path : ""}, readme) >= 0)
+        return;
+    if (list_file_lines(dialog, "readme.txt", 0)) return;
+    char text[MAX_PATH + 64];
+    std::snprintf(text, sizeof text, FILE_OPEN_ERROR_FORMAT, readme);
+    MessageBoxA(dialog, text, FILE_OPEN_ERROR_CAPTION, MB_OK | MB_ICONERROR);
 }
 
 void centre_on_screen(HWND dialog) {

@@ -148,6 +148,12 @@ void result_tip_text(float value, char* text, std::size_t size) {
     std::snprintf(text, size, "%s", number);
 }
 
+DrawRect result_tip_saved_area(int x, int y, int text_width, int text_height) {
+    const int left = x - text_width - 50;
+    const int height = 3 * text_height < TIP_STORE_HEIGHT ? 3 * text_height : TIP_STORE_HEIGHT;
+    return DrawRect{left, y, left + TIP_STORE_WIDTH, y + height};
+}
+
 void draw_calculator_graph_frame(DrawSurface* s, int x, int y, int w, int h, Colour grid) {
     set_pen(s, PenStyle::solid, 1, WHITE);
     draw_line(s, x - 1, y + h, x - 1, y - 1);

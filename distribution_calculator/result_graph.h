@@ -33,6 +33,15 @@ int result_graph_row_at(const ResultGraphLayout& layout, int x, int y);
 // The value tip's text of an amount: " $1,235.00", and "-$1,235.00" for a negative one.
 void result_tip_text(float value, char* text, std::size_t size);
 
+// The off-screen store a value tip's background waits in while the tip shows.
+constexpr int TIP_STORE_WIDTH = 600;
+constexpr int TIP_STORE_HEIGHT = 60;
+
+// The part of the panel saved before a tip of that text size is drawn with its right end at the pointer (x, y):
+// from 50 left of the text's width before x, down from y, the store's width and three text heights (at most the
+// store's height) high.
+DrawRect result_tip_saved_area(int x, int y, int text_width, int text_height);
+
 // The box of a value tip framed as the calculator frames it: white above and left, the grid colour one unit
 // inside, a black outline, white one unit inside on the right and bottom and the grid colour along them.
 void draw_calculator_graph_frame(DrawSurface* surface, int x, int y, int width, int height, Colour grid);

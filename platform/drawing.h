@@ -100,6 +100,7 @@ enum class CopyMode : std::uint8_t { copy, smooth, exclusive_or };
 
 // A device-independent bitmap in memory: rows bottom-up, each padded to 4 bytes. colours holds the colour
 // table entries as 0x00RRGGBB (blue in the low byte, as the file stores them); none for 16, 24 or 32 bits.
+// palette (same form) is the logical palette a device copy of the image is made with; none: no device copy.
 struct DibImage {
     int width;
     int height;
@@ -107,6 +108,8 @@ struct DibImage {
     const std::uint32_t* colours;
     int colour_count;
     const void* bits;
+    const std::uint32_t* palette;
+    int palette_count;
 };
 
 struct DeviceInfo {
@@ -149,7 +152,9 @@ struct DrawOps {
     DrawSize (*text_extent)(DrawSurface*, const char* text, int length);
     TextMetrics (*text_metrics)(DrawSurface*);
 
-    void (*draw_dib)(DrawSurface*, DrawRect target, const DibImage&);
+    // Stretches the image into the target with its own colours; with a palette it first makes the device copy
+    // of the image on the screen with that palette realised, and draws nothing (0) when it cannot.
+    int (*draw_dib)(DrawSurface*, DrawRect target, const DibImage&);
     DrawSurface* (*make_memory)(DrawSurface* like, int width, int height);
     void (*copy_from)(DrawSurface* target, DrawRect to, DrawSurface* source, DrawRect from, CopyMode);
 
@@ -230,7 +235,9 @@ inline DrawSize text_extent(DrawSurface* s, const char* text) {
 }
 inline TextMetrics text_metrics(DrawSurface* s) { return draw_ops(s).text_metrics(s); }
 
-inline void draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) { draw_ops(s).draw_dib(s, target, image); }
+inline int draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) {
+    return draw_ops(s).draw_dib(s, target, image);
+}
 
 // An off-screen surface of the same kind as `like`, `width` x `height`, white at the start; free it with
 // free_draw_surface. Null when the bitmap cannot be made.

@@ -3,6 +3,7 @@
 
 #include "schedule_printer/schedule_log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -36,7 +37,7 @@ std::int64_t dib_row_bytes(int width, int bits_per_pixel) {
 
 Colour dib_cube_colour(int i) { return rgb(32 * (i % 8), 32 * ((i / 8) % 8), 64 * (i / 64)); }
 
-int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out) {
+int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_size, DibInfo& out) {
     std::size_t at = 0;
     std::int64_t bits_offset = -1;
     if (size >= FILE_HEADER_SIZE && data[0] == 'B' && data[1] == 'M') {
@@ -44,9 +45,9 @@ int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out) 
         at = FILE_HEADER_SIZE;
     }
     if (size < at + 12) return 0;
-    std::uint32_t header_size = read_u32(data + at);
+    const std::uint32_t header_size = read_u32(data + at);
     int width, height, bpp, colours_used = 0, entry_size;
-    std::uint32_t compression = 0;
+    std::uint32_t compression = 0, size_field = 0;
     if (header_size == 12) {
         width = read_u16(data + at + 4);
         height = static_cast<std::int16_t>(read_u16(data + at + 6));
@@ -58,67 +59,135 @@ int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out) 
         height = static_cast<std::int32_t>(read_u32(data + at + 8));
         bpp = read_u16(data + at + 14);
         compression = read_u32(data + at + 16);
-        colours_used = static_cast<int>(read_u32(data + at + 32));
+        size_field = read_u32(data + at + 20);
+        colours_used = static_cast<int>(std::min<std::uint32_t>(read_u32(data + at + 32), 1u << 16));
         entry_size = 4;
     } else {
         return 0;
     }
-    bool top_down = height < 0;
-    std::int64_t rows = top_down ? -static_cast<std::int64_t>(height) : height;
+    const bool top_down = height < 0;
+    const std::int64_t rows = top_down ? -static_cast<std::int64_t>(height) : height;
     if (width <= 0 || rows <= 0 || width > MAX_SIDE || rows > MAX_SIDE || compression != 0) return 0;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return 0;
-    int table = dib_color_count(bpp);
-    if (colours_used > 0 && (bpp > 8 || colours_used > table)) colours_used = table;
-    int entries = colours_used > 0 ? colours_used : table;
-    std::int64_t row_bytes = dib_row_bytes(width, bpp);
-    std::int64_t image_bytes = row_bytes * rows;
+    // colours-used is held to what the depth can index, 256 at most.
+    const int most = bpp < 8 ? 1 << bpp : 256;
+    if (colours_used > most) colours_used = most;
+    const int entries = colours_used > 0 ? colours_used : dib_color_count(bpp);
+    const std::int64_t image_bytes = dib_row_bytes(width, bpp) * rows;
     if (image_bytes > MAX_IMAGE_BYTES) return 0;
-    std::size_t table_at = at + header_size;
+    if (size_field != 0 && size_field < image_bytes) return 0;
+    const std::size_t table_at = at + header_size;
     if (table_at + static_cast<std::size_t>(entries) * entry_size > size) return 0;
     out.colours.assign(static_cast<std::size_t>(entries), 0);
     for (int i = 0; i < entries; ++i) {
         const std::uint8_t* e = data + table_at + static_cast<std::size_t>(i) * entry_size;
         out.colours[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(e[0] | (e[1] << 8) | (e[2] << 16));
     }
-    std::int64_t bits_at = bits_offset >= 0 ? bits_offset
-                                            : static_cast<std::int64_t>(table_at) + std::int64_t{entries} * entry_size;
-    if (bits_at < 0 || bits_at + image_bytes > static_cast<std::int64_t>(size)) return 0;
+    const std::int64_t bits_at =
+        bits_offset >= 0 ? bits_offset : static_cast<std::int64_t>(table_at) + std::int64_t{entries} * entry_size;
+    if (bits_at > file_size) return 0;
     out.width = width;
-    out.height = static_cast<int>(rows);
+    out.rows = static_cast<int>(rows);
+    out.top_down = top_down;
     out.bits_per_pixel = bpp;
-    out.bits.resize(static_cast<std::size_t>(image_bytes));
-    for (std::int64_t r = 0; r < rows; ++r) {
-        std::int64_t from = top_down ? rows - 1 - r : r;
-        std::memcpy(out.bits.data() + r * row_bytes, data + bits_at + from * row_bytes,
-                    static_cast<std::size_t>(row_bytes));
+    out.bits_at = bits_at;
+    out.image_bytes = image_bytes;
+    return 1;
+}
+
+std::vector<std::uint32_t> create_dib_palette(const DibInfo& info) {
+    if (!info.colours.empty()) return info.colours;
+    std::vector<std::uint32_t> palette;
+    if (info.bits_per_pixel != 24) return palette;
+    palette.resize(256);
+    for (int i = 0; i < 256; ++i) {
+        const Colour c = dib_cube_colour(i);  // 0x00BBGGRR into the file's 0x00RRGGBB
+        palette[static_cast<std::size_t>(i)] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     }
+    return palette;
+}
+
+bool read_file_chunks(std::FILE* file, std::uint8_t* out, std::int64_t bytes) {
+    while (bytes > 0) {
+        const std::size_t piece = bytes < static_cast<std::int64_t>(CHUNK_SIZE) ? static_cast<std::size_t>(bytes)
+                                                                                : CHUNK_SIZE;
+        if (std::fread(out, 1, piece, file) != piece) return false;
+        out += piece;
+        bytes -= static_cast<std::int64_t>(piece);
+    }
+    return true;
+}
+
+namespace {
+
+// The bits as the file holds them (rows in the file's order) turned into bottom-up rows in out.
+void keep_image(const DibInfo& info, const std::uint8_t* file_rows, LoadedDib& out) {
+    const std::int64_t row_bytes = dib_row_bytes(info.width, info.bits_per_pixel);
+    out.width = info.width;
+    out.height = info.rows;
+    out.bits_per_pixel = info.bits_per_pixel;
+    out.colours = info.colours;
+    out.bits.resize(static_cast<std::size_t>(info.image_bytes));
+    for (std::int64_t r = 0; r < info.rows; ++r) {
+        const std::int64_t from = info.top_down ? info.rows - 1 - r : r;
+        std::memcpy(out.bits.data() + r * row_bytes, file_rows + from * row_bytes, static_cast<std::size_t>(row_bytes));
+    }
+}
+
+}  // namespace
+
+int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out) {
+    DibInfo info{};
+    if (!read_dib_info(data, size, static_cast<std::int64_t>(size), info)) return 0;
+    if (info.bits_at + info.image_bytes > static_cast<std::int64_t>(size)) return 0;
+    keep_image(info, data + info.bits_at, out);
+    out.palette = create_dib_palette(info);
     return 1;
 }
 
 int load_dib_file(const char* path, LoadedDib& out) {
+    out = LoadedDib{};
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
         write_schedule_log(" Can't open file '%s'", path);
         return 0;
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[CHUNK_SIZE];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 &&
-           bytes.size() <= static_cast<std::size_t>(MAX_IMAGE_BYTES) + 4096)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    std::fclose(file);
-    if (!parse_dib_bytes(bytes.data(), bytes.size(), out)) {
+    std::int64_t file_size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) file_size = std::ftell(file);
+    std::uint8_t start[DIB_HEADERS_MOST];
+    std::size_t got = 0;
+    if (file_size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) got = std::fread(start, 1, sizeof start, file);
+    DibInfo info{};
+    if (file_size < 0 || !read_dib_info(start, got, file_size, info)) {
+        std::fclose(file);
         write_schedule_log(" %s is not a Legitimate DIB File!", path);
         return 0;
     }
+    const std::vector<std::uint32_t> palette = create_dib_palette(info);
+    if (palette.empty()) {
+        std::fclose(file);
+        write_schedule_log(" Can't make a palette for %s", path);
+        return 0;
+    }
+    std::vector<std::uint8_t> file_rows(static_cast<std::size_t>(info.image_bytes));
+    const bool read = std::fseek(file, static_cast<long>(info.bits_at), SEEK_SET) == 0 &&
+                      read_file_chunks(file, file_rows.data(), info.image_bytes);
+    std::fclose(file);
+    if (!read) {
+        write_schedule_log(" Can't read the bits of %s", path);
+        return 0;
+    }
+    keep_image(info, file_rows.data(), out);
+    out.palette = palette;
     return 1;
 }
 
 void draw_bitmap_file(DrawSurface* surface, const char* path, int x, int y, int width, int height) {
     LoadedDib dib;
     if (!load_dib_file(path, dib)) return;
-    DibImage image{dib.width, dib.height, dib.bits_per_pixel, dib.colours.empty() ? nullptr : dib.colours.data(),
-                   static_cast<int>(dib.colours.size()), dib.bits.data()};
-    draw_dib(surface, DrawRect{x, y, x + width, y + height}, image);
+    const DibImage image{dib.width, dib.height, dib.bits_per_pixel, dib.colours.empty() ? nullptr : dib.colours.data(),
+                         static_cast<int>(dib.colours.size()), dib.bits.data(), dib.palette.data(),
+                         static_cast<int>(dib.palette.size())};
+    if (!draw_dib(surface, DrawRect{x, y, x + width, y + height}, image))
+        write_schedule_log(" Can't make a device bitmap of %s", path);
 }

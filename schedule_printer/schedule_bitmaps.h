@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 struct LoadedDib {
@@ -13,7 +14,22 @@ struct LoadedDib {
     int bits_per_pixel;
     std::vector<std::uint32_t> colours;  // 0x00RRGGBB as the file stores them
     std::vector<std::uint8_t> bits;      // bottom-up rows, each padded to 4 bytes
+    std::vector<std::uint32_t> palette;  // the logical palette, same form; empty when none can be made
 };
+
+// What a bitmap's headers say: its size and depth, its colour table, and where and how long its bits are.
+struct DibInfo {
+    int width;
+    int rows;
+    bool top_down;
+    int bits_per_pixel;
+    std::vector<std::uint32_t> colours;
+    std::int64_t bits_at;      // from the start of the file
+    std::int64_t image_bytes;  // rows x the padded row length
+};
+
+// The most of a file's start the headers and the colour table can take.
+constexpr std::size_t DIB_HEADERS_MOST = 14 + 40 + 256 * 4;
 
 // The colour-table entries an image of this depth has: 2, 16 or 256, else 0.
 int dib_color_count(int bits_per_pixel);
@@ -22,10 +38,20 @@ std::int64_t dib_row_bytes(int width, int bits_per_pixel);
 // Entry i of the colour cube for 24-bit images: red in 8 steps of 32 fastest, then green, then blue in 4 of 64.
 Colour dib_cube_colour(int i);
 
-// Reads the file's bytes into `out`; 0 when they are no bitmap this loader takes.
+// Reads the headers and the colour table from the first bytes of a file of file_size bytes (with or without its
+// file header, core or information header). 0 when they are no bitmap this loader takes.
+int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_size, DibInfo& out);
+// The palette: the file's colours in their order; without any, the 256-colour cube for 24 bits; else none.
+std::vector<std::uint32_t> create_dib_palette(const DibInfo& info);
+// Reads bytes from the file in pieces of 32768; false when a piece comes short.
+bool read_file_chunks(std::FILE* file, std::uint8_t* out, std::int64_t bytes);
+
+// Reads the file's bytes into `out`; 0 when they are no bitmap this loader takes or its bits are short.
 int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out);
 
-// Loads the file, logging " Can't open file '%s'" or " %s is not a Legitimate DIB File!" on failure.
+// Loads the file with its palette, logging one line when it cannot be opened, has no usable header, no palette
+// or short bits.
 int load_dib_file(const char* path, LoadedDib& out);
-// Loads the file and stretches it into (x, y, width, height); a file that fails leaves the place empty.
+// Loads the file and stretches it into (x, y, width, height); a file that fails leaves the place empty (a device
+// copy that cannot be made is logged too).
 void draw_bitmap_file(DrawSurface* surface, const char* path, int x, int y, int width, int height);

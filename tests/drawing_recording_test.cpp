@@ -92,7 +92,7 @@ TEST(DrawingRecording, FontDetailsAndOtherShapesAreRecorded) {
     draw_text(s, 0, 0, TextAlign::centre_bottom, "a\tb");
     std::uint32_t palette[2] = {0, 0xFFFFFF};
     unsigned char bits[8] = {};
-    draw_dib(s, DrawRect{0, 0, 50, 50}, DibImage{2, 2, 1, palette, 2, bits});
+    draw_dib(s, DrawRect{0, 0, 50, 50}, DibImage{2, 2, 1, palette, 2, bits, nullptr, 0});
     EXPECT_EQ(std::string(recording_text(s)),
               "font \"Courier New\" -30x0 weight 700 italic escapement 900\n"
               "polygon 0,0 10,0 5,8\n"

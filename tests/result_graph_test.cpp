@@ -84,3 +84,17 @@ TEST(ResultGraph, TipTexts) {
     result_tip_text(-1234.6f, text, sizeof text);
     EXPECT_STREQ(text, "-$1,235.00");
 }
+
+// The background saved under a tip: a 70-wide, 16-high text at (300, 120) keeps (180, 120)-(780, 168); a text
+// of 25 units keeps only the store's 60 rows.
+TEST(ResultGraph, TipSavedArea) {
+    const DrawRect a = result_tip_saved_area(300, 120, 70, 16);
+    EXPECT_EQ(a.left, 180);
+    EXPECT_EQ(a.top, 120);
+    EXPECT_EQ(a.right, 780);
+    EXPECT_EQ(a.bottom, 168);
+    const DrawRect b = result_tip_saved_area(10, 5, 40, 25);
+    EXPECT_EQ(b.left, -80);
+    EXPECT_EQ(b.right - b.left, TIP_STORE_WIDTH);
+    EXPECT_EQ(b.bottom - b.top, TIP_STORE_HEIGHT);
+}

@@ -50,6 +50,11 @@ Bytes with_file_header(const Bytes& dib, std::uint32_t bits_offset) {
 // 2 x 2 at 24 bits: rows of 6 bytes padded to 8.
 const Bytes PIXELS_24 = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
 
+void write_file(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
 std::string log_text(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -125,6 +130,7 @@ TEST(ScheduleBitmaps, UnsoundFilesAreRefused) {
         {"a bits offset past the end", with_file_header(bits_of(info_header(2, 2, 24, 0)), 0xFFFFFFF0u)},
         {"a compressed image", [&] { Bytes b = bits_of(info_header(2, 2, 24, 0)); b[16] = 1; return b; }()},
         {"a missing colour table", info_header(2, 2, 8, 0)},
+        {"an image size below its rows", [&] { Bytes b = bits_of(info_header(2, 2, 24, 0)); b[20] = 15; return b; }()},
     };
     for (const Case& c : cases) {
         LoadedDib d{};
@@ -135,6 +141,31 @@ TEST(ScheduleBitmaps, UnsoundFilesAreRefused) {
     LoadedDib d{};
     ASSERT_EQ(parse_dib_bytes(capped.data(), capped.size(), d), 1);
     EXPECT_EQ(d.colours.size(), 2u) << "colours-used is capped at 2 for one bit a pixel";
+    Bytes deep = info_header(1, 1, 24, 300);
+    for (int i = 0; i < 256; ++i) deep.insert(deep.end(), {static_cast<std::uint8_t>(i), 0, 0, 0});
+    deep.insert(deep.end(), {1, 2, 3, 0});
+    ASSERT_EQ(parse_dib_bytes(deep.data(), deep.size(), d), 1);
+    EXPECT_EQ(d.colours.size(), 256u) << "and at 256 past eight bits";
+    EXPECT_EQ(d.palette, d.colours) << "a file's own colours make its palette";
+}
+
+// Without colours a 24-bit image gets the cube as its palette (0x00RRGGBB); 16 and 32 bits get none.
+TEST(ScheduleBitmaps, PaletteIsTheFileColoursOrTheCube) {
+    DibInfo info{};
+    info.bits_per_pixel = 24;
+    const std::vector<std::uint32_t> cube = create_dib_palette(info);
+    ASSERT_EQ(cube.size(), 256u);
+    EXPECT_EQ(cube[0], 0u);
+    EXPECT_EQ(cube[1], 0x200000u) << "red 32";
+    EXPECT_EQ(cube[8], 0x002000u) << "green 32";
+    EXPECT_EQ(cube[64], 0x000040u) << "blue 64";
+    EXPECT_EQ(cube[255], 0xE0E0C0u);
+    for (int bpp : {16, 32}) {
+        info.bits_per_pixel = bpp;
+        EXPECT_TRUE(create_dib_palette(info).empty()) << bpp;
+    }
+    info.colours = {0x123456u};
+    EXPECT_EQ(create_dib_palette(info), info.colours);
 }
 
 TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
@@ -143,11 +174,11 @@ TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
     std::string log = (folder / "plotter.log").string();
     std::string bad = (folder / "v4.bmp").string();
     Bytes v4 = info_header(2, 2, 24, 0, 108);
-    std::ofstream(bad, std::ios::binary).write(reinterpret_cast<const char*>(v4.data()), static_cast<std::streamsize>(v4.size()));
+    write_file(bad, v4);
     std::string good = (folder / "good.bmp").string();
     Bytes ok = with_file_header(info_header(2, 2, 24, 0), 54);
     ok.insert(ok.end(), PIXELS_24.begin(), PIXELS_24.end());
-    std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(ok.data()), static_cast<std::streamsize>(ok.size()));
+    write_file(good, ok);
     std::string missing = (folder / "logo.bmp").string();
 
     ASSERT_EQ(open_schedule_log(log.c_str()), 1);
@@ -155,8 +186,44 @@ TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
     draw_bitmap_file(s, missing.c_str(), 0, 0, 10, 10);
     draw_bitmap_file(s, bad.c_str(), 0, 0, 10, 10);
     draw_bitmap_file(s, good.c_str(), 5, 6, 20, 30);
-    EXPECT_EQ(std::string(recording_text(s)), "dib 5,6 25,36 from 2x2x24\n");
+    EXPECT_EQ(std::string(recording_text(s)), "dib 5,6 25,36 from 2x2x24 palette 256\n");
     free_draw_surface(s);
     close_schedule_log();
     EXPECT_EQ(log_text(log), " Can't open file '" + missing + "'\n " + bad + " is not a Legitimate DIB File!\n");
+}
+
+// A file read from disk in 32 KB pieces gives the bits its bytes parse to; 16 bits without colours (no palette)
+// and bits cut short each log their line and draw nothing.
+TEST(ScheduleBitmaps, FilesAreReadInPiecesAndEachFailureIsLogged) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_bitmaps_pieces";
+    std::filesystem::create_directories(folder);
+    const std::string log = (folder / "plotter.log").string();
+    // 150 x 100 at 24 bits: 452 bytes a row (450 padded), 45200 in all, past one piece.
+    Bytes big = with_file_header(info_header(150, 100, 24, 0), 54);
+    for (int i = 0; i < 45200; ++i) big.push_back(static_cast<std::uint8_t>(i * 7));
+    const std::string big_path = (folder / "big.bmp").string();
+    write_file(big_path, big);
+    Bytes high = info_header(2, 2, 16, 0);
+    high.insert(high.end(), 8, 0x55);
+    const std::string high_path = (folder / "high.bmp").string();
+    write_file(high_path, high);
+    Bytes cut = with_file_header(info_header(150, 100, 24, 0), 54);
+    cut.insert(cut.end(), 40000, 1);
+    const std::string cut_path = (folder / "cut.bmp").string();
+    write_file(cut_path, cut);
+
+    ASSERT_EQ(open_schedule_log(log.c_str()), 1);
+    LoadedDib from_file{}, from_bytes{};
+    ASSERT_EQ(load_dib_file(big_path.c_str(), from_file), 1);
+    ASSERT_EQ(parse_dib_bytes(big.data(), big.size(), from_bytes), 1);
+    EXPECT_EQ(from_file.bits, from_bytes.bits);
+    EXPECT_EQ(from_file.palette.size(), 256u);
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    draw_bitmap_file(s, high_path.c_str(), 0, 0, 10, 10);
+    draw_bitmap_file(s, cut_path.c_str(), 0, 0, 10, 10);
+    EXPECT_EQ(std::string(recording_text(s)), "");
+    free_draw_surface(s);
+    close_schedule_log();
+    EXPECT_EQ(log_text(log), " Can't make a palette for " + high_path + "\n Can't read the bits of " + cut_path + "\n");
+    std::filesystem::remove_all(folder);
 }

@@ -245,8 +245,13 @@ TextMetrics text_metrics(DrawSurface* s) {
     return TextMetrics{h, 0, char_width(r), h - h / 4};
 }
 
-void draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) {
-    record(s, "dib %s from %dx%dx%d\n", rect_text(target).c_str(), image.width, image.height, image.bits_per_pixel);
+int draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) {
+    if (image.palette_count > 0)
+        record(s, "dib %s from %dx%dx%d palette %d\n", rect_text(target).c_str(), image.width, image.height,
+               image.bits_per_pixel, image.palette_count);
+    else
+        record(s, "dib %s from %dx%dx%d\n", rect_text(target).c_str(), image.width, image.height, image.bits_per_pixel);
+    return 1;
 }
 
 DrawSurface* make_memory(DrawSurface* like, int width, int height) {

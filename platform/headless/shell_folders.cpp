@@ -1,4 +1,5 @@
-// Headless shell folders: the documents folder a test set, the host's separator and current directory.
+// Headless shell folders: the documents and local application-data folders a test set, the host's separator
+// and current directory.
 #include "platform/shell_folders.h"
 #include "platform/headless/shell_folders_setting.h"
 
@@ -12,6 +13,11 @@ std::string& documents_folder() {
     return folder;
 }
 
+std::string& local_app_data_folder() {
+    static std::string folder;
+    return folder;
+}
+
 int copy_out(const std::string& text, char* out, std::size_t size) {
     if (!out || size == 0) return 0;
     if (text.size() + 1 > size) {
@@ -21,16 +27,24 @@ int copy_out(const std::string& text, char* out, std::size_t size) {
     std::memcpy(out, text.c_str(), text.size() + 1);
     return 1;
 }
+
+int give_folder(const std::string& folder, char* out, std::size_t size) {
+    if (folder.empty()) {
+        if (out && size) out[0] = '\0';
+        return 0;
+    }
+    return copy_out(folder, out, size);
+}
 }  // namespace
 
 void set_documents_folder(const std::string& path) { documents_folder() = path; }
 
-int platform_documents_folder(char* out, std::size_t size) {
-    if (documents_folder().empty()) {
-        if (out && size) out[0] = '\0';
-        return 0;
-    }
-    return copy_out(documents_folder(), out, size);
+void set_local_app_data_folder(const std::string& path) { local_app_data_folder() = path; }
+
+int platform_documents_folder(char* out, std::size_t size) { return give_folder(documents_folder(), out, size); }
+
+int platform_local_app_data_folder(char* out, std::size_t size) {
+    return give_folder(local_app_data_folder(), out, size);
 }
 
 char platform_path_separator() {

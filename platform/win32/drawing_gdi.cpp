@@ -189,10 +189,39 @@ TextMetrics text_metrics(DrawSurface* s) {
                        static_cast<int>(m.tmAveCharWidth), static_cast<int>(m.tmAscent)};
 }
 
-void draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) {
-    if (!image.bits || image.width <= 0 || image.height == 0) return;
+// A logical palette of the entries (0x00RRGGBB); null when there are none or it cannot be made.
+HPALETTE make_dib_palette(const std::uint32_t* entries, int count) {
+    if (!entries || count <= 0 || count > 256) return nullptr;
+    std::vector<unsigned char> block(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<std::size_t>(count));
+    LOGPALETTE* palette = reinterpret_cast<LOGPALETTE*>(block.data());
+    palette->palVersion = 0x300;
+    palette->palNumEntries = static_cast<WORD>(count);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t c = entries[i];
+        palette->palPalEntry[i] = PALETTEENTRY{static_cast<BYTE>((c >> 16) & 0xFF), static_cast<BYTE>((c >> 8) & 0xFF),
+                                               static_cast<BYTE>(c & 0xFF), 0};
+    }
+    return CreatePalette(palette);
+}
+
+// The device copy of the image, made on the screen with the palette realised; false when it cannot be made.
+bool make_device_copy(const BITMAPINFO* bmi, const void* bits, HPALETTE palette) {
+    HDC screen = GetDC(nullptr);
+    if (!screen) return false;
+    HPALETTE old = SelectPalette(screen, palette, FALSE);
+    RealizePalette(screen);
+    HBITMAP bitmap = CreateDIBitmap(screen, &bmi->bmiHeader, CBM_INIT, bits, bmi, DIB_RGB_COLORS);
+    if (old) SelectPalette(screen, old, FALSE);
+    ReleaseDC(nullptr, screen);
+    if (!bitmap) return false;
+    DeleteObject(bitmap);
+    return true;
+}
+
+int draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) {
+    if (!image.bits || image.width <= 0 || image.height == 0) return 0;
     int colours = image.colours ? image.colour_count : 0;
-    if (colours < 0 || colours > 256) return;
+    if (colours < 0 || colours > 256) return 0;
     std::vector<unsigned char> info(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * (colours > 0 ? colours : 1));
     BITMAPINFO* bmi = reinterpret_cast<BITMAPINFO*>(info.data());
     bmi->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -207,9 +236,24 @@ void draw_dib(DrawSurface* s, DrawRect target, const DibImage& image) {
         bmi->bmiColors[i] = RGBQUAD{static_cast<BYTE>(c & 0xFF), static_cast<BYTE>((c >> 8) & 0xFF),
                                     static_cast<BYTE>((c >> 16) & 0xFF), 0};
     }
+    HPALETTE palette = nullptr;
+    if (image.palette_count > 0) {
+        palette = make_dib_palette(image.palette, image.palette_count);
+        if (!palette) return 0;
+        if (!make_device_copy(bmi, image.bits, palette)) {
+            DeleteObject(palette);
+            return 0;
+        }
+    }
+    HDC dc = dc_of(s);
+    HPALETTE old = palette ? SelectPalette(dc, palette, FALSE) : nullptr;
+    if (palette) RealizePalette(dc);
     int rows = image.height < 0 ? -image.height : image.height;
-    StretchDIBits(dc_of(s), target.left, target.top, target.right - target.left, target.bottom - target.top, 0, 0,
+    StretchDIBits(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, 0, 0,
                   image.width, rows, image.bits, bmi, DIB_RGB_COLORS, SRCCOPY);
+    if (old) SelectPalette(dc, old, FALSE);
+    if (palette) DeleteObject(palette);
+    return 1;
 }
 
 DrawSurface* make_surface_on(HDC dc, HDC own_dc, HBITMAP own_bitmap, HGDIOBJ displaced, int width, int height);

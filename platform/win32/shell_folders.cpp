@@ -1,4 +1,5 @@
-// Win32 shell folders: SHGetFolderPathA for the documents folder, and the current directory.
+// Win32 shell folders: SHGetFolderPathA for the documents and local application-data folders, and the current
+// directory.
 #include "platform/shell_folders.h"
 
 #include <windows.h>
@@ -6,15 +7,23 @@
 
 #include <cstring>
 
-int platform_documents_folder(char* out, std::size_t size) {
+namespace {
+int shell_folder(int which, char* out, std::size_t size) {
     if (!out || size == 0) return 0;
     out[0] = '\0';
     char path[MAX_PATH];
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return 0;
+    if (FAILED(SHGetFolderPathA(nullptr, which, nullptr, SHGFP_TYPE_CURRENT, path))) return 0;
     std::size_t n = std::strlen(path);
     if (n + 1 > size) return 0;
     std::memcpy(out, path, n + 1);
     return 1;
+}
+}  // namespace
+
+int platform_documents_folder(char* out, std::size_t size) { return shell_folder(CSIDL_PERSONAL, out, size); }
+
+int platform_local_app_data_folder(char* out, std::size_t size) {
+    return shell_folder(CSIDL_LOCAL_APPDATA, out, size);
 }
 
 char platform_path_separator() { return '\\'; }

@@ -21,8 +21,13 @@ inline bool read_fuzzed_bitmap(const std::uint8_t* data, std::size_t size, std::
         return false;
     }
     DrawSurface* s = make_recording_surface(100, 100, 96);
+    if (dib.palette.size() > 256) {
+        *fault = "a palette past 256 entries";
+        return false;
+    }
     DibImage image{dib.width, dib.height, dib.bits_per_pixel, dib.colours.empty() ? nullptr : dib.colours.data(),
-                   static_cast<int>(dib.colours.size()), dib.bits.data()};
+                   static_cast<int>(dib.colours.size()), dib.bits.data(), dib.palette.data(),
+                   static_cast<int>(dib.palette.size())};
     draw_dib(s, DrawRect{0, 0, 50, 50}, image);
     free_draw_surface(s);
     return true;

@@ -1,6 +1,6 @@
 // The real kqrule12.exe: its window and two panels, the amounts it shows, Enter recomputing from changed
-// fields, rule72t.dat in the data folder, the uniform table's age box, its picture, About, Print; and its
-// agreement viewer.
+// fields, rule72t.dat in the data folder, the uniform table's age box, its picture and value tip, About, Print;
+// and its agreement viewer.
 #include "distribution_calculator/license_dialog_win32.h"
 #include "pane_pixels.h"
 #include "planner_process.h"
@@ -72,6 +72,26 @@ TEST(Win32Calculator, ShowsTheAmountsRecomputesOnEnterAndWritesTheSchedule) {
     for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
     EXPECT_TRUE(write_bitmap_file(screenshot_path("kqrule12.bmp"), pixels, w, h));
     EXPECT_GT(std::set<std::uint32_t>(pixels.begin(), pixels.end()).size(), 4u) << "the window looks blank";
+
+    // A press on the lower graph shows the value tip; the release puts back what it covered.
+    HWND plot = nullptr;
+    for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child && !plot;
+         child = FindWindowExA(window, child, nullptr, nullptr))
+        if (child != rule) plot = child;
+    ASSERT_NE(plot, nullptr) << "no graph panel";
+    RECT area;
+    GetClientRect(plot, &area);
+    const LPARAM point = MAKELPARAM(area.right / 2, area.bottom * 3 / 4);
+    // The main window's picture holds its panels' (another process's child cannot be read on its own).
+    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    SendMessageA(plot, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    Sleep(200);
+    const std::vector<std::uint32_t> tipped = read_window_pixels(window, &w, &h);
+    SendMessageA(plot, WM_LBUTTONUP, 0, point);
+    Sleep(200);
+    const std::vector<std::uint32_t> after = read_window_pixels(window, &w, &h);
+    EXPECT_NE(tipped, before) << "no tip was drawn";
+    EXPECT_EQ(after, before) << "the tip's background was not put back";
 
     // New age, rate and balance, then Enter.
     set_control_text(rule, 103, "60");

@@ -1,6 +1,8 @@
 // The schedule printer's drawing on real GDI: page bitmaps stretched onto a page-sized memory bitmap (the logo's
-// colour, a core-header file drawn like its information-header twin) and page 1 saved as a screenshot.
+// colour, a core-header file drawn like its information-header twin, the bitmaps the build draws) and page 1
+// saved as a screenshot.
 #include "pane_pixels.h"
+#include "planner_process.h"
 
 #include "platform/win32/drawing_gdi.h"
 #include "schedule_printer/schedule_bitmaps.h"
@@ -128,4 +130,35 @@ TEST(SchedulePagesGdi, PageOneWithLogoOnAPageSizedBitmap) {
     EXPECT_GT(coloured, 5000) << "the header, titles and graphs were drawn";
     std::vector<std::uint32_t> pixels(page.pixels, page.pixels + page.width * page.height);
     EXPECT_TRUE(write_bitmap_file(screenshot_path("plotter-page1.bmp"), pixels, page.width, page.height));
+}
+
+// The banner, logo and watermark the build puts in the program folder's bmps\, on page 1 of a schedule: the
+// banner's blue across the top, the logo's roof at the frame's left, the watermark's greys between the rows.
+TEST(SchedulePagesGdi, ShippedBitmapsOnPageOne) {
+    std::string folder = temp_folder();
+    for (const char* name : {"banner.bmp", "logo.bmp", "wmark.bmp"})
+        ASSERT_TRUE(CopyFileA((test_program_folder() + "bmps\\" + name).c_str(), (folder + "bmps\\" + name).c_str(),
+                              FALSE))
+            << name;
+    PageBitmap page(850, 1100);
+    std::string text = "BANNER\nNOCOLOR\nLOGO\nWATERMARK\nTolvern Software Nestward\nLoan Schedule\nDATE\nNOPLOT\n"
+                       "DATA\nPrincipal: $200,000.00\nRate: 6.000%\nMonthly Payment: $1,199.10\nTerm: 30 years\n \n"
+                       " Year \t Principal \t Interest \n";
+    for (int r = 1; r <= 30; ++r) text += std::to_string(r) + "\t" + std::to_string(2000 + 100 * r) + "\n";
+    ASSERT_EQ(read_schedule_text(page.surface, text.data(), text.size()), SCHEDULE_READ);
+    set_schedule_bitmap_folder(folder.c_str());
+    draw_schedule_opening(page.surface);
+
+    const std::uint32_t banner = page.at(g_left_margin + 20, g_schedule_line_height / 2);
+    EXPECT_GT(banner & 0xFF, (banner >> 16) & 0xFF) << std::hex << banner << ": more blue than red";
+    EXPECT_LT(banner & 0xFF, 0xC0u) << std::hex << banner << ": a deep colour";
+    int pale = 0;
+    for (int y = page.height - 200; y < page.height - 20; ++y)
+        for (int x = 100; x < 700; ++x) {
+            const std::uint32_t c = page.at(x, y);
+            pale += c != 0xFFFFFFu && (c & 0xFF) >= 0xDC && ((c >> 8) & 0xFF) >= 0xDC && (c >> 16) >= 0xDC;
+        }
+    EXPECT_GT(pale, 5000) << "the watermark under the foot of the page";
+    std::vector<std::uint32_t> pixels(page.pixels, page.pixels + page.width * page.height);
+    EXPECT_TRUE(write_bitmap_file(screenshot_path("plotter-page1-bitmaps.bmp"), pixels, page.width, page.height));
 }

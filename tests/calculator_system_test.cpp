@@ -1,0 +1,115 @@
+// kqrule12's choices by Windows version: the data folder, the help system and the window height.
+#include "distribution_calculator/calculator_system.h"
+#include "platform/headless/help_log.h"
+#include "platform/headless/os_version_setting.h"
+#include "platform/headless/registry_setting.h"
+#include "platform/headless/shell_folders_setting.h"
+#include "platform/help.h"
+#include "platform/shell_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const OsVersionRecord WINDOWS_95{OS_PLATFORM_9X, 4, 0, 0};
+const OsVersionRecord WINDOWS_98{OS_PLATFORM_9X, 4, 10, 0};
+const OsVersionRecord WINDOWS_2000{OS_PLATFORM_NT, 5, 0, OS_PRODUCT_WORKSTATION};
+const OsVersionRecord WINDOWS_XP{OS_PLATFORM_NT, 5, 1, OS_PRODUCT_WORKSTATION};
+const OsVersionRecord WINDOWS_7{OS_PLATFORM_NT, 6, 1, OS_PRODUCT_WORKSTATION};
+const OsVersionRecord WINDOWS_11{OS_PLATFORM_NT, 10, 0, OS_PRODUCT_WORKSTATION};
+
+struct CalculatorSystemTest : ::testing::Test {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "nestward_calculator_system";
+    std::string sep = std::string(1, platform_path_separator());
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Local");
+        clear_registry();
+        set_local_app_data_folder((root / "Local").string());
+    }
+    void TearDown() override {
+        set_os_version(WINDOWS_7, 1, 1);
+        set_local_app_data_folder("");
+        clear_registry();
+        std::filesystem::remove_all(root);
+    }
+    std::string data_folder() {
+        char folder[300];
+        find_calculator_data_folder("C:\\Programs\\Nestward\\", folder, sizeof folder);
+        return folder;
+    }
+};
+
+}  // namespace
+
+// Without "Base": every NT system from XP on (newer ones too) takes the local application-data tree, made when
+// missing; 95, 98 and 2000 take the program folder.
+TEST_F(CalculatorSystemTest, DataFolderByVersionWithoutBase) {
+    const std::string vault = (root / "Local").string() + sep + "KQSoftware" + sep + "kqvault" + sep;
+    const struct {
+        OsVersionRecord version;
+        std::string folder;
+    } cases[] = {{WINDOWS_95, "C:\\Programs\\Nestward\\"},
+                 {WINDOWS_98, "C:\\Programs\\Nestward\\"},
+                 {WINDOWS_2000, "C:\\Programs\\Nestward\\"},
+                 {WINDOWS_XP, vault},
+                 {WINDOWS_7, vault},
+                 {WINDOWS_11, vault}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(root / "Local" / "KQSoftware");
+        set_os_version(c.version, 1, 1);
+        EXPECT_EQ(data_folder(), c.folder) << c.version.major << "." << c.version.minor;
+        EXPECT_EQ(std::filesystem::is_directory(root / "Local" / "KQSoftware" / "kqvault"), c.folder == vault);
+    }
+    // The extended record refused: the plain one decides.
+    set_os_version(WINDOWS_11, 0, 1);
+    EXPECT_EQ(data_folder(), vault);
+    // No local application-data folder: the program folder.
+    set_local_app_data_folder("");
+    EXPECT_EQ(data_folder(), "C:\\Programs\\Nestward\\");
+}
+
+// The planner's "Base" wins on every system; it is only read, and a folder that is not there is not made.
+TEST_F(CalculatorSystemTest, BaseWinsAndIsNeverMade) {
+    const std::string key = "Software\\Tolvern Software\\Qarv\\Base";
+    const std::string base = (root / "Base").string();
+    set_registry_value_bytes(key, "Base", base);
+    for (const OsVersionRecord& v : {WINDOWS_98, WINDOWS_11}) {
+        set_os_version(v, 1, 1);
+        EXPECT_EQ(data_folder(), base + sep);
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "Base"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Local" / "KQSoftware"));
+}
+
+// 95 and 98: rule.hlp in the older help system and a window 40 higher than the panel; elsewhere rule.chm in HTML
+// Help (context 1 becomes 15, contents 3 becomes 0) and 50 higher.
+TEST_F(CalculatorSystemTest, HelpAndWindowHeightByVersion) {
+    const struct {
+        OsVersionRecord version;
+        unsigned command;
+        bool html;
+        const char* file;
+        unsigned asked;
+        int height;
+    } cases[] = {{WINDOWS_95, WINHELP_CONTEXT_COMMAND, false, "P\\rule.hlp", 1, 340},
+                 {WINDOWS_98, WINHELP_CONTENTS_COMMAND, false, "P\\rule.hlp", 3, 340},
+                 {WINDOWS_2000, WINHELP_CONTEXT_COMMAND, true, "P\\rule.chm", 15, 350},
+                 {WINDOWS_11, WINHELP_CONTEXT_COMMAND, true, "P\\rule.chm", 15, 350},
+                 {WINDOWS_7, WINHELP_CONTENTS_COMMAND, true, "P\\rule.chm", 0, 350}};
+    for (const auto& c : cases) {
+        set_os_version(c.version, 1, 1);
+        clear_recorded_help_calls();
+        show_calculator_help(nullptr, "P\\", c.command, 1552);
+        ASSERT_EQ(recorded_help_calls().size(), 1u);
+        const RecordedHelpCall& call = recorded_help_calls()[0];
+        EXPECT_EQ(call.html_help, c.html);
+        EXPECT_EQ(call.file, c.file);
+        EXPECT_EQ(call.command, c.asked);
+        EXPECT_EQ(call.data, 1552u);
+        EXPECT_EQ(calculator_window_height(300), c.height);
+    }
+}
