@@ -356,6 +356,22 @@ TEST_F(ScenarioFile, OldEventKindsAndGroupsAreConverted) {
     EXPECT_EQ(+g_event_extensions[0].in_group[2], 0);
 }
 
+// An event made in a new scenario and put in group 2 alone is still in group 2 alone once saved and read back.
+TEST_F(ScenarioFile, ANewEventKeepsItsGroupsThroughSaveAndRead) {
+    fill_sample_scenario();
+    int slot = g_event_count - 1;
+    g_event_extensions[slot].old_group = 0;   // a slot no file has filled since the program started
+    reset_event_slot(slot);
+    g_events[slot].kind = EVENT_DEPOSIT;
+    g_events[slot].start_age = 61.0f;
+    g_event_extensions[slot].in_group[0] = 0;
+    g_event_extensions[slot].in_group[2] = 1;
+    ASSERT_TRUE(save_to("groups.qar"));
+    ASSERT_EQ(read_from("groups.qar"), 1);
+    EXPECT_EQ(+g_event_extensions[slot].in_group[0], 0);
+    EXPECT_EQ(+g_event_extensions[slot].in_group[2], 1);
+}
+
 // Repeated RMD events and stray kind-1 events go before any extension or list is matched to its event: the
 // events after them keep their own extensions, lists and the blocks after them stay in place.
 TEST_F(ScenarioFile, BogusEventsGoWithoutMisaligningLaterBlocks) {

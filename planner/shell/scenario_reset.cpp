@@ -214,6 +214,9 @@ void reset_event_slot(int slot) {
     x.baseline_only = 0;
     for (int g = 0; g < SCENARIO_GROUP_COUNT; ++g) x.in_group[g] = (g == 0) ? 1 : 0;
     x.loan_years = 0.0f;
+    // A new event has its groups in in_group already: marked converted, so that reading the saved file back
+    // does not take a single old group number from it and put the event in the base line.
+    x.old_group = 99;
     clear_itemized_list(slot);
 }
 

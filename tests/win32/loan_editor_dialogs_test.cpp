@@ -1,10 +1,13 @@
 // The borrowing event editors and the scenario-group dialogs as Windows shows them: refused entries keep them
 // open with their box, a nested dialog's Cancel leaves the editor's OK counting, and a HELOC without its
 // mortgage opens and closes leaving nothing marked open.
+#include "planner/editors/budget_edit.h"
 #include "planner/editors/credit_event_edit.h"
 #include "planner/editors/event_editor_state.h"
+#include "planner/editors/list_dialogs.h"
 #include "planner/editors/loan_editor_dialogs.h"
 #include "planner/shell/command_state.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
@@ -14,6 +17,7 @@
 #include "window_driver.h"
 
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +83,61 @@ TEST(Win32LoanEditors, MortgageRefusesHalfAYearThenStoresTheMortgage) {
     EXPECT_EQ(g_events[0].kind, EVENT_MORTGAGE);
     EXPECT_EQ(g_events[0].term_years, 12);
     EXPECT_EQ(g_mortgage_dialog_open, 0);
+}
+
+// A stored mortgage's list gets an item through the editor's list button; the editor's Cancel then puts the
+// list back as it was.
+TEST(Win32LoanEditors, MortgageOpensItsPropertyListAndCancelRestoresTheList) {
+    start_loan_editor_test();
+    register_list_dialogs();
+    char base[MAX_PATH] = "";
+    GetTempPathA(sizeof base, base);
+    copy_text(g_data_folder, base);
+    EventRecord& e = g_events[0];
+    e.kind = EVENT_MORTGAGE;
+    e.start_age = 60.0f;
+    e.end_age = 85.0f;
+    e.amount = 200000.0f;
+    e.interest_rate = 6.0f;
+    e.term_years = 30;
+    e.rate_or_age = 80.0f;
+    e.equity_account = -1;
+    copy_text(e.name, "Home");
+    copy_text(g_itemized_lists[0].item_name[0], "Roof");
+    g_itemized_lists[0].item_count = 1;
+    g_saved_event_count = 1;
+    g_event_count = 0;
+    g_editing_existing_event = 1;
+    int rows = 0;
+    std::string title;
+    bool list_closed = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Mortgage");
+        if (!dialog) return;
+        press(dialog, 129);
+        HWND list = wait_for_window("Property Income / Expenses");
+        if (!list) return;
+        title = item_text(list, 999);
+        SetDlgItemTextA(list, 12, "Rent");
+        SetDlgItemTextA(list, 13, "100");
+        SetDlgItemTextA(list, 34, "65");
+        SetDlgItemTextA(list, 35, "70");
+        SendMessageA(list, WM_COMMAND, MAKEWPARAM(16, BN_CLICKED), 0);
+        rows = static_cast<int>(SendDlgItemMessageA(list, ITEM_LIST_VIEW, LVM_GETITEMCOUNT, 0, 0));
+        press(list, IDOK);
+        for (int waited = 0; waited < 10000 && IsWindow(list); waited += 100) Sleep(100);
+        list_closed = !IsWindow(list);
+        press(dialog, 2);
+    });
+    open_dialog("mortgage", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(title, "Home  Income and Expenses");
+    EXPECT_EQ(rows, 2) << "the stored item and the one entered";
+    EXPECT_TRUE(list_closed);
+    EXPECT_EQ(g_itemized_lists[0].item_count, 1);
+    EXPECT_STREQ(g_itemized_lists[0].item_name[0], "Roof");
+    EXPECT_EQ(g_mortgage_dialog_open, 0);
+    EXPECT_EQ(g_itemized_dialog_open, 0);
 }
 
 TEST(Win32LoanEditors, TodaysDollarsCancelThenTheLoansOkCountsTheEvent) {

@@ -3,6 +3,7 @@
 #include "window_driver.h"
 
 #include "planner/editors/event_description.h"
+#include "planner/editors/scenario_group_filter.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
@@ -50,7 +51,9 @@ void add_events() {
 }
 
 // A small scenario written the planner's own way: one account, ages 60 to 65 (and two events when asked).
-void write_scenario(const std::string& path, bool with_events = false, bool without_group_names = false) {
+// `adjust`, when given, changes the tables last, before the file is written.
+void write_scenario(const std::string& path, bool with_events = false, bool without_group_names = false,
+                    void (*adjust)() = nullptr) {
     reset_scenario();
     if (without_group_names) std::memset(g_group_names, 0, sizeof g_group_names);
     g_scenario_settings.start_age = 60.0f;
@@ -62,6 +65,7 @@ void write_scenario(const std::string& path, bool with_events = false, bool with
     g_accounts[0].initial_rate = 5.0f;
     g_accounts[0].slot = 0;
     if (with_events) add_events();
+    if (adjust) adjust();
     std::vector<unsigned char> image(400000);
     std::size_t size = build_scenario_image(image.data(), image.size(), 0);
     ASSERT_GT(size, 0u);
@@ -81,9 +85,9 @@ void write_accepted_finance_dat(const PrivateDataFolder& data, const std::string
 
 // The small scenario in the data folder under `name`, the current scenario of an accepted finance.dat.
 std::string accepted_scenario(const PrivateDataFolder& data, const char* name, bool with_events = false,
-                              bool without_group_names = false) {
+                              bool without_group_names = false, void (*adjust)() = nullptr) {
     std::string scenario = data.file(name);
-    write_scenario(scenario, with_events, without_group_names);
+    write_scenario(scenario, with_events, without_group_names, adjust);
     write_accepted_finance_dat(data, scenario);
     return scenario;
 }
@@ -756,6 +760,67 @@ TEST(Win32Planner, ScenarioTabListsTheEventsAndTheDepositEditorAddsOne) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(113, BN_CLICKED), 0);
     EXPECT_TRUE(window_goes(dialog)) << planner.window_titles();
     EXPECT_NE(wait_for_event_list(planner.main_window(), rows), nullptr) << "the rebuilt tab lists the deposit";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The events' group flags for the group view: the withdrawal is for the base line only (with the base-line flag,
+// as the Scenario Selection dialog stores it), and a gift of group 2 only is added; group 2 is shown with
+// "Show included group only." on.
+void put_events_in_groups() {
+    g_event_extensions[1].baseline_only = 1;
+    EventRecord& gift = g_events[g_event_count];
+    gift = g_events[0];
+    gift.event_id = static_cast<int16_t>(g_event_count + 1);
+    copy_text(gift.name, "Gift");
+    g_event_extensions[g_event_count].in_group[0] = 0;
+    g_event_extensions[g_event_count].in_group[2] = 1;
+    ++g_event_count;
+    g_scenario_settings.event_count = static_cast<int16_t>(g_event_count);
+    g_scenario_options.current_group = 2;
+    g_scenario_options.show_included_group_only = 1;
+}
+
+// The rows the Scenario pane shows for `group` with the group view on, by the planner's own description.
+int group_view_rows(int group) {
+    g_scenario_options.current_group = group;
+    set_scenario_group_offsets();
+    describe_scenario_events(nullptr, nullptr);
+    return g_event_row_count;
+}
+
+// The list once it holds exactly `rows` rows; null on time-out.
+HWND wait_for_rows(HWND main_window, int rows) {
+    for (int waited = 0; waited < 15000; waited += 200) {
+        HWND list = wait_for_event_list(main_window, 0, 200);
+        if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == rows) return list;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// The group view of a saved scenario: group 2 hides the base line's own withdrawal and shows its gift; Alt+0
+// shows the withdrawal and hides the gift.
+TEST(Win32Planner, GroupViewShowsWhatEachGroupRuns) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\groups.qar", true, false, put_events_in_groups);
+    // Group 2: the deposit and the gift, two lines each; the base line: the deposit and the withdrawal's line.
+    const int group_2_rows = group_view_rows(2);
+    const int base_rows = group_view_rows(0);
+    ASSERT_EQ(group_2_rows, 5);
+    ASSERT_EQ(base_rows, 4);
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    show_tab(planner.main_window(), 2);
+    EXPECT_NE(wait_for_rows(planner.main_window(), group_2_rows), nullptr)
+        << "the base line's own withdrawal is not shown for group 2: " << planner.window_titles();
+    planner.post_command(973);
+    EXPECT_NE(wait_for_rows(planner.main_window(), base_rows), nullptr) << "Alt+0 shows the base line's events";
+    planner.post_command(975);
+    EXPECT_NE(wait_for_rows(planner.main_window(), group_2_rows), nullptr) << "Alt+2 shows group 2's again";
 
     planner.post_command(5);
     HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
