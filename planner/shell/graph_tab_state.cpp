@@ -20,6 +20,8 @@ int32_t g_extra_graph_tab = -1;
 int32_t g_first_year_row = 0;
 int32_t g_active_panel = 0;
 int32_t g_report_columns_graph = 0;
+int32_t g_report_graph_kind = 0;
+int32_t g_report_graph_trailing_rows = 0;
 int32_t g_line_graph = 1;
 int32_t g_bar_style = 0;
 

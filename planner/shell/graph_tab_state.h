@@ -20,6 +20,8 @@ extern int32_t g_extra_graph_tab;       // the tab index the graph code keeps wh
 extern int32_t g_first_year_row;
 extern int32_t g_active_panel;
 extern int32_t g_report_columns_graph;
+extern int32_t g_report_graph_kind;           // the tab of the report-columns graph
+extern int32_t g_report_graph_trailing_rows;  // 1: the report's last row is a totals row the graph leaves out
 extern int32_t g_line_graph;            // 1: lines
 extern int32_t g_bar_style;             // 2: 3-D bars
 
