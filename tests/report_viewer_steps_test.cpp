@@ -4,6 +4,7 @@
 #include "planner/reports/report_viewer_steps.h"
 
 #include "planner/reports/drill_dialog_steps.h"
+#include "planner/reports/main_tab_view.h"
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_ids.h"
@@ -12,6 +13,7 @@
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
@@ -114,14 +116,23 @@ TEST_F(ReportViewerSteps, NetWorthOpensWithItsFieldsAndRecordAndClosesClean) {
     EXPECT_TRUE(file_exists(folder_ + "reports/netw.txt"));
 }
 
+// The main window's tab switch as far as this report sees it: the tab asked for becomes the last one switched to.
+void switch_to_requested_tab(WindowHandle, int id, int) { g_previous_tab = id; }
+
 TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     std::vector<std::string> tabs_while_open;
     int wording_while_open = -1;
+    int selected_while_open = -1;
     g_while_open = [&] {
         wording_while_open = g_income_wording;
         tabs_while_open = headless_tab_texts();
+        selected_while_open = headless_tab_selection();
     };
+    set_window_message_handler(nullptr, switch_to_requested_tab);
     dispatch_main_command(REPORT_CASH_FLOW);
+    set_window_message_handler(nullptr, nullptr);
+    EXPECT_EQ(selected_while_open, 2) << "the Scenario tab stays marked over the rebuilt strip";
+    EXPECT_EQ(headless_tab_selection(), 2);
     EXPECT_EQ(wording_while_open, 1);
     ASSERT_GT(tabs_while_open.size(), 7u);
     EXPECT_EQ(tabs_while_open[5], "  Income/Expenses  ");
@@ -134,7 +145,7 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     std::vector<std::pair<int, int>> requests = tab_requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests.front(), std::make_pair(2, 9999));
-    EXPECT_EQ(requests.back(), std::make_pair(0, 9999));
+    EXPECT_EQ(requests.back(), std::make_pair(2, 9999));
     for (const auto& r : requests) EXPECT_NE(r.second, 9990);
     EXPECT_EQ(g_record["title"], "Cash Flow");
     EXPECT_TRUE(file_exists(folder_ + "reports/hcashf.txt"));
@@ -227,6 +238,36 @@ TEST_F(ViewerPrinting, NoBreakdownOutsideTheAccountsReport) {
     dispatch_main_command(REPORT_NET_WORTH);
     EXPECT_TRUE(printed_documents().empty());
     EXPECT_TRUE(recorded_print_dialogs().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The tab of the report-columns graph: after the rebuilt strip (9 fixed tabs and, for 12 accounts, the tabs of
+// accounts 1-10 and 11-12), at index 11, with the viewer's title; the totals row left out where a report has one.
+TEST_F(ReportViewerSteps, ReportColumnsTabComesLastWithTheViewersTitle) {
+    for (int a = 1; a < 12; ++a) add_test_account("More", ACCOUNT_INVESTMENT_SAVINGS, 1.0f, 0.0f);
+    struct Case {
+        std::int32_t report;
+        int trailing;
+    } cases[] = {{REPORT_INCOMING, 1}, {REPORT_OUTGOING_EVENTS, 1}, {REPORT_ACCOUNT_GAINS_TAXES, 1},
+                 {REPORT_NET_WORTH, 0}, {REPORT_ACCOUNTS_IN_OUT, 0}};
+    for (const Case& c : cases) {
+        clear_recorded_window_messages();
+        clear_headless_tabs();
+        g_current_report_id = c.report;
+        add_report_columns_tab("Incoming -- Age 60 Dollars");
+        ASSERT_EQ(headless_tab_texts().size(), 12u);
+        EXPECT_EQ(headless_tab_texts()[11], "Incoming -- Age 60 Dollars - Selected Columns");
+        EXPECT_EQ(g_report_graph_kind, 11);
+        EXPECT_EQ(g_report_graph_trailing_rows, c.trailing) << c.report;
+        EXPECT_EQ(headless_tab_selection(), 11);
+        ASSERT_FALSE(headless_tab_highlights().empty());
+        EXPECT_EQ(headless_tab_highlights().back(), 11);
+        EXPECT_EQ(tab_requests().back(), std::make_pair(11, 1070));
+    }
+    g_current_report_id = 0;
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 #include "planner/reports/main_tab_view.h"
 
 #include "planner/reports/report_ids.h"
+#include "planner/reports/report_state.h"
+#include "planner/shell/graph_tab_state.h"
 #include "planner/shell/main_window_state.h"
+#include "planner/shell/tab_requests.h"
+#include "planner/shell/tab_strip.h"
 #include "platform/tab_control.h"
 #include "platform/window_messages.h"
+
+#include <string>
 
 namespace {
 
@@ -31,5 +37,23 @@ void restore_main_tab_view() {
     } else {
         show_tab(0, true);
     }
+    platform_repaint_window(g_main_window);
+}
+
+void add_report_columns_tab(const char* title) {
+    rebuild_tab_strip();
+    const int tab = g_next_tab_index;
+    std::string text = std::string(title ? title : "") + " - Selected Columns";
+    platform_tab_insert(g_tab_control, tab, text.c_str());
+    g_report_graph_kind = tab;
+    std::int32_t report = g_current_report_id;
+    g_report_graph_trailing_rows = report == REPORT_INCOMING || report == REPORT_OUTGOING ||
+                                           report == REPORT_INCOMING_EVENTS || report == REPORT_OUTGOING_EVENTS ||
+                                           report == REPORT_ACCOUNT_GAINS_TAXES
+                                       ? 1
+                                       : 0;
+    platform_tab_select(g_tab_control, tab);
+    platform_tab_highlight(g_tab_control, tab, 1);
+    platform_send_notification(g_main_window, g_tab_control, tab, TAB_CODE_ALWAYS_TOO);
     platform_repaint_window(g_main_window);
 }

@@ -20,6 +20,7 @@
 #include "planner/shell/command_dispatcher.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/tab_strip.h"
+#include "platform/tab_control.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -30,6 +31,13 @@ constexpr int CASH_FLOW_TAB_CODE = 9999;
 void show_cash_flow_tab(int tab) {
     select_tab_with_code(tab, CASH_FLOW_TAB_CODE);
     platform_repaint_window(g_main_window);
+}
+
+// The tabs made again in the wording of the moment, the tab last switched to still marked.
+void rebuild_tabs_keeping_selection() {
+    rebuild_tab_strip();
+    platform_tab_select(g_tab_control, g_previous_tab);
+    platform_tab_highlight(g_tab_control, g_previous_tab, 1);
 }
 
 void show_report(std::int32_t report) {
@@ -44,11 +52,11 @@ void show_report(std::int32_t report) {
     if (!g_reports_without_recalc || report == REPORT_INCOMING) project_scenario();
     if (begin_report(report)) {
         // The statement's open step switched the tabs to the income/expenses wording; closing switches back.
-        if (cash_flow) rebuild_tab_strip();
+        if (cash_flow) rebuild_tabs_keeping_selection();
         show_report_viewer(g_hinstance, g_main_window);
         if (cash_flow) {
             g_income_wording = 0;
-            rebuild_tab_strip();
+            rebuild_tabs_keeping_selection();
         } else {
             restore_main_tab_view();
         }

@@ -44,20 +44,26 @@ float age_as_written(double age) {
     return static_cast<float>(std::strtod(text, nullptr));
 }
 
-// Reads and sorts the log into lines; false after the box when it cannot be opened.
-bool read_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
-    lines.clear();
-    std::FILE* in = open_report_file("bigfile.tmp", "rt");
-    if (!in) {
-        report_file_error("Cannot open bigfile.tmp");
-        return false;
-    }
-    bool events = use == RunLineUse::events;
-    int start = static_cast<int>(g_scenario_settings.start_age);
-    double incoming[AGES] = {}, outgoing[AGES] = {};
+// The log's lines as read, before a report's choice of ages and money.
+std::vector<RunLine> parse_log(const std::string& text) {
     std::vector<RunLine> read;
+    std::size_t at = 0;
     char line[LINE_SIZE];
-    while (read_page_line(in, line, LINE_SIZE) && !std::strstr(line, "Dooo")) {
+    while (at < text.size()) {
+        // As read_page_line takes it: at most LINE_SIZE - 1 characters through the newline, and a line that
+        // does not end there (cut, or with a zero byte inside) loses the rest through the next newline.
+        std::size_t end = text.find('\n', at);
+        std::size_t stop = end == std::string::npos ? text.size() : end + 1;
+        std::size_t n = std::min(stop - at, static_cast<std::size_t>(LINE_SIZE - 1));
+        std::memcpy(line, text.data() + at, n);
+        line[n] = '\0';
+        at += n;
+        std::size_t length = std::strlen(line);
+        if (length && line[length - 1] != '\n') {
+            std::size_t next = text.find('\n', at);
+            at = next == std::string::npos ? text.size() : next + 1;
+        }
+        if (std::strstr(line, "Dooo")) break;
         std::vector<std::string> cells = page_line_cells(line, TEXT_SIZE);
         if (cells.size() < 4) continue;
         RunLine r;
@@ -66,6 +72,19 @@ bool read_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
         r.code = static_cast<int>(std::strtol(cells[2].c_str(), nullptr, 10));
         r.amount = static_cast<float>(std::strtod(cells[3].c_str(), nullptr));
         r.key = cells.size() > 4 ? static_cast<int>(std::strtol(cells[4].c_str(), nullptr, 10)) : 0;
+        read.push_back(r);
+    }
+    return read;
+}
+
+// The report's lines from the log's: its ages and money, sorted within each age, the totals ahead of each age.
+std::vector<RunLine> sorted_run_lines(RunLineUse use, const std::vector<RunLine>& log) {
+    bool events = use == RunLineUse::events;
+    int start = static_cast<int>(g_scenario_settings.start_age);
+    double incoming[AGES] = {}, outgoing[AGES] = {};
+    std::vector<RunLine> read;
+    read.reserve(log.size());
+    for (RunLine r : log) {
         int whole = whole_part(r.age);
         if (events && whole < start) continue;
         if (whole >= 0 && whole < AGES) {
@@ -73,12 +92,12 @@ bool read_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
             if (r.code == (events ? 106 : 6)) outgoing[whole] += r.amount;
         }
         if (!events && g_todays_dollars) r.amount = deflate_to_todays_dollars(r.amount, r.age, g_first_year_fraction);
-        read.push_back(r);
+        read.push_back(std::move(r));
     }
-    std::fclose(in);
     sort_within_ages(read);
     // The lines as the second sort leaves them: the total lines ahead of each age (the event totals' code
     // cells, no number, read as 0), and sorted again with the rest.
+    std::vector<RunLine> lines;
     int previous = -1;
     for (const RunLine& r : read) {
         int whole = whole_part(r.age);
@@ -91,65 +110,82 @@ bool read_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
         lines.push_back({age_as_written(r.age), r.text, r.code, as_written(r.amount), r.key});
     }
     sort_within_ages(lines);
+    return lines;
+}
+
+// "tmpfile.tmp" as the lines make it: each text with one more blank.
+std::string sorted_file_text(const std::vector<RunLine>& lines) {
+    std::string out;
+    char row[LINE_SIZE + 64];
+    for (const RunLine& r : lines) {
+        std::string text = r.text + " ";
+        int n = std::snprintf(row, sizeof row, "%.1f\t%s\t%d\t%.2f\t%d\n", static_cast<double>(r.age), text.c_str(),
+                              r.code, static_cast<double>(r.amount), r.key);
+        if (n > 0) out.append(row, std::min(static_cast<std::size_t>(n), sizeof row - 1));
+    }
+    out += "Dooooone\n";
+    return out;
+}
+
+// The whole log as it is on disk; false after the box when it cannot be opened.
+bool read_log_text(std::string& text) {
+    text.clear();
+    std::FILE* in = open_report_file("bigfile.tmp", "rt");
+    if (!in) {
+        report_file_error("Cannot open bigfile.tmp");
+        return false;
+    }
+    char block[1 << 16];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, n);
+    std::fclose(in);
     return true;
 }
 
-// The sorted lines of the last read, kept while the log and what the sort reads of the settings stay as they
-// were: the event reports and the cash flow of one run parse and sort the log once.
-struct SortedLog {
+// The log last parsed, and for each use its sorted lines and file while the settings the sort reads stay:
+// the event reports and the cash flow of one run parse the log once and sort it once each.
+struct ParsedLog {
     bool valid = false;
-    RunLineUse use = RunLineUse::events;
     std::string text;
+    std::vector<RunLine> lines;
+};
+struct SortedUse {
+    bool valid = false;
     float start_age = 0.0f;
     std::int32_t todays_dollars = 0;
     float first_year_fraction = 0.0f;
     std::vector<RunLine> lines;
+    std::string file;
 };
-SortedLog g_sorted_log;
-
-// The whole log as it is on disk; false when it cannot be read.
-bool read_log_text(std::string& text) {
-    text.clear();
-    std::FILE* in = open_report_file("bigfile.tmp", "rb");
-    if (!in) return false;
-    char block[1 << 16];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, n);
-    bool read = !std::ferror(in);
-    std::fclose(in);
-    return read;
-}
-
-bool same_log(const SortedLog& log, RunLineUse use, const std::string& text) {
-    return log.valid && log.use == use && log.start_age == g_scenario_settings.start_age &&
-           log.todays_dollars == g_todays_dollars && log.first_year_fraction == g_first_year_fraction &&
-           log.text == text;
-}
+ParsedLog g_parsed_log;
+SortedUse g_sorted_uses[2];
 
 }  // namespace
 
 bool build_sorted_run_lines(RunLineUse use, std::vector<RunLine>& lines) {
+    lines.clear();
     std::string text;
-    bool read = read_log_text(text);
-    if (read && same_log(g_sorted_log, use, text)) {
-        lines = g_sorted_log.lines;
-    } else {
-        g_sorted_log.valid = false;
-        if (!read_sorted_run_lines(use, lines)) return false;
-        if (read) g_sorted_log = {true, use, std::move(text), g_scenario_settings.start_age, g_todays_dollars,
-                                  g_first_year_fraction, lines};
+    if (!read_log_text(text)) return false;
+    SortedUse& sorted = g_sorted_uses[use == RunLineUse::events ? 0 : 1];
+    if (!g_parsed_log.valid || g_parsed_log.text != text) {
+        g_parsed_log = {true, std::move(text), {}};
+        g_parsed_log.lines = parse_log(g_parsed_log.text);
+        g_sorted_uses[0].valid = g_sorted_uses[1].valid = false;
     }
+    if (!sorted.valid || sorted.start_age != g_scenario_settings.start_age || sorted.todays_dollars != g_todays_dollars ||
+        sorted.first_year_fraction != g_first_year_fraction) {
+        sorted = {true, g_scenario_settings.start_age, g_todays_dollars, g_first_year_fraction,
+                  sorted_run_lines(use, g_parsed_log.lines), {}};
+        sorted.file = sorted_file_text(sorted.lines);
+    }
+    lines = sorted.lines;
     std::FILE* out = open_report_file("tmpfile.tmp", "wt");
     if (!out) {
         report_file_error("Cannot open tmpfile.tmp");
         return false;
     }
-    for (RunLine& r : lines) {
-        r.text += " ";
-        std::fprintf(out, "%.1f\t%s\t%d\t%.2f\t%d\n", static_cast<double>(r.age), r.text.c_str(), r.code,
-                     static_cast<double>(r.amount), r.key);
-        r.text += " ";
-    }
-    std::fputs("Dooooone\n", out);
+    std::fwrite(sorted.file.data(), 1, sorted.file.size(), out);
     std::fclose(out);
+    // As a reader of the file gets them: with the blank each of the two rewrites added.
+    for (RunLine& r : lines) r.text += "  ";
     return true;
 }

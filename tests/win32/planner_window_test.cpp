@@ -542,8 +542,15 @@ TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
         LRESULT rows = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
         if (c.rows) EXPECT_EQ(rows, c.rows) << c.title;
         else EXPECT_GT(rows, 0) << c.title;
+        // The cash-flow statement shows beside the Scenario tab, and leaves it shown.
+        HWND tabs = FindWindowExA(planner.main_window(), nullptr, "SysTabControl32", nullptr);
+        if (c.command == 943) EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 2);
         PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_TRUE(planner.closes(viewer, 3000)) << c.title;
+        if (c.command == 943) {
+            Sleep(500);
+            EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 2);
+        }
         bool kept = false;
         for (int waited = 0; waited < 3000 && !kept; waited += 100) {
             kept = file_exists_at(data.file(c.export_file)) && file_exists_at(data.file("reports\\current.txt"));
