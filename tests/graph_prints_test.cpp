@@ -44,6 +44,11 @@ protected:
         g_no_recalc = 1;
         g_report_viewer_open = 0;
         saved_account_count_ = g_account_count;
+        saved_options_ = g_scenario_options;
+        saved_header_ = g_report_header;
+        saved_kind_ = g_pane_graph_kind;
+        saved_report_ = g_current_report_id;
+        copy_text(saved_title_, g_pane_graph_title);
         saved_year_row_ = g_year_row;
         g_account_count = 1;
         saved_lines_ = g_lines_per_page;
@@ -68,6 +73,11 @@ protected:
         g_no_recalc = 0;
         g_main_window = nullptr;
         g_account_count = saved_account_count_;
+        g_scenario_options = saved_options_;
+        g_report_header = saved_header_;
+        g_pane_graph_kind = saved_kind_;
+        g_current_report_id = saved_report_;
+        copy_text(g_pane_graph_title, saved_title_);
         g_year_row = saved_year_row_;
         g_lines_per_page = saved_lines_;
         g_panel_selector = 0;
@@ -92,6 +102,11 @@ protected:
     std::int16_t saved_account_count_ = 0;
     std::int32_t saved_year_row_ = 0;
     std::int32_t saved_lines_ = 1;
+    ScenarioOptions saved_options_{};
+    ReportHeaderBlock saved_header_{};
+    std::int32_t saved_kind_ = 0;
+    std::int32_t saved_report_ = 0;
+    char saved_title_[GRAPH_TITLE_SIZE] = {};
 };
 
 TEST_F(GraphPrints, TheSummaryDocumentPutsThreePairsOnAPageAndEndsWithAHeaderOnlyPage) {

@@ -143,6 +143,9 @@ TEST_F(PrintCommands, TheGraphFontSizeStaysWithinItsRangeAndTheFontIsMadeAgain) 
 TEST_F(PrintCommands, TheEventsListingFollowsItsGroupChoiceAndTheFilterComesBackAfterwards) {
     // Two events: the first in every group, the second only in group 2; the user shows group 1 only.
     std::int16_t saved_count = g_event_count;
+    ScenarioOptions saved_options = g_scenario_options;
+    EventRecord saved_events[2] = {g_events[0], g_events[1]};
+    EventExtension* saved_extensions = new EventExtension[2]{g_event_extensions[0], g_event_extensions[1]};
     g_event_count = 2;
     for (int k = 0; k < 2; ++k) {
         g_events[k] = EventRecord{};
@@ -157,11 +160,15 @@ TEST_F(PrintCommands, TheEventsListingFollowsItsGroupChoiceAndTheFilterComesBack
     answer_print();
     dispatch_main_command(905);
     EXPECT_EQ(g_scenario_options.show_included_group_only, 1);
-    EXPECT_GE(g_events[1].start_age, START_AGE_HIDDEN) << "the user's filter hides the other group's event again";
-    EXPECT_LT(g_events[0].start_age, START_AGE_HIDDEN);
-    g_scenario_options.show_included_group_only = 0;
-    for (int k = 0; k < 2; ++k)
-        if (g_events[k].start_age >= START_AGE_HIDDEN) g_events[k].start_age -= START_AGE_HIDDEN;
+    float first = g_events[0].start_age, second = g_events[1].start_age;
+    EXPECT_GE(second, START_AGE_HIDDEN) << "the user's filter hides the other group's event again";
+    EXPECT_LT(first, START_AGE_HIDDEN);
+    g_scenario_options = saved_options;
+    for (int k = 0; k < 2; ++k) {
+        g_events[k] = saved_events[k];
+        g_event_extensions[k] = saved_extensions[k];
+    }
+    delete[] saved_extensions;
     g_event_count = saved_count;
 }
 
