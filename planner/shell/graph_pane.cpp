@@ -190,6 +190,8 @@ INT_PTR CALLBACK plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARA
     switch (message) {
     case WM_INITDIALOG:
         MoveWindow(pane, 5, tab_rows() * 19 + 10, g_pane_area_width, g_pane_area_height, TRUE);
+        // Above the tab control it lies in, which would otherwise clip it away.
+        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         g_graph_pane = pane;
         clear_value_tips();
         return TRUE;
