@@ -1,5 +1,6 @@
-// The Itemized List dialog (templates ilist and expenses): its procedure makes the twelve-column list view,
-// hands row and column clicks to the portable steps of ilist_edit.h and every other message to the dialog frame.
+// The Itemized List dialog (templates ilist and expenses): its procedure makes the twelve-column list view, shows
+// the right-click menu over selected rows, hands row and column clicks and the menu's commands to the portable
+// steps of ilist_edit.h and every other message to the dialog frame.
 #include "planner/editors/budget_edit.h"
 #include "planner/editors/ilist_edit.h"
 #include "planner/editors/item_list_view_win32.h"
