@@ -181,7 +181,7 @@ void draw_printed(DrawSurface* surface, DrawRect area, const void*) {
 void print_graph() {
     if (!g_data->data_loaded) return;
     int copies = 1;
-    Printer* printer = choose_plotter_printer(g_main_window, &copies);
+    Printer* printer = choose_plotter_printer(g_main_window, g_graph_pane, &copies);
     if (!printer) {
         InvalidateRect(g_main_window, nullptr, TRUE);
         return;

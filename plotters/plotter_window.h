@@ -34,8 +34,9 @@ void select_plotter_first_tab(const PlotterWindows& windows);
 int run_plotter_loop(const PlotterWindows& windows);
 // The About dialog (template about); OK (101) closes it.
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
-// The print dialog for one graph; the chosen printer (the caller closes it) and the copies, or null.
-Printer* choose_plotter_printer(HWND owner, int* copies);
+// The print dialog for one graph, opened over place_over's top left (null: where the system puts it); the chosen
+// printer (the caller closes it) and the copies, or null.
+Printer* choose_plotter_printer(HWND owner, HWND place_over, int* copies);
 // The legend keys of a pane: 'L' shows the legend and moves it under or over the series, 'N' hides it.
 void press_legend_key(HWND pane, WPARAM key, int* legend_hidden, int* legend_after_series);
 // The end of a read-out: the area under its label put back (the pane repainted when nothing was kept), the

@@ -107,13 +107,33 @@ int run_plotter_loop(const PlotterWindows& w) {
     return 0;
 }
 
-Printer* choose_plotter_printer(HWND owner, int* copies) {
+namespace {
+
+HWND g_print_place = nullptr;   // the window the print dialog opens over
+
+// The print dialog's hook: when it opens it moves to the top left of g_print_place, keeping its size.
+std::uintptr_t place_print_dialog(WindowHandle dialog, unsigned message, std::uintptr_t, std::intptr_t) {
+    if (message == WM_INITDIALOG && g_print_place) {
+        RECT over = {};
+        GetWindowRect(g_print_place, &over);
+        SetWindowPos(static_cast<HWND>(dialog), nullptr, over.left, over.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    return 0;
+}
+
+}  // namespace
+
+Printer* choose_plotter_printer(HWND owner, HWND place_over, int* copies) {
     PrintDialogRequest request = {};
     request.owner = owner;
+    request.hook = place_over ? place_print_dialog : nullptr;
     request.copies = 1;
     request.no_page_numbers = 1;
+    g_print_place = place_over;
     PrintDialogResult chosen = {};
-    if (!run_print_dialog(request, chosen) || !chosen.printer) return nullptr;
+    const int printing = run_print_dialog(request, chosen);
+    g_print_place = nullptr;
+    if (!printing || !chosen.printer) return nullptr;
     *copies = chosen.copies < 1 ? 1 : chosen.copies;
     return chosen.printer;
 }

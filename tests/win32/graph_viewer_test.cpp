@@ -270,6 +270,17 @@ namespace {
 // The pane under the process's tab strip.
 HWND pane_of(HWND window, const char* pane_class) { return FindWindowExA(window, nullptr, pane_class, nullptr); }
 
+// The main window's child that is not its tab strip.
+HWND pane_beside_tabs(HWND window) {
+    HWND pane = nullptr;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (std::string(name) != WC_TABCONTROLA) pane = child;
+    }
+    return pane;
+}
+
 // Presses and releases the left button at (x, y) of the pane: the window's pixels while pressed differ from
 // before, and after the release they are back as they were (the area under the label was kept).
 void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, int y) {
@@ -343,23 +354,26 @@ TEST(Win32ReturnPlotter, AMissingListShowsItsBoxAndEnds) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
-// The graph pane's read-out, and its keys: 'L' shows the legend under or over the bars, 'N' hides it.
-TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
-    PrivateDataFolder data;
+// Starts kqrplot on two invented return files in the data folder; its window, and *pane its graph pane.
+HWND start_on_two_return_files(const PrivateDataFolder& data, ProgramRun& run, HWND* pane) {
     write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
     write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
     write_text(data.file("hfiles.tmp"), "2\nA\nB\n");
-    ProgramRun run;
-    ASSERT_TRUE(run.start("kqrplot", ""));
+    *pane = nullptr;
+    if (!run.start("kqrplot", "")) return nullptr;
     HWND window = run.wait_for_window(15000);
-    ASSERT_NE(window, nullptr);
+    if (!window) return nullptr;
     Sleep(500);
+    *pane = pane_beside_tabs(window);
+    return window;
+}
+
+// The graph pane's read-out, and its keys: 'L' shows the legend under or over the bars, 'N' hides it.
+TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
+    PrivateDataFolder data;
+    ProgramRun run;
     HWND pane = nullptr;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[64] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (std::string(name) != WC_TABCONTROLA) pane = child;
-    }
+    HWND window = start_on_two_return_files(data, run, &pane);
     ASSERT_NE(pane, nullptr);
     RECT client = {};
     GetClientRect(pane, &client);
@@ -383,6 +397,31 @@ TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
     PostMessageA(pane, WM_KEYDOWN, 'L', 0);   // and over them
     Sleep(500);
     EXPECT_EQ(read_window_pixels(window, &w, &h), over) << "'L' brings it back";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// Print Graph opens the print dialog over the graph pane; a cancel prints nothing and the plotter runs on.
+TEST(Win32ReturnPlotter, ThePrintDialogOpensOverThePane) {
+    if (print_job_path().empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    ProgramRun run;
+    HWND pane = nullptr;
+    HWND window = start_on_two_return_files(data, run, &pane);
+    ASSERT_NE(pane, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
+    HWND print = wait_for_process_window(run, "Print");
+    ASSERT_NE(print, nullptr) << "no print dialog: " << process_window_titles(run.process.dwProcessId);
+    Sleep(300);
+    RECT over = {}, dialog = {};
+    GetWindowRect(pane, &over);
+    GetWindowRect(print, &dialog);
+    EXPECT_EQ(dialog.left, over.left);
+    EXPECT_EQ(dialog.top, over.top);
+    PostMessageA(print, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(print); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(print));
+    EXPECT_EQ(WaitForSingleObject(run.process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the plotter ended";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
