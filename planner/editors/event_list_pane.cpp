@@ -1,5 +1,6 @@
-// The Scenario tab's pane (template oevent_list): its owner-drawn event list, clicks, timer and buttons. What
-// each action does is in event_list_act.cpp; this file reads and restores the list's selection around it.
+// The Scenario tab's pane (template oevent_list) and its modal form: the owner-drawn event list, clicks, timer
+// and buttons. What each action does is in event_list_act.cpp; this file reads and restores the list's
+// selection around it.
 #include "planner/editors/event_list_pane.h"
 
 #include "planner/editors/event_list_act.h"
