@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -82,14 +83,27 @@ TEST(Win32Calculator, ShowsTheAmountsRecomputesOnEnterAndWritesTheSchedule) {
     RECT area;
     GetClientRect(plot, &area);
     const LPARAM point = MAKELPARAM(area.right / 2, area.bottom * 3 / 4);
-    // The main window's picture holds its panels' (another process's child cannot be read on its own).
-    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    // The graph panel's part of the main window's picture (another process's child cannot be read on its own;
+    // the input panel's caret blinks).
+    RECT place = area;
+    MapWindowPoints(plot, window, reinterpret_cast<POINT*>(&place), 2);
+    auto plot_pixels = [&] {
+        const std::vector<std::uint32_t> all = read_window_pixels(window, &w, &h);
+        std::vector<std::uint32_t> part;
+        for (int y = std::max(0L, place.top); y < std::min<long>(h, place.bottom); ++y)
+            for (int x = std::max(0L, place.left); x < std::min<long>(w, place.right); ++x)
+                part.push_back(all[static_cast<std::size_t>(y) * w + x]);
+        return part;
+    };
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);  // no paint still to come
+    const std::vector<std::uint32_t> before = plot_pixels();
     SendMessageA(plot, WM_LBUTTONDOWN, MK_LBUTTON, point);
     Sleep(200);
-    const std::vector<std::uint32_t> tipped = read_window_pixels(window, &w, &h);
+    const std::vector<std::uint32_t> tipped = plot_pixels();
     SendMessageA(plot, WM_LBUTTONUP, 0, point);
     Sleep(200);
-    const std::vector<std::uint32_t> after = read_window_pixels(window, &w, &h);
+    const std::vector<std::uint32_t> after = plot_pixels();
+    ASSERT_FALSE(before.empty());
     EXPECT_NE(tipped, before) << "no tip was drawn";
     EXPECT_EQ(after, before) << "the tip's background was not put back";
 
