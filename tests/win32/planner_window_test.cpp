@@ -55,6 +55,7 @@ void add_events() {
 void write_scenario(const std::string& path, bool with_events = false, bool without_group_names = false,
                     void (*adjust)() = nullptr) {
     reset_scenario();
+    g_scenario_settings.event_count = 0;   // a reset keeps the count the last scenario carried
     if (without_group_names) std::memset(g_group_names, 0, sizeof g_group_names);
     g_scenario_settings.start_age = 60.0f;
     g_scenario_settings.end_age = 65.0f;
@@ -890,7 +891,7 @@ TEST(Win32Planner, PrintsTheSummaryGraphDocument) {
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\summary.qar");
     PlannerProcess planner(scenario, usual_answers());
-    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title() << " | " << planner.window_titles();
     clear_job_file(job);
     planner.post_command(918);
     HWND dialog = planner.wait_for_dialog("Print");
@@ -910,7 +911,7 @@ TEST(Win32Planner, PageSetupMarginsAreSavedWithTheScenario) {
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\margins.qar");
     PlannerProcess planner(scenario, usual_answers());
-    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title() << " | " << planner.window_titles();
     planner.post_command(406);
     // The dialog's title is "Page Setup" on Windows and "Setup Page" under Wine.
     HWND setup = nullptr;
