@@ -10,6 +10,7 @@
 #include "planner/reports/results_lines.h"
 #include "planner/shell/child_programs.h"
 #include "planner/shell/command_ids.h"
+#include "planner/shell/dialog_frame.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
@@ -24,6 +25,8 @@ namespace {
 
 HWND g_pane = nullptr;
 HWND g_list = nullptr;
+HWND g_modal_pane = nullptr;   // the modal form while it runs
+constexpr LPARAM MODAL_FORM = 1;
 
 int row_count() { return g_list ? static_cast<int>(SendMessageA(g_list, LVM_GETITEMCOUNT, 0, 0)) : 0; }
 
@@ -169,6 +172,10 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         CheckDlgButton(pane, 118, g_account_summary ? BST_CHECKED : BST_UNCHECKED);
         // The Initial Values dialog comes with its command.
         EnableWindow(GetDlgItem(pane, 102), FALSE);
+        if (lparam == MODAL_FORM) {
+            g_modal_pane = pane;
+            SetWindowTextA(pane, "Results");
+        }
         return TRUE;
     }
     case WM_DRAWITEM: draw_row(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)); return TRUE;
@@ -209,6 +216,10 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
             if (help_viewer_command_line("Level of Detail", line, sizeof line)) start_child_program(line);
             return TRUE;
         }
+        case IDCANCEL:
+            // The modal form ends by its close box or Escape; the tab's pane has no end.
+            if (pane == g_modal_pane) EndDialog(pane, 0);
+            return TRUE;
         default: return FALSE;
         }
     }
@@ -224,6 +235,15 @@ WindowHandle create_results_pane(WindowHandle main_window, void* instance) {
     g_pane = pane;
     return pane;
 }
+
+std::intptr_t run_results_form(void* instance, WindowHandle owner) {
+    const std::intptr_t result =
+        run_pane_template_as_popup(instance, "oschedule", owner, results_pane_proc, MODAL_FORM);
+    g_modal_pane = nullptr;
+    return result;
+}
+
+WindowHandle results_form_handle() { return g_modal_pane; }
 
 // The list the shell makes for the pane.
 void adopt_results_list(WindowHandle list) { g_list = static_cast<HWND>(list); }
