@@ -56,6 +56,13 @@ protected:
         platform_set_combo_selection(DIALOG, WITHDRAWAL_ACCOUNT, 1);
         return withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED);
     }
+    // The withdrawal in slot opened from the list, as an existing event.
+    void open_existing_withdrawal(int slot) {
+        g_saved_event_count = g_event_count;
+        g_editing_existing_event = 1;
+        g_event_count = slot;
+        init_withdrawal_dialog(DIALOG);
+    }
     int deposit(const char* start, const char* end, const char* amount, bool taxed, const char* percent) {
         init_deposit_dialog(DIALOG);
         set_control_text(DIALOG, DEPOSIT_NAME, "Pay");
@@ -88,10 +95,7 @@ TEST_F(MoneyEventEditors, WithdrawalOkStoresWhatWasEntered) {
     EXPECT_TRUE(recorded_boxes().empty()) << last_box();
 
     // Opened again from the list: the monthly amount is shown as entered.
-    g_saved_event_count = g_event_count;
-    g_event_count = 0;
-    g_editing_existing_event = 1;
-    init_withdrawal_dialog(DIALOG);
+    open_existing_withdrawal(0);
     EXPECT_EQ(text_of(WITHDRAWAL_AMOUNT), "100.00      ");
     EXPECT_EQ(headless_button_checked(DIALOG, EVENT_MONTHLY), 1);
     EXPECT_EQ(platform_get_combo_selection(DIALOG, WITHDRAWAL_ACCOUNT), 1);
@@ -185,10 +189,7 @@ TEST_F(MoneyEventEditors, CancelOfAnExistingEventPutsItBackAndOkSwitchesItOn) {
     int slot = add_test_event(EVENT_WITHDRAWAL, 1065.0f, 80.0f, 500.0f, "Off");
     g_event_extensions[slot].switched_off = 1;
     g_events[slot].growth_mode = 1;
-    g_saved_event_count = g_event_count;
-    g_editing_existing_event = 1;
-    g_event_count = slot;
-    init_withdrawal_dialog(DIALOG);
+    open_existing_withdrawal(slot);
     EXPECT_EQ(text_of(WITHDRAWAL_START_AGE), "65.00 ");
     platform_set_button_checked(DIALOG, EVENT_GROWTH_BOTH, 1);
     withdrawal_dialog_command(DIALOG, EVENT_GROWTH_BOTH, CONTROL_CLICKED);
@@ -217,6 +218,91 @@ TEST_F(MoneyEventEditors, OneTimeAndTodaysMoneyGreyTheirControls) {
     EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_END_AGE), 0);
     EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_INFLATION), 0);
     EXPECT_EQ(text_of(EVENT_TODAYS_DOLLARS), "Use amount in age 60.0 Dollars");
+}
+
+// With the percent option a withdrawal takes a yearly percent of its account's balance: an amount of 0 is
+// accepted, the percent must lie in 0..100 and not be 0, an account must be chosen, and a refusal stores nothing.
+TEST_F(MoneyEventEditors, PercentOptionTakesAPercentOfTheAccountInsteadOfTheAmount) {
+    struct Case {
+        const char* what;
+        const char* percent;
+        bool flag;
+        int account_entry;   // 0: "No Selection"
+        const char* box;     // empty: accepted
+    } cases[] = {
+        {"12.5 flagged", "12.5", true, 2, ""},
+        {"percent 0", "0", false, 1, "PERCENT RATE ERROR!: You have not included a percentage rate for this event."},
+        {"percent 100.5", "100.5", false, 1, "PERCENT RATE ERROR: This rate must be between 1.0% and 100.0%."},
+        {"percent no number", "4O", false, 1, "PERCENT RATE ERROR: This rate must be between 1.0% and 100.0%."},
+        {"no account", "5", false, 0,
+         "Withdrawal Percentage Error!: You must select a Withdrawal Account with the Withdraw Percentage Option"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_recorded_boxes();
+        init_withdrawal_dialog(DIALOG);
+        const int slot = g_event_count;
+        EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_PERCENT), 0) << "off for a new withdrawal";
+        set_control_text(DIALOG, WITHDRAWAL_NAME, "Skim");
+        set_control_text(DIALOG, WITHDRAWAL_START_AGE, "62");
+        set_control_text(DIALOG, WITHDRAWAL_END_AGE, "85");
+        set_control_text(DIALOG, WITHDRAWAL_RATE, "0");
+        platform_set_combo_selection(DIALOG, WITHDRAWAL_ACCOUNT, c.account_entry);
+        platform_set_button_checked(DIALOG, WITHDRAWAL_PERCENT_OPTION, 1);
+        withdrawal_dialog_command(DIALOG, WITHDRAWAL_PERCENT_OPTION, CONTROL_CLICKED);
+        EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_PERCENT), 1);
+        EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_PERCENT_FLAG), 1);
+        for (int id : {WITHDRAWAL_AMOUNT, EVENT_MONTHLY, WITHDRAWAL_RATE})
+            EXPECT_EQ(platform_is_control_enabled(DIALOG, id), 0) << id;
+        EXPECT_EQ(text_of(WITHDRAWAL_AMOUNT), "0.00        ");
+        set_control_text(DIALOG, WITHDRAWAL_PERCENT, c.percent);
+        platform_set_button_checked(DIALOG, WITHDRAWAL_PERCENT_FLAG, c.flag);
+        const int answer = withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED);
+        const EventExtension& x = g_event_extensions[slot];
+        EXPECT_EQ(last_box(), c.box);
+        if (*c.box) {
+            EXPECT_EQ(answer, DIALOG_STAYS_OPEN);
+            EXPECT_EQ(x.percent_option, 0);
+            EXPECT_EQ(g_event_count, slot);
+            withdrawal_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+            continue;
+        }
+        ASSERT_EQ(answer, DIALOG_OK);
+        EXPECT_EQ(x.percent_option, 1);
+        EXPECT_FLOAT_EQ(x.percent, 12.5f);
+        EXPECT_EQ(x.percent_flag, 1);
+        EXPECT_FLOAT_EQ(g_events[slot].amount, 0.0f);
+        EXPECT_EQ(g_events[slot].account, g_accounts[1].account_id);
+    }
+}
+
+// Opened again, a stored percent withdrawal shows its percent with the amount greyed; turned off, OK asks for an
+// amount again and then stores neither flag.
+TEST_F(MoneyEventEditors, AStoredPercentWithdrawalOpensWithItsPercent) {
+    const int slot = add_test_event(EVENT_WITHDRAWAL, 62.0f, 85.0f, 0.0f, "Skim");
+    g_events[slot].account = static_cast<int16_t>(g_accounts[0].account_id);
+    g_events[slot].term_years = ACCOUNT_CHOSEN_MARK;
+    g_event_extensions[slot].percent_option = 1;
+    g_event_extensions[slot].percent = 4.25f;
+    g_event_extensions[slot].percent_flag = 1;
+    open_existing_withdrawal(slot);
+    EXPECT_EQ(headless_button_checked(DIALOG, WITHDRAWAL_PERCENT_OPTION), 1);
+    EXPECT_EQ(headless_button_checked(DIALOG, WITHDRAWAL_PERCENT_FLAG), 1);
+    EXPECT_EQ(text_of(WITHDRAWAL_PERCENT), "4.250  ");
+    EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_PERCENT), 1);
+    EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_AMOUNT), 0);
+
+    platform_set_button_checked(DIALOG, WITHDRAWAL_PERCENT_OPTION, 0);
+    withdrawal_dialog_command(DIALOG, WITHDRAWAL_PERCENT_OPTION, CONTROL_CLICKED);
+    EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_AMOUNT), 1);
+    EXPECT_EQ(platform_is_control_enabled(DIALOG, WITHDRAWAL_PERCENT), 0);
+    EXPECT_EQ(withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(last_box(), "Withdrawal Amount Error!: You have not included a withdrawal amount for this event.");
+    set_control_text(DIALOG, WITHDRAWAL_AMOUNT, "3000");
+    ASSERT_EQ(withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+    EXPECT_EQ(g_event_extensions[slot].percent_option, 0);
+    EXPECT_EQ(g_event_extensions[slot].percent_flag, 0);
+    EXPECT_FLOAT_EQ(g_events[slot].amount, 3000.0f);
 }
 
 TEST_F(MoneyEventEditors, NoEditorWorksOnASlotPastTheLimit) {

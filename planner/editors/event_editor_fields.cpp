@@ -1,5 +1,5 @@
 // The fields the simple event editors share: growth and today's-money controls, the amount with its monthly
-// mark, the ages, the applied rate and the one-time switch.
+// mark, the ages, the applied rate, the one-time switch and the yearly percent option.
 #include "planner/editors/event_editor_fields.h"
 
 #include "planner/editors/account_lookup.h"
@@ -114,4 +114,45 @@ void warn_event_rule_72t(int account_id, int slot) {
     char name[40] = "";
     append_account_name(account_id, name, sizeof name);
     warn_rule_72t_account(nullptr, account_id, slot, name);
+}
+
+void show_event_percent_option(WindowHandle dialog, const EventPercentControls& c, int amount_id, int rate_id,
+                               bool greyed_anyway) {
+    const bool on = platform_is_button_checked(dialog, c.option) != 0;
+    platform_enable_control(dialog, c.percent, on);
+    platform_enable_control(dialog, c.flag, on);
+    for (int id : {amount_id, EVENT_MONTHLY, rate_id}) platform_enable_control(dialog, id, !on && !greyed_anyway);
+}
+
+void show_stored_event_percent(WindowHandle dialog, const EventPercentControls& c, const EventExtension& x) {
+    platform_set_button_checked(dialog, c.option, x.percent_option == 1);
+    platform_set_button_checked(dialog, c.flag, x.percent_flag == 1);
+    show_event_number(dialog, c.percent, "%-7.3f", x.percent_option == 1 ? x.percent : 0.0f);
+}
+
+bool read_event_percent(WindowHandle dialog, const EventPercentControls& c, EventPercentChoice& choice) {
+    choice = EventPercentChoice{};
+    if (!platform_is_button_checked(dialog, c.option)) return true;
+    if (!read_event_number(dialog, c.percent, EVENT_NUMBER_CHARS, 0.0f, 100.0f, 14, "PERCENT RATE ERROR",
+                           &choice.percent))
+        return false;
+    if (choice.percent == 0.0f) {
+        refuse_event_entry(dialog, "You have not included a percentage rate for this event.", "PERCENT RATE ERROR!");
+        return false;
+    }
+    choice.option = 1;
+    choice.flag = platform_is_button_checked(dialog, c.flag) ? 1 : 0;
+    return true;
+}
+
+void store_event_percent(const EventPercentChoice& choice, EventExtension& x) {
+    x.percent_option = choice.option;
+    x.percent_flag = choice.flag;
+    if (choice.option == 1) x.percent = choice.percent;
+}
+
+void list_event_percent(const EventExtension& x, RecordFieldSink sink) {
+    list_int_field("percent_option", x.percent_option, sink);
+    list_float_field("percent", x.percent, sink);
+    list_int_field("percent_flag", x.percent_flag, sink);
 }

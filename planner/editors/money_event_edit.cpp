@@ -58,9 +58,23 @@ BudgetRecord* budget_of(const EventRecord& e) {
     return e.budget_index >= 1 && e.budget_index <= BUDGET_COUNT ? &g_budgets[e.budget_index - 1] : nullptr;
 }
 
+constexpr EventPercentControls WITHDRAWAL_PERCENT_CONTROLS = {WITHDRAWAL_PERCENT_OPTION, WITHDRAWAL_PERCENT,
+                                                              WITHDRAWAL_PERCENT_FLAG};
+
+// The percent option on: its percent and flag take input, the amount, "Monthly" and the rate do not. A
+// budget-driven withdrawal takes its amount from its budget and is offered no percent.
+void show_withdrawal_percent(WindowHandle dialog) {
+    if (budget_driven(edited())) {
+        for (int id : {WITHDRAWAL_PERCENT_OPTION, WITHDRAWAL_PERCENT, WITHDRAWAL_PERCENT_FLAG})
+            platform_enable_control(dialog, id, 0);
+        return;
+    }
+    show_event_percent_option(dialog, WITHDRAWAL_PERCENT_CONTROLS, WITHDRAWAL_AMOUNT, WITHDRAWAL_RATE, false);
+}
+
 int withdrawal_ok(WindowHandle dialog) {
     EventRecord& e = edited();
-    const EventExtension& x = g_event_extensions[g_session.slot];
+    EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
@@ -69,13 +83,15 @@ int withdrawal_ok(WindowHandle dialog) {
     if (!read_event_end_age(dialog, WITHDRAWAL_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
     if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
     if (!read_event_amount(dialog, WITHDRAWAL_AMOUNT, 0.0f, e)) return DIALOG_STAYS_OPEN;
-    bool percent = x.percent_option == 1;
+    const bool percent = platform_is_button_checked(dialog, WITHDRAWAL_PERCENT_OPTION) != 0;
     if (e.amount == 0.0f && !percent) {
         refuse_event_entry(dialog, "You have not included a withdrawal amount for this event.", "Withdrawal Amount Error!");
         return DIALOG_STAYS_OPEN;
     }
     if (!budget_driven(e) && !read_event_apply_rate(dialog, WITHDRAWAL_RATE, e)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_WITHDRAWAL;
+    EventPercentChoice percent_choice;
+    if (!read_event_percent(dialog, WITHDRAWAL_PERCENT_CONTROLS, percent_choice)) return DIALOG_STAYS_OPEN;
     int row = platform_get_combo_selection(dialog, WITHDRAWAL_ACCOUNT) - 1;
     bool chosen = row >= 0 && row < g_account_count;
     if (percent && !chosen) {
@@ -83,6 +99,7 @@ int withdrawal_ok(WindowHandle dialog) {
                            "Withdrawal Percentage Error!");
         return DIALOG_STAYS_OPEN;
     }
+    store_event_percent(percent_choice, x);
     e.account = chosen ? static_cast<int16_t>(g_accounts[row].account_id) : -1;
     e.term_years = chosen ? ACCOUNT_CHOSEN_MARK : 0;
     if (budget_driven(e))
@@ -266,6 +283,8 @@ void init_withdrawal_dialog(WindowHandle dialog) {
     platform_set_combo_selection(dialog, WITHDRAWAL_ACCOUNT, row + 1);
     show_event_one_time(dialog, WITHDRAWAL_ONE_TIME, e.one_time != 0, WITHDRAWAL_ONE_TIME_GREYED);
     show_event_growth(dialog, e);
+    show_stored_event_percent(dialog, WITHDRAWAL_PERCENT_CONTROLS, g_event_extensions[g_session.slot]);
+    show_withdrawal_percent(dialog);
     if (budget)
         for (int id : {WITHDRAWAL_NAME, WITHDRAWAL_START_AGE, WITHDRAWAL_END_AGE, WITHDRAWAL_AMOUNT, WITHDRAWAL_RATE,
                        WITHDRAWAL_ONE_TIME, WITHDRAWAL_INFLATION})
@@ -282,6 +301,8 @@ int withdrawal_dialog_command(WindowHandle dialog, int control_id, int notificat
             show_event_one_time(dialog, WITHDRAWAL_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
                           WITHDRAWAL_ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
+        case WITHDRAWAL_PERCENT_OPTION: show_withdrawal_percent(dialog); return DIALOG_STAYS_OPEN;
+        case WITHDRAWAL_HELP_PERCENT: platform_start_program("kqviewer #Withdrawing a Yearly Percent"); return DIALOG_STAYS_OPEN;
         case WITHDRAWAL_OK:
         case DIALOG_OK: return withdrawal_ok(dialog);
         case DIALOG_CANCEL: return cancel(&g_withdrawal_dialog_open, &g_withdrawal_dialog_window);
@@ -339,6 +360,11 @@ void list_edited_event(RecordFieldSink sink) {
     list_event_fields(g_events[g_list_slot], sink);
 }
 
-const DialogSteps WITHDRAWAL_DIALOG_STEPS = {init_withdrawal_dialog, withdrawal_dialog_command, list_edited_event};
+void list_edited_withdrawal(RecordFieldSink sink) {
+    list_edited_event(sink);
+    list_event_percent(g_event_extensions[g_list_slot], sink);
+}
+
+const DialogSteps WITHDRAWAL_DIALOG_STEPS = {init_withdrawal_dialog, withdrawal_dialog_command, list_edited_withdrawal};
 const DialogSteps DEPOSIT_DIALOG_STEPS = {init_deposit_dialog, deposit_dialog_command, list_edited_event};
 const DialogSteps FUNDAMENTALS_DIALOG_STEPS = {init_fundamentals_dialog, fundamentals_dialog_command, list_edited_event};

@@ -14,6 +14,11 @@ constexpr int WITHDRAWAL_INFLATION = 108;
 constexpr int WITHDRAWAL_ONE_TIME = 109;
 constexpr int WITHDRAWAL_RATE = 110;
 constexpr int WITHDRAWAL_ACCOUNT = 113;   // combo: "No Selection", then the accounts
+// The percent option: a yearly percent of the Withdrawal Account's balance instead of an amount.
+constexpr int WITHDRAWAL_PERCENT_OPTION = 106;
+constexpr int WITHDRAWAL_PERCENT = 111;
+constexpr int WITHDRAWAL_PERCENT_FLAG = 114;
+constexpr int WITHDRAWAL_HELP_PERCENT = 555;
 // Deposit controls.
 constexpr int DEPOSIT_NAME = 101;
 constexpr int DEPOSIT_START_AGE = 102;
@@ -59,5 +64,6 @@ void init_deposit_dialog(WindowHandle dialog);
 int deposit_dialog_command(WindowHandle dialog, int control_id, int notification);
 void init_fundamentals_dialog(WindowHandle dialog);
 int fundamentals_dialog_command(WindowHandle dialog, int control_id, int notification);
-// The edited slot and its fields.
+// The edited slot and its fields (the withdrawal's with its percent option).
 void list_edited_event(RecordFieldSink sink);
+void list_edited_withdrawal(RecordFieldSink sink);

@@ -103,34 +103,12 @@ void show_all_funds(WindowHandle dialog, bool all_funds) {
         disable_rate_option_buttons(dialog);
 }
 
+constexpr EventPercentControls PERCENT_CONTROLS = {TRANSFER_PERCENT_OPTION, TRANSFER_PERCENT, TRANSFER_PERCENT_FLAG};
+
 // The percent option on: its percent and flag take input, the amount, "Monthly" and the rate are not read.
 void show_percent(WindowHandle dialog) {
-    const bool on = platform_is_button_checked(dialog, TRANSFER_PERCENT_OPTION) != 0;
-    platform_enable_control(dialog, TRANSFER_PERCENT, on);
-    platform_enable_control(dialog, TRANSFER_PERCENT_FLAG, on);
-    const bool all_funds = platform_is_button_checked(dialog, TRANSFER_ALL_FUNDS) != 0;
-    for (int id : {TRANSFER_AMOUNT, EVENT_MONTHLY, TRANSFER_RATE}) platform_enable_control(dialog, id, !on && !all_funds);
-}
-
-// The percent option as OK stores it; false after the refusal of a percent outside 0..100 or of 0.
-struct PercentChoice {
-    int16_t option = 0, flag = 0;
-    float percent = 0.0f;
-};
-
-bool read_percent(WindowHandle dialog, PercentChoice& choice) {
-    choice = PercentChoice{};
-    if (!platform_is_button_checked(dialog, TRANSFER_PERCENT_OPTION)) return true;
-    if (!read_event_number(dialog, TRANSFER_PERCENT, EVENT_NUMBER_CHARS, 0.0f, 100.0f, 14, "PERCENT RATE ERROR",
-                           &choice.percent))
-        return false;
-    if (choice.percent == 0.0f) {
-        refuse_event_entry(dialog, "You have not included a percentage rate for this event.", "PERCENT RATE ERROR!");
-        return false;
-    }
-    choice.option = 1;
-    choice.flag = platform_is_button_checked(dialog, TRANSFER_PERCENT_FLAG) ? 1 : 0;
-    return true;
+    show_event_percent_option(dialog, PERCENT_CONTROLS, TRANSFER_AMOUNT, TRANSFER_RATE,
+                              platform_is_button_checked(dialog, TRANSFER_ALL_FUNDS) != 0);
 }
 
 void show_from(WindowHandle dialog) {
@@ -203,8 +181,8 @@ int transfer_ok(WindowHandle dialog) {
                         "The less than amount must be greater than or equal to  0.00)", x.if_balance_below_on,
                         x.if_balance_below))
         return DIALOG_STAYS_OPEN;
-    PercentChoice percent_choice;
-    if (!read_percent(dialog, percent_choice)) return DIALOG_STAYS_OPEN;
+    EventPercentChoice percent_choice;
+    if (!read_event_percent(dialog, PERCENT_CONTROLS, percent_choice)) return DIALOG_STAYS_OPEN;
     const bool percent = percent_choice.option == 1;
     read_event_name(dialog, TRANSFER_NAME, e);
     e.all_funds = platform_is_button_checked(dialog, TRANSFER_ALL_FUNDS) ? 1 : 0;
@@ -227,9 +205,7 @@ int transfer_ok(WindowHandle dialog) {
     if (credit_line_from) x.if_balance_above_on = x.if_balance_below_on = 0;
     if (e.term_years == 1 && !non_deductible_target_accepted(dialog, to)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_TRANSFER;
-    x.percent_option = percent_choice.option;
-    x.percent_flag = percent_choice.flag;
-    if (percent) x.percent = percent_choice.percent;
+    store_event_percent(percent_choice, x);
     e.from_account = static_cast<int16_t>(from.key);
     store_heloc_link(from, x.heloc_number, x.linked_name);
     if (from.key >= 0) warn_event_rule_72t(from.key, g_session.slot);
@@ -251,9 +227,7 @@ void list_transfer(RecordFieldSink sink) {
     list_float_field("if_balance_above", x.if_balance_above, sink);
     list_int_field("if_balance_below_on", x.if_balance_below_on, sink);
     list_float_field("if_balance_below", x.if_balance_below, sink);
-    list_int_field("percent_option", x.percent_option, sink);
-    list_float_field("percent", x.percent, sink);
-    list_int_field("percent_flag", x.percent_flag, sink);
+    list_event_percent(x, sink);
 }
 
 }  // namespace
@@ -300,9 +274,7 @@ void init_transfer_dialog(WindowHandle dialog) {
     show_event_growth(dialog, e);
     platform_set_button_checked(dialog, TRANSFER_ALL_FUNDS, e.all_funds == 1);
     if (e.all_funds == 1) show_all_funds(dialog, true);
-    platform_set_button_checked(dialog, TRANSFER_PERCENT_OPTION, x.percent_option == 1);
-    platform_set_button_checked(dialog, TRANSFER_PERCENT_FLAG, x.percent_flag == 1);
-    show_event_number(dialog, TRANSFER_PERCENT, "%-7.3f", x.percent_option == 1 ? x.percent : 0.0f);
+    show_stored_event_percent(dialog, PERCENT_CONTROLS, x);
     show_percent(dialog);
     show_from(dialog);
 }

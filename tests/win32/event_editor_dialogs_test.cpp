@@ -74,6 +74,44 @@ TEST(Win32EventEditors, WithdrawalRefusesAZeroAmountThenStoresTheMonthlyAmount) 
     EXPECT_EQ(g_withdrawal_dialog_open, 0);
 }
 
+// The Withdrawal editor's percent option: ticking it greys the amount and opens the percent; without an account
+// OK is refused with the dialog open; with one, OK stores the percent of a withdrawal of no amount.
+TEST(Win32EventEditors, WithdrawalPercentOptionNeedsAnAccountAndStoresAYearlyPercent) {
+    start_editor_test();
+    std::string refusal;
+    bool amount_greyed = false, percent_open = false, open_after = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Withdrawal");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 101, "Skim");
+        SetDlgItemTextA(dialog, 103, "62");
+        SetDlgItemTextA(dialog, 104, "85");
+        SendDlgItemMessageA(dialog, 106, BM_CLICK, 0, 0);
+        amount_greyed = IsWindowEnabled(GetDlgItem(dialog, 102)) == FALSE;
+        percent_open = IsWindowEnabled(GetDlgItem(dialog, 111)) != FALSE;
+        SetDlgItemTextA(dialog, 111, "6");
+        refusal = press_and_read_box(dialog, 105, "Withdrawal Percentage Error!");
+        open_after = IsWindow(dialog) != FALSE;
+        SendDlgItemMessageA(dialog, 113, CB_SETCURSEL, 2, 0);
+        CheckDlgButton(dialog, 114, BST_CHECKED);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(105, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_dialog("withdrawal", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(amount_greyed);
+    EXPECT_TRUE(percent_open);
+    EXPECT_NE(refusal.find("You must select a Withdrawal Account with the Withdraw Percentage Option"), std::string::npos)
+        << refusal;
+    EXPECT_TRUE(open_after);
+    ASSERT_EQ(g_event_count, 1);
+    EXPECT_EQ(g_event_extensions[0].percent_option, 1);
+    EXPECT_FLOAT_EQ(g_event_extensions[0].percent, 6.0f);
+    EXPECT_EQ(g_event_extensions[0].percent_flag, 1);
+    EXPECT_FLOAT_EQ(g_events[0].amount, 0.0f);
+    EXPECT_EQ(+g_events[0].account, 2);
+}
+
 TEST(Win32EventEditors, DepositRefusesAMissingAccountAndCancelAddsNothing) {
     start_editor_test();
     std::string missing;
