@@ -281,13 +281,61 @@ TEST(GraphPanels, AccountsPieWithItsLegend) {
     g_panel_selector = 0;
     draw_summary_panels(s, {0, 0, 800, 600}, 6, 0, 3, g_year_row);
     const std::string text = recording_text(s);
+    const TextMetrics m = text_metrics(s);
     free_draw_surface(s);
     std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    // The legend is narrow: the pane's height bounds the pie, whose radius is half of it less four lines; its
+    // shadow falls 4 units right and down.
+    const int h = m.height + m.external_leading, r = 300 - 4 * h;
+    ASSERT_LT(3 * g_legend_width / 4, 200);
+    EXPECT_EQ(g_single_pie.radius, r);
+    const int cx = g_single_pie.cx, cy = g_single_pie.cy;
+    EXPECT_EQ(cy, 300);
+    const std::string shadow = "ellipse " + std::to_string(cx + 4 - r) + "," + std::to_string(cy + 4 - r) + " " +
+                               std::to_string(cx + 4 + r) + "," + std::to_string(cy + 4 + r);
+    EXPECT_NE(text.find(shadow), std::string::npos) << shadow;
     const float sums[] = {0, 100, 100, 400};
     for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_single_pie.cumulative[k], sums[k]) << k;
     for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
         EXPECT_NE(text.find(share), std::string::npos) << share;
     EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+}
+
+TEST(GraphPanels, AccountLinesEndAYearBeforeTheirBars) {
+    YearRun run(5, 500);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    for (int r = 0; r < 5; ++r) {
+        g_account_year_balances[r][0] = 100.0f * (r + 1);
+        g_account_year_balances[r][1] = 50.0f;
+    }
+    set_graph_tab_state(9);
+    g_graph_first_column = 0;
+    g_series_count = 2;
+    g_panel_selector = 0;
+    g_bar_style = 0;
+    const Colour saved = g_graph_colours[1];
+    g_graph_colours[1] = rgb(0x12, 0x34, 0x56);
+    const struct {
+        int32_t lines;
+        const char* step;
+        int per_series;
+    } cases[] = {
+        {1, "line_to ", 3},          // five years: a move and three steps, the last year left out
+        {0, "brush solid #123456", 5},  // the first account's bars: one in every year
+    };
+    for (const auto& c : cases) {
+        g_line_graph = c.lines;
+        DrawSurface* s = make_recording_surface(800, 600, 96);
+        draw_summary_panels(s, {0, 0, 800, 600}, 5, 0, 2, g_year_row);
+        const std::string text = recording_text(s);
+        free_draw_surface(s);
+        int n = 0;
+        for (std::size_t at = text.find(c.step); at != std::string::npos; at = text.find(c.step, at + 1)) ++n;
+        // The legend's box of the first account takes one brush more.
+        EXPECT_EQ(n, c.lines ? 2 * c.per_series : c.per_series + 1) << c.step;
+    }
+    g_graph_colours[1] = saved;
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
 }
 
 TEST(GraphPanels, CaptionsNameTheMoneyAndTheScenarioGroup) {

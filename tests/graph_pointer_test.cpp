@@ -3,6 +3,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/plot_layout.h"
+#include "planner/shell/display_state.h"
 #include "tests/graph_state_keeper.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,32 @@ TEST(GraphPointer, DoubleClicksToggleThePies) {
     EXPECT_EQ(graph_left_double_click(0, 10, 10, false), PaneRepaint::pane);
     EXPECT_EQ(g_pane_graph_kind, 1);
     EXPECT_EQ(graph_left_double_click(0, 10, 10, false), PaneRepaint::none) << "outside the plot nothing changes";
+}
+
+TEST(GraphPointer, DoubleClicksLeaveAReportsColumnsAlone) {
+    SingleGraph graph;
+    const int32_t percent = g_percent_mode;
+    const struct {
+        int32_t names, columns_graph, percent;
+        bool ignored;
+    } cases[] = {
+        {0, 0, 0, false},
+        {0, 0, 1, false},  // a percent report without a graph of its columns
+        {0, 1, 0, false},
+        {1, 1, 0, true},   // the viewer graphs columns it named
+        {0, 1, 1, true},   // a report-columns graph of percentages
+    };
+    for (const auto& c : cases) {
+        g_report_graph_name_count = c.names;
+        g_report_columns_graph = c.columns_graph;
+        g_percent_mode = c.percent;
+        g_pane_graph_kind = 1;
+        EXPECT_EQ(left_double_click_ignored(), c.ignored) << c.names << c.columns_graph << c.percent;
+        EXPECT_EQ(graph_left_double_click(0, 255, 200, true), c.ignored ? PaneRepaint::none : PaneRepaint::pane);
+        EXPECT_EQ(g_pane_graph_kind, c.ignored ? 1 : 6) << c.names << c.columns_graph << c.percent;
+    }
+    g_report_graph_name_count = g_report_columns_graph = 0;
+    g_percent_mode = percent;
 }
 
 TEST(GraphPointer, RightDoubleClickCyclesTheStyle) {

@@ -171,17 +171,44 @@ TEST(GraphReadout, PieSlicesReadTheirValueAndTwentyTipsArePinned) {
     EXPECT_EQ(g_value_tip_count, 0) << "a plain release drops the pinned tips";
 }
 
-TEST(GraphReadout, RightPressOnAGroupsPieCountsTheStartAngleAsTheFirstSlice) {
-    GraphStateKeeper keeper;
+namespace {
+
+// The single year pie of a groups graph under the pointer: two halves round (200, 200), radius 100, the first
+// slice group 4's.
+void point_at_groups_pie() {
     g_single_pie = PieSpot{200, 200, 100, 2, {0, 50, 100}};
     g_graph_category_index[0] = 4;
     g_pane_graph_kind = 6;
     g_pie_source_kind = 7;
     g_pointer_target = 1;
+}
+
+}  // namespace
+
+TEST(GraphReadout, RightPressOnAGroupsPieCountsTheStartAngleAsTheFirstSlice) {
+    GraphStateKeeper keeper;
+    point_at_groups_pie();
     EXPECT_EQ(graph_right_press(nullptr, false, 250, 200), PaneAction::start_plotter);  // on the start angle
     EXPECT_EQ(g_plot_account_class, 14);
     EXPECT_EQ(graph_right_press(nullptr, false, 400, 200), PaneAction::none) << "outside the pie";
     g_plot_account_class = PLOT_ALL_ACCOUNTS;
+    g_single_pie = PieSpot{};
+}
+
+TEST(GraphReadout, RightButtonOnAPieOfReportColumnsDoesNothing) {
+    GraphStateKeeper keeper;
+    point_at_groups_pie();
+    g_bar_style = 0;
+    ASSERT_EQ(graph_right_press(nullptr, false, 250, 200), PaneAction::start_plotter) << "a slice of group 4";
+    g_plot_account_class = PLOT_ALL_ACCOUNTS;
+    g_report_graph_name_count = 2;
+    EXPECT_EQ(graph_right_press(nullptr, false, 250, 200), PaneAction::none);
+    EXPECT_EQ(g_plot_account_class, PLOT_ALL_ACCOUNTS);
+    EXPECT_EQ(graph_right_release(nullptr, false), PaneRepaint::none);
+    // The same pie's graph, not the pie, still takes the release.
+    g_pane_graph_kind = 7;
+    EXPECT_EQ(graph_right_release(nullptr, false), PaneRepaint::pane_erased);
+    g_report_graph_name_count = 0;
     g_single_pie = PieSpot{};
 }
 

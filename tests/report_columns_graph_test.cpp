@@ -25,7 +25,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,7 +98,45 @@ int count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The brush of the colour box drawn between each legend name of the recording and the text before it, "" for a name without one.
+std::vector<std::string> legend_boxes(const std::string& text, const std::vector<std::string>& names) {
+    std::vector<std::string> boxes(names.size());
+    std::istringstream lines(text);
+    std::string line, brush, box;
+    for (std::size_t next = 0; next < names.size() && std::getline(lines, line);) {
+        if (line.rfind("brush ", 0) == 0) brush = line;
+        if (line.rfind("rectangle ", 0) == 0) box = brush;
+        if (line.rfind("text ", 0) != 0) continue;
+        if (line.find(names[next]) != std::string::npos) boxes[next++] = box;
+        box.clear();
+    }
+    return boxes;
+}
+
 }  // namespace
+
+TEST(ReportColumnsGraph, LegendBoxesOnlyTheSeriesInTheirOwnColours) {
+    const struct {
+        int32_t columns_graph, flags[3];
+        int entries[3];  // 0: listed without a box
+    } cases[] = {
+        {1, {1, 0, 1}, {1, 0, 2}},  // Rent is summed into Salary's series
+        {1, {0, 1, 1}, {0, 1, 2}},
+        {0, {0, 0, 0}, {1, 2, 3}},  // an accounts graph of the same columns boxes every name
+    };
+    for (const auto& c : cases) {
+        ReportColumns report;
+        std::memcpy(g_report_graph_series_flags, c.flags, sizeof c.flags);
+        g_report_columns_graph = c.columns_graph;
+        g_series_count = 3;
+        report.paint(c.columns_graph ? 14 : 5);
+        const std::vector<std::string> boxes = legend_boxes(report.text(), {"Salary", "Rent", "Fees"});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(boxes[i], c.entries[i] ? brush_of(g_graph_colours[c.entries[i]]) : "")
+                << "flags " << c.flags[0] << c.flags[1] << c.flags[2] << " name " << i;
+        std::memset(g_report_graph_series_flags, 0, sizeof g_report_graph_series_flags);
+    }
+}
 
 TEST(ReportColumnsGraph, DrawsTheChosenColumnsOverTheReportRowsWithoutTheTotals) {
     ReportColumns report;

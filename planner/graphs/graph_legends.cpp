@@ -8,6 +8,7 @@
 #include "planner/graphs/plot_layout.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_tables.h"
 
 #include <cstdio>
@@ -42,8 +43,10 @@ bool on_screen() { return !g_graph_on_printer && !g_graph_page_mode; }
 
 int clamp_count(int count) { return count < 0 ? 0 : count > LEGEND_NAME_LIMIT ? LEGEND_NAME_LIMIT : count; }
 
-// The legend's lines and frame once the texts are known; `boxed` [i] false draws line i without a colour box.
-void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, const bool* boxed, int widest) {
+// The legend's lines and frame once the texts are known: line i beside a box of colour entry `entries` [i], or
+// without a box when that is 0, its text then `unboxed_indent` further in than the box's left edge plus 2w.
+void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, const int* entries, int widest,
+                       int unboxed_indent) {
     const int h = g_line_height, w = g_char_width;
     const TextMetrics m = text_metrics(s);
     const int m_width = widest + 6;
@@ -61,11 +64,11 @@ void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, cons
     set_background(s, BackgroundMode::transparent, face);
     for (int i = 0; i < count; ++i) {
         const int y = y0 + (i + 1) * h;
-        if (!boxed[i]) {
-            draw_text(s, x0 + 2 * w, y, TextAlign::left_top, texts[i]);
+        if (entries[i] == 0) {
+            draw_text(s, x0 + 2 * w + unboxed_indent, y, TextAlign::left_top, texts[i]);
             continue;
         }
-        colour_box(s, {x0, y + 1, x0 + w + w / 2 + 2, y0 + (i + 2) * m.height - 1}, colour_entry(i + 1));
+        colour_box(s, {x0, y + 1, x0 + w + w / 2 + 2, y0 + (i + 2) * m.height - 1}, colour_entry(entries[i]));
         draw_text(s, x0 + 2 * w + 2, y, TextAlign::left_top, texts[i]);
     }
     draw_shadowed_frame(s, x0 - 4, y0 + h - 2, 2 * w + m_width, g_legend_text_height + 3, true, colour_entry(13),
@@ -129,14 +132,14 @@ void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
     count = clamp_count(count);
     const char* lines[LEGEND_NAME_LIMIT];
     char marked[LEGEND_NAME_LIMIT][LEGEND_NAME_SIZE + 2];
-    bool boxed[LEGEND_NAME_LIMIT];
+    int entries[LEGEND_NAME_LIMIT];
     int widest = 0;
     g_legend_text_height = 0;
     for (int i = 0; i < count; ++i) {
         const char* t = texts[i] ? texts[i] : "";
-        boxed[i] = std::strstr(t, "withheld") == nullptr;
+        entries[i] = std::strstr(t, "withheld") == nullptr ? i + 1 : 0;
         lines[i] = t;
-        if (boxed[i] && g_taxes_withheld && marks_withheld_taxes(t)) {
+        if (entries[i] && g_taxes_withheld && marks_withheld_taxes(t)) {
             std::snprintf(marked[i], sizeof marked[i], "**%s", t);
             lines[i] = marked[i];
         }
@@ -146,15 +149,18 @@ void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
         if (e.width > widest) widest = e.width;
         g_legend_text_height += e.height;
     }
-    draw_legend_lines(s, count, lines, boxed, widest);
+    draw_legend_lines(s, count, lines, entries, widest, 0);
 }
 
 void draw_group_legend(DrawSurface* s, int count, int first_column, int source) {
     count = clamp_count(count);
     const char* lines[LEGEND_NAME_LIMIT];
-    bool boxed[LEGEND_NAME_LIMIT];
+    int entries[LEGEND_NAME_LIMIT];
     int widest = 0;
     g_legend_text_height = 0;
+    // A report's columns colour only their series, one entry after another; member columns have no box.
+    const bool report = g_report_columns_graph == 1;
+    int next_series_entry = 1;
     for (int i = 0; i < count; ++i) {
         const int column = first_column + i;
         if (source == 0)
@@ -163,10 +169,15 @@ void draw_group_legend(DrawSurface* s, int count, int first_column, int source) 
             lines[i] = g_legend_names[i];
         else
             lines[i] = "";
-        boxed[i] = true;
+        if (!report)
+            entries[i] = i + 1;
+        else if (i < REPORT_GRAPH_NAME_LIMIT && g_report_graph_series_flags[i] == 1)
+            entries[i] = next_series_entry++;
+        else
+            entries[i] = 0;
         const DrawSize e = text_extent(s, lines[i][0] ? lines[i] : " ");
         if (e.width > widest) widest = e.width;
         g_legend_text_height += e.height;
     }
-    draw_legend_lines(s, count, lines, boxed, widest);
+    draw_legend_lines(s, count, lines, entries, widest, 2);
 }

@@ -41,5 +41,7 @@ void draw_legend_item(DrawSurface* s, int x, int y, int width, int height, Colou
 void draw_series_legend(DrawSurface* s, int count, const char* const* texts);
 
 // The legend of `count` named columns or groups: the names from g_account_column_names [first_column + i]
-// (source 0) or g_legend_names [i] (source 1), each beside colour entry i + 1.
+// (source 0) or g_legend_names [i] (source 1), each beside colour entry i + 1. While a report's columns are
+// graphed only the names flagged as series get boxes, coloured 1, 2, 3... in their order; the others are listed
+// without one.
 void draw_group_legend(DrawSurface* s, int count, int first_column, int source);

@@ -563,7 +563,8 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const int cy = (r.top + r.bottom) / 2 - (panel || g_print_panel ? h : 0) - (paper ? 7 * h : 0);
     const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
     const int outer = (across < down ? across : down) / 2;
-    int radius = outer - (paper ? 4 : 2) * h;
+    // A single pie, on the screen as on paper, keeps four lines inside half its rectangle; a Summary panel two.
+    int radius = outer - (panel ? 2 : 4) * h;
     if (paper && radius > cy - r.top - 5 * h) radius = cy - r.top - 5 * h;
     const int d = panel ? 2 : 4;
     const double total = cumulative[pie.count];
@@ -674,6 +675,8 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     // end a row early (but for the Accounts report, whose rows are all balances).
     int rows = fields && fields->flow && years > 1 ? years - 1 : years;
     int line_rows = rows;
+    // An account's line ends a year before its bars would.
+    if (kind == 5) line_rows = years - 1;
     if (report) {
         const int trailing = g_report_graph_trailing_rows == 1 && years > 1 ? 1 : 0;
         rows = years - trailing;

@@ -4,6 +4,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/plot_layout.h"
+#include "planner/shell/display_state.h"
 #include "planner/shell/graph_tab_state.h"
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
@@ -174,7 +175,14 @@ PaneRepaint graph_left_release(bool summary, bool control) {
     return repaint;
 }
 
+bool report_columns_graphed() { return g_report_graph_name_count >= 1; }
+
+bool left_double_click_ignored() {
+    return report_columns_graphed() || (g_report_columns_graph == 1 && g_percent_mode == 1);
+}
+
 PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot) {
+    if (left_double_click_ignored()) return PaneRepaint::none;
     g_mouse_x = x;
     g_mouse_y = y;
     if (g_pane_graph_kind != PIE_KIND && in_plot) {

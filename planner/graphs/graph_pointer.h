@@ -53,8 +53,13 @@ extern int32_t g_summary_release_seen, g_summary_drag_blocked;
 // The whole year range again.
 void restore_full_year_range();
 
+// True while the Reports viewer graphs columns of its report (it has named some).
+bool report_columns_graphed();
+// Left double clicks do nothing while report columns are graphed, or while a report-columns graph shows
+// percentages.
+bool left_double_click_ignored();
 // A left double click at (x, y) in the plot of `panel` (0 single): into the pie view of the year there, or out
-// of it back to the graph it came from.
+// of it back to the graph it came from; nothing while left double clicks are ignored.
 PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot);
 // A right double click: lines, flat bars, 3-D bars and round again; fewer than three years give lines.
 PaneRepaint graph_right_double_click();

@@ -469,8 +469,15 @@ PaneRepaint graph_readout_release(DrawSurface* window, bool shift, bool control)
     return repaint;
 }
 
+namespace {
+
+// The pie of report columns names no category to plot, and its release has nothing to clear.
+bool report_pie_shown() { return g_pane_graph_kind == PIE_KIND && report_columns_graphed(); }
+
+}  // namespace
+
 PaneRepaint graph_right_release(DrawSurface* window, bool control) {
-    if (control) return PaneRepaint::none;
+    if (control || report_pie_shown()) return PaneRepaint::none;
     if (g_bar_style == 2) return graph_readout_release(window, false, false);
     clear_value_tips();
     clear_event_markers();
@@ -486,6 +493,7 @@ void clear_pointer_labels() {
 
 PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y) {
     g_summary_release_seen = 0;
+    if (report_pie_shown()) return PaneAction::none;
     const bool pie_view = g_pane_graph_kind == PIE_KIND;
     int32_t chosen = PLOT_ALL_ACCOUNTS;
     if (summary && in_breakdown(x, y)) {

@@ -50,10 +50,10 @@ PaneRepaint graph_readout_release(DrawSurface* window, bool shift, bool control)
 
 // A right press without Shift: chooses g_plot_account_class from the breakdown line, pie slice or legend line
 // under the pointer (start_plotter: the graph viewer is to show it); on a single flat graph it labels on
-// `window` the events of the year under the pointer.
+// `window` the events of the year under the pointer. Nothing on the pie of report columns.
 PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y);
 // A right release: the event labels and pinned tips go (the pane is to be repainted); as a left release while
-// the bars are 3-D. Nothing with Control.
+// the bars are 3-D. Nothing with Control, nor on the pie of report columns.
 PaneRepaint graph_right_release(DrawSurface* window, bool control);
 
 // (x, y) lies on the breakdown's lines (double clicks there are ignored).

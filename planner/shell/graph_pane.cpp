@@ -137,6 +137,7 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         return TRUE;
     }
     case WM_LBUTTONDBLCLK: {
+        if (left_double_click_ignored()) return TRUE;
         clear_pointer_labels();
         if (summary && over_breakdown(x, y)) return TRUE;
         const int plot = plot_under_pointer(summary, x, y);

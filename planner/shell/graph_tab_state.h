@@ -26,6 +26,10 @@ extern int32_t g_report_graph_kind;
 extern int32_t g_report_graph_series_count;
 extern int32_t g_report_graph_name_count;
 extern int32_t g_report_graph_trailing_rows;
+// For each name of the report-columns graph, 1 when the column is a series of its own, 0 when it is a member
+// column listed under the summed series above it.
+constexpr int REPORT_GRAPH_NAME_LIMIT = 13;
+extern int32_t g_report_graph_series_flags[REPORT_GRAPH_NAME_LIMIT];
 extern int32_t g_line_graph;            // 1: lines
 extern int32_t g_bar_style;             // 2: 3-D bars
 
