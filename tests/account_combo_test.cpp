@@ -41,6 +41,7 @@ TEST_F(AccountCombo, ModesListTheAccountsInNameOrder) {
 TEST_F(AccountCombo, LinesOfCreditFollowTheAccounts) {
     g_events[5].kind = EVENT_LOAN;
     g_events[5].subtype = LOAN_REVERSE_MORTGAGE;
+    g_event_extensions[5].line_is_heloc = 0;   // a reverse mortgage, whatever the slot held before
     g_events[9].kind = EVENT_LOAN;
     g_events[9].subtype = LOAN_REVERSE_MORTGAGE;  // only the first line of credit is listed
     g_events[7].kind = EVENT_LOAN;

@@ -18,6 +18,7 @@
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
 #include "account_test_support.h"
+#include "tests/test_support.h"
 
 #include "planner/shell/shell_hooks.h"
 
@@ -241,6 +242,9 @@ TEST_F(AccountDialogSteps, ChosenReportSetsItsIdsAndShowsOnlyWrittenPages) {
     g_account_report_choice = ACCOUNT_REPORT_PRINT_DETAIL;
     g_report_from_menu = 1;
     g_current_report_id = 0;
+    copy_text(g_data_folder, make_temp_folder().c_str());   // no run files: the gains report writes no pages
+    g_layouts = 0;
+    g_report_id_at_layout = -1;
     set_accounts_pane_layout_step(record_layout);
     run_chosen_account_report("Alpha", nullptr, nullptr);
     set_accounts_pane_layout_step(nullptr);

@@ -71,6 +71,8 @@ protected:
         g_scenario_settings.tax_rate = 0.0f;
         g_scenario_settings.inflation_rate = 0.0f;
     }
+    // A dialog's steps open it without a window procedure to close it again.
+    void TearDown() override { g_accel_open = g_effective_open = g_inflate_open = g_trade_open = g_taxinf_open = 0; }
     std::string data_;
 };
 

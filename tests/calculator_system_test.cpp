@@ -7,6 +7,8 @@
 #include "platform/help.h"
 #include "platform/shell_folders.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +24,7 @@ const OsVersionRecord WINDOWS_7{OS_PLATFORM_NT, 6, 1, OS_PRODUCT_WORKSTATION};
 const OsVersionRecord WINDOWS_11{OS_PLATFORM_NT, 10, 0, OS_PRODUCT_WORKSTATION};
 
 struct CalculatorSystemTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "nestward_calculator_system";
+    std::filesystem::path root = std::filesystem::path(make_temp_folder()).parent_path();
     std::string sep = std::string(1, platform_path_separator());
     void SetUp() override {
         std::filesystem::remove_all(root);

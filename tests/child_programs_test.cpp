@@ -9,6 +9,7 @@
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
 #include "platform/message_box.h"
+#include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,28 @@ void set_folders() {
     copy_text(g_plot_file_name, "plotinf01.tmp");
     set_currency(CURRENCY_EUROS);
 }
+
+// The folders and the currency of the tests are put back as the tests before left them.
+class ChildPrograms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kept_.keep(g_program_folder);
+        kept_.keep(g_data_folder);
+        kept_.keep(g_plot_file_name);
+        kept_.keep(g_currency_symbol);
+        kept_.keep(g_currency_name);
+        kept_.keep(g_currency_code);
+        kept_.keep(g_currency_is_rands);
+        kept_.keep(g_birthday_ahead);
+        kept_.keep(g_birth_year);
+    }
+
+private:
+    KeptGlobals kept_;
+};
 }  // namespace
 
-TEST(ChildPrograms, EveryLineNamesItsProgramByFullPathAndQuotesItsPaths) {
+TEST_F(ChildPrograms, EveryLineNamesItsProgramByFullPathAndQuotesItsPaths) {
     set_folders();
     char line[600];
     ASSERT_EQ(graph_viewer_command_line("kqplot3.exe", 0, "", line, sizeof line), 1);
@@ -44,19 +64,17 @@ TEST(ChildPrograms, EveryLineNamesItsProgramByFullPathAndQuotesItsPaths) {
     ASSERT_EQ(schedule_printer_command_line(line, sizeof line), 1);
     EXPECT_STREQ(line, "\"C:\\Program Files\\Nestward\\plotter.exe\" "
                        "\"C:\\Users\\Ann Lee\\Documents\\KQSoftware\\kqvault\\plotter.dat\"");
-    set_currency(CURRENCY_DOLLARS);
 }
 
-TEST(ChildPrograms, ALineThatDoesNotFitIsNotStartedCut) {
+TEST_F(ChildPrograms, ALineThatDoesNotFitIsNotStartedCut) {
     set_folders();
     char small[40] = "old";
     EXPECT_EQ(graph_viewer_command_line("kqplot3.exe", 0, "", small, sizeof small), 0);
     EXPECT_STREQ(small, "");
-    set_currency(CURRENCY_DOLLARS);
 }
 
 // A program that is not there is named in the message; the line it was started with is the one built.
-TEST(ChildPrograms, AFailedStartNamesTheProgram) {
+TEST_F(ChildPrograms, AFailedStartNamesTheProgram) {
     set_folders();
     struct Case {
         const char* line;

@@ -137,6 +137,7 @@ protected:
         g_incremental_rates_active = 0;
         g_results_window = nullptr;
         g_event_list_open = 0;
+        g_about_open = 0;   // the busy tests leave the About box "open"
         start_recording_dialogs();
         clear_menus();
     }

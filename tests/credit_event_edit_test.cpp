@@ -180,6 +180,7 @@ TEST_F(CreditEditors, OneReverseMortgageOrLineOfCreditPerScenario) {
 TEST_F(CreditEditors, ReverseMortgageNeedsAnAccountAndAMortgage) {
     mortgage("Home", 5, 80.0f);
     g_events[0].end_age = 70.0f;
+    g_event_extensions[1].line_is_heloc = 1;   // left by the line of credit that held the slot before
     init_ccard1_dialog(DIALOG);
     for (int id : {CREDIT_RATE, REVERSE_AMOUNT, REVERSE_PAYOUT, REVERSE_LUMP_SUM, REVERSE_CREDIT_AMOUNT,
                    REVERSE_GROWTH_RATE, REVERSE_FIXED_FEES, REVERSE_MONTHLY_FEES})

@@ -6,6 +6,8 @@
 #include "platform/headless/drawing_recording.h"
 #include "platform/headless/printing_log.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,7 +46,7 @@ protected:
         clear_printed_documents();
         std::filesystem::remove(path);
     }
-    std::string path = (std::filesystem::temp_directory_path() / "nestward-report-rule72t.dat").string();
+    std::string path = (std::filesystem::path(make_temp_folder()) / "nestward-report-rule72t.dat").string();
     CalculatorInputs inputs = default_calculator_inputs();
 };
 

@@ -9,9 +9,11 @@
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
 #include "planner/engine/run_state.h"
+#include "planner/graphs/graph_state.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/example_scenarios.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/graph_colours.h"
 #include "planner/shell/scenario_file.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,6 +162,11 @@ const Scenario SCENARIOS[] = {
 // One run of the scenario in a fresh data folder; its Results lines (mode 0) and every file left in the folder.
 std::string record_one_run(const Scenario& s, int mode, int level, int todays, int quiet = 0) {
     std::string folder = start_run_test();
+    // The plot file's first lines name the graph kind and the scenario file: as a freshly started program has them.
+    g_pane_graph_kind = 1;
+    g_scenario_path[0] = '\0';
+    g_group_word[0] = '\0';
+    std::memcpy(g_graph_colours, g_default_graph_colours, sizeof g_graph_colours);   // the plot file ends with them
     s.load();
     g_scenario_options.detail_level = level;
     g_todays_dollars = todays;

@@ -4,6 +4,7 @@
 #include "planner/engine/group_graph_names.h"
 #include "planner/engine/run_state.h"
 #include "planner/shell/folders.h"
+#include "planner/shell/graph_tab_state.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
@@ -100,6 +101,8 @@ TEST_F(GraphFiles, CopyThatCannotStart) {
 TEST_F(GraphFiles, SaveGraphsGuardsThePlotFileAndAsksBeforeOverwriting) {
     add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 1000, 0);
     g_scenario_settings.initial_investment_savings = 1000;
+    g_graph_kind = 1;   // the plot file's first line names the graph kind and the group word
+    g_group_word[0] = '\0';
 
     // No file whose name begins with "plotinf", in any letter case, is overwritten: the plot file is the source.
     std::string system_file = folder + "PLOTINF02.kqp";

@@ -19,6 +19,8 @@
 #include "tests/graph_state_keeper.h"
 #include "platform/headless/drawing_recording.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -181,13 +183,15 @@ TEST(GraphPanels, LegendSitsBehindOrOverTheSeriesOrIsHidden) {
 
 TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     YearRun run(10, 500);
-    char names[GROUP_COUNT][21];
-    std::memcpy(names, g_group_names, sizeof names);
+    KeptGlobals kept;
+    kept.keep(g_group_names);
+    kept.keep(g_group_word);
     std::memset(g_group_names, 0, sizeof g_group_names);
+    std::memset(g_group_word, 0, sizeof g_group_word);   // no word of the user's: the title is the plain one
     std::strcpy(g_group_names[2], "Kids");
     std::strcpy(g_group_names[5], "Travel");
     Paint p(800, 600, 8);
-    std::memcpy(g_group_names, names, sizeof names);
+    kept.put_back();
     EXPECT_EQ(p.paint.plots[0].kind, 7);
     EXPECT_EQ(g_series_count, 2);
     EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);

@@ -14,6 +14,7 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/graph_colours.h"
 #include "tests/graph_state_keeper.h"
+#include "tests/test_support.h"
 #include "platform/headless/drawing_recording.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,17 @@ namespace {
 
 // A Summary view of 40 years from 60 painted at 800 x 600; net worth rising by 10,000 a year.
 struct PaintedSummary {
+    KeptGlobals kept;   // the category totals by age, as the last run left them
     GraphStateKeeper keeper;
     int32_t saved_year_row = g_year_row, active = g_active_panel, cursor = g_cursor_year_row;
     float end_age = g_scenario_settings.end_age;
     DrawSurface* pane = make_recording_surface(800, 600, 96);
     PaintedSummary(int kind = 1) {
+        for (float* by_age : {g_investment_by_age, g_tax_free_by_age, g_retirement_by_age, g_assets_by_age,
+                              g_equity_by_age, g_liabilities_by_age}) {
+            kept.keep_bytes(by_age, sizeof g_investment_by_age);
+            std::memset(by_age, 0, sizeof g_investment_by_age);
+        }
         std::memset(g_year_summary, 0, sizeof g_year_summary);
         std::memcpy(g_graph_colours, g_default_graph_colours, sizeof g_graph_colours);
         set_currency(CURRENCY_DOLLARS);

@@ -9,6 +9,8 @@
 #include "platform/headless/printing_log.h"
 #include "tests/graph_file_fixture.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,11 +68,7 @@ TEST(GraphCommandLine, PathWordsAndYears) {
 class GraphFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("nestward-graph-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string() +
-                  "/";
+        folder_ = std::filesystem::path(make_temp_folder()).parent_path().string() + "/";
         std::filesystem::create_directories(folder_);
         data_ = std::make_unique<GraphData>();
     }

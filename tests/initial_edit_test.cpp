@@ -44,9 +44,11 @@ protected:
         g_scenario_settings.birth_day = 15;
         g_scenario_options.birth_year = 1970;
         g_scenario_settings.use_birthday = 0;
+        g_capital_gains_tax_rate = 0.0f;   // the dialog shows it: a rate an earlier test left would be refused
         g_dialog_cancelled = 0;
     }
     void TearDown() override {
+        use_real_local_time();
         g_initial_dialog_open = g_withacc_open = 0;
         g_initial_dialog_window = g_withacc_window = nullptr;
     }

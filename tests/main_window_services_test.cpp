@@ -19,6 +19,7 @@ void record_brush(uint32_t colour) {
 TEST(MainWindowServices, BandingBrushToolbarScrollBarColourAndNotice) {
     uint32_t saved = g_graph_colours[15];
     g_graph_colours[15] = 0x00C8C8C8;  // (200, 200, 200) lightens to (218, 218, 218)
+    g_makes = 0;
     set_banding_brush_maker(record_brush);
     rebuild_banding_brush();
     EXPECT_EQ(g_makes, 1);

@@ -9,6 +9,7 @@
 #include "planner/shell/scenario_reset.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/display_state.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/text_copy.h"
 #include "planner/shell/working_options.h"
 #include "platform/dialog_buttons.h"
@@ -17,6 +18,7 @@
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/menu_items_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@ class OptionDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_scenario();
+        copy_text(g_data_folder, make_temp_folder().c_str());   // an OK that runs the scenario writes its files here
         clear_control_texts();
         clear_headless_buttons();
         clear_recorded_boxes();
@@ -96,6 +99,7 @@ TEST_F(OptionDialogs, LineWidthOffsetLiesInZeroToFifteen) {
 TEST_F(OptionDialogs, GroupsAreCheckedAllBeforeAnyIsStored) {
     MenuHandle menu = reinterpret_cast<MenuHandle>(0x895);
     g_main_menu = menu;
+    std::memset(&g_groups_block, 0, sizeof g_groups_block);   // no groups but the ones below
     copy_text(g_groups_block.group_names[0], "Stocks");
     GROUPS_DIALOG_STEPS.init(DIALOG);
     set_control_text(DIALOG, 1, "Bonds");
@@ -195,7 +199,7 @@ TEST_F(OptionDialogs, ReportOptionsCancelPutsBackFlagsAndColoursAndOkStoresThem)
     EXPECT_STREQ(g_report_header.title1, "Our Plan");
     EXPECT_EQ(g_report_header.use_title1, 1);
     EXPECT_EQ(g_scenario_options.viewer_option, 1);
-    EXPECT_EQ(caption(), "Birth Year Warning");
+    EXPECT_EQ(caption(), "Birth Year Warning") << (recorded_boxes().empty() ? "" : recorded_boxes().back().text);
     EXPECT_EQ(g_show_years, 0);
 }
 

@@ -19,6 +19,8 @@ namespace {
 class PlotterSchedule : public ::testing::Test {
 protected:
     void SetUp() override {
+        kept_.keep(g_preferences);
+        kept_.keep(g_graph_colours);
         folder_ = make_temp_folder();
         copy_text(g_data_folder, folder_.c_str());
         set_currency(CURRENCY_DOLLARS);
@@ -55,6 +57,7 @@ protected:
         return out;
     }
 
+    KeptGlobals kept_;   // the preferences and colours above, put back
     std::string folder_;
     char info_3_[80] = "";
     int result_ = -2;

@@ -89,6 +89,12 @@ TEST(ReportPageFileName, OneAccountReportsReadApageFiles) {
 class ReportJob : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The page capacity and margins a page setup sets stand for the tests that follow: put back.
+        for (std::int32_t* capacity : {&g_printer_line_height, &g_printer_logpixelsx, &g_lines_per_page,
+                                       &g_lines_per_page_graphs, &g_page_orientation})
+            kept_.keep(*capacity);
+        kept_.keep(g_page_margins);
+        kept_.keep(g_page_margins_device);
         folder_ = make_temp_folder();
         copy_text(g_data_folder, folder_.c_str());
         set_headless_default_printer(HeadlessPrinter{1, "Laser", 600, 600, 5100, 6600});
@@ -122,6 +128,9 @@ protected:
         queue_print_dialog_answer(r);
     }
     std::string folder_;
+
+private:
+    KeptGlobals kept_;
 };
 
 TEST_F(ReportJob, RangeOneToThreePrintsTheThreePageFilesAndNoTitlePage) {

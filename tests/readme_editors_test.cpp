@@ -3,6 +3,8 @@
 #include "platform/headless/program_launch_log.h"
 #include "platform/shell_folders.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,7 +15,7 @@
 namespace {
 
 struct ReadmeEditorsTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "nestward_readme_editors";
+    std::filesystem::path root = std::filesystem::path(make_temp_folder()).parent_path();
     std::string sep = std::string(1, platform_path_separator());
     std::string office = (root / "Office").string();
     std::string empty = (root / "Empty").string();

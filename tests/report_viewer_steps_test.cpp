@@ -159,6 +159,7 @@ protected:
         clear_printed_documents();
         clear_print_dialogs();
         close_print_dialog_printer();
+        kept_.keep(g_lines_per_page);
         g_lines_per_page = 42;
         g_print_busy = 0;
     }
@@ -176,6 +177,9 @@ protected:
         r.orientation = 1;
         queue_print_dialog_answer(r);
     }
+
+private:
+    KeptGlobals kept_;
 };
 
 // The report's page as the breakdown reads it: Saver took in 1,500.00 and paid out 25.50 at 61.

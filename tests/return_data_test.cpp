@@ -7,6 +7,8 @@
 #include "platform/headless/shell_folders_setting.h"
 #include "platform/shell_folders.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,10 +25,7 @@ void record_message(const char* text, const char* caption) { g_messages.push_bac
 class ReturnDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("nestward-returns-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                      .string() +
-                  "/";
+        folder_ = std::filesystem::path(make_temp_folder()).parent_path().string() + "/";
         std::filesystem::create_directories(folder_ + "hdata");
         data_ = std::make_unique<ReturnData>();
         g_messages.clear();

@@ -13,6 +13,7 @@
 #include "planner/shell/text_copy.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/file_system_log.h"
+#include "platform/headless/local_clock_setting.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
@@ -36,6 +37,12 @@ std::string two_account_scenario() {
     g_scenario_settings.initial_assets = 2000;
     return folder;
 }
+
+// The clock stands still while it lives, so that runs a second apart write the same time into their headers.
+struct StoppedClock {
+    StoppedClock() { set_local_time({2026, 3, 14, 9, 26, 53}); }
+    ~StoppedClock() { use_real_local_time(); }
+};
 
 }  // namespace
 
@@ -181,6 +188,7 @@ TEST(RunTempFiles, AFileThatCannotBeOpenedIsTriedThreeTimesAndReported) {
 TEST(RunTempFiles, ARunOverLongerFilesLeavesOnlyItsOwnText) {
     const char* files[] = {"accfile.tmp", "bigfile.tmp", "infile.tmp", "outfile.tmp", "rspage1",
                            "rspage2",     "rspage3",     "rspage4",    "plotinf01.tmp"};
+    StoppedClock clock;
     std::string fresh = two_account_scenario();
     ASSERT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 1);
     std::string reused = two_account_scenario();

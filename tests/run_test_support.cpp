@@ -23,6 +23,8 @@
 #include "platform/result_sink.h"
 #include "tests/test_support.h"
 
+#include <cstring>
+
 std::string start_run_test() {
     reset_scenario();
     g_scenario_settings.start_age = 60.0f;
@@ -74,6 +76,10 @@ int add_test_account(const char* name, int type, float amount, float rate) {
 
 int add_test_event(int kind, float start_age, float end_age, float amount, const char* name) {
     int slot = g_event_count++;
+    // The slot as a freshly started program holds it, whatever an earlier test left in it.
+    std::memset(&g_events[slot], 0, sizeof g_events[slot]);
+    std::memset(&g_event_extensions[slot], 0, sizeof g_event_extensions[slot]);
+    reset_event_slot(slot);
     EventRecord& e = g_events[slot];
     e.kind = static_cast<int16_t>(kind);
     e.start_age = start_age;

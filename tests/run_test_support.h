@@ -11,7 +11,7 @@
 std::string start_run_test();
 // Adds an account row; returns its row.
 int add_test_account(const char* name, int type, float amount, float rate);
-// Adds an event in the base line; returns its slot.
+// Adds an event in the base line, in a slot cleared as a new program holds it; returns its slot.
 int add_test_event(int kind, float start_age, float end_age, float amount, const char* name = "Event");
 // The contents of a text file with Windows line ends made plain newlines.
 std::string read_text_file(const std::string& path);

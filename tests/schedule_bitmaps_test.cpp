@@ -4,6 +4,8 @@
 #include "schedule_printer/schedule_bitmaps.h"
 #include "schedule_printer/schedule_log.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -169,7 +171,7 @@ TEST(ScheduleBitmaps, PaletteIsTheFileColoursOrTheCube) {
 }
 
 TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_bitmaps_test";
+    std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
     std::filesystem::create_directories(folder);
     std::string log = (folder / "plotter.log").string();
     std::string bad = (folder / "v4.bmp").string();
@@ -195,7 +197,7 @@ TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
 // A file read from disk in 32 KB pieces gives the bits its bytes parse to; 16 bits without colours (no palette)
 // and bits cut short each log their line and draw nothing.
 TEST(ScheduleBitmaps, FilesAreReadInPiecesAndEachFailureIsLogged) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_bitmaps_pieces";
+    std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
     std::filesystem::create_directories(folder);
     const std::string log = (folder / "plotter.log").string();
     // 150 x 100 at 24 bits: 452 bytes a row (450 padded), 45200 in all, past one piece.

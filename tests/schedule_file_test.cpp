@@ -7,6 +7,8 @@
 #include "schedule_printer/schedule_file.h"
 #include "schedule_printer/schedule_table.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,7 +116,7 @@ TEST(ScheduleFile, LimitsAndDamagedCells) {
 }
 
 TEST(ScheduleFile, MissingFileLogsAndReadsNothing) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_file_test";
+    std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
     std::filesystem::create_directories(folder / "bmps");  // the log's folder where "\\" separates folders
     std::string base = folder.string() + "/";
     Measure m;
@@ -129,7 +131,7 @@ TEST(ScheduleFile, MissingFileLogsAndReadsNothing) {
 }
 
 TEST(ScheduleFile, ReadsThePlannersScheduleFile) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "schedule_file_writer";
+    std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
     std::filesystem::create_directories(folder);
     copy_text(g_data_folder, (folder.string() + "/").c_str());
     char info_3[80] = "";

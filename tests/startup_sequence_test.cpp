@@ -105,6 +105,8 @@ TEST_F(Startup, CloseCancelledLeavesEveryFileAndClosedOtherwiseCleansUp) {
 }
 
 TEST(StartupStaleSave, TheUnfinishedFileOfAnInterruptedSaveGoesAtTheNextStart) {
+    reset_scenario();   // the saved file is a new, empty scenario
+    g_scenario_settings.event_count = 0;
     std::string folder = make_temp_folder();
     std::string path = folder + "plan.qar";
     std::string recent = folder + "older.qar";
@@ -116,7 +118,8 @@ TEST(StartupStaleSave, TheUnfinishedFileOfAnInterruptedSaveGoesAtTheNextStart) {
     copy_text(g_data_folder, folder.c_str());
     copy_text(g_scenario_path, path.c_str());
     copy_text(g_recent_paths[0], recent.c_str());
-    EXPECT_EQ(startup_open_scenario(), 1);
+    clear_recorded_boxes();
+    EXPECT_EQ(startup_open_scenario(), 1) << (recorded_boxes().empty() ? "" : recorded_boxes()[0].text);
     EXPECT_FALSE(file_exists(path + ".~sv"));
     EXPECT_FALSE(file_exists(recent + ".~sv"));
     EXPECT_TRUE(file_exists(path));

@@ -164,7 +164,7 @@ TEST(StoredFigureRepairs, ASoundScenarioReadsWithoutAMessageOrChange) {
     store(&g_itemized_lists[g_pay].item_amount[3], std::numeric_limits<float>::quiet_NaN());
     g_account_dividend_rate[ACCOUNT_COUNT_MAX - 1] = std::numeric_limits<float>::infinity();
     ASSERT_EQ(reload_scenario(), 1);
-    EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_TRUE(recorded_boxes().empty()) << recorded_boxes()[0].text;
     EXPECT_EQ(g_figures_repaired, 0);
     EXPECT_EQ(g_scenario_changed, 0);
     EXPECT_EQ(load(&g_itemized_lists[g_pay].item_amount[3]), 0.0f);

@@ -93,6 +93,7 @@ TEST(TabStrip, BlockedRunKeepsTheExtraGraphTabPastTheAccountTabs) {
 
 TEST(GraphTabState, EachGraphTabSetsItsKindTitleAndAccounts) {
     reset_scenario();
+    g_group_word[0] = '\0';   // the groups tab takes its title from the word a loaded scenario may carry
     g_account_count = 45;
     struct Case {
         int tab;

@@ -1,8 +1,9 @@
-// Small helpers shared by the tests: temporary folders and file contents.
+// Small helpers shared by the tests: temporary folders, file contents, and globals put back after a test.
 #include "tests/test_support.h"
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,9 +11,12 @@
 std::string make_temp_folder() {
     static std::atomic<int> counter{0};
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path p = std::filesystem::temp_directory_path() /
-        ("nestward-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(p);
+    // Another test program running at the same time may have made a folder of the same name: take the next.
+    std::filesystem::path p;
+    do {
+        p = std::filesystem::temp_directory_path() /
+            ("nestward-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    } while (!std::filesystem::create_directory(p));
     std::string s = p.string();
     if (s.empty() || s.back() != PATH_SEP[0]) s += PATH_SEP;
     return s;
@@ -34,3 +38,14 @@ bool write_file_text(const std::string& path, const std::string& text) {
 }
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
+
+void KeptGlobals::keep_bytes(void* at, std::size_t size) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(at);
+    kept_.push_back({at, std::vector<unsigned char>(bytes, bytes + size)});
+}
+
+void KeptGlobals::put_back() {
+    for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept)
+        std::memcpy(kept->at, kept->bytes.data(), kept->bytes.size());
+    kept_.clear();
+}

@@ -194,6 +194,7 @@ TEST_F(TransferEditor, PercentOptionTakesAPercentOfTheBalanceInsteadOfTheAmount)
         clear_recorded_boxes();
         init_transfer_dialog(DIALOG);
         const int slot = g_event_count;
+        g_event_extensions[slot].percent_option = 0;   // so that a refused entry shows as nothing stored
         set_control_text(DIALOG, TRANSFER_NAME, "Skim");
         set_control_text(DIALOG, TRANSFER_START_AGE, "60");
         set_control_text(DIALOG, TRANSFER_END_AGE, "70");

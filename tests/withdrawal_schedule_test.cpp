@@ -6,6 +6,8 @@
 #include "planner/engine/rule_72t_amounts.h"
 #include "planner/shell/currency.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -166,7 +168,7 @@ TEST(CalculatorSchedule, ZeroHugeAndOutOfTableInputsStayFinite) {
 }
 
 TEST(CalculatorSchedule, MissingOrShortTablesAreReportedAndReadNoFurther) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nestward-calculator-tables";
+    const std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "mort.dat") << "0.01\n0.02\n";
     const std::string path = folder.string() + "/";
@@ -206,7 +208,7 @@ TEST_F(CalculatorCurrency, MoneyTextsFollowTheCommandLine) {
 TEST(CalculatorScheduleFile, HeaderAndOneRowPerAge) {
     CalculatorRun r;
     r.compute();
-    const std::string path = (std::filesystem::temp_directory_path() / "nestward-rule72t.dat").string();
+    const std::string path = (std::filesystem::path(make_temp_folder()) / "nestward-rule72t.dat").string();
     ASSERT_EQ(write_schedule_file(path.c_str(), *r.schedule), 1);
     std::stringstream text;
     {

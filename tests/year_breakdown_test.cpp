@@ -30,7 +30,7 @@ struct BreakdownYear {
     float end_age = g_scenario_settings.end_age;
     char symbol = g_currency_symbol;
     BreakdownYear() {
-        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        clear_year_tables();   // whatever a run left at other ages
         std::memcpy(g_graph_colours, g_default_graph_colours, sizeof g_graph_colours);
         g_currency_symbol = '$';
         g_scenario_settings.start_age = 60;
@@ -49,16 +49,19 @@ struct BreakdownYear {
         g_show_outgoing_overlay = 0;
     }
     ~BreakdownYear() {
-        for (float* t : {g_investment_by_age, g_tax_free_by_age, g_retirement_by_age, g_assets_by_age,
-                         g_liabilities_by_age, g_equity_by_age, g_withheld_tax_by_age})
-            std::memset(t, 0, sizeof(float) * AGE_TABLE_SIZE);
-        std::memset(g_withheld_tax_flag_by_age, 0, sizeof(int32_t) * AGE_TABLE_SIZE);
-        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        clear_year_tables();
         g_cursor_year_row = cursor;
         g_active_panel = active;
         g_show_outgoing_overlay = overlay;
         g_scenario_settings.end_age = end_age;
         g_currency_symbol = symbol;
+    }
+    static void clear_year_tables() {
+        for (float* t : {g_investment_by_age, g_tax_free_by_age, g_retirement_by_age, g_assets_by_age,
+                         g_liabilities_by_age, g_equity_by_age, g_withheld_tax_by_age})
+            std::memset(t, 0, sizeof(float) * AGE_TABLE_SIZE);
+        std::memset(g_withheld_tax_flag_by_age, 0, sizeof(int32_t) * AGE_TABLE_SIZE);
+        std::memset(g_year_summary, 0, sizeof g_year_summary);
     }
 };
 

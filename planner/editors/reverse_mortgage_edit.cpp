@@ -114,6 +114,8 @@ int reverse_mortgage_ok(WindowHandle dialog) {
     e.interest_only = 0;
     e.kind = EVENT_LOAN;
     e.subtype = LOAN_REVERSE_MORTGAGE;
+    // A freed slot can still carry the line-of-credit mark of the event it held: this one is a reverse mortgage.
+    x.line_is_heloc = 0;
     int row = chosen_account_row(dialog, REVERSE_DEPOSIT_ACCOUNT, false);
     if (row < 0) {
         refuse_event_entry(dialog, "You have not selected an \"Deposit Payouts To\" account.",
