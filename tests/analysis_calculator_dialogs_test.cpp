@@ -362,6 +362,18 @@ TEST_F(AnalysisDialogs, TradeOffGraphRefusesTooFewPeriodsAndStartsThePlotter) {
     const std::string& line = recorded_launches()[0].command_line;
     EXPECT_NE(line.find("kqtplot.exe\" \"" + data_ + "trade.tmp\" Dollars"), std::string::npos) << line;
     EXPECT_TRUE(file_exists(data_ + "trade.tmp"));
+
+    // A plotter that is not there is named in the message, with the file written for it.
+    clear_recorded_boxes();
+    set_launch_result(2);
+    EXPECT_EQ(press(TRADE_DIALOG_STEPS, {}, TRADE_GRAPH), DIALOG_STAYS_OPEN);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Execution Error");
+    EXPECT_EQ(recorded_boxes()[0].text.substr(0, recorded_boxes()[0].text.find('\n')),
+              "The program kqtplot.exe could not be found.");
+    EXPECT_NE(recorded_boxes()[0].text.find("The file " + data_ + "trade.tmp was written for it."), std::string::npos)
+        << recorded_boxes()[0].text;
+    clear_recorded_launches();
 }
 
 TEST_F(AnalysisDialogs, MenuCommandsOpenTheirDialogsUnlessBusy) {

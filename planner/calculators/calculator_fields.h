@@ -1,6 +1,7 @@
 // What the calculator dialogs share: their fields read as numbers with a fixed character limit, the range test
 // with its string-table message, and the boxes they show.
 #pragma once
+#include "planner/calculators/program_start.h"
 #include "platform/window_handle.h"
 
 #include <cstddef>
@@ -39,9 +40,6 @@ constexpr int YEARS_MESSAGE = 5;
 constexpr int LOAN_RATE_MESSAGE = 6;
 constexpr int AGE_MESSAGE = 7;
 
-// Starts a program the calculator hands a file to (hidden or shown). When it cannot be started, the message
-// names the program and the file that was written for it ("Execution Error"). Returns 1 when it started.
-int start_program_with_file(const char* command_line, int hidden, const char* written_file);
 
 // Windows build: the edits of ids hold at most CALCULATOR_FIELD_CHARS characters each.
 void limit_entry_fields(WindowHandle dialog, const int* ids, int count);

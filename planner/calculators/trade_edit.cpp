@@ -2,8 +2,8 @@
 #include "planner/calculators/analysis_calculators.h"
 
 #include "planner/calculators/calculator_input.h"
+#include "planner/calculators/program_start.h"
 #include "planner/calculators/trade_settings.h"
-#include "planner/shell/child_programs.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/help_topic.h"
@@ -46,7 +46,7 @@ void start_plotter() {
     join_path(plot_file, g_data_folder, "trade.tmp");
     char line[3 * FOLDER_PATH_SIZE];
     std::snprintf(line, sizeof line, "\"%skqtplot.exe\" \"%s\" %s", g_program_folder, plot_file, g_currency_name);
-    start_child_program(line);
+    start_program_with_file(line, 0, plot_file);
 }
 
 int command(WindowHandle dialog, int control_id, int notification) {

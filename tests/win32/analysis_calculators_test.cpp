@@ -2,6 +2,8 @@
 // trade-off analysis' settings across a run of the real planner.
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/calculators/trade_settings.h"
+#include "planner/editors/event_editor_state.h"
+#include "planner/editors/loan_editor_dialogs.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/open_dialogs.h"
@@ -18,6 +20,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -128,6 +131,72 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
     EXPECT_NE(message.find("The number of years must be greater than 0 and less than 50."), std::string::npos)
         << message;
     EXPECT_EQ(g_accel_open, 0);
+}
+
+// The mortgage editor's "Do Accelerated Payment Analysis" (121) opens the calculator over the editor, filled from
+// the editor's fields; the calculator changes no event.
+TEST(Win32AnalysisCalculators, MortgageEditorOpensTheAcceleratedAnalysisFilledFromItsFields) {
+    open_calculators_in_test();
+    reset_scenario();
+    register_loan_editor_dialogs();
+    g_scenario_settings.start_age = 55.0f;
+    g_scenario_settings.end_age = 90.0f;
+    g_scenario_settings.tax_rate = 25.0f;
+    copy_text(g_accounts[0].name, "Checking");
+    g_accounts[0].account_type = ACCOUNT_INVESTMENT_SAVINGS;
+    g_accounts[0].account_id = 1;
+    g_account_count = 1;
+    // A stored mortgage (the button serves an existing one); the analysis reads the editor's fields.
+    g_events[0].kind = EVENT_MORTGAGE;
+    g_events[0].amount = 200000.0f;
+    g_events[0].term_years = 30;
+    g_events[0].equity_account = -1;
+    g_saved_event_count = 1;
+    g_event_count = 0;
+    g_editing_existing_event = 1;
+    g_accel_extra_payment = g_accel_yearly_increase = 0.0f;
+    struct Shown {
+        int id;
+        const char* text;
+        std::string seen;
+    } shown[] = {{1, "240000.00    "}, {2, " 30"}, {13, " 25"}, {3, "6.000  "}, {4, "150.00       "},
+                 {16, "25.00        "}};
+    std::string payoff_years, payment;
+    bool button_enabled = false, accel_closed = false;
+    std::thread driver([&] {
+        HWND editor = wait_for_window("Mortgage");
+        if (!editor) return;
+        button_enabled = IsWindowEnabled(GetDlgItem(editor, 121)) != FALSE;
+        const struct {
+            int id;
+            const char* text;
+        } entries[] = {{102, "50.5"}, {104, "300000"}, {105, "60000"}, {106, "6"}, {107, "30"}, {122, "150"}};
+        for (const auto& entry : entries) SetDlgItemTextA(editor, entry.id, entry.text);
+        PostMessageA(editor, WM_COMMAND, MAKEWPARAM(121, BN_CLICKED), 0);
+        HWND accel = wait_for_window("Accelerated Mortgage Payment Analysis");
+        if (!accel) return;
+        for (Shown& s : shown) s.seen = field(accel, s.id);
+        SetDlgItemTextA(accel, 16, "0");
+        click(accel, ACCEL_CALCULATE);
+        payoff_years = field(accel, 8);
+        payment = field(accel, 5);
+        PostMessageA(accel, WM_COMMAND, MAKEWPARAM(ACCEL_OK, BN_CLICKED), 0);
+        for (int i = 0; i < 50 && IsWindow(accel); ++i) Sleep(100);
+        accel_closed = !IsWindow(accel);
+        PostMessageA(editor, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    open_dialog("mortgage", g_hinstance, nullptr);
+    driver.join();
+    g_editing_existing_event = 0;
+    EXPECT_TRUE(button_enabled) << "a stored mortgage can be analysed";
+    for (const Shown& s : shown) EXPECT_EQ(s.seen, s.text) << "field " << s.id;
+    EXPECT_EQ(payment, "$1,438.92");
+    EXPECT_EQ(payoff_years, "25.333 ") << "the extra starts with the 25 years left";
+    EXPECT_TRUE(accel_closed);
+    EXPECT_EQ(g_accel_open, 0);
+    EXPECT_EQ(g_mortgage_dialog_open, 0);
+    EXPECT_EQ(g_events[0].amount, 200000.0f) << "the analysis changes no event";
+    EXPECT_EQ(g_events[0].term_years, 30);
 }
 
 TEST(Win32AnalysisCalculators, InflationDialogCalculatesAndEscCloses) {
