@@ -363,6 +363,18 @@ TEST_F(AnalysisDialogs, TradeOffGraphRefusesTooFewPeriodsAndStartsThePlotter) {
     EXPECT_NE(line.find("kqtplot.exe\" \"" + data_ + "trade.tmp\" Dollars"), std::string::npos) << line;
     EXPECT_TRUE(file_exists(data_ + "trade.tmp"));
 
+    // Amounts too large to show are told once and not plotted.
+    std::string plotted = read_text_file(data_ + "trade.tmp");
+    clear_recorded_boxes();
+    clear_recorded_launches();
+    press(TRADE_DIALOG_STEPS, {{301, "3e38"}, {302, "-3e38"}}, TRADE_GRAPH);
+    ASSERT_EQ(recorded_boxes().size(), 1u) << last_box();
+    EXPECT_EQ(last_box(), "Calculation Error!: The result is too large to show. Please check your entries.");
+    EXPECT_TRUE(recorded_launches().empty());
+    EXPECT_EQ(read_text_file(data_ + "trade.tmp"), plotted);
+    set_control_text(DIALOG, 301, "0");
+    set_control_text(DIALOG, 302, "0");
+
     // A plotter that is not there is named in the message, with the file written for it.
     clear_recorded_boxes();
     set_launch_result(2);

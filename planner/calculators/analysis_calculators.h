@@ -49,8 +49,9 @@ constexpr int TRADE_UP_DOWN = 121;
 constexpr int TRADE_MOST_UP_DOWN = 100;
 // Copies the dialog's fields into the trade settings.
 void read_trade_controls(WindowHandle dialog);
-// Computes the three end amounts and shows them with their differences.
-void show_trade_results(WindowHandle dialog);
+// Computes the three end amounts and shows them with their differences; 0 (after the message, the fields left
+// as they were) when they are too large to show.
+int show_trade_results(WindowHandle dialog);
 // The up-down control moved to `position`: the number of periods becomes it and the amounts are shown again.
 void trade_up_down_moved(WindowHandle dialog, int position);
 

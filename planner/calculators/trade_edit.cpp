@@ -62,8 +62,8 @@ int command(WindowHandle dialog, int control_id, int notification) {
             break;
         case TRADE_GRAPH:
             read_trade_controls(dialog);
-            show_trade_results(dialog);
-            if (write_trade_plot_file(dialog)) start_plotter();
+            // Amounts too large to show were told once; they are not plotted either.
+            if (show_trade_results(dialog) && write_trade_plot_file(dialog)) start_plotter();
             break;
         case TRADE_OK:
             g_trade_open = 0;
@@ -88,19 +88,20 @@ void read_trade_controls(WindowHandle dialog) {
     g_trade_values[TRADE_USE_TAX] = platform_is_button_checked(dialog, TRADE_TAX_BOX) ? 1.0f : 0.0f;
 }
 
-void show_trade_results(WindowHandle dialog) {
+int show_trade_results(WindowHandle dialog) {
     TradeEndAmounts e = compute_trade_end_amounts(g_trade_values, g_scenario_settings.tax_rate);
     float d12 = std::fabs(e.amount[0] - e.amount[1]);
     float d23 = std::fabs(e.amount[1] - e.amount[2]);
     float d13 = std::fabs(e.amount[0] - e.amount[2]);
     if (!all_finite({e.amount[0], e.amount[1], e.amount[2], d12, d23, d13})) {
         refuse_result_too_large();
-        return;
+        return 0;
     }
     for (int k = 0; k < TRADE_OPTIONS; ++k) show_field_fixed(dialog, FIRST_END_AMOUNT + k, e.amount[k], 2, -10);
     show_field_fixed(dialog, DIFFERENCE_1_2, d12, 2, -10);
     show_field_fixed(dialog, DIFFERENCE_2_3, d23, 2, -10);
     show_field_fixed(dialog, DIFFERENCE_1_3, d13, 2, -10);
+    return 1;
 }
 
 void trade_up_down_moved(WindowHandle dialog, int position) {
