@@ -182,6 +182,30 @@ TEST_F(AnalysisDialogs, AcceleratedMortgageResultsAndLimits) {
     EXPECT_EQ(g_accel_open, 0);
 }
 
+// Every edit holds no more characters than its calculation reads, so what is shown is what is read.
+TEST_F(AnalysisDialogs, EditsHoldWhatTheirReadersTake) {
+    struct Limit {
+        const DialogSteps* steps;
+        int field;
+        int characters;
+    } limits[] = {
+        {&TAXINF_DIALOG_STEPS, 10, 14},   {&TAXINF_DIALOG_STEPS, 11, 3},    {&TAXINF_DIALOG_STEPS, 12, 9},
+        {&TAXINF_DIALOG_STEPS, 13, 9},    {&TAXINF_DIALOG_STEPS, 14, 9},    {&ACCEL_DIALOG_STEPS, 1, 14},
+        {&ACCEL_DIALOG_STEPS, 2, 3},      {&ACCEL_DIALOG_STEPS, 13, 3},     {&ACCEL_DIALOG_STEPS, 3, 9},
+        {&ACCEL_DIALOG_STEPS, 4, 14},     {&ACCEL_DIALOG_STEPS, 20, 14},    {&ACCEL_DIALOG_STEPS, 15, 9},
+        {&ACCEL_DIALOG_STEPS, 16, 9},     {&ACCEL_DIALOG_STEPS, 17, 9},     {&INFLATE_DIALOG_STEPS, 101, 9},
+        {&INFLATE_DIALOG_STEPS, 104, 9},  {&INFLATE_DIALOG_STEPS, 103, 9},  {&INFLATE_DIALOG_STEPS, 102, 14},
+        {&TRADE_DIALOG_STEPS, 901, 19},   {&TRADE_DIALOG_STEPS, 903, 19},   {&TRADE_DIALOG_STEPS, 101, 9},
+        {&TRADE_DIALOG_STEPS, 203, 9},    {&TRADE_DIALOG_STEPS, 302, 9},    {&TRADE_DIALOG_STEPS, 403, 9},
+        {&TRADE_DIALOG_STEPS, 601, 9},    {&EFFECTIVE_DIALOG_STEPS, 10, 9}, {&EFFECTIVE_DIALOG_STEPS, 16, 9},
+    };
+    for (const Limit& l : limits) {
+        clear_headless_controls();
+        l.steps->init(DIALOG);
+        EXPECT_EQ(headless_control_text_limit(DIALOG, l.field), l.characters) << "field " << l.field;
+    }
+}
+
 TEST_F(AnalysisDialogs, MortgageEditorFillsTheAcceleratedMemory) {
     g_scenario_settings.start_age = 55.0f;
     struct Case {

@@ -279,13 +279,16 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
 TEST(Win32AnalysisCalculators, EffectiveDialogFromTheMenuCannotCopy) {
     open_calculators_in_test();
     g_taxinf_open = g_accountinfo_dialog_open = g_account_rate_dialog_open = 0;
-    bool use_enabled = true, other_enabled_at_first = true, other_enabled_after = false;
+    bool use_enabled = true, other_enabled_at_first = true, other_enabled_after = false, radio_at_first = true;
     std::string shown;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Calculate Effective Yearly Rate");
         if (!dialog) return;
         use_enabled = IsWindowEnabled(GetDlgItem(dialog, EFFECTIVE_USE_BUTTON)) != FALSE;
         other_enabled_at_first = IsWindowEnabled(GetDlgItem(dialog, EFFECTIVE_OTHER_COUNT)) != FALSE;
+        radio_at_first = false;
+        for (int radio = 11; radio <= EFFECTIVE_OTHER; ++radio)
+            radio_at_first = radio_at_first || IsDlgButtonChecked(dialog, radio) == BST_CHECKED;
         CheckDlgButton(dialog, EFFECTIVE_OTHER, BST_CHECKED);
         click(dialog, EFFECTIVE_OTHER);
         other_enabled_after = IsWindowEnabled(GetDlgItem(dialog, EFFECTIVE_OTHER_COUNT)) != FALSE;
@@ -300,6 +303,7 @@ TEST(Win32AnalysisCalculators, EffectiveDialogFromTheMenuCannotCopy) {
     EXPECT_EQ(result, IDOK);
     EXPECT_FALSE(use_enabled);
     EXPECT_FALSE(other_enabled_at_first);
+    EXPECT_FALSE(radio_at_first) << "no compounding is chosen at first";
     EXPECT_TRUE(other_enabled_after);
     EXPECT_EQ(shown, "8.2432  ");
 }
