@@ -54,6 +54,8 @@ const char* const USAGE =
     "                  [--save OUT.qar] [--tax P] [--inflation P] [--caller taxinf|accountinfo|account_rate]\n"
     "                  [--currency WORD] [--show-years]\n"
     "                  SCENARIO.qar DATA_FOLDER TEMPLATE STEP...\n"
+    "       dialog_run [options] [--data DIR] [--scenario F.qar] TEMPLATE STEP...\n"
+    "                  (DIR defaults to the current folder; without a scenario the dialog works on a new one)\n"
     "steps: ID=TEXT types into a field, +ID / -ID ticks / unticks a box, ID:TEXT chooses a combo entry,\n"
     "       !ID presses a button, @N moves the up-down control to N, ^ID: the field loses the focus, reopen\n"
     "       opens the dialog again; after a press that opens another dialog the steps go to it until it closes\n"
@@ -296,6 +298,8 @@ int main(int argc, char** argv) {
     bool show_years = false;
     std::string caller;
     std::vector<const char*> positional;
+    const char* data_option = nullptr;
+    const char* scenario_option = nullptr;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
@@ -323,6 +327,10 @@ int main(int argc, char** argv) {
                 return fail("--caller wants taxinf, accountinfo or account_rate");
         } else if (positional.empty() && arg == "--currency" && has_value) {
             currency = argv[++i];
+        } else if (positional.empty() && arg == "--data" && has_value) {
+            data_option = argv[++i];
+        } else if (positional.empty() && arg == "--scenario" && has_value) {
+            scenario_option = argv[++i];
         } else if (positional.empty() && arg == "--show-years") {
             show_years = true;
         } else if (positional.empty() && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
@@ -332,12 +340,17 @@ int main(int argc, char** argv) {
             positional.push_back(argv[i]);
         }
     }
-    if (positional.size() < 3) {
+    // With --data or --scenario the template comes first; otherwise the scenario and data folder lead.
+    const bool named_files = data_option || scenario_option;
+    const std::size_t template_at = named_files ? 0 : 2;
+    if (positional.size() < template_at + 1) {
         std::fputs(USAGE, stderr);
         return 2;
     }
-    g_drive.name = positional[2];
-    for (std::size_t i = 3; i < positional.size(); ++i) g_drive.steps.push_back(positional[i]);
+    const char* scenario_path = named_files ? scenario_option : positional[0];
+    const char* data_folder = named_files ? (data_option ? data_option : ".") : positional[1];
+    g_drive.name = positional[template_at];
+    for (std::size_t i = template_at + 1; i < positional.size(); ++i) g_drive.steps.push_back(positional[i]);
 
     for (void (*registration)() : DIALOG_STEP_REGISTRATIONS) registration();
     if (!find_dialog_steps(g_drive.name.c_str())) return fail("no dialog has the template " + g_drive.name);
@@ -346,7 +359,7 @@ int main(int argc, char** argv) {
     set_box_echo_to(stdout);
     set_launch_echo_to(stdout);
 
-    std::string problem = open_tool_session(positional[0], positional[1]);
+    std::string problem = open_tool_session(scenario_path, data_folder);
     if (!problem.empty()) {
         return fail(problem);
     }

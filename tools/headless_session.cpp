@@ -6,6 +6,7 @@
 #include "planner/shell/folders.h"
 #include "planner/shell/main_window_state.h"
 #include "planner/shell/scenario_file.h"
+#include "planner/shell/scenario_reset.h"
 #include "planner/shell/settings_files.h"
 #include "planner/shell/startup_state.h"
 #include "planner/shell/text_copy.h"
@@ -92,7 +93,7 @@ std::string open_tool_session(const char* scenario_path, const char* data_folder
     std::string data = folder_with_separator(data_folder);
     if (!std::filesystem::is_directory(data, error)) return "DATA_FOLDER is not a folder";
     if (program.size() >= FOLDER_PATH_SIZE || data.size() >= FOLDER_PATH_SIZE) return "a folder's path is too long";
-    std::string scenario = std::filesystem::absolute(scenario_path, error).string();
+    std::string scenario = scenario_path ? std::filesystem::absolute(scenario_path, error).string() : "";
     if (scenario.size() >= SCENARIO_PATH_SIZE) return "the scenario's path is too long";
 
     copy_text(g_program_folder, program.c_str());
@@ -105,6 +106,10 @@ std::string open_tool_session(const char* scenario_path, const char* data_folder
     check_started_programs();
     copy_text(g_scenario_path, scenario.c_str());
     copy_text(g_save_path, scenario.c_str());
+    if (!scenario_path) {
+        reset_scenario();
+        return "";
+    }
     if (!read_scenario_file()) return "the scenario file could not be read";
     return "";
 }

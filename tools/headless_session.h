@@ -19,8 +19,8 @@ bool queue_tool_answers(const char* list);
 std::string folder_with_separator(std::string folder);
 
 // Sets the program folder to the folder of the running tool, the data and base folders to data_folder (which
-// must exist) and the start-up folder to the current one, then reads the scenario file. Returns an empty text,
-// or what went wrong.
+// must exist) and the start-up folder to the current one, then reads the scenario file (without one, the tables
+// are those of a new scenario). Returns an empty text, or what went wrong.
 std::string open_tool_session(const char* scenario_path, const char* data_folder);
 
 // Makes every program start look for the program file: one named with a folder starts (33) when the file is

@@ -304,6 +304,17 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
     ASSERT_EQ(effective.status, 0) << effective.output;
     EXPECT_TRUE(has_lines_in_order(effective.output, {"17=6.1678  ", "open", "caller 3=6.1678  "})) << effective.output;
 
+    // The files named by option, the template first: without a scenario the calculator works on a new one.
+    // 1,000 at 4 % from 40 to 45 is 1,000 x 1.04^5 = 1,216.65.
+    ToolRun inflate = run_tool(make_folder(), "dialog_run",
+                               {"--data", data, "inflate", "101=40", "104=45", "102=1000", "103=4", "!107"});
+    ASSERT_EQ(inflate.status, 0) << inflate.output;
+    EXPECT_EQ(value_of(inflate.output, "105"), "1216.65      ");
+    ToolRun named = run_tool(data, "dialog_run", {"--scenario", SHIPPED + "Example1.qar", "--event", "First home",
+                                                  "accel", "!102"});
+    ASSERT_EQ(named.status, 0) << named.output;
+    EXPECT_EQ(value_of(named.output, "1"), "240000.00    ");
+
     ToolRun accel = run_tool(data, "dialog_run",
                              {"--tax", "25", "--inflation", "3", SHIPPED + "Example1.qar", data, "accel", "1=100000",
                               "2=30", "13=30", "3=6", "4=200", "20=25", "!102", "!1"});
