@@ -5,6 +5,7 @@
 #include "planner/calculators/schedule_list.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_tables.h"
+#include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_tables.h"
@@ -29,6 +30,14 @@ float todays_dollars_factor(const EventRecord& e, const EventExtension& x) {
     if (e.growth_mode == 2) return 1.0f + x.todays_dollars_rate * 0.01f;
     if (e.growth_mode == 3) return 1.0f + (inflation + x.todays_dollars_rate) * 0.01f;
     return 1.0f + inflation * 0.01f;
+}
+
+// The scenario's events: while an existing event is edited, g_event_count points at it and the event list kept
+// the real count.
+int scenario_event_count() {
+    int count = g_edit_from_event_list ? g_saved_event_count : g_event_count;
+    if (count < 0) return 0;
+    return count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : count;
 }
 
 int account_row_of_id(int32_t id) {
@@ -69,6 +78,7 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
     const float rate = monthly_loan_rate(e.interest_rate);
     const float months = x.loan_years >= 1.0f ? x.loan_years * 12.0f : static_cast<float>(e.term_years) * 12.0f;
     const float payment = compute_loan_payment(loan, rate, months);   // the same every year: made once
+    const int events = scenario_event_count();
     float transfer_amount[EVENT_SLOT_COUNT];
     for (int i = 0; i < EVENT_SLOT_COUNT; ++i) transfer_amount[i] = g_events[i].amount;
     const float rate_now = x.appreciation_override == 1 ? x.appreciation_rate_now : e.appreciation_rate;
@@ -88,7 +98,7 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
             if (accel_now < 0.0f) accel_now = 0.0f;
         }
         if (e.interest_only == 1) principal = 0.0f;
-        for (int32_t t = 0; t < g_event_count && t < EVENT_SLOT_COUNT; ++t) {
+        for (int32_t t = 0; t < events; ++t) {
             const EventRecord& tr = g_events[t];
             if (tr.kind != EVENT_TRANSFER || tr.account != e.equity_account) continue;
             int32_t t_start = static_cast<int32_t>(real_age(tr.start_age));
