@@ -209,11 +209,13 @@ TEST_F(MortgageScheduleTest, EventsThatFailAChecksGiveNoRows) {
     g_events[slot].term_years = 0;
     EXPECT_EQ(compute_mortgage_schedule(g_events[slot], g_event_extensions[slot], *schedule_), 0);
     EXPECT_EQ(schedule_->row_count, 0);
-    // Switched off, the mortgage is scheduled at its real age.
+    // Switched off, hidden by the group view, or both, the mortgage is scheduled at its real age.
     g_events[slot].term_years = 30;
-    g_events[slot].start_age = 1040.0f;
-    EXPECT_EQ(run(slot).row_count, 30);
-    EXPECT_EQ(schedule_->rows[0].label, 40);
+    for (float start : {1040.0f, 2040.0f, 3040.0f}) {
+        g_events[slot].start_age = start;
+        EXPECT_EQ(run(slot).row_count, 30) << start;
+        EXPECT_EQ(schedule_->rows[0].label, 40) << start;
+    }
 }
 
 TEST_F(MortgageScheduleTest, ColumnWidthsAndFile) {

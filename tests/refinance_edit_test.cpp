@@ -201,6 +201,18 @@ TEST_F(RefinanceDialog, CreateSellsTheMortgageAndStartsTheRefinancedOne) {
     }
 }
 
+// A mortgage switched off, hidden by the group view, or both, is analysed at its real age.
+TEST_F(RefinanceDialog, ASwitchedOffOrHiddenMortgageStartsAtItsRealAge) {
+    for (float start : {1040.0f, 2040.0f, 3040.0f}) {
+        SetUp();
+        int slot = edit_mortgage();
+        g_events[slot].start_age = start;
+        init_refinance_dialog(DIALOG);
+        EXPECT_EQ(text_of(REFINANCE_START_AGE), "40.00 ") << start;
+        TearDown();
+    }
+}
+
 TEST_F(RefinanceDialog, CreateThatFailsAChangesNothing) {
     struct Case {
         int control;

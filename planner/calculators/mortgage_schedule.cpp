@@ -18,13 +18,6 @@ const char* const COLUMN_TITLES[MORTGAGE_SCHEDULE_COLUMNS] = {
     "Age", "Principal", "Interest", "Total Principal", "Total Interest", "Total Payment", "Equity",
     "Inflated Equity", "Property Value", "Property Liability"};
 
-// An event switched off (+1000) or hidden by the group view (+2000) counts at its real age.
-float real_age(float age) {
-    if (age >= 2000.0f) return age - 2000.0f;
-    if (age >= 1000.0f) return age - 1000.0f;
-    return age;
-}
-
 float todays_dollars_factor(const EventRecord& e, const EventExtension& x) {
     float inflation = g_scenario_settings.inflation_rate;
     if (e.growth_mode == 2) return 1.0f + x.todays_dollars_rate * 0.01f;
@@ -52,9 +45,9 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
     out.row_count = 0;
     EventRecord e = event;
     EventExtension x = extension;
-    const float start = real_age(e.start_age);
-    const float end = real_age(e.end_age);
-    const float sell = real_age(e.rate_or_age);
+    const float start = age_without_view_state(e.start_age);
+    const float end = age_without_view_state(e.end_age);
+    const float sell = age_without_view_state(e.rate_or_age);
     if (!(start >= 1.0f && start <= 120.0f)) return 0;
     if (end != 0.0f && end < start) return 0;
     if (sell != 0.0f && sell < start) return 0;
@@ -101,8 +94,8 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
         for (int32_t t = 0; t < events; ++t) {
             const EventRecord& tr = g_events[t];
             if (tr.kind != EVENT_TRANSFER || tr.account != e.equity_account) continue;
-            int32_t t_start = static_cast<int32_t>(real_age(tr.start_age));
-            int32_t t_end = static_cast<int32_t>(real_age(tr.end_age));
+            int32_t t_start = static_cast<int32_t>(age_without_view_state(tr.start_age));
+            int32_t t_end = static_cast<int32_t>(age_without_view_state(tr.end_age));
             if (a == t_start && (tr.all_funds == 1 || tr.one_time == 1)) {
                 int from = account_row_of_id(tr.from_account);
                 // A FROM account that is gone adds nothing.
