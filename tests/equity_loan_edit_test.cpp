@@ -134,6 +134,30 @@ TEST_F(EquityLoan, OkWantsADepositAccountAndAddsTheLoan) {
     EXPECT_EQ(g_equity_loan_open, 0);
 }
 
+// With 150 events a new loan would be dropped by the next save: OK refuses it and adds nothing, opened from the
+// menu (the loan takes the next slot) or from the mortgage editor (which kept the count).
+TEST_F(EquityLoan, ANewLoanAtTheEventLimitIsRefused) {
+    for (int from_editor : {0, 1}) {
+        SetUp();
+        g_event_count = EVENT_COUNT_MAX;
+        g_saved_event_count = EVENT_COUNT_MAX;
+        g_mortgage_dialog_open = from_editor;
+        init_equity_loan_dialog(DIALOG);
+        type_loan("70000", "7.25", "10");
+        platform_set_combo_selection(DIALOG, EQUITY_DEPOSIT_ACCOUNT, 0);
+        equity_loan_dialog_command(DIALOG, EQUITY_DEPOSIT_ACCOUNT, CONTROL_SELECTION_CHANGED);
+        clear_recorded_boxes();
+        EXPECT_EQ(equity_loan_dialog_command(DIALOG, EQUITY_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN) << from_editor;
+        g_mortgage_dialog_open = 0;
+        ASSERT_EQ(recorded_boxes().size(), 1u) << from_editor;
+        EXPECT_EQ(recorded_boxes()[0].caption, "EVENT LIMIT");
+        EXPECT_NE(g_events[EVENT_COUNT_MAX].kind, EVENT_LOAN) << from_editor;
+        EXPECT_EQ(g_saved_event_count, EVENT_COUNT_MAX) << from_editor;
+        EXPECT_EQ(g_equity_loan_open, 1) << "the dialog stays open";
+        TearDown();
+    }
+}
+
 TEST_F(EquityLoan, WithoutItsMortgageTheSellAgeIsNotTested) {
     g_equity_loan_mortgage_slot = -1;
     type_loan("70000", "7.25", "10");
