@@ -2,15 +2,18 @@
 #include "planner/calculators/equity_loan_edit.h"
 
 #include "planner/shell/command_state.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "platform/headless/program_launch_log.h"
 #include "tests/run_test_support.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,32 @@ TEST_F(EquityLoan, ANewLoanAtTheEventLimitIsRefused) {
         EXPECT_EQ(g_equity_loan_open, 1) << "the dialog stays open";
         TearDown();
     }
+}
+
+// "?" opens the help viewer of the program folder on its topic; a viewer that is missing is said.
+TEST_F(EquityLoan, QuestionMarkOpensTheHelpViewerOrSaysItIsMissing) {
+    char kept[sizeof g_program_folder];
+    copy_text(kept, g_program_folder);
+    copy_text(g_program_folder, "C:\\Nestward\\");
+    for (int launch_result : {33, 2}) {
+        clear_recorded_launches();
+        clear_recorded_boxes();
+        set_launch_result(launch_result);
+        EXPECT_EQ(equity_loan_dialog_command(DIALOG, EQUITY_QUESTION, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+        ASSERT_EQ(recorded_launches().size(), 1u);
+        EXPECT_EQ(recorded_launches()[0].command_line, "\"C:\\Nestward\\kqviewer.exe\" #Interest Only Loan");
+        EXPECT_FALSE(recorded_launches()[0].hidden);
+        if (launch_result > 31) {
+            EXPECT_TRUE(recorded_boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(recorded_boxes().size(), 1u);
+        EXPECT_EQ(recorded_boxes()[0].caption, "Execution Error");
+        EXPECT_NE(recorded_boxes()[0].text.find("kqviewer.exe could not be found"), std::string::npos)
+            << recorded_boxes()[0].text;
+    }
+    set_launch_result(33);
+    copy_text(g_program_folder, kept);
 }
 
 TEST_F(EquityLoan, WithoutItsMortgageTheSellAgeIsNotTested) {

@@ -148,6 +148,16 @@ TEST_F(RefinanceDialog, GraphStartsThePlotterOnlyOnAWrittenFile) {
         << recorded_launches()[0].command_line;
     EXPECT_FALSE(recorded_launches()[0].hidden);
 
+    // A plotter that is missing is said, with the file written for it.
+    set_launch_result(2);
+    refinance_dialog_command(DIALOG, REFINANCE_GRAPH_BUTTON, CONTROL_CLICKED);
+    set_launch_result(33);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Execution Error");
+    EXPECT_NE(recorded_boxes()[0].text.find("kqref.exe could not be found"), std::string::npos);
+    EXPECT_NE(recorded_boxes()[0].text.find("ref.tmp"), std::string::npos) << recorded_boxes()[0].text;
+
+    clear_recorded_boxes();
     clear_recorded_launches();
     set_control_text(DIALOG, REFINANCE_NEW_RATE, "0.5");
     refinance_dialog_command(DIALOG, REFINANCE_GRAPH_BUTTON, CONTROL_CLICKED);
