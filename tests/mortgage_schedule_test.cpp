@@ -204,6 +204,25 @@ TEST_F(MortgageScheduleTest, TodaysDollarsAreWorkedOnCopies) {
     std::copy(kept.begin(), kept.end(), std::begin(g_inflation_by_age));
 }
 
+// Appreciation of 1,000 % a year grows the value elevenfold each year: past what a float holds after 37
+// years (-1,000 % multiplies it by -9). Such a schedule shows no rows; over 30 years it is still shown.
+TEST_F(MortgageScheduleTest, FiguresTooLargeToShowGiveNoRows) {
+    struct Case {
+        float appreciation;
+        int16_t years;
+        int answer, rows;
+    } const cases[] = {{1000.0f, 50, MORTGAGE_SCHEDULE_TOO_LARGE, 0}, {-1000.0f, 50, MORTGAGE_SCHEDULE_TOO_LARGE, 0},
+                       {1000.0f, 30, 1, 30}};
+    for (const Case& c : cases) {
+        int slot = add_mortgage();
+        g_events[slot].appreciation_rate = c.appreciation;
+        g_events[slot].term_years = c.years;
+        EXPECT_EQ(compute_mortgage_schedule(g_events[slot], g_event_extensions[slot], *schedule_), c.answer)
+            << c.appreciation << " over " << c.years;
+        EXPECT_EQ(schedule_->row_count, c.rows) << c.appreciation << " over " << c.years;
+    }
+}
+
 TEST_F(MortgageScheduleTest, EventsThatFailAChecksGiveNoRows) {
     int slot = add_mortgage();
     g_events[slot].term_years = 0;

@@ -118,6 +118,19 @@ TEST_F(ScheduleWindows, MortgageRowsFileAndPrint) {
               "Property Value\tProperty Liability\t\nDooone");
 }
 
+TEST_F(ScheduleWindows, MortgageTooLargeToShowSaysSoAndPrintsNoRow) {
+    edit_mortgage();
+    g_events[g_event_count].appreciation_rate = 1000.0f;
+    g_events[g_event_count].term_years = 50;
+    MOSCHEDULE_STEPS.init(WINDOW);
+    EXPECT_EQ(g_mortgage_schedule_list.rows->row_count, 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Calculation Error!");
+    EXPECT_EQ(recorded_boxes()[0].text, "The result is too large to show. Please check your entries.");
+    EXPECT_EQ(last_line_of(data_file_text(folder_, "psched.tmp")), "Dooone");
+    EXPECT_EQ(data_file_text(folder_, "psched.tmp").find("inf"), std::string::npos);
+}
+
 TEST_F(ScheduleWindows, MortgageFileThatCannotBeWrittenShowsItsMessageAndNoRows) {
     edit_mortgage();
     copy_text(g_data_folder, (folder_ + "missing/folder/").c_str());

@@ -10,6 +10,7 @@
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_tables.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -120,7 +121,13 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
         float liability = e.amount - equity;
         const float values[] = {principal, year_interest, repaid, interest_paid, repaid + interest_paid, equity,
                                 equity + value - e.amount, value, liability < 0.0f ? 0.0f : liability};
-        for (int i = 0; i < MORTGAGE_SCHEDULE_COLUMNS - 1; ++i) row.values[i] = values[i];
+        for (int i = 0; i < MORTGAGE_SCHEDULE_COLUMNS - 1; ++i) {
+            if (!std::isfinite(values[i])) {
+                out.row_count = 0;
+                return MORTGAGE_SCHEDULE_TOO_LARGE;
+            }
+            row.values[i] = values[i];
+        }
     }
     return 1;
 }

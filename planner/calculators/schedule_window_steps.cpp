@@ -1,6 +1,7 @@
 // The rows, files and buttons of the schedule windows and the refinance details dialog.
 #include "planner/calculators/schedule_window_steps.h"
 
+#include "planner/calculators/calculator_fields.h"
 #include "planner/calculators/mortgage_schedule.h"
 #include "planner/calculators/refinance_edit.h"
 #include "planner/reports/print_services.h"
@@ -82,14 +83,15 @@ int details_command(WindowHandle window, int control_id, int notification) {
 
 }  // namespace
 
-int build_mortgage_schedule_rows(WindowHandle) {
+int build_mortgage_schedule_rows(WindowHandle window) {
     static MortgageSchedule schedule;
     ScheduleCells& rows = *g_mortgage_schedule_list.rows;
     rows.row_count = 0;
     schedule.row_count = 0;
     const int slot = g_event_count;
-    if (slot >= 0 && slot < EVENT_SLOT_COUNT)
-        compute_mortgage_schedule(g_events[slot], g_event_extensions[slot], schedule);
+    if (slot >= 0 && slot < EVENT_SLOT_COUNT &&
+        compute_mortgage_schedule(g_events[slot], g_event_extensions[slot], schedule) == MORTGAGE_SCHEDULE_TOO_LARGE)
+        show_result_too_large(window);
     if (!write_mortgage_schedule_file(schedule)) {
         show_message_box(main_window_handle(), "Cannot open temporary print file - psched.tmp", "FILE OPEN ERROR", " ",
                          BOX_OK | BOX_ICONERROR);
