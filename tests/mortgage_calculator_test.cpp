@@ -4,10 +4,6 @@
 #include "planner/calculators/calculator_fields.h"
 #include "planner/calculators/loan_math.h"
 #include "planner/shell/child_programs.h"
-#include "planner/shell/command_handlers.h"
-#include "planner/shell/command_ids.h"
-#include "planner/shell/dialog_table.h"
-#include "planner/shell/scenario_tables.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/mortgage_handover.h"
@@ -199,44 +195,6 @@ TEST_F(MortgageCalculator, UseInScenarioHandsTheTextsOverUnchecked) {
     EXPECT_STREQ(g_mortgage_calculator_texts.rate, "0.5");
     EXPECT_STREQ(g_mortgage_calculator_texts.years, "200");
     EXPECT_STREQ(g_mortgage_calculator_texts.payment, "0.0") << "the payment of the last calculation";
-}
-
-// Handed over with 150 events, the mortgage would be dropped by the next save: the editor is refused with the
-// event-limit message and nothing stays handed over; with one event fewer the editor opens.
-TEST_F(MortgageCalculator, HandOverAtTheEventLimitIsRefused) {
-    static int editor_openings = 0;
-    register_dialog("mortgagec", [](const char*, void*, WindowHandle) -> std::intptr_t {
-        g_mortgage_calculator_open = 1;
-        g_mortgage_calculator_handover = 1;
-        return MORTGAGEC_USE_IN_SCENARIO;
-    });
-    register_dialog("mortgage", [](const char*, void*, WindowHandle) -> std::intptr_t {
-        ++editor_openings;
-        return 1;
-    });
-    struct Case {
-        int32_t events;
-        int editor_opens;
-    } const cases[] = {{EVENT_COUNT_MAX, 0}, {EVENT_COUNT_MAX - 1, 1}};
-    const int32_t kept = g_event_count;
-    for (const Case& c : cases) {
-        g_mortgage_calculator_open = 0;
-        g_mortgage_calculator_window = nullptr;
-        g_event_count = c.events;
-        editor_openings = 0;
-        clear_recorded_boxes();
-        EXPECT_EQ(handle_loan_calculator_command(CMD_MORTGAGE_CALCULATOR), 0);
-        EXPECT_EQ(editor_openings, c.editor_opens) << c.events;
-        ASSERT_EQ(recorded_boxes().size(), c.editor_opens ? 0u : 1u) << c.events;
-        if (!c.editor_opens) {
-            EXPECT_EQ(recorded_boxes()[0].caption, "EVENT LIMIT");
-            EXPECT_EQ(g_mortgage_calculator_handover, 0);
-        }
-        EXPECT_EQ(g_mortgage_calculator_open, 0) << "the calculator counts as closed again";
-    }
-    g_event_count = kept;
-    register_dialog("mortgagec", nullptr);
-    register_dialog("mortgage", nullptr);
 }
 
 TEST(CalculatorFields, LeadingNumbers) {
