@@ -12,6 +12,8 @@
 #include "platform/headless/program_launch_log.h"
 #include "tests/loan_test_support.h"
 #include "tests/run_test_support.h"
+#include "planner/reports/print_layout.h"
+#include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "platform/headless/printing_log.h"
 
@@ -97,7 +99,10 @@ TEST_F(ScheduleWindows, MortgageRowsFileAndPrint) {
     EXPECT_NE(file.find("\n 40\t       1670.73\t"), std::string::npos) << file.substr(0, 200);
 
     EXPECT_EQ(MOSCHEDULE_STEPS.command(WINDOW, MOSCHEDULE_PRINT, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
-    // Print turns psched.tmp into printer pages and asks the print dialog for them.
+    // Print turns psched.tmp into printer pages titled with the mortgage's name and asks the print dialog for them.
+    char title[120];
+    page_title(g_print_code, title, sizeof title);
+    EXPECT_STREQ(title, "Home-Mortgage Schedule");
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_FALSE(data_file_text(folder_, "rpage1").empty());
     ASSERT_FALSE(recorded_print_dialogs().empty());

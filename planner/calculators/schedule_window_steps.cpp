@@ -12,6 +12,7 @@
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/text_copy.h"
 #include "platform/message_box.h"
 
 #include <cstdio>
@@ -32,7 +33,12 @@ void list_rows(const ScheduleList& list, RecordFieldSink sink) {
     }
 }
 
-void init_moschedule(WindowHandle window) { build_mortgage_schedule_rows(window); }
+// The printed schedule is titled with the mortgage's name.
+void init_moschedule(WindowHandle window) {
+    if (g_event_count >= 0 && g_event_count < EVENT_SLOT_COUNT)
+        copy_text(g_print_subject, g_events[g_event_count].name);
+    build_mortgage_schedule_rows(window);
+}
 
 int moschedule_command(WindowHandle window, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
