@@ -169,6 +169,12 @@ TEST_F(ScheduleWindows, RefinanceRowsEscapeAndPrint) {
     EXPECT_NE(recorded_launches()[0].command_line.find("kqref.exe\" \"" + folder_ + "ref.tmp\" Dollars"),
               std::string::npos)
         << recorded_launches()[0].command_line;
+    // Printed after Esc, the table still has the rows the window shows.
+    RASCHEDULE_STEPS.command(WINDOW, RASCHEDULE_PRINT, CONTROL_CLICKED);
+    clear_print_dialogs();
+    EXPECT_NE(data_file_text(folder_, "refprt.tmp").find("\n 75 R\t"), std::string::npos);
+    std::string page = data_file_text(folder_, "rpage1");
+    EXPECT_NE(page.find("45.00 O"), std::string::npos) << page;
     // Without a graph file nothing starts.
     clear_recorded_launches();
     copy_text(g_data_folder, (folder_ + "missing/folder/").c_str());

@@ -65,6 +65,9 @@ int raschedule_command(WindowHandle window, int control_id, int notification) {
         return DIALOG_OK;
     }
     if (control_id == RASCHEDULE_PRINT) {
+        // The graph file's analysis (Esc) leaves refprt.tmp with its header only: the rows shown are written
+        // anew, so the printed table is the one the window shows.
+        build_refinance_schedule_rows(window);
         g_print_code = PRINT_REFINANCE;
         g_current_report_id = 0;
         print_refinance_pages();
