@@ -2,15 +2,18 @@
 #include "planner/calculators/equity_loan_edit.h"
 
 #include "planner/shell/command_state.h"
+#include "planner/shell/folders.h"
 #include "planner/shell/mortgage_handover.h"
 #include "planner/shell/open_dialogs.h"
 #include "planner/shell/scenario_tables.h"
+#include "planner/shell/text_copy.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "platform/headless/program_launch_log.h"
 #include "tests/run_test_support.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,56 @@ TEST_F(EquityLoan, OkWantsADepositAccountAndAddsTheLoan) {
     EXPECT_EQ(e.payment_account, -1);
     EXPECT_NEAR(e.monthly_payment, 821.81f, 0.006f) << e.interest_only << " " << e.term_years << " " << e.down_payment << " " << e.interest_rate;
     EXPECT_EQ(g_equity_loan_open, 0);
+}
+
+// With 150 events a new loan would be dropped by the next save: OK refuses it and adds nothing, opened from the
+// menu (the loan takes the next slot) or from the mortgage editor (which kept the count).
+TEST_F(EquityLoan, ANewLoanAtTheEventLimitIsRefused) {
+    for (int from_editor : {0, 1}) {
+        SetUp();
+        g_event_count = EVENT_COUNT_MAX;
+        g_saved_event_count = EVENT_COUNT_MAX;
+        g_mortgage_dialog_open = from_editor;
+        init_equity_loan_dialog(DIALOG);
+        type_loan("70000", "7.25", "10");
+        platform_set_combo_selection(DIALOG, EQUITY_DEPOSIT_ACCOUNT, 0);
+        equity_loan_dialog_command(DIALOG, EQUITY_DEPOSIT_ACCOUNT, CONTROL_SELECTION_CHANGED);
+        clear_recorded_boxes();
+        EXPECT_EQ(equity_loan_dialog_command(DIALOG, EQUITY_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN) << from_editor;
+        g_mortgage_dialog_open = 0;
+        ASSERT_EQ(recorded_boxes().size(), 1u) << from_editor;
+        EXPECT_EQ(recorded_boxes()[0].caption, "EVENT LIMIT");
+        EXPECT_NE(g_events[EVENT_COUNT_MAX].kind, EVENT_LOAN) << from_editor;
+        EXPECT_EQ(g_saved_event_count, EVENT_COUNT_MAX) << from_editor;
+        EXPECT_EQ(g_equity_loan_open, 1) << "the dialog stays open";
+        TearDown();
+    }
+}
+
+// "?" opens the help viewer of the program folder on its topic; a viewer that is missing is said.
+TEST_F(EquityLoan, QuestionMarkOpensTheHelpViewerOrSaysItIsMissing) {
+    char kept[sizeof g_program_folder];
+    copy_text(kept, g_program_folder);
+    copy_text(g_program_folder, "C:\\Nestward\\");
+    for (int launch_result : {33, 2}) {
+        clear_recorded_launches();
+        clear_recorded_boxes();
+        set_launch_result(launch_result);
+        EXPECT_EQ(equity_loan_dialog_command(DIALOG, EQUITY_QUESTION, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+        ASSERT_EQ(recorded_launches().size(), 1u);
+        EXPECT_EQ(recorded_launches()[0].command_line, "\"C:\\Nestward\\kqviewer.exe\" #Interest Only Loan");
+        EXPECT_FALSE(recorded_launches()[0].hidden);
+        if (launch_result > 31) {
+            EXPECT_TRUE(recorded_boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(recorded_boxes().size(), 1u);
+        EXPECT_EQ(recorded_boxes()[0].caption, "Execution Error");
+        EXPECT_NE(recorded_boxes()[0].text.find("kqviewer.exe could not be found"), std::string::npos)
+            << recorded_boxes()[0].text;
+    }
+    set_launch_result(33);
+    copy_text(g_program_folder, kept);
 }
 
 TEST_F(EquityLoan, WithoutItsMortgageTheSellAgeIsNotTested) {

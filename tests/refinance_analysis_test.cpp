@@ -177,6 +177,35 @@ TEST_F(RefinanceAnalysis, EntriesRefusedInOrder) {
     }
 }
 
+// 200 % savings interest over fifty years grows past any float: the analysis says so and shows, prints and
+// graphs nothing of it, in every mode.
+TEST_F(RefinanceAnalysis, SavingsTooLargeToShowAreRefused) {
+    RefinanceEntries e = usual_entries();
+    e.start_age = e.refinance_age = 1;
+    e.years = e.new_years = 50.0f;
+    e.savings_rate = 200.0f;
+    for (int mode : {REFINANCE_FIELDS, REFINANCE_ROWS, REFINANCE_GRAPH}) {
+        clear_recorded_boxes();
+        RefinanceResult& r = analyse(e, mode);
+        EXPECT_EQ(last_answer_, 1) << mode;
+        ASSERT_EQ(recorded_boxes().size(), 1u) << mode;
+        EXPECT_EQ(recorded_boxes()[0].caption, "Calculation Error!");
+        EXPECT_EQ(recorded_boxes()[0].text, "The result is too large to show. Please check your entries.");
+        EXPECT_EQ(r.row_count, 0) << mode;
+        EXPECT_EQ(r.graph_written, 0) << mode;
+        std::vector<std::string> print = lines_of(read_text_file(folder_ + "/refprt.tmp"));
+        ASSERT_EQ(print.size(), 3u) << mode;
+        EXPECT_EQ(print[2], "Dooone");
+    }
+    std::string graph = read_text_file(folder_ + "/ref.tmp");
+    for (const char* figure : {" inf", "-inf", " nan", "-nan"}) EXPECT_EQ(graph.find(figure), std::string::npos) << figure;
+    // At 20 % the same fifty years stay in range and are shown.
+    e.savings_rate = 20.0f;
+    clear_recorded_boxes();
+    EXPECT_EQ(analyse(e, REFINANCE_ROWS).row_count, 100 + 2);
+    EXPECT_TRUE(recorded_boxes().empty());
+}
+
 TEST_F(RefinanceAnalysis, RefinancingAfterTheLoanKeepsTheTypedAmount) {
     RefinanceEntries e = usual_entries();
     e.refinance_age = 75;

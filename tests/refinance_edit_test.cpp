@@ -148,6 +148,16 @@ TEST_F(RefinanceDialog, GraphStartsThePlotterOnlyOnAWrittenFile) {
         << recorded_launches()[0].command_line;
     EXPECT_FALSE(recorded_launches()[0].hidden);
 
+    // A plotter that is missing is said, with the file written for it.
+    set_launch_result(2);
+    refinance_dialog_command(DIALOG, REFINANCE_GRAPH_BUTTON, CONTROL_CLICKED);
+    set_launch_result(33);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Execution Error");
+    EXPECT_NE(recorded_boxes()[0].text.find("kqref.exe could not be found"), std::string::npos);
+    EXPECT_NE(recorded_boxes()[0].text.find("ref.tmp"), std::string::npos) << recorded_boxes()[0].text;
+
+    clear_recorded_boxes();
     clear_recorded_launches();
     set_control_text(DIALOG, REFINANCE_NEW_RATE, "0.5");
     refinance_dialog_command(DIALOG, REFINANCE_GRAPH_BUTTON, CONTROL_CLICKED);
@@ -197,6 +207,18 @@ TEST_F(RefinanceDialog, CreateSellsTheMortgageAndStartsTheRefinancedOne) {
         EXPECT_EQ(+g_events[slot].selling_expense_pct, 0.0f);
         EXPECT_EQ(g_refinance_saved_selling_expense, 6.0f);
         EXPECT_EQ(g_refinance_saved_sell_age, 0.0f);
+        TearDown();
+    }
+}
+
+// A mortgage switched off, hidden by the group view, or both, is analysed at its real age.
+TEST_F(RefinanceDialog, ASwitchedOffOrHiddenMortgageStartsAtItsRealAge) {
+    for (float start : {1040.0f, 2040.0f, 3040.0f}) {
+        SetUp();
+        int slot = edit_mortgage();
+        g_events[slot].start_age = start;
+        init_refinance_dialog(DIALOG);
+        EXPECT_EQ(text_of(REFINANCE_START_AGE), "40.00 ") << start;
         TearDown();
     }
 }

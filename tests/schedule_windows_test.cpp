@@ -12,6 +12,8 @@
 #include "platform/headless/program_launch_log.h"
 #include "tests/loan_test_support.h"
 #include "tests/run_test_support.h"
+#include "planner/reports/print_layout.h"
+#include "planner/reports/report_state.h"
 #include "planner/reports/report_table.h"
 #include "platform/headless/printing_log.h"
 
@@ -97,7 +99,10 @@ TEST_F(ScheduleWindows, MortgageRowsFileAndPrint) {
     EXPECT_NE(file.find("\n 40\t       1670.73\t"), std::string::npos) << file.substr(0, 200);
 
     EXPECT_EQ(MOSCHEDULE_STEPS.command(WINDOW, MOSCHEDULE_PRINT, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
-    // Print turns psched.tmp into printer pages and asks the print dialog for them.
+    // Print turns psched.tmp into printer pages titled with the mortgage's name and asks the print dialog for them.
+    char title[120];
+    page_title(g_print_code, title, sizeof title);
+    EXPECT_STREQ(title, "Home-Mortgage Schedule");
     EXPECT_TRUE(recorded_boxes().empty());
     EXPECT_FALSE(data_file_text(folder_, "rpage1").empty());
     ASSERT_FALSE(recorded_print_dialogs().empty());
@@ -116,6 +121,19 @@ TEST_F(ScheduleWindows, MortgageRowsFileAndPrint) {
     EXPECT_EQ(data_file_text(folder_, "psched.tmp"),
               "Age\tPrincipal\tInterest\tTotal Principal\tTotal Interest\tTotal Payment\tEquity\tInflated Equity\t"
               "Property Value\tProperty Liability\t\nDooone");
+}
+
+TEST_F(ScheduleWindows, MortgageTooLargeToShowSaysSoAndPrintsNoRow) {
+    edit_mortgage();
+    g_events[g_event_count].appreciation_rate = 1000.0f;
+    g_events[g_event_count].term_years = 50;
+    MOSCHEDULE_STEPS.init(WINDOW);
+    EXPECT_EQ(g_mortgage_schedule_list.rows->row_count, 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Calculation Error!");
+    EXPECT_EQ(recorded_boxes()[0].text, "The result is too large to show. Please check your entries.");
+    EXPECT_EQ(last_line_of(data_file_text(folder_, "psched.tmp")), "Dooone");
+    EXPECT_EQ(data_file_text(folder_, "psched.tmp").find("inf"), std::string::npos);
 }
 
 TEST_F(ScheduleWindows, MortgageFileThatCannotBeWrittenShowsItsMessageAndNoRows) {
@@ -151,6 +169,12 @@ TEST_F(ScheduleWindows, RefinanceRowsEscapeAndPrint) {
     EXPECT_NE(recorded_launches()[0].command_line.find("kqref.exe\" \"" + folder_ + "ref.tmp\" Dollars"),
               std::string::npos)
         << recorded_launches()[0].command_line;
+    // Printed after Esc, the table still has the rows the window shows.
+    RASCHEDULE_STEPS.command(WINDOW, RASCHEDULE_PRINT, CONTROL_CLICKED);
+    clear_print_dialogs();
+    EXPECT_NE(data_file_text(folder_, "refprt.tmp").find("\n 75 R\t"), std::string::npos);
+    std::string page = data_file_text(folder_, "rpage1");
+    EXPECT_NE(page.find("45.00 O"), std::string::npos) << page;
     // Without a graph file nothing starts.
     clear_recorded_launches();
     copy_text(g_data_folder, (folder_ + "missing/folder/").c_str());

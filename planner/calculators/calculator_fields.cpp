@@ -91,11 +91,14 @@ void calculator_warning(WindowHandle owner, const char* text, const char* captio
     show_message_box(owner, text, caption, " ", BOX_OK | BOX_ICONWARNING | BOX_SYSTEMMODAL);
 }
 
+void show_result_too_large(WindowHandle owner) {
+    calculator_error(owner, "The result is too large to show. Please check your entries.", "Calculation Error!");
+}
+
 int results_can_be_shown(WindowHandle owner, const float* values, int count) {
     for (int i = 0; i < count; ++i) {
         if (!std::isfinite(values[i])) {
-            calculator_error(owner, "The result is too large to show. Please check your entries.",
-                             "Calculation Error!");
+            show_result_too_large(owner);
             return 0;
         }
     }

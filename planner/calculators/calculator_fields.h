@@ -30,6 +30,8 @@ int check_range_or_message(WindowHandle owner, float value, float minimum, float
 void calculator_error(WindowHandle owner, const char* text, const char* caption);
 void calculator_warning(WindowHandle owner, const char* text, const char* caption);
 
+// Shows "The result is too large to show. Please check your entries." ("Calculation Error!").
+void show_result_too_large(WindowHandle owner);
 // 1 when every value is a finite number; otherwise shows "The result is too large to show. Please check your
 // entries." ("Calculation Error!") and returns 0.
 int results_can_be_shown(WindowHandle owner, const float* values, int count);

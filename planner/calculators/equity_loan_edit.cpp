@@ -4,6 +4,7 @@
 #include "planner/calculators/calculator_fields.h"
 #include "planner/calculators/loan_math.h"
 #include "planner/engine/account_combo_unsorted.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
@@ -19,7 +20,6 @@
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
-#include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
 #include <cstdio>
@@ -259,7 +259,7 @@ int equity_loan_dialog_command(WindowHandle dialog, int control_id, int notifica
         close_equity_loan();
         return DIALOG_CANCEL;
     case EQUITY_HELP: show_help_topic(dialog, "finance.chm", 15, EQUITY_HELP_TOPIC); break;
-    case EQUITY_QUESTION: platform_start_program("kqviewer #Interest Only Loan"); break;
+    case EQUITY_QUESTION: start_help_viewer_topic("Interest Only Loan"); break;
     default: break;
     }
     return DIALOG_STAYS_OPEN;

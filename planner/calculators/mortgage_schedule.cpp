@@ -5,10 +5,12 @@
 #include "planner/calculators/schedule_list.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_tables.h"
+#include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 #include "planner/shell/scenario_tables.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -17,18 +19,19 @@ const char* const COLUMN_TITLES[MORTGAGE_SCHEDULE_COLUMNS] = {
     "Age", "Principal", "Interest", "Total Principal", "Total Interest", "Total Payment", "Equity",
     "Inflated Equity", "Property Value", "Property Liability"};
 
-// An event switched off (+1000) or hidden by the group view (+2000) counts at its real age.
-float real_age(float age) {
-    if (age >= 2000.0f) return age - 2000.0f;
-    if (age >= 1000.0f) return age - 1000.0f;
-    return age;
-}
-
 float todays_dollars_factor(const EventRecord& e, const EventExtension& x) {
     float inflation = g_scenario_settings.inflation_rate;
     if (e.growth_mode == 2) return 1.0f + x.todays_dollars_rate * 0.01f;
     if (e.growth_mode == 3) return 1.0f + (inflation + x.todays_dollars_rate) * 0.01f;
     return 1.0f + inflation * 0.01f;
+}
+
+// The scenario's events: while an existing event is edited, g_event_count points at it and the event list kept
+// the real count.
+int scenario_event_count() {
+    int count = g_edit_from_event_list ? g_saved_event_count : g_event_count;
+    if (count < 0) return 0;
+    return count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : count;
 }
 
 int account_row_of_id(int32_t id) {
@@ -43,9 +46,9 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
     out.row_count = 0;
     EventRecord e = event;
     EventExtension x = extension;
-    const float start = real_age(e.start_age);
-    const float end = real_age(e.end_age);
-    const float sell = real_age(e.rate_or_age);
+    const float start = age_without_view_state(e.start_age);
+    const float end = age_without_view_state(e.end_age);
+    const float sell = age_without_view_state(e.rate_or_age);
     if (!(start >= 1.0f && start <= 120.0f)) return 0;
     if (end != 0.0f && end < start) return 0;
     if (sell != 0.0f && sell < start) return 0;
@@ -69,6 +72,7 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
     const float rate = monthly_loan_rate(e.interest_rate);
     const float months = x.loan_years >= 1.0f ? x.loan_years * 12.0f : static_cast<float>(e.term_years) * 12.0f;
     const float payment = compute_loan_payment(loan, rate, months);   // the same every year: made once
+    const int events = scenario_event_count();
     float transfer_amount[EVENT_SLOT_COUNT];
     for (int i = 0; i < EVENT_SLOT_COUNT; ++i) transfer_amount[i] = g_events[i].amount;
     const float rate_now = x.appreciation_override == 1 ? x.appreciation_rate_now : e.appreciation_rate;
@@ -88,11 +92,11 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
             if (accel_now < 0.0f) accel_now = 0.0f;
         }
         if (e.interest_only == 1) principal = 0.0f;
-        for (int32_t t = 0; t < g_event_count && t < EVENT_SLOT_COUNT; ++t) {
+        for (int32_t t = 0; t < events; ++t) {
             const EventRecord& tr = g_events[t];
             if (tr.kind != EVENT_TRANSFER || tr.account != e.equity_account) continue;
-            int32_t t_start = static_cast<int32_t>(real_age(tr.start_age));
-            int32_t t_end = static_cast<int32_t>(real_age(tr.end_age));
+            int32_t t_start = static_cast<int32_t>(age_without_view_state(tr.start_age));
+            int32_t t_end = static_cast<int32_t>(age_without_view_state(tr.end_age));
             if (a == t_start && (tr.all_funds == 1 || tr.one_time == 1)) {
                 int from = account_row_of_id(tr.from_account);
                 // A FROM account that is gone adds nothing.
@@ -117,7 +121,13 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
         float liability = e.amount - equity;
         const float values[] = {principal, year_interest, repaid, interest_paid, repaid + interest_paid, equity,
                                 equity + value - e.amount, value, liability < 0.0f ? 0.0f : liability};
-        for (int i = 0; i < MORTGAGE_SCHEDULE_COLUMNS - 1; ++i) row.values[i] = values[i];
+        for (int i = 0; i < MORTGAGE_SCHEDULE_COLUMNS - 1; ++i) {
+            if (!std::isfinite(values[i])) {
+                out.row_count = 0;
+                return MORTGAGE_SCHEDULE_TOO_LARGE;
+            }
+            row.values[i] = values[i];
+        }
     }
     return 1;
 }

@@ -21,8 +21,12 @@ struct MortgageSchedule {
     MortgageScheduleRow rows[MORTGAGE_SCHEDULE_ROW_ROOM];
 };
 
+// What compute_mortgage_schedule gives besides 0 (an event that fails a check) and 1 (its rows): a figure grew
+// past what a float holds (an appreciation of hundreds of percent over a long term), and no row is shown.
+constexpr int MORTGAGE_SCHEDULE_TOO_LARGE = 2;
+
 // The schedule of event (with its extension), worked on copies: the scenario's tables do not change. An event
-// that fails a check gives no rows (0 returned); otherwise 1.
+// that fails a check gives no rows (0 returned); otherwise 1, or MORTGAGE_SCHEDULE_TOO_LARGE with no rows.
 int compute_mortgage_schedule(const EventRecord& event, const EventExtension& extension, MortgageSchedule& out);
 
 // The ten column widths of the schedule list for a usable width (shares of 625, cut to whole pixels).

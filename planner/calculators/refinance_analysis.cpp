@@ -7,6 +7,7 @@
 #include "planner/shell/display_state.h"
 #include "planner/shell/folders.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -108,6 +109,15 @@ void start_year(Future& f) {
     f.principal = f.interest = f.savings_interest = f.tax_saving = f.savings_tax = 0.0f;
 }
 
+// Savings at a high rate over many years can grow past what a float holds: such a future is not shown.
+bool future_finite(const Future& f) {
+    const float figures[] = {f.savings, f.equity, f.principal, f.interest, f.savings_interest, f.tax_saving,
+                             f.savings_tax, f.savings + f.equity};
+    for (float v : figures)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // Both files of one analysis; every way out ends and closes them.
 struct AnalysisFiles {
     std::FILE* print = nullptr;
@@ -119,6 +129,19 @@ std::FILE* open_in_data_folder(const char* name) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, name);
     return std::fopen(path, "wt");
+}
+
+// refprt.tmp anew with its header; nullptr (after the message) when it cannot be created.
+std::FILE* start_print_file(WindowHandle owner) {
+    std::FILE* print = open_in_data_folder(PRINT_FILE);
+    if (!print) {
+        calculator_error(owner, "Cannot open refprt.tmp for writing!", "FILE ERROR");
+        return nullptr;
+    }
+    std::fprintf(print, "%s\tNet Worth\tSavings\tEquity\t+Diff. in Mon. Pay.\t+Principal\t-Interest"
+                        "\t+Tax Savings\t-Savings Interest\t-Tax on Interest\n",
+                 g_show_years ? "Year" : "Age");
+    return print;
 }
 
 void write_graph_group(std::FILE* graph, int32_t month, float existing, float refinanced) {
@@ -260,12 +283,7 @@ int run_refinance_analysis(WindowHandle owner, const RefinanceEntries& e, int mo
     const float held_out = e.cash_out_as_savings ? e.cash_out : 0.0f;
 
     AnalysisFiles files;
-    files.print = open_in_data_folder(PRINT_FILE);
-    if (!files.print) calculator_error(owner, "Cannot open refprt.tmp for writing!", "FILE ERROR");
-    if (files.print)
-        std::fprintf(files.print, "%s\tNet Worth\tSavings\tEquity\t+Diff. in Mon. Pay.\t+Principal\t-Interest"
-                                  "\t+Tax Savings\t-Savings Interest\t-Tax on Interest\n",
-                     g_show_years ? "Year" : "Age");
+    files.print = start_print_file(owner);
     if (mode == REFINANCE_GRAPH) {
         files.graph = open_in_data_folder(GRAPH_FILE);
         if (!files.graph) {
@@ -300,16 +318,19 @@ int run_refinance_analysis(WindowHandle owner, const RefinanceEntries& e, int mo
 
     int32_t since = 0;
     int32_t break_even = -1;
-    for (int32_t year = s0; room && year < last_year; ++year) {
+    bool finite = true;
+    for (int32_t year = s0; room && finite && year < last_year; ++year) {
         start_year(old_f);
         start_year(new_f);
-        for (int m = 0; m < 12; ++m) {
+        for (int m = 0; finite && m < 12; ++m) {
             if (year < s1) {
                 walk_loan_month(old_f.loan);
                 continue;
             }
             pay_month(old_f, most, monthly_savings);
             pay_month(new_f, most, monthly_savings);
+            finite = future_finite(old_f) && future_finite(new_f);
+            if (!finite) break;
             if (break_even < 0 && new_f.savings + new_f.equity - held_out >= old_f.savings + old_f.equity)
                 break_even = since;
             ++since;
@@ -317,10 +338,21 @@ int run_refinance_analysis(WindowHandle owner, const RefinanceEntries& e, int mo
                 write_graph_group(files.graph, since, old_f.savings + old_f.equity,
                                   new_f.savings + new_f.equity - held_out);
         }
-        if (year < s1) continue;
+        if (!finite || year < s1) continue;
         end_year(old_f, year, tax);
         end_year(new_f, year, tax);
-        if (mode == REFINANCE_ROWS) room = add_pair(label_of(year + 1, year), true);
+        finite = future_finite(old_f) && future_finite(new_f);
+        if (finite && mode == REFINANCE_ROWS) room = add_pair(label_of(year + 1, year), true);
+    }
+    if (!finite) {
+        // Nothing of an analysis that overflowed is shown or printed: the print file keeps its header only and
+        // the graph file is not handed on.
+        close_files(files);
+        files.print = start_print_file(owner);
+        close_files(files);
+        r.row_count = 0;
+        show_result_too_large(owner);
+        return 1;
     }
     r.break_even_month = break_even < 0 ? since : break_even;
     int graph_ok = close_files(files);

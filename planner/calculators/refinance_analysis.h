@@ -63,7 +63,8 @@ struct RefinanceResult {
 
 // Checks the entries in the analysis' order (the first failure shows its message under owner and returns 1),
 // then analyses them into result, writes refprt.tmp (and, in mode 2, ref.tmp) in the data folder and returns 0.
-// Rows beyond the list's room end the analysis, with both files ended.
+// Rows beyond the list's room end the analysis, with both files ended. Futures that grow past what a float holds
+// are not shown: "The result is too large to show..." (no rows, refprt.tmp with its header only, no graph), 1.
 int run_refinance_analysis(WindowHandle owner, const RefinanceEntries& entries, int mode, RefinanceResult& result);
 
 // The titles of the yearly table's ten columns; column 0 is "Year" while calendar years are shown, else "Age".

@@ -38,19 +38,13 @@ void show_money(WindowHandle dialog, int id, double value) {
     platform_set_control_text(dialog, id, text);
 }
 
-float real_age(float age) {
-    if (age >= 2000.0f) return age - 2000.0f;
-    if (age >= 1000.0f) return age - 1000.0f;
-    return age;
-}
-
 // The event's amount grown from the scenario's start to the event's start, as today's dollars are.
 float grown_from_scenario_start(const EventRecord& e, const EventExtension& x, float amount) {
     float inflation = g_scenario_settings.inflation_rate;
     float rate = e.growth_mode == 2 ? x.todays_dollars_rate : e.growth_mode == 3 ? inflation + x.todays_dollars_rate
                                                                                  : inflation;
     int32_t from = static_cast<int32_t>(g_scenario_settings.start_age);
-    int32_t to = static_cast<int32_t>(real_age(e.start_age));
+    int32_t to = static_cast<int32_t>(age_without_view_state(e.start_age));
     if (from < 0) from = 0;
     if (to > 120) to = 120;
     for (int32_t age = from; age < to; ++age) amount *= 1.0f + rate * 0.01f;
@@ -114,7 +108,7 @@ void init_refinance_dialog(WindowHandle dialog) {
         const EventRecord& e = g_events[g_event_count];
         const EventExtension& x = g_event_extensions[g_event_count];
         g_refinance_edited_event = g_event_count;
-        in().start_age = real_age(e.start_age);
+        in().start_age = age_without_view_state(e.start_age);
         show_number(dialog, REFINANCE_START_AGE, "%-6.2f", in().start_age);
         float amount = e.amount - e.down_payment;
         if (e.todays_dollars == 1) amount = grown_from_scenario_start(e, x, amount);

@@ -1,6 +1,7 @@
 // The rows, files and buttons of the schedule windows and the refinance details dialog.
 #include "planner/calculators/schedule_window_steps.h"
 
+#include "planner/calculators/calculator_fields.h"
 #include "planner/calculators/mortgage_schedule.h"
 #include "planner/calculators/refinance_edit.h"
 #include "planner/reports/print_services.h"
@@ -11,6 +12,7 @@
 #include "planner/shell/message_box.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
+#include "planner/shell/text_copy.h"
 #include "platform/message_box.h"
 
 #include <cstdio>
@@ -31,7 +33,12 @@ void list_rows(const ScheduleList& list, RecordFieldSink sink) {
     }
 }
 
-void init_moschedule(WindowHandle window) { build_mortgage_schedule_rows(window); }
+// The printed schedule is titled with the mortgage's name.
+void init_moschedule(WindowHandle window) {
+    if (g_event_count >= 0 && g_event_count < EVENT_SLOT_COUNT)
+        copy_text(g_print_subject, g_events[g_event_count].name);
+    build_mortgage_schedule_rows(window);
+}
 
 int moschedule_command(WindowHandle window, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
@@ -58,6 +65,9 @@ int raschedule_command(WindowHandle window, int control_id, int notification) {
         return DIALOG_OK;
     }
     if (control_id == RASCHEDULE_PRINT) {
+        // The graph file's analysis (Esc) leaves refprt.tmp with its header only: the rows shown are written
+        // anew, so the printed table is the one the window shows.
+        build_refinance_schedule_rows(window);
         g_print_code = PRINT_REFINANCE;
         g_current_report_id = 0;
         print_refinance_pages();
@@ -82,14 +92,15 @@ int details_command(WindowHandle window, int control_id, int notification) {
 
 }  // namespace
 
-int build_mortgage_schedule_rows(WindowHandle) {
+int build_mortgage_schedule_rows(WindowHandle window) {
     static MortgageSchedule schedule;
     ScheduleCells& rows = *g_mortgage_schedule_list.rows;
     rows.row_count = 0;
     schedule.row_count = 0;
     const int slot = g_event_count;
-    if (slot >= 0 && slot < EVENT_SLOT_COUNT)
-        compute_mortgage_schedule(g_events[slot], g_event_extensions[slot], schedule);
+    if (slot >= 0 && slot < EVENT_SLOT_COUNT &&
+        compute_mortgage_schedule(g_events[slot], g_event_extensions[slot], schedule) == MORTGAGE_SCHEDULE_TOO_LARGE)
+        show_result_too_large(window);
     if (!write_mortgage_schedule_file(schedule)) {
         show_message_box(main_window_handle(), "Cannot open temporary print file - psched.tmp", "FILE OPEN ERROR", " ",
                          BOX_OK | BOX_ICONERROR);

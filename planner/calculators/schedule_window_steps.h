@@ -17,7 +17,7 @@ constexpr int PRINT_REFINANCE = 14;
 
 // The schedule of the mortgage being edited (the slot at g_event_count) into the list's rows and psched.tmp.
 // 0 when psched.tmp could not be written (the message is shown, no rows); 1 otherwise, with no rows for an
-// event that fails a check.
+// event that fails a check or whose figures grow too large to show (that message shown).
 int build_mortgage_schedule_rows(WindowHandle window);
 // The yearly table of the last refinance analysis' entries into the list's rows (and refprt.tmp); 1 when a
 // check of the analysis failed (its message shown, no rows).

@@ -54,5 +54,6 @@ extern int32_t g_in_out_by_groups;         // 1: the incoming/outgoing pages are
 extern int32_t g_itemized_list_kind;       // 1: the itemized list is a budget
 extern int32_t g_breakdown_year;           // the year or age of the selected-year breakdown
 extern char g_print_subject[80];           // the subject of budget, schedule and one-account pages
+inline char (&g_schedule_title)[80] = g_print_subject;   // the mortgage schedule's subject: the mortgage's name
 extern int32_t g_printing_budget;          // 1: "pbudout.tmp" holds a budget, 0 an itemized list
 extern char g_report_account_name[30];     // the account of the one-account report shown

@@ -12,6 +12,12 @@ constexpr int SCENARIO_GROUP_COUNT = 6; // the base line and scenario groups 1-5
 // Start-age offsets that carry an event's view state.
 constexpr float START_AGE_SWITCHED_OFF = 1000.0f;
 constexpr float START_AGE_HIDDEN = 2000.0f;
+// An age without the view state: hidden by the group view (+2000), switched off (+1000), or both.
+inline float age_without_view_state(float age) {
+    if (age >= START_AGE_HIDDEN) age -= START_AGE_HIDDEN;
+    if (age >= START_AGE_SWITCHED_OFF) age -= START_AGE_SWITCHED_OFF;
+    return age;
+}
 
 constexpr int16_t LINE_OF_CREDIT_KEY = -9999;   // account key of the scenario's line of credit in transfers
 constexpr int32_t DELETED_HELOC_NUMBER = -8888; // heloc_number of transfers whose HELOC was deleted

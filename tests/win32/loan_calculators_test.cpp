@@ -129,15 +129,18 @@ TEST(Win32RefinanceSchedule, ShowsThePairsOfTheAnalysis) {
 
     // The details dialog lists the same pairs.
     LRESULT lines = 0;
+    std::size_t details_colours = 0;
     std::thread details([&] {
         HWND dialog = wait_for_window("Refinance Analysis Details");
         if (!dialog) return;
         lines = SendDlgItemMessageA(dialog, DETAILS_LIST, LB_GETCOUNT, 0, 0);
+        details_colours = save_window_picture(dialog, "details.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
     EXPECT_EQ(open_loan_calculator_for_test("Details"), IDCANCEL);
     details.join();
     EXPECT_EQ(lines, 62);
+    EXPECT_GT(details_colours, 2u) << "build/screenshots/details.bmp looks blank";
 }
 
 TEST(Win32MortgageCalculator, CalculatesRefusesBadEntriesAndRemembersItsTexts) {
@@ -145,6 +148,7 @@ TEST(Win32MortgageCalculator, CalculatesRefusesBadEntriesAndRemembersItsTexts) {
     std::string shown_rate, payment, years_box;
     LRESULT limit = 0;
     bool open_after_bad = false;
+    std::size_t colours = 0;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Mortgage Calculator");
         if (!dialog) return;
@@ -157,6 +161,7 @@ TEST(Win32MortgageCalculator, CalculatesRefusesBadEntriesAndRemembersItsTexts) {
         SetDlgItemTextA(dialog, MORTGAGEC_YEARS, "30");
         click(dialog, MORTGAGEC_CALCULATE);
         payment = window_text(GetDlgItem(dialog, MORTGAGEC_PAYMENT));
+        colours = save_window_picture(dialog, "mortgagec.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
     INT_PTR result = open_loan_calculator_for_test("mortgagec");
@@ -167,6 +172,7 @@ TEST(Win32MortgageCalculator, CalculatesRefusesBadEntriesAndRemembersItsTexts) {
     EXPECT_NE(years_box.find("The number of years must be between 1 and 100."), std::string::npos) << years_box;
     EXPECT_TRUE(open_after_bad);
     EXPECT_EQ(payment, "1467.53  ");
+    EXPECT_GT(colours, 2u) << "build/screenshots/mortgagec.bmp looks blank";
     EXPECT_STREQ(g_mortgage_calculator_texts.amount, "200000");
     EXPECT_EQ(g_mortgage_calculator_open, 0);
 }
@@ -177,6 +183,7 @@ TEST(Win32RefinanceAnalysis, TabbingOutOfTheAgeAndDoAnalysisFillTheFigures) {
     std::string amount, payment, months, tax_box;
     bool amount_disabled = false, create_disabled = false;
     LRESULT limit = 0;
+    std::size_t colours = 0;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Refinance Analysis");
         if (!dialog) return;
@@ -196,6 +203,7 @@ TEST(Win32RefinanceAnalysis, TabbingOutOfTheAgeAndDoAnalysisFillTheFigures) {
         click(dialog, REFINANCE_DO_ANALYSIS);
         payment = window_text(GetDlgItem(dialog, REFINANCE_NEW_PAYMENT));
         months = window_text(GetDlgItem(dialog, REFINANCE_BREAK_EVEN));
+        colours = save_window_picture(dialog, "refinance.bmp");
         SetDlgItemTextA(dialog, REFINANCE_TAX_RATE, "0");
         tax_box = press_and_read_box(dialog, REFINANCE_DO_ANALYSIS, "RATE ERROR");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -209,11 +217,13 @@ TEST(Win32RefinanceAnalysis, TabbingOutOfTheAgeAndDoAnalysisFillTheFigures) {
     EXPECT_EQ(amount, "95069.85    ");
     EXPECT_EQ(payment, "$569.99");
     EXPECT_EQ(months, "0  ");
+    EXPECT_GT(colours, 2u) << "build/screenshots/refinance.bmp looks blank";
     EXPECT_NE(tax_box.find("The Tax Rate must be between"), std::string::npos) << tax_box;
     EXPECT_EQ(g_refinance_open, 0);
 }
 
-// The Tools menu's commands open the calculators in the running planner; Cancel closes them.
+// The Tools menu's commands open the calculators in the running planner, as the editors' command opens the
+// equity loan; Cancel closes them.
 TEST(Win32LoanCalculators, MenuCommandsOpenThem) {
     PrivateDataFolder data;
     PlannerProcess planner("", {{" ", "OK"}, {"Tolvern Software Pellacor", "I Agree"}});
@@ -227,6 +237,7 @@ TEST(Win32LoanCalculators, MenuCommandsOpenThem) {
     } const commands[] = {
         {881, "Mortgage Calculator", "Use This Mortgage in Scenario"},
         {882, "Refinance Analysis", "Create This Refinance Event"},
+        {919, "Equity Loan", "This is an interest-only loan"},
     };
     for (const Command& c : commands) {
         planner.post_command(c.id);
@@ -269,6 +280,7 @@ TEST(Win32EquityLoan, EditsALoanAndCancelPutsItBack) {
     EventRecord before = loan;
     std::string start, payment, deposit;
     LRESULT name_limit = 0;
+    std::size_t colours = 0;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Equity Loan");
         if (!dialog) return;
@@ -280,6 +292,7 @@ TEST(Win32EquityLoan, EditsALoanAndCancelPutsItBack) {
         SetDlgItemTextA(dialog, EQUITY_YEARS, "10");
         click(dialog, EQUITY_CALCULATE);
         payment = window_text(GetDlgItem(dialog, EQUITY_PAYMENT));
+        colours = save_window_picture(dialog, "second.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
     INT_PTR result = open_loan_calculator_for_test("second");
@@ -290,6 +303,7 @@ TEST(Win32EquityLoan, EditsALoanAndCancelPutsItBack) {
     EXPECT_EQ(deposit, "Checking");
     EXPECT_EQ(name_limit, 49);
     EXPECT_EQ(payment, "821.81     ");
+    EXPECT_GT(colours, 2u) << "build/screenshots/second.bmp looks blank";
     EXPECT_EQ(+g_events[2].amount, +before.amount) << "Cancel put the loan back";
     EXPECT_EQ(g_equity_loan_cancelled, 1);
     EXPECT_EQ(g_equity_loan_open, 0);
@@ -299,6 +313,7 @@ TEST(Win32EquityLoan, EditsALoanAndCancelPutsItBack) {
 TEST(Win32DepcalcDialog, CalculatesTheRateAndTheStartAgeDialogStoresItsAge) {
     g_mortgage_dialog_window = nullptr;
     std::string rate;
+    std::size_t colours = 0, age_colours = 0;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Appreciation / Depreciation Rate Calculator");
         if (!dialog) return;
@@ -308,21 +323,25 @@ TEST(Win32DepcalcDialog, CalculatesTheRateAndTheStartAgeDialogStoresItsAge) {
         SetDlgItemTextA(dialog, DEPCALC_LATER_AGE, "50");
         click(dialog, DEPCALC_CALCULATE);
         rate = window_text(GetDlgItem(dialog, DEPCALC_RATE));
+        colours = save_window_picture(dialog, "depcalc.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     EXPECT_EQ(open_loan_calculator_for_test("depcalc"), IDOK);
     driver.join();
     EXPECT_EQ(rate, "4.138   ");
+    EXPECT_GT(colours, 2u) << "build/screenshots/depcalc.bmp looks blank";
 
     float kept = g_first_whole_age;
-    std::thread age_driver([] {
+    std::thread age_driver([&] {
         HWND dialog = wait_for_window("Start Age");
         if (!dialog) return;
         SetDlgItemTextA(dialog, START_AGE_FIELD, "63");
+        age_colours = save_window_picture(dialog, "start_age.bmp");
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(START_AGE_OK, BN_CLICKED), 0);
     });
     EXPECT_EQ(open_loan_calculator_for_test("start_age"), IDOK);
     age_driver.join();
     EXPECT_EQ(g_first_whole_age, 63.0f);
+    EXPECT_GT(age_colours, 2u) << "build/screenshots/start_age.bmp looks blank";
     g_first_whole_age = kept;
 }
