@@ -231,9 +231,10 @@ TEST_F(AnalysisDialogs, MortgageEditorFillsTheAcceleratedMemory) {
         EXPECT_EQ(g_accel_years_left, c.years_left);
         EXPECT_EQ(g_accel_extra_payment, c.extra);
         EXPECT_FLOAT_EQ(g_accel_monthly_rate, 0.005f);
-        if (!c.opens)
+        if (!c.opens) {
             EXPECT_EQ(last_box(), "Additional Monthly Amount Error: This amount must be greater than or equal to  "
                                   "0.00 and less than 99999.99");
+        }
     }
 }
 
@@ -302,13 +303,19 @@ TEST_F(AnalysisDialogs, EffectiveRateChecksAndCopies) {
         press(EFFECTIVE_DIALOG_STEPS, {{10, c.nominal}, {16, c.other}}, EFFECTIVE_CALCULATE);
         if (c.caption) {
             EXPECT_EQ(recorded_boxes().size(), 1u) << c.nominal << " " << c.other;
-            if (!recorded_boxes().empty()) EXPECT_EQ(recorded_boxes()[0].caption, c.caption);
+            if (!recorded_boxes().empty()) {
+                EXPECT_EQ(recorded_boxes()[0].caption, c.caption);
+            }
             EXPECT_EQ(text_of(17), "");
         } else {
             EXPECT_TRUE(recorded_boxes().empty()) << c.nominal << " " << c.other << " " << last_box();
-            if (c.shown) EXPECT_EQ(text_of(17), c.shown);
+            if (c.shown) {
+                EXPECT_EQ(text_of(17), c.shown);
+            }
             if (c.radio == 15 && daily.empty()) daily = text_of(17);
-            if (c.radio == 15) EXPECT_EQ(text_of(17), daily) << "365.9 counts 365";
+            if (c.radio == 15) {
+                EXPECT_EQ(text_of(17), daily) << "365.9 counts 365";
+            }
         }
     }
     for (int radio = 11; radio <= 15; ++radio) platform_set_button_checked(DIALOG, radio, radio == 11);

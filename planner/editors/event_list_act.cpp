@@ -12,6 +12,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/reports/print_services.h"
 #include "planner/reports/report_state.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/command_ids.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/dialog_table.h"
@@ -22,7 +23,6 @@
 #include "planner/shell/scenario_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/shell_hooks.h"
-#include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
 int32_t g_selected_event_line = -1;
@@ -283,7 +283,7 @@ int event_list_pane_command(WindowHandle owner, int control_id, int checked) {
         case 106:
             show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, PANE_HELP_TOPIC);
             return 0;
-        case 555: platform_start_program("kqviewer #Scenario Groups"); return 0;
+        case 555: start_help_viewer_topic("Scenario Groups"); return 0;
         case 111:
             g_scenario_options.hide_disabled_events = checked ? 1 : 0;
             refill();

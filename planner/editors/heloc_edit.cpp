@@ -2,6 +2,7 @@
 #include "planner/editors/credit_event_edit.h"
 
 #include "planner/editors/credit_editor_steps.h"
+#include "planner/shell/child_programs.h"
 
 #include "planner/calculators/loan_math.h"
 #include "planner/editors/account_check.h"
@@ -28,7 +29,6 @@
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
-#include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
 #include <cstring>
@@ -221,7 +221,7 @@ int heloc_dialog_command(WindowHandle dialog, int control_id, int notification) 
         case DIALOG_OK: return heloc_ok(dialog);
         case DIALOG_CANCEL: return cancel_heloc();
         case CREDIT_HELP: show_help_topic(dialog, "finance.chm", 15u, 260u); break;
-        case HELOC_QUESTION: platform_start_program("kqviewer #Interest Only Loan"); break;
+        case HELOC_QUESTION: start_help_viewer_topic("Interest Only Loan"); break;
         default: break;
     }
     return DIALOG_STAYS_OPEN;

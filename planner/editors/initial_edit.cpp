@@ -8,6 +8,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/reports/report_state.h"
 #include "planner/shell/birthday.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/display_state.h"
 #include "planner/shell/help_topic.h"
@@ -23,7 +24,6 @@
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/menu_items.h"
-#include "platform/program_launch.h"
 
 #include <cmath>
 
@@ -231,7 +231,7 @@ int initial_dialog_command(WindowHandle dialog, int control_id, int notification
         case INITIAL_USE_BIRTHDAY: use_birthday(dialog); return DIALOG_STAYS_OPEN;
         case INITIAL_TAX_ACCOUNT: open_dialog("withacc", program_instance(), dialog); return DIALOG_STAYS_OPEN;
         case INITIAL_TAX_ACCOUNT_HELP:
-            platform_start_program("kqviewer #Assigning a Tax Withdrawal Account");
+            start_help_viewer_topic("Assigning a Tax Withdrawal Account");
             return DIALOG_STAYS_OPEN;
         case INITIAL_HELP: show_help_topic(dialog, "finance.chm", 15u, 517u); return DIALOG_STAYS_OPEN;
         case INITIAL_OK:

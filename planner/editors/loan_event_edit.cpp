@@ -12,6 +12,7 @@
 #include "planner/editors/loan_schedule_print.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/reports/report_state.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/command_state.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/help_topic.h"
@@ -28,7 +29,6 @@
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
-#include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
 #include <cstring>
@@ -537,7 +537,7 @@ int mortgage_dialog_command(WindowHandle dialog, int control_id, int notificatio
         case DIALOG_OK: return mortgage_ok(dialog);
         case DIALOG_CANCEL: return cancel_mortgage();
         case MORTGAGE_HELP: show_help_topic(dialog, "finance.chm", 15u, 259u); break;
-        case MORTGAGE_QUESTION: platform_start_program("kqviewer #Interest Only Mortgage"); break;
+        case MORTGAGE_QUESTION: start_help_viewer_topic("Interest Only Mortgage"); break;
         default: break;
     }
     return DIALOG_STAYS_OPEN;
@@ -588,7 +588,7 @@ int loan_dialog_command(WindowHandle dialog, int control_id, int notification) {
         case DIALOG_OK: return loan_ok(dialog);
         case DIALOG_CANCEL: return cancel_loan();
         case LOAN_HELP: show_help_topic(dialog, "finance.chm", 15u, 260u); break;
-        case LOAN_QUESTION: platform_start_program("kqviewer #Interest Only Loan"); break;
+        case LOAN_QUESTION: start_help_viewer_topic("Interest Only Loan"); break;
         default: break;
     }
     return DIALOG_STAYS_OPEN;

@@ -10,6 +10,7 @@
 #include "planner/editors/event_list_actions.h"
 #include "planner/engine/rule_72t_checks.h"
 #include "planner/reports/report_state.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/currency.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/line_format.h"
@@ -21,7 +22,6 @@
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
-#include "platform/program_launch.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -302,7 +302,7 @@ int withdrawal_dialog_command(WindowHandle dialog, int control_id, int notificat
                           WITHDRAWAL_ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
         case WITHDRAWAL_PERCENT_OPTION: show_withdrawal_percent(dialog); return DIALOG_STAYS_OPEN;
-        case WITHDRAWAL_HELP_PERCENT: platform_start_program("kqviewer #Withdrawing a Yearly Percent"); return DIALOG_STAYS_OPEN;
+        case WITHDRAWAL_HELP_PERCENT: start_help_viewer_topic("Withdrawing a Yearly Percent"); return DIALOG_STAYS_OPEN;
         case WITHDRAWAL_OK:
         case DIALOG_OK: return withdrawal_ok(dialog);
         case DIALOG_CANCEL: return cancel(&g_withdrawal_dialog_open, &g_withdrawal_dialog_window);
@@ -344,8 +344,8 @@ int deposit_dialog_command(WindowHandle dialog, int control_id, int notification
                           DEPOSIT_ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
         case DEPOSIT_TAXED: show_taxed(dialog, platform_is_button_checked(dialog, control_id) != 0); return DIALOG_STAYS_OPEN;
-        case DEPOSIT_HELP_WITHHOLD: platform_start_program("kqviewer #Withholding Deposit Taxes"); return DIALOG_STAYS_OPEN;
-        case DEPOSIT_HELP_PERCENT: platform_start_program("kqviewer #Percentage"); return DIALOG_STAYS_OPEN;
+        case DEPOSIT_HELP_WITHHOLD: start_help_viewer_topic("Withholding Deposit Taxes"); return DIALOG_STAYS_OPEN;
+        case DEPOSIT_HELP_PERCENT: start_help_viewer_topic("Percentage"); return DIALOG_STAYS_OPEN;
         case DEPOSIT_OK:
         case DIALOG_OK: return deposit_ok(dialog);
         case DIALOG_CANCEL: return cancel(&g_income_dialog_open, &g_income_dialog_window);

@@ -2,6 +2,7 @@
 #include "planner/editors/credit_event_edit.h"
 
 #include "planner/editors/credit_editor_steps.h"
+#include "planner/shell/child_programs.h"
 
 #include "planner/calculators/loan_math.h"
 #include "planner/editors/account_check.h"
@@ -28,7 +29,6 @@
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
-#include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
 #include <cstring>
@@ -212,16 +212,16 @@ namespace {
 
 struct ViewerButton {
     int id;
-    const char* command_line;
+    const char* topic;
 };
-const ViewerButton REVERSE_MORTGAGE_VIEWER[] = {{114, "kqviewer #Loan Amount"},
-                                                {115, "kqviewer #Payouts"},
-                                                {116, "kqviewer #Line of Credit"},
-                                                {117, "kqviewer #Reverse Mortgage Fees"}};
-const ViewerButton LINE_OF_CREDIT_VIEWER[] = {{116, "kqviewer #Line of Credit Amount"},
-                                              {556, "kqviewer #Growth Rate"},
-                                              {115, "kqviewer #HELOC Initial Withdrawal"},
-                                              {117, "kqviewer #HELOC Fees"}};
+const ViewerButton REVERSE_MORTGAGE_VIEWER[] = {{114, "Loan Amount"},
+                                                {115, "Payouts"},
+                                                {116, "Line of Credit"},
+                                                {117, "Reverse Mortgage Fees"}};
+const ViewerButton LINE_OF_CREDIT_VIEWER[] = {{116, "Line of Credit Amount"},
+                                              {556, "Growth Rate"},
+                                              {115, "HELOC Initial Withdrawal"},
+                                              {117, "HELOC Fees"}};
 
 // The commands the reverse mortgage and line-of-credit editors share: OK, Cancel, Help and the "?" buttons.
 template <std::size_t N>
@@ -236,7 +236,7 @@ int reverse_mortgage_command(WindowHandle dialog, int control_id, int notificati
         case CREDIT_HELP: show_help_topic(dialog, "finance.chm", 15u, help_topic); break;
         default:
             for (const ViewerButton& b : viewer)
-                if (b.id == control_id) platform_start_program(b.command_line);
+                if (b.id == control_id) start_help_viewer_topic(b.topic);
             break;
     }
     return DIALOG_STAYS_OPEN;

@@ -1,6 +1,7 @@
 // The Scenario Selection and Scenario Event Order dialogs.
 #include "planner/editors/scenario_group_edit.h"
 
+#include "planner/shell/child_programs.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/line_format.h"
 #include "planner/shell/open_dialogs.h"
@@ -12,7 +13,6 @@
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
-#include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
 #include <cctype>
@@ -234,7 +234,7 @@ int scenorder_dialog_command(WindowHandle dialog, int control_id, int notificati
             close_picker();
             return DIALOG_CANCEL;
         case SCENORDER_HELP: show_help_topic(dialog, "finance.chm", 15u, 11u); break;
-        case SCENORDER_QUESTION: platform_start_program("kqviewer #Sorting Scenario Events"); break;
+        case SCENORDER_QUESTION: start_help_viewer_topic("Sorting Scenario Events"); break;
         default: break;
     }
     return DIALOG_STAYS_OPEN;

@@ -9,6 +9,7 @@
 #include "planner/editors/event_list_actions.h"
 #include "planner/editors/money_event_edit.h"
 #include "planner/reports/report_state.h"
+#include "planner/shell/child_programs.h"
 #include "planner/shell/help_topic.h"
 #include "planner/shell/message_box.h"
 #include "planner/shell/open_dialogs.h"
@@ -19,7 +20,6 @@
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
-#include "platform/program_launch.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -310,11 +310,11 @@ int transfer_dialog_command(WindowHandle dialog, int control_id, int notificatio
             return DIALOG_STAYS_OPEN;
         case TRANSFER_PERCENT_OPTION: show_percent(dialog); return DIALOG_STAYS_OPEN;
         case TRANSFER_HELP_PERCENT:
-            platform_start_program("kqviewer #Transfer a Percentage of the Account's Balance");
+            start_help_viewer_topic("Transfer a Percentage of the Account's Balance");
             return DIALOG_STAYS_OPEN;
         case TRANSFER_ABOVE:
         case TRANSFER_BELOW: show_from(dialog); return DIALOG_STAYS_OPEN;
-        case TRANSFER_HELP_NON_DEDUCTIBLE: platform_start_program("kqviewer #Non-deduct"); return DIALOG_STAYS_OPEN;
+        case TRANSFER_HELP_NON_DEDUCTIBLE: start_help_viewer_topic("Non-deduct"); return DIALOG_STAYS_OPEN;
         case TRANSFER_OK:
         case DIALOG_OK: return transfer_ok(dialog);
         case DIALOG_CANCEL:

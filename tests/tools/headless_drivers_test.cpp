@@ -333,6 +333,33 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
     EXPECT_EQ(value_of(mortgage.output, "8"), "30.000 ");
 }
 
+// The editors' "?" buttons start the help viewer of the program folder on their topic, and say so when it is
+// missing (the tool's folder holds no kqviewer.exe).
+TEST(HeadlessDrivers, EditorQuestionMarksNameAMissingHelpViewer) {
+    std::string data = make_folder();
+    struct Case {
+        const char* dialog;
+        const char* press;
+        const char* topic;
+    } cases[] = {
+        {"transfer", "!557", "Transfer a Percentage of the Account's Balance"},
+        {"withdrawal", "!555", "Withdrawing a Yearly Percent"},
+        {"loan", "!555", "Interest Only Loan"},
+        {"helocrev", "!556", "Growth Rate"},
+        {"scenorder", "!555", "Sorting Scenario Events"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = run_tool(data, "dialog_run",
+                               {"--new", "--mortgage", "First home", "--data", data, "--scenario",
+                                SHIPPED + "Example1.qar", c.dialog, c.press});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(has_lines_in_order(run.output, {"start: \"" + TOOLS + "kqviewer.exe\" #" + c.topic,
+                                                    "Execution Error: The program kqviewer.exe could not be found.",
+                                                    TOOLS + "kqviewer.exe", "open"}))
+            << run.output;
+    }
+}
+
 // The loan editors run their store sequences headless: a mortgage's payment, and a line of credit made on the
 // example's mortgage named by --mortgage.
 TEST(HeadlessDrivers, LoanEditorsRunTheirSteps) {
