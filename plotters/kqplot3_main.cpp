@@ -218,7 +218,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
 void page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
-void paint_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const void*) {
+void paint_preview(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
     paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0));
 }
 
@@ -284,16 +284,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             return 0;
         default: DestroyWindow(window); return 0;   // Exit, Alt+R and every other id end the program
         }
-    case WM_NOTIFY: {
-        const int tab = plotter_tab_notification(g_windows, lparam);
-        if (tab >= 0) select_tab(tab);
-        return 0;
-    }
-    case WM_SIZE:
-        if (!snap_to_minimum_size(window, wparam, 400, 300)) lay_out();
-        return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcA(window, message, wparam, lparam);
+    default:   // tabs, size, the end
+        return plotter_window_tail(g_windows, PlotterWindowTail{select_tab, 400, 300}, window, message, wparam, lparam);
     }
 }
 

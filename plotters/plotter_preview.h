@@ -7,12 +7,12 @@
 
 // What the preview shows: a painter of the whole preview window (frame and page) and its context.
 struct PlotterPreviewPage {
-    void (*paint)(DrawSurface* window, int w, int h, const GraphPreviewView& view, const void* context);
+    void (*paint)(DrawSurface* window, int w, int h, PreviewView& view, const void* context);
     const void* context;
 };
 
-// The modal preview (template printpreview): Close, "<<" (the first page: the only one), "+" and "-" zoom,
-// Help only repaints, "Fit to page".
+// The modal preview (template printpreview): Close, "<<" (the first page: the only one), "+" and "-" zoom with
+// Fit to page, Help only repaints, "Fit to page"; scroll bars while the part shown is smaller than the page.
 void show_plotter_preview(HWND owner, const PlotterPreviewPage& page);
 // 1 while a preview is open.
 int plotter_preview_open();

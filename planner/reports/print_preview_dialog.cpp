@@ -1,5 +1,6 @@
 // The print preview dialog (template printpreview) as Windows shows it: its controls placed along the bottom,
 // the page painted through the preview painter, page steps, zoom by button and click, and both scroll bars.
+#include "planner/reports/preview_scroll_win32.h"
 #include "planner/reports/print_preview.h"
 #include "planner/reports/print_preview_paint.h"
 #include "planner/reports/print_preview_steps.h"
@@ -13,8 +14,6 @@
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
-
-#include <initializer_list>
 
 namespace {
 
@@ -33,13 +32,8 @@ void place_controls(HWND dialog, int high_dpi) {
         MoveWindow(GetDlgItem(dialog, p.id), p.x, p.y, p.width, p.height, TRUE);
 }
 
-void set_bars(HWND dialog) {
-    SetScrollPos(dialog, SB_HORZ, g_view.bar_x, TRUE);
-    SetScrollPos(dialog, SB_VERT, g_view.bar_y, TRUE);
-}
-
 void repaint(HWND dialog) {
-    set_bars(dialog);
+    set_preview_bars(dialog, g_view);
     InvalidateRect(dialog, nullptr, FALSE);
 }
 
@@ -53,10 +47,7 @@ void open_preview(HWND dialog) {
     PRINT_PREVIEW_STEPS.init(dialog);
     CheckDlgButton(dialog, 104, g_view.fit ? BST_CHECKED : BST_UNCHECKED);
     enable_zoom_buttons(dialog);
-    for (int bar : {SB_HORZ, SB_VERT}) {
-        SetScrollRange(dialog, bar, 0, 100, FALSE);
-        SetScrollPos(dialog, bar, 0, FALSE);
-    }
+    reset_preview_bars(dialog);
     int screen_w = GetSystemMetrics(SM_CXSCREEN);
     int screen_h = GetSystemMetrics(SM_CYSCREEN);
     bool landscape = g_page_orientation == 2;
@@ -101,18 +92,7 @@ bool inside_page(HWND dialog, LPARAM lparam) {
 }
 
 void scroll(HWND dialog, int vertical, WPARAM wparam) {
-    PreviewScroll action;
-    switch (LOWORD(wparam)) {
-    case SB_LINEUP: action = PreviewScroll::line_back; break;
-    case SB_LINEDOWN: action = PreviewScroll::line_on; break;
-    case SB_PAGEUP: action = PreviewScroll::page_back; break;
-    case SB_PAGEDOWN: action = PreviewScroll::page_on; break;
-    case SB_THUMBTRACK: action = PreviewScroll::track; break;
-    case SB_THUMBPOSITION: action = PreviewScroll::end_track; break;
-    default: return;
-    }
-    preview_scroll(g_view, vertical, action, HIWORD(wparam));
-    repaint(dialog);
+    if (scroll_preview(g_view, vertical, wparam)) repaint(dialog);
 }
 
 void resize(HWND dialog) {

@@ -181,9 +181,38 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
+namespace {
+
+// The preview zoomed past Fit to page ("+") gets its scroll bars; a page down moves the vertical bar and the
+// part of the page shown.
+void expect_preview_scrolls(HWND preview) {
+    const LONG_PTR fitted = GetWindowLongPtrA(preview, GWL_STYLE);
+    EXPECT_EQ(fitted & (WS_HSCROLL | WS_VSCROLL), 0) << "bars on the whole page";
+    SendMessageA(preview, WM_COMMAND, MAKEWPARAM(105, BN_CLICKED), 0);
+    const LONG_PTR zoomed = GetWindowLongPtrA(preview, GWL_STYLE);
+    EXPECT_EQ(zoomed & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL | WS_VSCROLL) << "no bars on the zoomed page";
+    Sleep(300);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(preview, &w, &h);
+    // The vertical bar's thumb as the screen shows it (its position is not to be read from another process).
+    RECT client = {};
+    GetClientRect(preview, &client);
+    POINT corner = {client.right, 0};
+    ClientToScreen(preview, &corner);
+    const RECT bar = {corner.x, corner.y, corner.x + GetSystemMetrics(SM_CXVSCROLL), corner.y + client.bottom};
+    const std::vector<std::uint32_t> thumb_at_top = read_screen_pixels(bar);
+    SendMessageA(preview, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    Sleep(300);
+    EXPECT_NE(read_screen_pixels(bar), thumb_at_top) << "the vertical bar did not move";
+    EXPECT_NE(read_window_pixels(preview, &w, &h), before) << "the page did not move";
+    EXPECT_GT(save_picture(preview, "kqplot3_preview_scrolled.bmp"), 4u) << "the scrolled preview looks blank";
+}
+
+}  // namespace
+
 // About, and Print Graph to the file printer of the tests' Wine prefix: the page setup, the print dialog and its
-// preview, then one job titled "Printing Graph".
-TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
+// preview (zoomed and scrolled), then one job titled "Printing Graph".
+TEST(Win32GraphViewer, AboutThePreviewScrolledAndPrintGraphToTheFilePrinter) {
     const std::string print_file = print_job_path();
     if (print_file.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     DeleteFileA(print_file.c_str());
@@ -212,6 +241,7 @@ TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
     ASSERT_NE(preview, nullptr) << "no preview: " << process_window_titles(run.process.dwProcessId);
     Sleep(500);
     EXPECT_GT(save_picture(preview, "kqplot3_preview.bmp"), 4u) << "the preview looks blank";
+    expect_preview_scrolls(preview);
     PostMessageA(preview, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
     for (int waited = 0; waited < 5000 && IsWindow(preview); waited += 100) Sleep(100);
     EXPECT_FALSE(IsWindow(preview));
