@@ -55,6 +55,7 @@ int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
 int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
+int g_landscape = 0;               // the last page setup chose a paper wider than high
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
@@ -227,7 +228,7 @@ void print_graph() {
     if (!g_graph_loaded) return;
     page_setup();
     int copies = 1;
-    const PlotterPreviewPage preview = {paint_preview, nullptr};
+    const PlotterPreviewPage preview = {paint_preview, nullptr, g_landscape};
     Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
@@ -240,8 +241,10 @@ void print_graph() {
 void page_setup() {
     PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
     PageSetupResult result = {};
-    if (run_page_setup(request, result))
+    if (run_page_setup(request, result)) {
         for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
+        g_landscape = result.paper_width > result.paper_height;
+    }
 }
 
 void open_graph_file() {

@@ -2,6 +2,7 @@
 #include "plotters/plotter_preview.h"
 
 #include "planner/reports/preview_scroll_win32.h"
+#include "planner/reports/preview_window_win32.h"
 #include "platform/win32/drawing_gdi.h"
 
 namespace {
@@ -19,21 +20,6 @@ int g_fit = 1;   // the Fit to page box, kept from one preview to the next
 PreviewView g_view = {};
 HWND g_preview_window = nullptr;
 int g_previewing = 0;
-
-// Places the buttons in a row along the bottom and the Fit to page box after them.
-void place_controls(HWND dialog) {
-    RECT client = {};
-    GetClientRect(dialog, &client);
-    const int ids[] = {1, FIRST_PAGE, NEXT_PAGE, ZOOM_IN, ZOOM_OUT, HELP_BUTTON};
-    int x = 39;
-    const int y = client.bottom - 36;
-    for (int id : ids) {
-        if (HWND control = GetDlgItem(dialog, id)) MoveWindow(control, x, y, 48, 24, TRUE);
-        x += 54;
-    }
-    if (HWND fit = GetDlgItem(dialog, FIT_TO_PAGE)) MoveWindow(fit, x + 6, y + 4, 96, 18, TRUE);
-    if (HWND frame = GetDlgItem(dialog, 103)) ShowWindow(frame, SW_HIDE);
-}
 
 // The page's extent and the part shown for the present client area, and the scroll bars the view needs. A bar
 // shown or hidden changes the client area (and may call for the other bar), so this repeats until they agree;
@@ -67,7 +53,7 @@ void follow_view(HWND dialog) {
     InvalidateRect(dialog, nullptr, FALSE);
 }
 
-INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG:
         g_preview_window = dialog;
@@ -75,11 +61,12 @@ INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
         EnableWindow(GetDlgItem(dialog, NEXT_PAGE), FALSE);   // one page only
         CheckDlgButton(dialog, FIT_TO_PAGE, g_view.fit ? BST_CHECKED : BST_UNCHECKED);
         reset_preview_bars(dialog);
-        place_controls(dialog);
+        size_preview_window(dialog, g_page && g_page->landscape);   // where the dialog opened: it is not centred
+        place_preview_controls(dialog, preview_screen_high_dpi());
         follow_view(dialog);
         return TRUE;
     case WM_SIZE:
-        place_controls(dialog);
+        place_preview_controls(dialog, 0);
         follow_view(dialog);
         return TRUE;
     case WM_ERASEBKGND: return TRUE;   // the painter fills the whole client area
@@ -95,6 +82,11 @@ INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
         EndPaint(dialog, &paint);
         return TRUE;
     }
+    case WM_SETCURSOR: return set_preview_cursor(dialog, g_view);
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        if (click_preview(dialog, g_view, message, lparam)) follow_view(dialog);
+        return TRUE;
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (scroll_preview(g_view, message == WM_VSCROLL, wparam)) {

@@ -77,4 +77,38 @@ TEST(PreviewView, AWindowMadeLargerPullsTheViewBackOntoThePage) {
     EXPECT_EQ(v.y, 1056 - 1056 / 2);
 }
 
+// The graph viewer places its page (and the part a copy at its own size shows) before every change. With Fit to
+// page a click still zooms by the extents and places the view from the bars; without it a click leaves the
+// scrolled page where it is.
+TEST(PreviewView, ClicksOnAPlacedPageZoomWithFitToPageAndLeaveTheOwnSizeCopyAlone) {
+    PreviewView v = open_preview_view(0, 0, 1, 1);
+    preview_place_page(v, 1842, 1056, 800, 600);
+    preview_click_in(v, 0, 0);
+    preview_scroll(v, 1, PreviewScroll::page_on, 0);   // zoom 2: one page down is the bottom, bar 100
+    ASSERT_EQ(v.bar_y, 100);
+    preview_click_in(v, v.bar_x, v.bar_y);
+    preview_place_page(v, 1842, 1056, 800, 600);
+    EXPECT_EQ(v.zoom, 3);
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.y, 704);   // 1056 - 352
+    EXPECT_EQ(v.bar_y, 100);
+    preview_zoom_out(v);
+    preview_place_page(v, 1842, 1056, 800, 600);
+    EXPECT_EQ(v.y, 528);   // held at the bottom of the half shown
+    preview_zoom_out(v);
+    preview_place_page(v, 1842, 1056, 800, 600);
+    EXPECT_EQ(v.zoom, 1);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(v.bar_y, 0);
+    EXPECT_EQ(preview_bars(v).vertical, 0);
+
+    PreviewView own = own_size_page();
+    preview_scroll(own, 0, PreviewScroll::track, 50);
+    preview_click_in(own, 50, 0);
+    preview_zoom_out(own);
+    EXPECT_EQ(own.x, 521);
+    EXPECT_EQ(own.bar_x, 50);
+    EXPECT_EQ(preview_bars(own).horizontal, 1);
+}
+
 }  // namespace

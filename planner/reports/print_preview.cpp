@@ -1,4 +1,4 @@
-// The planner's print preview: its kept box and page, the window's proportions and the controls' places.
+// The planner's print preview: its kept box and page and the printer-resolution window's proportions.
 #include "planner/reports/print_preview.h"
 
 #include <algorithm>
@@ -20,17 +20,4 @@ PreviewSize printer_preview_size(int old_w, int old_h, int new_w, int new_h, int
     else if (width_changed) s.height = static_cast<int>(new_w * from_width);
     if (s.width < min_w) s = PreviewSize{min_w, min_h};
     return s;
-}
-
-void preview_control_places(int w, int h, int high_dpi, PreviewControlPlace out[PREVIEW_CONTROL_COUNT]) {
-    int c = w / 2;
-    int b = h;
-    const PreviewControlPlace places[PREVIEW_CONTROL_COUNT] = {
-        {1, c - 86, b - 44, 40, 20},   {112, c - 42, b - 44, 40, 20},
-        {113, c + 2, b - 44, 40, 20},  {105, c + 46, b - 44, 40, 20},
-        {107, c + 46, b - 24, 40, 20}, {106, c - 86, b - 24, 40, 20},
-        {104, high_dpi ? c - 40 : c - 34, b - 23, high_dpi ? 84 : 72, 16},
-        {103, c - 90, b - 47, 180, 45},
-    };
-    std::copy(places, places + PREVIEW_CONTROL_COUNT, out);
 }
