@@ -4,7 +4,7 @@
 set(NESTWARD_LAYERS
   "platform:platform_headless,platform_win32"
   "helpers:shell_helpers"
-  "shared:nestward_print,nestward_drawing,rule_72t_math,graph_viewer,rule72t_calculator,rule72t_calculator_win32,schedule_printing"
+  "shared:nestward_print,nestward_print_win32,nestward_drawing,rule_72t_math,graph_viewer,rule72t_calculator,rule72t_calculator_win32,schedule_printing"
   "model:planner_model"
   "engine:planner_engine,planner_engine_win32"
   "editors:planner_editors,planner_editors_win32"

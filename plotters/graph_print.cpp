@@ -71,33 +71,33 @@ DrawRect preview_graph_area(int width, int height, const int (&margins)[4]) {
     return area;
 }
 
-void paint_graph_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const int (&margins)[4],
+void place_graph_preview_page(PreviewView& view, DrawSurface* window, int w, int h) {
+    const DeviceInfo screen = device_info(window);
+    const DrawRect shown = preview_page_area(w, h);
+    preview_place_page(view, screen.width - 78, 11 * (screen.pixels_per_inch_y > 0 ? screen.pixels_per_inch_y : 96),
+                       shown.right - shown.left, shown.bottom - shown.top);
+}
+
+void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
                          PrintedGraphPainter draw, const void* context) {
     draw_preview_frame(window, w, h);
-    const DrawRect shown = preview_page_area(w, h);
-    const DeviceInfo screen = device_info(window);
-    const int page_w = screen.width - 78 > 1 ? screen.width - 78 : 1;
-    const int page_h = 11 * (screen.pixels_per_inch_y > 0 ? screen.pixels_per_inch_y : 96);
+    place_graph_preview_page(view, window, w, h);
+    const int page_w = view.page_width;
+    const int page_h = view.page_height;
     if (DrawSurface* page = make_memory_surface(window, page_w, page_h)) {
         fill_rect(page, DrawRect{0, 0, page_w, page_h}, rgb(255, 255, 255));
         const DeviceInfo bitmap = device_info(page);
         int device[4];
         device_margins(margins, bitmap.pixels_per_inch_x, bitmap.pixels_per_inch_y, device);
         draw(page, preview_graph_area(page_w, page_h, device), context);
-        const int zoom = view.zoom < 1 ? 1 : view.zoom;
-        if (view.fit)
-            copy_surface(window, shown, page, DrawRect{0, 0, page_w / zoom, page_h / zoom}, CopyMode::smooth);
-        else
-            copy_surface(window, shown, page,
-                         DrawRect{0, 0, shown.right - shown.left, shown.bottom - shown.top}, CopyMode::copy);
+        copy_preview_page(window, w, h, page, view, view.fit);
         free_draw_surface(page);
     }
     outline_preview_page(window, w, h);
 }
 
-void paint_graph_view_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view,
-                              const int (&margins)[4], const GraphData& data, const GraphTabView& tab,
-                              const GraphLook& look) {
+void paint_graph_view_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
+                              const GraphData& data, const GraphTabView& tab, const GraphLook& look) {
     PrintedView printed{&data, tab, look};
     printed.look.screen = 0;
     paint_graph_preview(window, w, h, view, margins, draw_printed_view, &printed);

@@ -1,5 +1,6 @@
 // Printing the graph viewer's current graph: one "Printing Graph" document of one page per copy asked for.
 #pragma once
+#include "planner/reports/preview_view.h"
 #include "plotters/graph_painter.h"
 #include "platform/printing.h"
 
@@ -21,15 +22,13 @@ int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], co
 
 // The print preview's page: the graph drawn into a page bitmap at the window's resolution (its width less 78,
 // eleven inches high) inside the margins (thousandths of an inch, by the bitmap's own resolution) with its right
-// edge a further 78 units in, framed, and copied into the preview window of width w and height h: whole,
-// shrunk by the zoom, with Fit to page, else at its own size from the top left.
-struct GraphPreviewView {
-    int fit;
-    int zoom;  // 1 and more: Fit to page shows 1/zoom of each extent
-};
+// edge a further 78 units in, framed, and copied into the preview window of width w and height h from the
+// view's top left corner: 1/zoom of each extent stretched with Fit to page, else at its own size.
 DrawRect preview_graph_area(int width, int height, const int (&margins)[4]);
-void paint_graph_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const int (&margins)[4],
+// The view's page bitmap and the part a copy at its own size shows, for the preview window of width w and height
+// h on window's screen; the view stays on the page.
+void place_graph_preview_page(PreviewView& view, DrawSurface* window, int w, int h);
+void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
                          PrintedGraphPainter draw, const void* context);
-void paint_graph_view_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view,
-                              const int (&margins)[4], const GraphData& data, const GraphTabView& tab,
-                              const GraphLook& look);
+void paint_graph_view_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
+                              const GraphData& data, const GraphTabView& tab, const GraphLook& look);

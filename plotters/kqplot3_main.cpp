@@ -55,6 +55,7 @@ int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
 int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
+int g_landscape = 0;               // the last page setup chose a paper wider than high
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
@@ -218,7 +219,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
 void page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
-void paint_preview(DrawSurface* window, int w, int h, const GraphPreviewView& view, const void*) {
+void paint_preview(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
     paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0));
 }
 
@@ -227,7 +228,7 @@ void print_graph() {
     if (!g_graph_loaded) return;
     page_setup();
     int copies = 1;
-    const PlotterPreviewPage preview = {paint_preview, nullptr};
+    const PlotterPreviewPage preview = {paint_preview, nullptr, g_landscape};
     Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
@@ -240,8 +241,10 @@ void print_graph() {
 void page_setup() {
     PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
     PageSetupResult result = {};
-    if (run_page_setup(request, result))
+    if (run_page_setup(request, result)) {
         for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
+        g_landscape = result.paper_width > result.paper_height;
+    }
 }
 
 void open_graph_file() {
@@ -284,16 +287,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             return 0;
         default: DestroyWindow(window); return 0;   // Exit, Alt+R and every other id end the program
         }
-    case WM_NOTIFY: {
-        const int tab = plotter_tab_notification(g_windows, lparam);
-        if (tab >= 0) select_tab(tab);
-        return 0;
-    }
-    case WM_SIZE:
-        if (!snap_to_minimum_size(window, wparam, 400, 300)) lay_out();
-        return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcA(window, message, wparam, lparam);
+    default:   // tabs, size, the end
+        return plotter_window_tail(g_windows, PlotterWindowTail{select_tab, 400, 300}, window, message, wparam, lparam);
     }
 }
 

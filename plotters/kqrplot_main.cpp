@@ -213,16 +213,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         case 516: return 1;
         default: DestroyWindow(window); return 0;   // Exit and every other id end the program
         }
-    case WM_NOTIFY: {
-        const int tab = plotter_tab_notification(g_windows, lparam);
-        if (tab >= 0) select_tab(tab);
-        return 0;
-    }
-    case WM_SIZE:
-        if (!snap_to_minimum_size(window, wparam, 500, 300)) lay_out();
-        return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcA(window, message, wparam, lparam);
+    default:   // tabs, size, the end
+        return plotter_window_tail(g_windows, PlotterWindowTail{select_tab, 500, 300}, window, message, wparam, lparam);
     }
 }
 

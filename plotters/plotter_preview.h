@@ -5,14 +5,18 @@
 
 #include <windows.h>
 
-// What the preview shows: a painter of the whole preview window (frame and page) and its context.
+// What the preview shows: a painter of the whole preview window (frame and page) and its context; landscape
+// (a paper wider than high) opens a wider window.
 struct PlotterPreviewPage {
-    void (*paint)(DrawSurface* window, int w, int h, const GraphPreviewView& view, const void* context);
+    void (*paint)(DrawSurface* window, int w, int h, PreviewView& view, const void* context);
     const void* context;
+    int landscape;
 };
 
-// The modal preview (template printpreview): Close, "<<" (the first page: the only one), "+" and "-" zoom,
-// Help only repaints, "Fit to page".
+// The modal preview (template printpreview), opened where it stands at half the screen's width (three quarters
+// in landscape) by three quarters of its height: Close, "<<" (the first page: the only one), "+" and "-" zoom
+// with Fit to page, a left click on the page zooms in and a right click out, Help only repaints, "Fit to page";
+// scroll bars while the part shown is smaller than the page.
 void show_plotter_preview(HWND owner, const PlotterPreviewPage& page);
 // 1 while a preview is open.
 int plotter_preview_open();

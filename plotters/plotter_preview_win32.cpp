@@ -1,50 +1,73 @@
 // The graph viewer's print dialog (template MYPRINT with its Preview button) and the print preview it opens.
 #include "plotters/plotter_preview.h"
 
+#include "planner/reports/preview_scroll_win32.h"
+#include "planner/reports/preview_window_win32.h"
 #include "platform/win32/drawing_gdi.h"
 
 namespace {
 
 constexpr int PREVIEW_BUTTON = 888;
 constexpr int FIRST_PAGE = 112;
+constexpr int NEXT_PAGE = 113;
 constexpr int ZOOM_IN = 105;
 constexpr int ZOOM_OUT = 107;
 constexpr int HELP_BUTTON = 106;
 constexpr int FIT_TO_PAGE = 104;
-constexpr int MOST_ZOOM = 8;
 
 const PlotterPreviewPage* g_page = nullptr;
-GraphPreviewView g_view = {1, 1};
+int g_fit = 1;   // the Fit to page box, kept from one preview to the next
+PreviewView g_view = {};
 HWND g_preview_window = nullptr;
 int g_previewing = 0;
 
-// Places the buttons in a row along the bottom and the Fit to page box after them.
-void place_controls(HWND dialog) {
-    RECT client = {};
-    GetClientRect(dialog, &client);
-    const int ids[] = {1, FIRST_PAGE, 113, ZOOM_IN, ZOOM_OUT, HELP_BUTTON};
-    int x = 39;
-    const int y = client.bottom - 36;
-    for (int id : ids) {
-        if (HWND control = GetDlgItem(dialog, id)) MoveWindow(control, x, y, 48, 24, TRUE);
-        x += 54;
+// The page's extent and the part shown for the present client area, and the scroll bars the view needs. A bar
+// shown or hidden changes the client area (and may call for the other bar), so this repeats until they agree;
+// the WM_SIZE a bar sends meanwhile only places the controls.
+int g_following = 0;
+void follow_view(HWND dialog) {
+    if (g_following) return;
+    g_following = 1;
+    for (int round = 0; round < 3; ++round) {
+        RECT client = {};
+        GetClientRect(dialog, &client);
+        if (HDC dc = GetDC(dialog)) {
+            if (DrawSurface* surface = make_gdi_surface(dc)) {
+                place_graph_preview_page(g_view, surface, client.right, client.bottom);
+                free_draw_surface(surface);
+            }
+            ReleaseDC(dialog, dc);
+        }
+        const PreviewBars bars = preview_bars(g_view);
+        const LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
+        const int horizontal = (style & WS_HSCROLL) != 0;
+        const int vertical = (style & WS_VSCROLL) != 0;
+        if (horizontal == bars.horizontal && vertical == bars.vertical) break;
+        if (horizontal != bars.horizontal) ShowScrollBar(dialog, SB_HORZ, bars.horizontal);
+        if (vertical != bars.vertical) ShowScrollBar(dialog, SB_VERT, bars.vertical);
     }
-    if (HWND fit = GetDlgItem(dialog, FIT_TO_PAGE)) MoveWindow(fit, x + 6, y + 4, 96, 18, TRUE);
-    if (HWND frame = GetDlgItem(dialog, 103)) ShowWindow(frame, SW_HIDE);
-    ShowScrollBar(dialog, SB_BOTH, FALSE);
+    g_following = 0;
+    set_preview_bars(dialog, g_view);
+    EnableWindow(GetDlgItem(dialog, ZOOM_IN), g_view.fit);
+    EnableWindow(GetDlgItem(dialog, ZOOM_OUT), g_view.fit);
+    InvalidateRect(dialog, nullptr, FALSE);
 }
 
-INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG:
         g_preview_window = dialog;
-        EnableWindow(GetDlgItem(dialog, 113), FALSE);   // one page only
+        g_view = open_preview_view(0, 0, g_fit, 1);
+        EnableWindow(GetDlgItem(dialog, NEXT_PAGE), FALSE);   // one page only
         CheckDlgButton(dialog, FIT_TO_PAGE, g_view.fit ? BST_CHECKED : BST_UNCHECKED);
-        place_controls(dialog);
+        reset_preview_bars(dialog);
+        size_preview_window(dialog, g_page && g_page->landscape);   // where the dialog opened: it is not centred
+        place_preview_controls(dialog, preview_screen_high_dpi());
+        follow_view(dialog);
         return TRUE;
     case WM_SIZE:
-        place_controls(dialog);
-        InvalidateRect(dialog, nullptr, TRUE);
+        place_preview_controls(dialog, 0);
+        follow_view(dialog);
         return TRUE;
     case WM_ERASEBKGND: return TRUE;   // the painter fills the whole client area
     case WM_PAINT: {
@@ -59,6 +82,18 @@ INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
         EndPaint(dialog, &paint);
         return TRUE;
     }
+    case WM_SETCURSOR: return set_preview_cursor(dialog, g_view);
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        if (click_preview(dialog, g_view, message, lparam)) follow_view(dialog);
+        return TRUE;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (scroll_preview(g_view, message == WM_VSCROLL, wparam)) {
+            set_preview_bars(dialog, g_view);
+            InvalidateRect(dialog, nullptr, FALSE);
+        }
+        return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case 1:
@@ -66,21 +101,16 @@ INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
             EndDialog(dialog, 1);
             return TRUE;
         case FIT_TO_PAGE:
-            g_view.fit = IsDlgButtonChecked(dialog, FIT_TO_PAGE) == BST_CHECKED;
-            g_view.zoom = 1;
+            preview_set_fit(g_view, IsDlgButtonChecked(dialog, FIT_TO_PAGE) == BST_CHECKED);
+            g_fit = g_view.fit;
             break;
-        case ZOOM_IN:
-            if (g_view.zoom < MOST_ZOOM) ++g_view.zoom;
-            break;
-        case ZOOM_OUT:
-            if (g_view.zoom > 1) --g_view.zoom;
-            break;
-        case FIRST_PAGE:     // the one page is the first
-        case HELP_BUTTON:    // only repaints
-            break;
-        default: return FALSE;   // the bitmap-file button does nothing
+        case ZOOM_IN: preview_zoom_in(g_view); break;
+        case ZOOM_OUT: preview_zoom_out(g_view); break;
+        case FIRST_PAGE: preview_step(g_view, -g_view.page); break;
+        case HELP_BUTTON: break;   // only repaints
+        default: return FALSE;     // the bitmap-file button does nothing
         }
-        InvalidateRect(dialog, nullptr, FALSE);
+        follow_view(dialog);
         return TRUE;
     case WM_DESTROY:
         g_preview_window = nullptr;

@@ -30,6 +30,16 @@ constexpr UINT SELECT_TAB_CODE = 9999;
 int plotter_tab_notification(const PlotterWindows& windows, LPARAM lparam);
 // Sends the code-9999 notification for tab 0 to the main window.
 void select_plotter_first_tab(const PlotterWindows& windows);
+// The end of both main windows' procedures: WM_NOTIFY selects the tab it names with select_tab, WM_SIZE snaps a
+// window smaller than minimum_width x minimum_height to that size or lays the windows out, WM_DESTROY ends the
+// message loop, any other message goes to the default procedure.
+struct PlotterWindowTail {
+    void (*select_tab)(int tab);
+    int minimum_width;
+    int minimum_height;
+};
+LRESULT plotter_window_tail(const PlotterWindows& windows, const PlotterWindowTail& tail, HWND window, UINT message,
+                            WPARAM wparam, LPARAM lparam);
 // The message loop, keys first; returns 0.
 int run_plotter_loop(const PlotterWindows& windows);
 // The About dialog (template about); OK (101) closes it.

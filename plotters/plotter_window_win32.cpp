@@ -97,6 +97,23 @@ void select_plotter_first_tab(const PlotterWindows& w) {
     SendMessageA(w.main, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&first));
 }
 
+LRESULT plotter_window_tail(const PlotterWindows& windows, const PlotterWindowTail& tail, HWND window, UINT message,
+                            WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_NOTIFY: {
+        const int tab = plotter_tab_notification(windows, lparam);
+        if (tab >= 0) tail.select_tab(tab);
+        return 0;
+    }
+    case WM_SIZE:
+        if (!snap_to_minimum_size(window, wparam, tail.minimum_width, tail.minimum_height))
+            lay_out_plotter_windows(windows);
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcA(window, message, wparam, lparam);
+    }
+}
+
 int run_plotter_loop(const PlotterWindows& w) {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

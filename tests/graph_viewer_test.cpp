@@ -424,3 +424,30 @@ TEST_F(GraphFileTest, StyleCycleAndBarsWithDepth) {
         free_draw_surface(surface);
     }
 }
+
+// The preview's page is copied into the window from the scrolled corner: at its own size without Fit to page,
+// 1/zoom of each extent stretched with it. A window 878 x 680 on a screen 1920 wide at 96 dpi: a page area of
+// 800 x 600 at (39, 20), a page of 1842 x 1056.
+TEST(GraphPreview, CopiesThePageFromTheScrolledCorner) {
+    struct Case {
+        int fit, zoom, track;
+        const char* copy;
+    } cases[] = {
+        {0, 2, 50, "copy 39,20 839,620 from 521,228 1321,828 copy"},
+        {1, 2, 100, "copy 39,20 839,620 from 921,528 1842,1056 smooth"},
+        {1, 1, 100, "copy 39,20 839,620 from 0,0 1842,1056 smooth"},
+    };
+    const int margins[4] = {0, 0, 0, 0};
+    for (const Case& c : cases) {
+        DrawSurface* window = make_recording_surface(1920, 1080, 96);
+        PreviewView view = open_preview_view(0, 0, c.fit, 1);
+        view.zoom = c.zoom;
+        place_graph_preview_page(view, window, 878, 680);
+        preview_scroll(view, 0, PreviewScroll::track, c.track);
+        preview_scroll(view, 1, PreviewScroll::track, c.track);
+        paint_graph_preview(window, 878, 680, view, margins, [](DrawSurface*, DrawRect, const void*) {}, nullptr);
+        EXPECT_NE(std::string(recording_text(window)).find(c.copy), std::string::npos)
+            << c.fit << " " << c.zoom << "\n" << recording_text(window);
+        free_draw_surface(window);
+    }
+}

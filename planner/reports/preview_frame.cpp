@@ -21,3 +21,17 @@ void outline_preview_page(DrawSurface* window, int w, int h) {
     draw_rectangle(window, DrawRect{38, 19, w - 39 + 1, h - 60 + 1});
     restore_draw_state(window);
 }
+
+void copy_preview_page(DrawSurface* window, int w, int h, DrawSurface* page, const PreviewView& view, int stretch) {
+    const DrawRect area = preview_page_area(w, h);
+    const int zoom = view.zoom < 1 ? 1 : view.zoom;
+    if (stretch) {
+        copy_surface(window, area, page,
+                     DrawRect{view.x, view.y, view.x + view.page_width / zoom, view.y + view.page_height / zoom},
+                     CopyMode::smooth);
+    } else {
+        copy_surface(window, area, page,
+                     DrawRect{view.x, view.y, view.x + (area.right - area.left), view.y + (area.bottom - area.top)},
+                     CopyMode::copy);
+    }
+}

@@ -1,5 +1,7 @@
 // The print preview dialog (template printpreview) as Windows shows it: its controls placed along the bottom,
 // the page painted through the preview painter, page steps, zoom by button and click, and both scroll bars.
+#include "planner/reports/preview_scroll_win32.h"
+#include "planner/reports/preview_window_win32.h"
 #include "planner/reports/print_preview.h"
 #include "planner/reports/print_preview_paint.h"
 #include "planner/reports/print_preview_steps.h"
@@ -14,8 +16,6 @@
 
 #include <windows.h>
 
-#include <initializer_list>
-
 namespace {
 
 PreviewView& g_view = preview_view();
@@ -24,22 +24,8 @@ PreviewSize g_printer_preview_size = {370, 480};
 int g_last_width = 0;
 int g_last_height = 0;
 
-void place_controls(HWND dialog, int high_dpi) {
-    RECT client;
-    GetClientRect(dialog, &client);
-    PreviewControlPlace places[PREVIEW_CONTROL_COUNT];
-    preview_control_places(client.right, client.bottom, high_dpi, places);
-    for (const PreviewControlPlace& p : places)
-        MoveWindow(GetDlgItem(dialog, p.id), p.x, p.y, p.width, p.height, TRUE);
-}
-
-void set_bars(HWND dialog) {
-    SetScrollPos(dialog, SB_HORZ, g_view.bar_x, TRUE);
-    SetScrollPos(dialog, SB_VERT, g_view.bar_y, TRUE);
-}
-
 void repaint(HWND dialog) {
-    set_bars(dialog);
+    set_preview_bars(dialog, g_view);
     InvalidateRect(dialog, nullptr, FALSE);
 }
 
@@ -53,27 +39,16 @@ void open_preview(HWND dialog) {
     PRINT_PREVIEW_STEPS.init(dialog);
     CheckDlgButton(dialog, 104, g_view.fit ? BST_CHECKED : BST_UNCHECKED);
     enable_zoom_buttons(dialog);
-    for (int bar : {SB_HORZ, SB_VERT}) {
-        SetScrollRange(dialog, bar, 0, 100, FALSE);
-        SetScrollPos(dialog, bar, 0, FALSE);
-    }
-    int screen_w = GetSystemMetrics(SM_CXSCREEN);
-    int screen_h = GetSystemMetrics(SM_CYSCREEN);
+    reset_preview_bars(dialog);
     bool landscape = g_page_orientation == 2;
-    int w = 0;
-    int h = 0;
     if (g_rpreview) {
-        w = landscape ? g_printer_preview_size.height : g_printer_preview_size.width;
-        h = landscape ? g_printer_preview_size.width : g_printer_preview_size.height;
+        int w = landscape ? g_printer_preview_size.height : g_printer_preview_size.width;
+        int h = landscape ? g_printer_preview_size.width : g_printer_preview_size.height;
+        SetWindowPos(dialog, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER);
     } else {
-        w = landscape ? screen_w * 3 / 4 : screen_w / 2;
-        h = screen_h * 3 / 4;
+        size_preview_window(dialog, landscape);
     }
-    SetWindowPos(dialog, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER);
-    HDC screen = GetDC(nullptr);
-    int high_dpi = GetDeviceCaps(screen, LOGPIXELSX) > 96;
-    ReleaseDC(nullptr, screen);
-    place_controls(dialog, high_dpi);
+    place_preview_controls(dialog, preview_screen_high_dpi());
     center_window(dialog);
     RECT r;
     GetWindowRect(dialog, &r);
@@ -92,27 +67,8 @@ void paint(HWND dialog) {
     EndPaint(dialog, &ps);
 }
 
-bool inside_page(HWND dialog, LPARAM lparam) {
-    RECT client;
-    GetClientRect(dialog, &client);
-    int x = static_cast<short>(LOWORD(lparam));
-    int y = static_cast<short>(HIWORD(lparam));
-    return x >= 46 && y >= 27 && x < client.right - 38 && y < client.bottom - 60;
-}
-
 void scroll(HWND dialog, int vertical, WPARAM wparam) {
-    PreviewScroll action;
-    switch (LOWORD(wparam)) {
-    case SB_LINEUP: action = PreviewScroll::line_back; break;
-    case SB_LINEDOWN: action = PreviewScroll::line_on; break;
-    case SB_PAGEUP: action = PreviewScroll::page_back; break;
-    case SB_PAGEDOWN: action = PreviewScroll::page_on; break;
-    case SB_THUMBTRACK: action = PreviewScroll::track; break;
-    case SB_THUMBPOSITION: action = PreviewScroll::end_track; break;
-    default: return;
-    }
-    preview_scroll(g_view, vertical, action, HIWORD(wparam));
-    repaint(dialog);
+    if (scroll_preview(g_view, vertical, wparam)) repaint(dialog);
 }
 
 void resize(HWND dialog) {
@@ -130,7 +86,7 @@ void resize(HWND dialog) {
         g_last_width = w;
         g_last_height = h;
     }
-    place_controls(dialog, 0);
+    place_preview_controls(dialog, 0);
     InvalidateRect(dialog, nullptr, TRUE);
 }
 
@@ -143,28 +99,10 @@ INT_PTR CALLBACK printpreview_dialog_proc(HWND dialog, UINT message, WPARAM wpar
     case WM_MOVE: repaint_main_frame(); return TRUE;
     case WM_HSCROLL: scroll(dialog, 0, wparam); return TRUE;
     case WM_VSCROLL: scroll(dialog, 1, wparam); return TRUE;
-    case WM_SETCURSOR: {
-        POINT p;
-        GetCursorPos(&p);
-        ScreenToClient(dialog, &p);
-        if (g_view.fit && inside_page(dialog, MAKELPARAM(p.x, p.y))) {
-            SetCursor(LoadCursor(nullptr, IDC_CROSS));
-            SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
-            return TRUE;
-        }
-        return FALSE;
-    }
+    case WM_SETCURSOR: return set_preview_cursor(dialog, g_view);
     case WM_LBUTTONDOWN:
-        if (!g_view.fit || inside_page(dialog, lparam)) {
-            preview_click_in(g_view, GetScrollPos(dialog, SB_HORZ), GetScrollPos(dialog, SB_VERT));
-            repaint(dialog);
-        }
-        return TRUE;
     case WM_RBUTTONDOWN:
-        if (!g_view.fit || inside_page(dialog, lparam)) {
-            preview_zoom_out(g_view);
-            repaint(dialog);
-        }
+        if (click_preview(dialog, g_view, message, lparam)) repaint(dialog);
         return TRUE;
     case WM_DESTROY:
         g_preview_open = 0;

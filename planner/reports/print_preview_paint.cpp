@@ -47,7 +47,6 @@ int draw_preview_page(DrawSurface* surface, int page, char* failed, std::size_t 
 
 void paint_print_preview(DrawSurface* window, int w, int h, PreviewView& view) {
     draw_preview_frame(window, w, h);
-    DrawRect area = preview_page_area(w, h);
     Printer* printer = nullptr;
     DrawSurface* like = window;
     int page_w = 0;
@@ -81,15 +80,7 @@ void paint_print_preview(DrawSurface* window, int w, int h, PreviewView& view) {
         char failed[64];
         int drawn = draw_preview_page(page, view.page, failed, sizeof failed);
         g_preview_open = was_open;
-        int zoom = view.zoom < 1 ? 1 : view.zoom;
-        if (view.fit || printer) {
-            copy_surface(window, area, page, DrawRect{view.x, view.y, view.x + page_w / zoom, view.y + page_h / zoom},
-                         CopyMode::smooth);
-        } else {
-            int aw = area.right - area.left;
-            int ah = area.bottom - area.top;
-            copy_surface(window, area, page, DrawRect{view.x, view.y, view.x + aw, view.y + ah}, CopyMode::copy);
-        }
+        copy_preview_page(window, w, h, page, view, view.fit || printer);
         free_draw_surface(page);
         if (!drawn) {
             char text[96];

@@ -181,9 +181,80 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
+namespace {
+
+// The preview zoomed past Fit to page ("+") gets its scroll bars; a page down moves the vertical bar and the
+// part of the page shown.
+void expect_preview_scrolls(HWND preview) {
+    const LONG_PTR fitted = GetWindowLongPtrA(preview, GWL_STYLE);
+    EXPECT_EQ(fitted & (WS_HSCROLL | WS_VSCROLL), 0) << "bars on the whole page";
+    SendMessageA(preview, WM_COMMAND, MAKEWPARAM(105, BN_CLICKED), 0);
+    const LONG_PTR zoomed = GetWindowLongPtrA(preview, GWL_STYLE);
+    EXPECT_EQ(zoomed & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL | WS_VSCROLL) << "no bars on the zoomed page";
+    Sleep(300);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(preview, &w, &h);
+    // The vertical bar's thumb as the screen shows it (its position is not to be read from another process).
+    RECT client = {};
+    GetClientRect(preview, &client);
+    POINT corner = {client.right, 0};
+    ClientToScreen(preview, &corner);
+    const RECT bar = {corner.x, corner.y, corner.x + GetSystemMetrics(SM_CXVSCROLL), corner.y + client.bottom};
+    const std::vector<std::uint32_t> thumb_at_top = read_screen_pixels(bar);
+    SendMessageA(preview, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    Sleep(300);
+    EXPECT_NE(read_screen_pixels(bar), thumb_at_top) << "the vertical bar did not move";
+    EXPECT_NE(read_window_pixels(preview, &w, &h), before) << "the page did not move";
+    EXPECT_GT(save_picture(preview, "kqplot3_preview_scrolled.bmp"), 4u) << "the scrolled preview looks blank";
+}
+
+// Every control of the preview lies whole inside its client area (the bars, when shown, take their room from it).
+void expect_preview_controls_inside(HWND preview, const char* when) {
+    RECT client = {};
+    GetClientRect(preview, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(preview, &origin);
+    for (int id : {1, 112, 113, 105, 107, 106, 104, 103}) {
+        HWND control = GetDlgItem(preview, id);
+        ASSERT_NE(control, nullptr) << id;
+        RECT r = {};
+        GetWindowRect(control, &r);
+        EXPECT_TRUE(IsWindowVisible(control)) << id << " " << when;
+        EXPECT_TRUE(r.left >= origin.x && r.top >= origin.y && r.right <= origin.x + client.right &&
+                    r.bottom <= origin.y + client.bottom)
+            << "control " << id << " outside the window " << when;
+    }
+}
+
+// With Fit to page a click off the page does nothing; a left click on it zooms in (to 3 after "+") and moves the
+// view to the scrolled-down bar; right clicks zoom out, back at 1 without bars.
+void expect_preview_clicks(HWND preview) {
+    RECT client = {};
+    GetClientRect(preview, &client);
+    const LPARAM on_page = MAKELPARAM(client.right / 2, client.bottom / 2);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> scrolled = read_window_pixels(preview, &w, &h);
+    SendMessageA(preview, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    Sleep(300);
+    EXPECT_EQ(read_window_pixels(preview, &w, &h), scrolled) << "a click off the page zoomed";
+    SendMessageA(preview, WM_LBUTTONDOWN, MK_LBUTTON, on_page);
+    Sleep(300);
+    const std::vector<std::uint32_t> zoomed = read_window_pixels(preview, &w, &h);
+    EXPECT_NE(zoomed, scrolled) << "a click on the page did not zoom";
+    EXPECT_GT(save_picture(preview, "kqplot3_preview_clicked.bmp"), 4u) << "the clicked preview looks blank";
+    SendMessageA(preview, WM_RBUTTONDOWN, MK_RBUTTON, on_page);
+    Sleep(300);
+    EXPECT_NE(read_window_pixels(preview, &w, &h), zoomed) << "a right click did not zoom out";
+    SendMessageA(preview, WM_RBUTTONDOWN, MK_RBUTTON, on_page);
+    Sleep(300);
+    EXPECT_EQ(GetWindowLongPtrA(preview, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0) << "bars on the whole page";
+}
+
+}  // namespace
+
 // About, and Print Graph to the file printer of the tests' Wine prefix: the page setup, the print dialog and its
-// preview, then one job titled "Printing Graph".
-TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
+// preview (its size and controls, zoomed, scrolled and clicked), then one job titled "Printing Graph".
+TEST(Win32GraphViewer, AboutThePreviewScrolledAndPrintGraphToTheFilePrinter) {
     const std::string print_file = print_job_path();
     if (print_file.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
     DeleteFileA(print_file.c_str());
@@ -212,6 +283,15 @@ TEST(Win32GraphViewer, AboutAndPrintGraphToTheFilePrinter) {
     ASSERT_NE(preview, nullptr) << "no preview: " << process_window_titles(run.process.dwProcessId);
     Sleep(500);
     EXPECT_GT(save_picture(preview, "kqplot3_preview.bmp"), 4u) << "the preview looks blank";
+    // Half the screen wide (the default paper is portrait), three quarters of it high.
+    RECT frame = {};
+    GetWindowRect(preview, &frame);
+    EXPECT_EQ(frame.right - frame.left, GetSystemMetrics(SM_CXSCREEN) / 2);
+    EXPECT_EQ(frame.bottom - frame.top, GetSystemMetrics(SM_CYSCREEN) * 3 / 4);
+    expect_preview_controls_inside(preview, "on the whole page");
+    expect_preview_scrolls(preview);
+    expect_preview_controls_inside(preview, "with the bars");
+    expect_preview_clicks(preview);
     PostMessageA(preview, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
     for (int waited = 0; waited < 5000 && IsWindow(preview); waited += 100) Sleep(100);
     EXPECT_FALSE(IsWindow(preview));

@@ -34,15 +34,12 @@ bool write_bitmap_file(const std::string& path, const std::vector<std::uint32_t>
     return std::fclose(f) == 0;
 }
 
-std::vector<std::uint32_t> read_window_pixels(HWND window, int* width, int* height) {
-    RECT client;
-    GetClientRect(window, &client);
-    const int w = client.right, h = client.bottom;
-    *width = w;
-    *height = h;
+namespace {
+
+// The w x h pixels at (x, y) of dc, copied with BitBlt.
+std::vector<std::uint32_t> copy_dc_pixels(HDC dc, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return {};
-    HDC screen = GetDC(window);
-    HDC copy = CreateCompatibleDC(screen);
+    HDC copy = CreateCompatibleDC(dc);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = w;
@@ -53,14 +50,34 @@ std::vector<std::uint32_t> read_window_pixels(HWND window, int* width, int* heig
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    BitBlt(copy, 0, 0, w, h, dc, x, y, SRCCOPY);
     GdiFlush();
     std::vector<std::uint32_t> pixels(static_cast<const std::uint32_t*>(bits),
                                       static_cast<const std::uint32_t*>(bits) + w * h);
     SelectObject(copy, old);
     DeleteObject(bitmap);
     DeleteDC(copy);
+    return pixels;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> read_window_pixels(HWND window, int* width, int* height) {
+    RECT client;
+    GetClientRect(window, &client);
+    *width = client.right;
+    *height = client.bottom;
+    HDC screen = GetDC(window);
+    std::vector<std::uint32_t> pixels = copy_dc_pixels(screen, 0, 0, client.right, client.bottom);
     ReleaseDC(window, screen);
+    return pixels;
+}
+
+std::vector<std::uint32_t> read_screen_pixels(const RECT& on_screen) {
+    HDC screen = GetDC(nullptr);
+    std::vector<std::uint32_t> pixels = copy_dc_pixels(screen, on_screen.left, on_screen.top,
+                                                       on_screen.right - on_screen.left, on_screen.bottom - on_screen.top);
+    ReleaseDC(nullptr, screen);
     return pixels;
 }
 

@@ -15,6 +15,9 @@ bool write_bitmap_file(const std::string& path, const std::vector<std::uint32_t>
 // The client area's pixels (0x00RRGGBB, top-down) as they are on the screen, copied with BitBlt.
 std::vector<std::uint32_t> read_window_pixels(HWND window, int* width, int* height);
 
+// The pixels of a rectangle of the screen (screen coordinates), windows of any process and their frames included.
+std::vector<std::uint32_t> read_screen_pixels(const RECT& on_screen);
+
 // The window's client area as it shows now (after its pending paint) saved as build/screenshots/NAME; the number
 // of distinct colours in it (1 for a blank picture), 0 when nothing could be saved.
 std::size_t save_window_picture(HWND window, const char* name);
