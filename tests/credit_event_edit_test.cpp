@@ -16,6 +16,7 @@
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
+#include "tests/scenario_keeper.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -64,6 +65,7 @@ TEST(CardPayoff, MonthWalk) {
 class CreditEditors : public ::testing::Test {
 protected:
     void SetUp() override {
+        keep_scenario_state(kept_);
         start_run_test();
         g_scenario_settings.end_age = 90.0f;
         clear_control_texts();
@@ -81,6 +83,7 @@ protected:
         g_loan_dialog_window = g_heloc_dialog_window = nullptr;
         g_credit_card_calculator_mode = 0;
     }
+    KeptGlobals kept_;   // the scenario the editors change, slot marks such as the line-of-credit flag included
     void card_entries(const char* balance, const char* rate, const char* payment) {
         set_control_text(DIALOG, CREDIT_NAME, "Visa");
         set_control_text(DIALOG, CREDIT_START_AGE, "60");
