@@ -11,6 +11,7 @@
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
+#include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
@@ -280,8 +281,10 @@ TEST_F(CreditEditors, HelocStoresItsDrawPeriodAndPayment) {
     // Asked for with a stale mortgage slot past the scenario, a new HELOC names no mortgage and is refused.
     g_mortgage_slot = 20;
     g_events[20].kind = EVENT_MORTGAGE;
+    g_events[1].interest_only = 1;   // left by the interest-only line that held the slot before
     init_heloc_dialog(DIALOG);
     EXPECT_EQ(text_of(HELOC_MORTGAGE_NAME), "");
+    EXPECT_FALSE(platform_is_button_checked(DIALOG, HELOC_INTEREST_ONLY)) << "a new line is not interest-only";
     fill();
     EXPECT_EQ(heloc_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(last_box(), "ASSIGNED MORTGAGE WARNING: You must assign an existing mortgage to this event.");
