@@ -11,11 +11,13 @@
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
+#include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
+#include "tests/scenario_keeper.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -64,6 +66,7 @@ TEST(CardPayoff, MonthWalk) {
 class CreditEditors : public ::testing::Test {
 protected:
     void SetUp() override {
+        keep_scenario_state(kept_);
         start_run_test();
         g_scenario_settings.end_age = 90.0f;
         clear_control_texts();
@@ -81,6 +84,7 @@ protected:
         g_loan_dialog_window = g_heloc_dialog_window = nullptr;
         g_credit_card_calculator_mode = 0;
     }
+    KeptGlobals kept_;   // the scenario the editors change, slot marks such as the line-of-credit flag included
     void card_entries(const char* balance, const char* rate, const char* payment) {
         set_control_text(DIALOG, CREDIT_NAME, "Visa");
         set_control_text(DIALOG, CREDIT_START_AGE, "60");
@@ -277,8 +281,10 @@ TEST_F(CreditEditors, HelocStoresItsDrawPeriodAndPayment) {
     // Asked for with a stale mortgage slot past the scenario, a new HELOC names no mortgage and is refused.
     g_mortgage_slot = 20;
     g_events[20].kind = EVENT_MORTGAGE;
+    g_events[1].interest_only = 1;   // left by the interest-only line that held the slot before
     init_heloc_dialog(DIALOG);
     EXPECT_EQ(text_of(HELOC_MORTGAGE_NAME), "");
+    EXPECT_FALSE(platform_is_button_checked(DIALOG, HELOC_INTEREST_ONLY)) << "a new line is not interest-only";
     fill();
     EXPECT_EQ(heloc_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(last_box(), "ASSIGNED MORTGAGE WARNING: You must assign an existing mortgage to this event.");

@@ -11,6 +11,7 @@
 #include "platform/headless/message_box_log.h"
 #include "platform/message_box.h"
 #include "tests/run_test_support.h"
+#include "tests/stopped_clock.h"
 #include "tests/test_support.h"
 
 #include <filesystem>
@@ -99,6 +100,7 @@ TEST_F(GraphFiles, CopyThatCannotStart) {
 }
 
 TEST_F(GraphFiles, SaveGraphsGuardsThePlotFileAndAsksBeforeOverwriting) {
+    StoppedClock clock;   // the two saves compared below write the same time
     add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 1000, 0);
     g_scenario_settings.initial_investment_savings = 1000;
     g_graph_kind = 1;   // the plot file's first line names the graph kind and the group word

@@ -13,9 +13,9 @@
 #include "planner/shell/text_copy.h"
 #include "platform/headless/file_dialog_log.h"
 #include "platform/headless/file_system_log.h"
-#include "platform/headless/local_clock_setting.h"
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
+#include "tests/stopped_clock.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +37,6 @@ std::string two_account_scenario() {
     g_scenario_settings.initial_assets = 2000;
     return folder;
 }
-
-// The clock stands still while it lives, so that runs a second apart write the same time into their headers.
-struct StoppedClock {
-    StoppedClock() { set_local_time({2026, 3, 14, 9, 26, 53}); }
-    ~StoppedClock() { use_real_local_time(); }
-};
 
 }  // namespace
 

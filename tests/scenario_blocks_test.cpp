@@ -2,6 +2,7 @@
 #include "planner/shell/scenario_blocks.h"
 
 #include "planner/shell/scenario_tables.h"
+#include "tests/scenario_keeper.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -30,7 +31,16 @@ void expect_round_trip(Block& image, void (*unpack)(), void (*pack)(), const cha
     EXPECT_EQ(+(std::memcmp(&image, stored.data(), sizeof image)), 0) << what;
 }
 
-TEST(ScenarioBlocks, EveryBlockComesBackByteForByte) {
+// The blocks are filled with patterns that would read back as damage: the tables are given back afterwards.
+class ScenarioBlocks : public ::testing::Test {
+protected:
+    void SetUp() override { keep_scenario_state(kept_); }
+
+private:
+    KeptGlobals kept_;
+};
+
+TEST_F(ScenarioBlocks, EveryBlockComesBackByteForByte) {
     expect_round_trip(g_account_rules_block, unpack_account_rules_block, pack_account_rules_block, "rules");
     expect_round_trip(g_account_dividends_block, unpack_account_dividends_block, pack_account_dividends_block,
                       "dividends");
@@ -52,7 +62,7 @@ TEST(ScenarioBlocks, EveryBlockComesBackByteForByte) {
     EXPECT_EQ(+(std::memcmp(&written, stored.data(), sizeof written)), 0);
 }
 
-TEST(ScenarioBlocks, RmdTablesAreGatheredFromTheirScatteredPlaces) {
+TEST_F(ScenarioBlocks, RmdTablesAreGatheredFromTheirScatteredPlaces) {
     std::memset(&g_account_rules_block, 0, sizeof g_account_rules_block);
     AccountRulesBlock* b = &g_account_rules_block;
     put(b, 1338, 27.4f);          // table 1, first divisor
@@ -81,7 +91,7 @@ TEST(ScenarioBlocks, RmdTablesAreGatheredFromTheirScatteredPlaces) {
     EXPECT_EQ(+g_account_rules_block.rmd_legacy_deposit_account, 5);
 }
 
-TEST(ScenarioBlocks, GroupSettingsAndAccountsLandInTheirTables) {
+TEST_F(ScenarioBlocks, GroupSettingsAndAccountsLandInTheirTables) {
     std::memset(&g_groups_block, 0, sizeof g_groups_block);
     std::memcpy(g_groups_block.group_names[1], "Bonds", 6);
     put(&g_groups_block, 210 + 4, -2.5f);   // group 1 minimum

@@ -11,6 +11,7 @@
 #include "planner/shell/working_options.h"
 #include "platform/headless/file_system_log.h"
 #include "platform/headless/message_box_log.h"
+#include "tests/scenario_keeper.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,10 @@ protected:
     std::string folder;
 
     void SetUp() override {
+        keep_scenario_state(kept_);
+        kept_.keep(g_data_folder);
+        kept_.keep(g_base_folder);
+        kept_.keep(g_program_folder);
         folder = make_temp_folder();
         copy_text(g_data_folder, folder.c_str());
         copy_text(g_base_folder, folder.c_str());
@@ -215,8 +220,8 @@ protected:
     void TearDown() override {
         std::error_code error;
         std::filesystem::remove_all(folder, error);
-        g_data_folder[0] = g_base_folder[0] = g_program_folder[0] = '\0';
         clear_recorded_boxes();
+        kept_.put_back();
     }
 
     std::string path(const std::string& name) const { return folder + name; }
@@ -241,4 +246,7 @@ protected:
             if (box.caption == caption && box.text.find(text_part) != std::string::npos) return true;
         return false;
     }
+
+private:
+    KeptGlobals kept_;   // the tables, copies and folders above, as the test found them
 };

@@ -70,6 +70,30 @@ TEST_F(ScenarioFile, EachEventAddsItsRecordAndExtension) {
     }
 }
 
+// A new scenario keeps the stored count of the last one; the image still stores the events it holds.
+TEST_F(ScenarioFile, AnImageStoresTheCountOfTheEventsItHolds) {
+    struct Case {
+        int16_t left_count;
+        int events;
+    } cases[] = {{2, 0}, {0, 3}, {9, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left_count * 100 + c.events);
+        g_scenario_settings.event_count = c.left_count;
+        reset_scenario();
+        g_event_count = c.events;
+        for (int slot = 0; slot < c.events; ++slot) set_event(slot, EVENT_DEPOSIT, "Deposit", 40.0f, 50.0f, 100.0f, 0);
+        std::vector<unsigned char> image(400000);
+        std::size_t size = build_scenario_image(image.data(), image.size(), 0);
+        EXPECT_EQ(size, 249926u + 10224u * c.events);
+        EXPECT_EQ(value_at<int16_t>(image, 0), c.events);
+        clear_recorded_boxes();
+        EXPECT_EQ(read_scenario_bytes(image.data(), size), 1);
+        EXPECT_TRUE(recorded_boxes().empty()) << recorded_boxes()[0].text;
+        EXPECT_EQ(g_event_count, c.events);
+        EXPECT_EQ(g_scenario_changed, 0);
+    }
+}
+
 TEST_F(ScenarioFile, WellFormedScenarioRoundTripsByteForByte) {
     fill_sample_scenario();
     ASSERT_TRUE(save_to("a.qar"));

@@ -4,6 +4,7 @@
 #include "planner/editors/account_picker_state.h"
 #include "planner/shell/scenario_tables.h"
 #include "planner/shell/text_copy.h"
+#include "tests/scenario_keeper.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,33 +16,7 @@ namespace {
 class ScenarioReset : public ::testing::Test {
 protected:
     void SetUp() override {
-        kept_.keep(g_scenario_settings);
-        kept_.keep(g_scenario_options);
-        kept_.keep(g_events);
-        kept_.keep(g_event_extensions);
-        kept_.keep(g_itemized_lists);
-        kept_.keep(g_budgets);
-        kept_.keep(g_accounts);
-        kept_.keep(g_account_count);
-        kept_.keep(g_accounts_tail);
-        kept_.keep(g_event_count);
-        kept_.keep(g_account_penalty_age);
-        kept_.keep(g_account_aa_withdrawal);
-        kept_.keep(g_account_rmd_table);
-        kept_.keep(g_account_dividend_rate);
-        kept_.keep(g_account_allocation);
-        kept_.keep(g_account_alert_on);
-        kept_.keep(g_account_original_rate);
-        kept_.keep(g_rmd_tables);
-        kept_.keep(g_group_names);
-        kept_.keep(g_group_random_min);
-        kept_.keep(g_group_random_max);
-        kept_.keep(g_asset_class_names);
-        kept_.keep(g_preferences);
-        kept_.keep(g_report_header);
-        kept_.keep(g_prodata);
-        kept_.keep(g_incremental_rates_active);
-        kept_.keep(g_backup_defaults_pending);
+        keep_scenario_state(kept_);
         std::memset(&g_scenario_settings, 0x11, sizeof g_scenario_settings);
         g_scenario_settings.event_count = 12;
         g_scenario_settings.use_birthday = 1;

@@ -196,11 +196,13 @@ TEST_F(ViewerListTest, RightClicksOpenTheDrillDownOfTheSummaryColumns) {
 }
 
 TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
-    std::int16_t saved_count = g_account_count;
-    AccountRecord saved_accounts[2] = {g_accounts[0], g_accounts[1]};
-    EventRecord saved_event = g_events[0];
-    char saved_class[21];
-    copy_text(saved_class, g_asset_class_names[3]);
+    KeptGlobals kept;
+    kept.keep(g_account_count);
+    kept.keep(g_accounts);
+    kept.keep(g_events);
+    kept.keep(g_asset_class_names);
+    // No slot holds a line of credit until the last case puts one in slot 0.
+    for (EventRecord& e : g_events) e.kind = EVENT_FREE;
     g_account_count = 2;
     copy_text(g_accounts[0].name, "Savings");
     copy_text(g_accounts[1].name, "Bonds");
@@ -241,11 +243,6 @@ TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
     g_events[0].subtype = LOAN_REVERSE_MORTGAGE;
     ASSERT_EQ(viewer_drill_target(899, 3, " 65.0-I "), 1);
     EXPECT_STREQ(g_drill_caption, "Account Line of Credit Incoming Age 65");
-    g_events[0] = saved_event;
-    g_accounts[0] = saved_accounts[0];
-    g_accounts[1] = saved_accounts[1];
-    g_account_count = saved_count;
-    copy_text(g_asset_class_names[3], saved_class);
     g_allocation_column_count = 0;
     g_drill_account_id = -1;
     g_report_account_name[0] = '\0';

@@ -174,7 +174,11 @@ void init_heloc_dialog(WindowHandle dialog) {
         show_message_box(dialog, "This HELOC appears to have no associated mortgage!", "ASSIGNED MORGAGE ALERT",
                          "Please check your scenario.\nYou may want to delete this loan and create a new one.",
                          BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
-    if (!g_session.existing) e.account = -1;
+    if (!g_session.existing) {
+        e.account = -1;
+        // The emptied slot keeps the interest-only option of the event it held: a new line starts without it.
+        e.interest_only = 0;
+    }
     if (g_heloc_mortgage >= 0) {
         std::memcpy(x.linked_name, g_events[g_heloc_mortgage].name, sizeof x.linked_name);
         char name[sizeof x.linked_name + 1];

@@ -423,7 +423,11 @@ int event_count_to_write() {
 std::size_t build_scenario_image(unsigned char* out, std::size_t capacity, int only_first_blocks) {
     BlockSink sink{out, capacity, 0};
     std::size_t count = static_cast<std::size_t>(event_count_to_write());
-    bool ok = put_bytes(sink, &g_scenario_settings, sizeof g_scenario_settings) &&
+    // Block 1 stores the number of event records that follow, whatever count the settings were left holding
+    // (a new scenario keeps the last one's).
+    ScenarioSettings settings = g_scenario_settings;
+    settings.event_count = static_cast<int16_t>(count);
+    bool ok = put_bytes(sink, &settings, sizeof settings) &&
               put_bytes(sink, g_events, count * sizeof(EventRecord)) && put_accounts_block(sink);
     if (ok && !only_first_blocks) {
         pack_groups_block();
