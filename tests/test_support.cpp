@@ -6,7 +6,24 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <vector>
+
+namespace {
+
+// Every folder make_temp_folder made, removed with all it holds when the test program ends.
+struct MadeFolders {
+    std::mutex lock;
+    std::vector<std::filesystem::path> paths;
+    ~MadeFolders() {
+        std::error_code ignored;
+        for (const std::filesystem::path& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+};
+MadeFolders g_made_folders;
+
+}  // namespace
 
 std::string make_temp_folder() {
     static std::atomic<int> counter{0};
@@ -17,6 +34,10 @@ std::string make_temp_folder() {
         p = std::filesystem::temp_directory_path() /
             ("nestward-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
     } while (!std::filesystem::create_directory(p));
+    {
+        std::lock_guard<std::mutex> held(g_made_folders.lock);
+        g_made_folders.paths.push_back(p);
+    }
     std::string s = p.string();
     if (s.empty() || s.back() != PATH_SEP[0]) s += PATH_SEP;
     return s;

@@ -10,7 +10,8 @@
 #define PATH_SEP "/"
 #endif
 
-// A new empty folder under the system's temp folder; the returned path ends with PATH_SEP.
+// A new empty folder under the system's temp folder, removed with its contents when the test program ends; the
+// returned path ends with PATH_SEP.
 std::string make_temp_folder();
 // The whole contents of a file, or an empty text when it cannot be read.
 std::string read_file_text(const std::string& path);

@@ -93,12 +93,23 @@ std::string value_of(const std::string& output, const std::string& name) {
     return value;
 }
 
+// The folders make_folder made, removed with all they hold when the test program ends.
+struct MadeFolders {
+    std::vector<std::filesystem::path> paths;
+    ~MadeFolders() {
+        std::error_code ignored;
+        for (const std::filesystem::path& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+};
+MadeFolders g_made_folders;
+
 std::string make_folder() {
     static int count = 0;
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("nestward-drivers-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    g_made_folders.paths.push_back(folder);
     return folder.string() + "/";
 }
 
