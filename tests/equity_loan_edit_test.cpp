@@ -15,6 +15,7 @@
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
 #include "tests/run_test_support.h"
+#include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,11 @@ TEST_F(EquityLoan, OkWantsADepositAccountAndAddsTheLoan) {
 // With 150 events a new loan would be dropped by the next save: OK refuses it and adds nothing, opened from the
 // menu (the loan takes the next slot) or from the mortgage editor (which kept the count).
 TEST_F(EquityLoan, ANewLoanAtTheEventLimitIsRefused) {
+    // The dialog works on the spare slot past the limit: the tests that follow find it as it was.
+    KeptGlobals kept;
+    kept.keep(g_events[EVENT_COUNT_MAX]);
+    kept.keep(g_event_extensions[EVENT_COUNT_MAX]);
+    kept.keep(g_itemized_lists[EVENT_COUNT_MAX]);
     for (int from_editor : {0, 1}) {
         SetUp();
         g_event_count = EVENT_COUNT_MAX;

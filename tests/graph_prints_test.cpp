@@ -43,15 +43,15 @@ protected:
         g_main_window = &g_window_tag;
         g_no_recalc = 1;
         g_report_viewer_open = 0;
-        saved_account_count_ = g_account_count;
-        saved_options_ = g_scenario_options;
-        saved_header_ = g_report_header;
-        saved_kind_ = g_pane_graph_kind;
-        saved_report_ = g_current_report_id;
-        copy_text(saved_title_, g_pane_graph_title);
-        saved_year_row_ = g_year_row;
+        kept_.keep(g_account_count);
+        kept_.keep(g_scenario_options);
+        kept_.keep(g_report_header);
+        kept_.keep(g_pane_graph_kind);
+        kept_.keep(g_current_report_id);
+        kept_.keep(g_pane_graph_title);
+        kept_.keep(g_year_row);
+        kept_.keep(g_lines_per_page);
         g_account_count = 1;
-        saved_lines_ = g_lines_per_page;
         g_lines_per_page = 40;
         // Four years of a small run for the page writers.
         g_year_row = 3;
@@ -72,14 +72,7 @@ protected:
     void TearDown() override {
         g_no_recalc = 0;
         g_main_window = nullptr;
-        g_account_count = saved_account_count_;
-        g_scenario_options = saved_options_;
-        g_report_header = saved_header_;
-        g_pane_graph_kind = saved_kind_;
-        g_current_report_id = saved_report_;
-        copy_text(g_pane_graph_title, saved_title_);
-        g_year_row = saved_year_row_;
-        g_lines_per_page = saved_lines_;
+        kept_.put_back();
         g_panel_selector = 0;
         remove_headless_default_printer();
         clear_print_dialogs();
@@ -99,14 +92,7 @@ protected:
         EXPECT_EQ(g_print_current_graph, 0);
     }
     std::string folder_;
-    std::int16_t saved_account_count_ = 0;
-    std::int32_t saved_year_row_ = 0;
-    std::int32_t saved_lines_ = 1;
-    ScenarioOptions saved_options_{};
-    ReportHeaderBlock saved_header_{};
-    std::int32_t saved_kind_ = 0;
-    std::int32_t saved_report_ = 0;
-    char saved_title_[GRAPH_TITLE_SIZE] = {};
+    KeptGlobals kept_;
 };
 
 TEST_F(GraphPrints, TheSummaryDocumentPutsThreePairsOnAPageAndEndsWithAHeaderOnlyPage) {

@@ -1,6 +1,8 @@
 // The headless drivers scenario_run and dialog_run on the shipped example scenarios: a Rule 72(t) event entered
 // through its dialog, saved and projected; the option dialogs' checks and results; menu commands with their
 // answers, files and program starts.
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,25 +95,6 @@ std::string value_of(const std::string& output, const std::string& name) {
     return value;
 }
 
-// The folders make_folder made, removed with all they hold when the test program ends.
-struct MadeFolders {
-    std::vector<std::filesystem::path> paths;
-    ~MadeFolders() {
-        std::error_code ignored;
-        for (const std::filesystem::path& p : paths) std::filesystem::remove_all(p, ignored);
-    }
-};
-MadeFolders g_made_folders;
-
-std::string make_folder() {
-    static int count = 0;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("nestward-drivers-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    g_made_folders.paths.push_back(folder);
-    return folder.string() + "/";
-}
 
 // Line n (0-based) of a text file as a number.
 double value_on_line(const std::string& path, int n) {
@@ -127,7 +110,7 @@ double value_on_line(const std::string& path, int n) {
 // A 72(t) event typed into its dialog: the amount is the balance at the start age over the single life
 // expectancy at 50 (line 116 + 50 of mort.dat), and the projection of the saved scenario moves it.
 TEST(HeadlessDrivers, RuleDialogAddsADistributionThatTheProjectionMoves) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     ToolRun dialog = run_tool(data, "dialog_run",
                           {"--date", "2026-12-27", "--command", "794", "--save", data + "rule.qar",
                            SHIPPED + "Example1.qar", data, "rule", "101=Early 401k income", "103=50", "112=60",
@@ -187,7 +170,7 @@ TEST(HeadlessDrivers, RuleDialogAddsADistributionThatTheProjectionMoves) {
     EXPECT_EQ(year_lines(open_results.str()), year_lines(results.str()));
 
     // A copy of the tool in a folder without the life tables: the run names the table and fails.
-    std::string bare = make_folder();
+    std::string bare = make_temp_folder();
     std::filesystem::copy_file(TOOLS + "scenario_run", bare + "scenario_run");
     ToolRun bare_run = run_program(data, bare + "scenario_run",
                                    {"--date", "2026-12-27", data + "rule.qar", data, data + "bare.txt"});
@@ -227,7 +210,7 @@ TEST(HeadlessDrivers, OptionAndTableDialogsShowTheirChecksAndStoreTheirFields) {
         {{"rule", "!105", "!2"}, 0, {"AGE ERROR: An age must be between 1.0 and 120.0.", "closed", "kind=99"}},
     };
     for (const Case& c : cases) {
-        std::string data = make_folder();
+        std::string data = make_temp_folder();
         std::vector<std::string> args = {"--date", "2026-12-27"};
         const std::string& name = c.args[0];
         if (name == "aa") args.insert(args.end(), {"--command", "888"});
@@ -264,7 +247,7 @@ TEST(HeadlessDrivers, MenuCommandsTakeTheirAnswersAndFilesAndNameMissingPrograms
         {{"--command", "11", "--file", "@graphs.kqp"}, 0, {}, "graphs.kqp"},
     };
     for (const Case& c : cases) {
-        std::string data = make_folder();
+        std::string data = make_temp_folder();
         auto in_data = [&data](std::string text) {
             std::size_t at = text.find('@');
             return at == std::string::npos ? text : text.replace(at, 1, data);
@@ -290,7 +273,7 @@ TEST(HeadlessDrivers, MenuCommandsTakeTheirAnswersAndFilesAndNameMissingPrograms
 // The analysis calculators under dialog_run: the taxes calculator opening the effective rate over itself, the
 // trade-off analysis reading tradeinf.dat of the data folder and its up-down, a calling dialog's field.
 TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     {
         std::ofstream settings(data + "tradeinf.dat");
         settings << "Buy\nLease\n\n100\n0\n0\n20\n0\n0\n1000\n0\n0\n50\n";
@@ -317,7 +300,7 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
 
     // The files named by option, the template first: without a scenario the calculator works on a new one.
     // 1,000 at 4 % from 40 to 45 is 1,000 x 1.04^5 = 1,216.65.
-    ToolRun inflate = run_tool(make_folder(), "dialog_run",
+    ToolRun inflate = run_tool(make_temp_folder(), "dialog_run",
                                {"--data", data, "inflate", "101=40", "104=45", "102=1000", "103=4", "!107"});
     ASSERT_EQ(inflate.status, 0) << inflate.output;
     EXPECT_EQ(value_of(inflate.output, "105"), "1216.65      ");
@@ -347,7 +330,7 @@ TEST(HeadlessDrivers, CalculatorDialogsRunTheirSteps) {
 // The editors' "?" buttons start the help viewer of the program folder on their topic, and say so when it is
 // missing (the tool's folder holds no kqviewer.exe).
 TEST(HeadlessDrivers, EditorQuestionMarksNameAMissingHelpViewer) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     struct Case {
         const char* dialog;
         const char* press;
@@ -374,7 +357,7 @@ TEST(HeadlessDrivers, EditorQuestionMarksNameAMissingHelpViewer) {
 // The loan editors run their store sequences headless: a mortgage's payment, and a line of credit made on the
 // example's mortgage named by --mortgage.
 TEST(HeadlessDrivers, LoanEditorsRunTheirSteps) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     ToolRun mortgage = run_tool(data, "dialog_run",
                                 {"--new", SHIPPED + "Example1.qar", data, "mortgage", "101=Cabin", "102=60", "103=80",
                                  "104=10000", "105=0", "106=6", "107=12.5", "113=2", "114=80", "125=6", "116=0",
@@ -421,7 +404,7 @@ std::string file_text(const std::string& path) {
 // The result summaries' commands write the viewer's list: its title, the column titles and a line per row of
 // the run's page file, one row per projected year as in the run's own table.
 TEST(HeadlessDrivers, SummaryReportsWriteTheViewersListAndDrillsListTheCell) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     std::string scenario = SHIPPED + "/Example4.qar";
     struct Case {
         const char* command;
@@ -463,7 +446,7 @@ TEST(HeadlessDrivers, SummaryReportsWriteTheViewersListAndDrillsListTheCell) {
 
 // The Accounts tab's files of a shipped scenario sorted by name, and its three field texts.
 TEST(HeadlessDrivers, AccountPagesOfAShippedScenario) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     ToolRun run = run_tool(data, "scenario_run", {"--account-pages", "0", SHIPPED + "Example1.qar", data,
                                                   data + "fields.txt"});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -493,7 +476,7 @@ TEST(HeadlessDrivers, AccountPagesOfAShippedScenario) {
 
 // Add Account typed into the Account Information dialog: saved, the account is in the Accounts tab's id list.
 TEST(HeadlessDrivers, AddAccountReachesTheAccountPages) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     ToolRun dialog = run_tool(data, "dialog_run",
                               {"--date", "2026-12-27", "--command", "200", "--save", data + "added.qar",
                                SHIPPED + "Example1.qar", data, "accountinfo", "104=Ab", "105=2500", "106=1.5", "!101",
@@ -514,7 +497,7 @@ TEST(HeadlessDrivers, AddAccountReachesTheAccountPages) {
 // over Account Information writing into its rate field, and the Account Rate dialog over the fundamentals
 // editor.
 TEST(HeadlessDrivers, AccountDialogsTakeTheEffectiveRateAndShowEachPress) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     ToolRun info = run_tool(data, "dialog_run",
                             {"--date", "2026-12-27", "--command", "200", SHIPPED + "Example1.qar", data, "accountinfo",
                              "104=Emergency fund", "105=2500", "106=abc", "!101", "!113", "10=12", "+12", "!18", "!1",
@@ -541,7 +524,7 @@ TEST(HeadlessDrivers, AccountDialogsTakeTheEffectiveRateAndShowEachPress) {
 // Details with its rows, a reopened dialog, the currency word handed to the plotter, and a new equity loan on a
 // mortgage listed with the events after OK.
 TEST(HeadlessDrivers, LoanCalculatorsListRowsEventsAndStarts) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     const std::vector<std::string> refinance = {"104=40", "105=100000", "106=8", "107=30", "109=45", "^109",
                                                 "111=6",  "112=30"};
     std::vector<std::string> details = {"--currency", "Euros", SHIPPED + "Example1.qar", data, "refinance"};
@@ -589,7 +572,7 @@ TEST(HeadlessDrivers, LoanCalculatorsListRowsEventsAndStarts) {
 
 // graph_view on invented files: the viewer's settings, the reader's result and the tabs; the return-data table.
 TEST(HeadlessDrivers, GraphViewShowsTheViewersAndThePlottersReading) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     {
         std::ofstream graph(data + "plotinf01.tmp");
         graph << "1 Families\nNONENONE\nFile: t\nDate: d\nTime: t\n1.000000\n1\nChecking\n100.5\n40";
@@ -616,7 +599,7 @@ TEST(HeadlessDrivers, GraphViewShowsTheViewersAndThePlottersReading) {
 // The account import and the results export under scenario_run: the file dialogs take --file, the boxes
 // --answers, and the Account Information dialog of an imported account answers OK as pre-filled.
 TEST(HeadlessDrivers, ImportUpdatesAndAddsAccountsAndExportWritesAYearARow) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     {
         std::ofstream statement(data + "statement.txt", std::ios::binary);
         statement << "Checking\t1,234.56\nNew Fund\t(50.00)\nTotal Net Worth\t9,999.00\n";
@@ -653,7 +636,7 @@ std::vector<std::string> file_lines(const std::string& path) {
 }
 
 TEST(HeadlessDrivers, PrintCommandsPrintOnTheHeadlessPrinterInPrintOrder) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     std::string scenario = SHIPPED + "/Example4.qar";
     std::string out = data + "printed.txt";
     ToolRun run = run_tool(data, "scenario_run", {"--date", "2026-12-27", "--command", "401", "--printer", "5100",
@@ -677,7 +660,7 @@ TEST(HeadlessDrivers, PrintCommandsPrintOnTheHeadlessPrinterInPrintOrder) {
 }
 
 TEST(HeadlessDrivers, ThePrintDialogsPreviewRecordsEveryPageItShows) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     std::string scenario = SHIPPED + "/Example4.qar";
     std::string out = data + "printed.txt";
     // Preview, then Cancel: the listing's title page and its one page are shown, nothing is printed.
@@ -704,7 +687,7 @@ TEST(HeadlessDrivers, ThePrintDialogsPreviewRecordsEveryPageItShows) {
 }
 
 TEST(HeadlessDrivers, PrintPreviewStepsMoveTheViewAndThePrintDialogCancels) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     std::string scenario = SHIPPED + "/Example4.qar";
     // Fit to page off: the screen preview shows the page at its own size (zoom 2), and "+" keeps it there.
     ToolRun run = run_tool(data, "dialog_run", {"--date", "2026-12-27", scenario, data, "printpreview", "!104", "!105"});
@@ -718,7 +701,7 @@ TEST(HeadlessDrivers, PrintPreviewStepsMoveTheViewAndThePrintDialogCancels) {
 // An itemized list made in its dialog and saved: the report of all lists shows each item's yearly amount at its
 // ages (Rent 100 a month at 65-67, Pension 500 a year at 66-67), sorted by name, the largest first.
 TEST(HeadlessDrivers, AllListsReportShowsAListMadeInItsDialog) {
-    std::string data = make_folder();
+    std::string data = make_temp_folder();
     ToolRun dialog = run_tool(data, "dialog_run",
                               {"--date", "2026-12-27", "--command", "468", "--save", data + "list.qar",
                                SHIPPED + "Example1.qar", data, "ilist", "10=Living", "12=Rent", "34=65", "35=67",
