@@ -5,9 +5,9 @@
 #include "planner/editors/statement_normalise.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/folders.h"
+#include "planner/model/run_state.h"
+#include "planner/model/report_state.h"
+#include "common/helpers/folders.h"
 #include "platform/headless/result_sink_log.h"
 
 #include <benchmark/benchmark.h>

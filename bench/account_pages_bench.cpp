@@ -2,9 +2,9 @@
 // account files (accinf.tmp, spage1, apage1..apage4) written, as every rebuild of the Accounts tab does.
 #include "planner/editors/account_list.h"
 #include "planner/editors/account_pages.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <benchmark/benchmark.h>
 

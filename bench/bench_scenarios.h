@@ -1,10 +1,10 @@
 // Scenarios and the data folder of the benchmarks: the largest scenario the tables hold (50 accounts, 150 events,
 // ages 20 to 120), which the run's recorded-output test runs too.
 #pragma once
-#include "planner/shell/folders.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/folders.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // tables for every row, and the recomputation with both bar graphs drawn into the recording surface.
 #include "distribution_calculator/result_graph.h"
 #include "distribution_calculator/withdrawal_schedule.h"
-#include "planner/engine/rule_72t_amounts.h"
+#include "common/rule72t/rule_72t_amounts.h"
 #include "plotters/graph_file.h"
 #include "platform/headless/drawing_recording.h"
 

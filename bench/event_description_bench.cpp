@@ -2,7 +2,7 @@
 // Scenario pane's list.
 #include "bench/bench_scenarios.h"
 #include "planner/editors/event_description.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/headless/result_sink_log.h"
 
 #include <benchmark/benchmark.h>

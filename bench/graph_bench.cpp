@@ -2,10 +2,10 @@
 // as a line graph, as the Summary view, and as ten accounts in 3-D gradient bars.
 #include "bench/bench_scenarios.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/graphs/graph_panels.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/graph_tab_state.h"
+#include "planner/model/command_state.h"
+#include "planner/model/graph_tab_state.h"
 #include "platform/headless/drawing_recording.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 // Benchmarks of the loan calculators: the refinance analysis of two 40-year loans (its print file included),
 // the same month walk recomputed from month 0 each month as a comparison, and a 40-year mortgage schedule.
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 #include "planner/calculators/mortgage_schedule.h"
 #include "planner/calculators/refinance_analysis.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/folders.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 #include "planner/engine/random_rates.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "common/helpers/folders.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 #include "platform/headless/result_sink_log.h"
 
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 #include "bench_scenarios.h"
 
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/reports/schedule_listing.h"
 #include "planner/reports/schedule_listing_page.h"
-#include "planner/shell/working_options.h"
+#include "planner/model/working_options.h"
 #include "platform/headless/drawing_recording.h"
 
 #include <benchmark/benchmark.h>

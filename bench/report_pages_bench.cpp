@@ -2,11 +2,11 @@
 // then every report's screen and printer pages and one one-account report from the files it left.
 #include "bench/bench_scenarios.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/reports/print_state.h"
-#include "planner/reports/report_ids.h"
+#include "planner/model/report_ids.h"
 #include "planner/reports/report_steps.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 #include <benchmark/benchmark.h>
 

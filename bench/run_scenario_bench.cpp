@@ -3,9 +3,9 @@
 #include "bench/bench_scenarios.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/text_copy.h"
 #include "platform/headless/result_sink_log.h"
 
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@ function(nestward_resource_depends)
        ${CMAKE_SOURCE_DIR}/resources/*.manifest)
   file(GLOB scripts ${CMAKE_SOURCE_DIR}/resources/*/*.rc)
   set_source_files_properties(${scripts} PROPERTIES OBJECT_DEPENDS
-                              "${parts};${CMAKE_SOURCE_DIR}/planner/shell/command_ids.h")
+                              "${parts};${CMAKE_SOURCE_DIR}/planner/model/command_ids.h")
 endfunction()
 
 # nestward_program(name ENTRY file RESOURCES file.rc [CONSOLE] LIBRARIES lib...)
@@ -30,7 +30,7 @@ function(nestward_program name)
 endfunction()
 
 # The planner's Windows parts: its window host and the dialogs of each subsystem.
-set(NESTWARD_PLANNER_WINDOWS planner_host_win32 planner_engine_win32 planner_editors_win32
+set(NESTWARD_PLANNER_WINDOWS planner_model_win32 planner_host_win32 planner_engine_win32 planner_editors_win32
     planner_reports_win32 planner_calculators_win32)
 
 file(GLOB NESTWARD_PROGRAM_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*/program.cmake)

@@ -1,8 +1,8 @@
 // The calculator's money texts.
 #include "distribution_calculator/calculator_money.h"
 
-#include "planner/shell/currency.h"
-#include "planner/shell/money_text.h"
+#include "common/helpers/currency.h"
+#include "common/helpers/money_text.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The calculator's data folder, help system and window height by Windows version.
 #include "distribution_calculator/calculator_system.h"
 
-#include "planner/shell/folder_path.h"
-#include "planner/shell/text_copy.h"
-#include "planner/shell/version_tests.h"
+#include "common/helpers/folder_path.h"
+#include "common/helpers/text_copy.h"
+#include "common/helpers/version_tests.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
 #include "platform/os_version.h"

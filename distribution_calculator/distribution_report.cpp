@@ -3,8 +3,8 @@
 
 #include "distribution_calculator/calculator_money.h"
 #include "distribution_calculator/schedule_file.h"
-#include "planner/engine/rule_72t_amounts.h"
-#include "planner/graphs/axis_scale.h"
+#include "common/rule72t/rule_72t_amounts.h"
+#include "common/drawing/axis_scale.h"
 #include "platform/local_clock.h"
 
 #include <cmath>

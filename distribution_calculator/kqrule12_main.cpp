@@ -6,8 +6,8 @@
 #include "distribution_calculator/result_graph.h"
 #include "distribution_calculator/schedule_file.h"
 #include "distribution_calculator/withdrawal_schedule.h"
-#include "planner/engine/rule_72t_amounts.h"
-#include "planner/engine/rule_72t_life_tables.h"
+#include "common/rule72t/rule_72t_amounts.h"
+#include "common/rule72t/rule_72t_life_tables.h"
 #include "plotters/graph_file.h"
 #include "platform/win32/drawing_gdi.h"
 

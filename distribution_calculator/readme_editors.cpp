@@ -1,7 +1,7 @@
 // Starting an editor on the calculator's readme.txt by full paths.
 #include "distribution_calculator/readme_editors.h"
 
-#include "planner/shell/folder_path.h"
+#include "common/helpers/folder_path.h"
 #include "platform/program_launch.h"
 
 #include <cstdio>

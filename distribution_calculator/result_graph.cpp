@@ -2,7 +2,7 @@
 #include "distribution_calculator/result_graph.h"
 
 #include "distribution_calculator/calculator_money.h"
-#include "planner/graphs/axis_scale.h"
+#include "common/drawing/axis_scale.h"
 
 #include <cmath>
 #include <cstdio>

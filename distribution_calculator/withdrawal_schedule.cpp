@@ -2,7 +2,7 @@
 #include "distribution_calculator/withdrawal_schedule.h"
 
 #include "distribution_calculator/calculator_money.h"
-#include "planner/engine/rule_72t_amounts.h"
+#include "common/rule72t/rule_72t_amounts.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -3,7 +3,7 @@
 
 #include "plotters/text_lines.h"
 
-#include "planner/shell/folders.h"
+#include "common/helpers/folders.h"
 #include "platform/drawing.h"
 
 #include <cfloat>

@@ -1,12 +1,12 @@
 // The graph viewer's painter.
 #include "plotters/graph_painter.h"
 
-#include "planner/graphs/axis_labels.h"
-#include "planner/graphs/axis_scale.h"
-#include "planner/graphs/currency_amount.h"
-#include "planner/graphs/gradient_fill.h"
+#include "common/drawing/axis_labels.h"
+#include "common/drawing/axis_scale.h"
+#include "common/drawing/currency_amount.h"
+#include "common/drawing/gradient_fill.h"
 #include "plotters/plotter_frame.h"
-#include "planner/graphs/pie_slice.h"
+#include "common/drawing/pie_slice.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Printing the graph viewer's current graph.
 #include "plotters/graph_print.h"
 
-#include "planner/reports/preview_frame.h"
+#include "common/print/preview_frame.h"
 
 DrawRect printed_graph_area(int width, int height, const int (&margins)[4]) {
     DrawRect area{margins[0], margins[1], width - margins[2], height - margins[3]};

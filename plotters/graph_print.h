@@ -1,6 +1,6 @@
 // Printing the graph viewer's current graph: one "Printing Graph" document of one page per copy asked for.
 #pragma once
-#include "planner/reports/preview_view.h"
+#include "common/print/preview_view.h"
 #include "plotters/graph_painter.h"
 #include "platform/printing.h"
 

@@ -1,7 +1,7 @@
 // The value read-outs of the plotters' panes.
 #include "plotters/graph_readout.h"
 
-#include "planner/graphs/boxed_labels.h"
+#include "common/drawing/boxed_labels.h"
 
 #include <cmath>
 #include <cstdio>

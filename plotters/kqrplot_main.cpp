@@ -8,7 +8,7 @@
 #include "plotters/plotter_window.h"
 #include "plotters/return_painter.h"
 #include "plotters/graph_readout.h"
-#include "planner/shell/folder_path.h"
+#include "common/helpers/folder_path.h"
 #include "platform/printing.h"
 #include "platform/win32/drawing_gdi.h"
 

@@ -1,7 +1,7 @@
 // The folder the plotters read their files from.
 #include "plotters/plotter_folders.h"
 
-#include "planner/shell/folder_path.h"
+#include "common/helpers/folder_path.h"
 #include "platform/registry.h"
 #include "platform/shell_folders.h"
 

@@ -1,8 +1,8 @@
 // The return-data plotter's graph.
 #include "plotters/return_painter.h"
 
-#include "planner/graphs/axis_scale.h"
-#include "planner/graphs/currency_amount.h"
+#include "common/drawing/axis_scale.h"
+#include "common/drawing/currency_amount.h"
 #include "plotters/plotter_frame.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // plotter, the schedule printer: a console program without a window or console output, started with the path
 // of the schedule file to print. It prints the schedule on the default printer and leaves only the pages and
 // its log; the exit code is always 1.
-#include "planner/shell/folders.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/text_copy.h"
 #include "platform/printing.h"
 #include "schedule_printer/schedule_folders.h"
 #include "schedule_printer/schedule_job.h"

@@ -1,9 +1,9 @@
 // Reading the schedule file into the schedule tables.
 #include "schedule_printer/schedule_file.h"
 
-#include "planner/shell/field_trim.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/field_trim.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/text_copy.h"
 #include "schedule_printer/schedule_log.h"
 #include "schedule_printer/schedule_table.h"
 

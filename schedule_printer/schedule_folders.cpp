@@ -1,7 +1,7 @@
 // Where the schedule printer finds its bitmaps, its log and its default schedule.
 #include "schedule_printer/schedule_folders.h"
 
-#include "planner/shell/text_copy.h"
+#include "common/helpers/text_copy.h"
 #include "platform/registry.h"
 #include "platform/shell_folders.h"
 

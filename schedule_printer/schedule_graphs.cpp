@@ -1,8 +1,8 @@
 // The line and bar graphs of the printed schedule.
 #include "schedule_printer/schedule_graphs.h"
 
-#include "planner/graphs/axis_scale.h"
-#include "planner/graphs/currency_amount.h"
+#include "common/drawing/axis_scale.h"
+#include "common/drawing/currency_amount.h"
 #include "schedule_printer/schedule_table.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The printed schedule's pages.
 #include "schedule_printer/schedule_pages.h"
 
-#include "planner/graphs/currency_amount.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/folders.h"
+#include "common/drawing/currency_amount.h"
+#include "common/print/printed_text.h"
+#include "common/helpers/folders.h"
 #include "schedule_printer/schedule_bitmaps.h"
 #include "schedule_printer/schedule_graphs.h"
 #include "schedule_printer/schedule_table.h"

@@ -1,7 +1,7 @@
 // What the schedule printer reads from its schedule file and prints.
 #include "schedule_printer/schedule_table.h"
 
-#include "planner/shell/text_copy.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstring>
 

@@ -20,9 +20,9 @@ flags="-std=c++20 -O1 -g $sanitize -I$root"
 objects="$root/build/fuzz/objects"
 mkdir -p "$objects"
 stamp="$objects/.stamp"
-if [ ! -f "$stamp" ] || [ -n "$(find "$root/planner" "$root/platform" "$root/plotters" "$root/distribution_calculator" "$root/schedule_printer" -newer "$stamp" -name '*.[ch]*' -print -quit)" ]; then
+if [ ! -f "$stamp" ] || [ -n "$(find "$root/common" "$root/planner" "$root/platform" "$root/plotters" "$root/distribution_calculator" "$root/schedule_printer" -newer "$stamp" -name '*.[ch]*' -print -quit)" ]; then
     rm -f "$objects"/*.o
-    { ls "$root"/planner/*/*.cpp "$root"/plotters/*.cpp "$root"/distribution_calculator/*.cpp "$root"/schedule_printer/*.cpp | grep -Ev '(_dialog|_window|_pane|_win32|_main)\.cpp$'; ls "$root"/platform/headless/*.cpp; } |
+    { ls "$root"/common/*/*.cpp "$root"/planner/*/*.cpp "$root"/plotters/*.cpp "$root"/distribution_calculator/*.cpp "$root"/schedule_printer/*.cpp | grep -Ev '(_dialog|_window|_pane|_win32|_main)\.cpp$'; ls "$root"/platform/headless/*.cpp; } |
         xargs -P 6 -I{} sh -c 'o="$1/$(echo "$2" | sed "s|^$3/||; s|/|_|g; s|\.cpp$|.o|")"; clang++ $4 -fsanitize=fuzzer-no-link -c "$2" -o "$o"' \
             _ "$objects" {} "$root" "$flags"
     touch "$stamp"

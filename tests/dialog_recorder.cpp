@@ -1,7 +1,7 @@
 // A test stand-in for the dialogs the planner opens.
 #include "tests/dialog_recorder.h"
 
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 namespace {
 std::vector<std::string> g_opened;

@@ -10,6 +10,7 @@
 #include "tests/fuzz/schedule_file_fuzz_run.h"
 #include "tests/fuzz/settings_files_fuzz_run.h"
 #include "tests/scenario_file_fixture.h"
+#include "tests/tests_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace {
 
 std::vector<std::filesystem::path> seeds_of(const char* target) {
-    std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "fuzz" / "corpus" / target;
+    std::filesystem::path folder = tests_folder() / "fuzz" / "corpus" / target;
 #ifdef _WIN32
     // Under Wine the build's Unix paths are reached through drive Z:.
     if (!std::filesystem::exists(folder)) folder = std::filesystem::path("Z:" + folder.string());

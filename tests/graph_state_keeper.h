@@ -1,9 +1,9 @@
 // Test helper: the graph state the tab switch and the graph paint set, kept and given back.
 #pragma once
-#include "planner/shell/command_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/command_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdint>
 #include <cstring>

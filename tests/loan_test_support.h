@@ -1,7 +1,7 @@
 // The worked loans the loan calculators' tests share.
 #pragma once
 #include "planner/calculators/refinance_analysis.h"
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 // 100,000 at 8 % over 30 years from 40, refinanced at 45 at 6 % over 30 years, tax 15 %, savings 5 %.
 inline RefinanceEntries usual_refinance_entries() {

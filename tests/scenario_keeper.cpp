@@ -1,15 +1,15 @@
 // Test helper: every scenario table, and the working copies that loading a scenario sets, kept and given back.
 #include "tests/scenario_keeper.h"
 
-#include "planner/editors/account_picker_state.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_file.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/stored_figure_repairs.h"
-#include "planner/shell/working_options.h"
+#include "planner/model/account_picker_state.h"
+#include "common/helpers/currency.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_file.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/stored_figure_repairs.h"
+#include "planner/model/working_options.h"
 
 namespace {
 

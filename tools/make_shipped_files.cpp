@@ -1,6 +1,6 @@
 // Writes the files a first start of the planner copies (the example scenarios and the settings it ships) into a
 // folder: make_shipped_files <folder of example<n>.txt> <output folder>.
-#include "planner/shell/example_scenarios.h"
+#include "planner/model/example_scenarios.h"
 
 #include "platform/headless/message_box_log.h"
 

@@ -2,16 +2,16 @@
 #include "tools/report_views.h"
 
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/reports/drill_lines.h"
-#include "planner/reports/report_ids.h"
+#include "planner/model/report_ids.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/reports/report_steps.h"
 #include "planner/reports/table_pages.h"
 #include "planner/reports/viewer_list.h"
-#include "planner/shell/display_state.h"
+#include "planner/model/display_state.h"
 
 #include <cstdio>
 

@@ -8,8 +8,8 @@
 #include "distribution_calculator/distribution_report.h"
 #include "distribution_calculator/schedule_file.h"
 #include "distribution_calculator/withdrawal_schedule.h"
-#include "planner/engine/rule_72t_amounts.h"
-#include "planner/engine/rule_72t_life_tables.h"
+#include "common/rule72t/rule_72t_amounts.h"
+#include "common/rule72t/rule_72t_life_tables.h"
 #include "plotters/graph_file.h"
 #include "platform/headless/printing_log.h"
 

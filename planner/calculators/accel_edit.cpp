@@ -4,11 +4,11 @@
 
 #include "planner/calculators/analysis_math.h"
 #include "planner/calculators/calculator_input.h"
-#include "planner/shell/help_topic.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/help_topic.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/window_messages.h"
 
 #include <cstdint>

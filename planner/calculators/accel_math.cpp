@@ -1,7 +1,7 @@
 // The accelerated mortgage walked month by month against the level one, and its extra payments invested instead.
 #include "planner/calculators/analysis_math.h"
 
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 
 AccelResult walk_accelerated_mortgage(const AccelInputs& in) {
     AccelResult out{};

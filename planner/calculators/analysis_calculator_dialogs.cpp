@@ -1,7 +1,7 @@
 // The analysis calculators in the dialog table: one line per dialog, and the opening of each with its flag set.
 #include "planner/calculators/analysis_calculators.h"
 
-#include "planner/shell/open_dialogs.h"
+#include "planner/model/open_dialogs.h"
 
 namespace {
 struct NamedSteps {

@@ -2,7 +2,7 @@
 // (accel), the inflation calculator (inflate), the trade-off analysis (trade) and the effective yearly rate
 // (effective). Their memory lives for the run of the program; each opens through the dialog table.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 // What the calculator dialogs share: fields read as numbers, the range test and the boxes.
 #include "planner/calculators/calculator_fields.h"
 
-#include "planner/shell/child_programs.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/child_programs.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 #include "platform/program_launch.h"
 #include "platform/window_messages.h"
 #include "platform/dialog_text.h"

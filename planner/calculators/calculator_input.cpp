@@ -1,10 +1,10 @@
 // What the analysis calculators share: leading numbers, field texts and refusal boxes.
 #include "planner/calculators/calculator_input.h"
 
-#include "planner/shell/dialog_table.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/dialog_table.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"

@@ -2,7 +2,7 @@
 // property's value changed between two ages and can write it into the mortgage editor, and the Start Age
 // dialog (template start_age). Nothing in the planner opens either yet.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int DEPCALC_PRICE = 101;
 constexpr int DEPCALC_PURCHASE_AGE = 102;

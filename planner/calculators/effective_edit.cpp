@@ -4,9 +4,9 @@
 
 #include "planner/calculators/calculator_input.h"
 #include "planner/calculators/effective_rate.h"
-#include "planner/shell/help_topic.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/help_topic.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"

@@ -1,7 +1,7 @@
 // The effective yearly rate of a nominal yearly rate compounded a number of times a year.
 #include "planner/calculators/effective_rate.h"
 
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 
 float compute_effective_rate(float nominal_percent, std::int32_t periods) {
     std::int16_t count = static_cast<std::int16_t>(periods);

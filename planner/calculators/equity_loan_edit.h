@@ -1,7 +1,7 @@
 // What the Equity Loan dialog (template second) shows and what its controls do: a loan taken out against the
 // property of a mortgage event, the slot at g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int EQUITY_NAME = 101;
 constexpr int EQUITY_START_AGE = 102;

@@ -3,8 +3,8 @@
 
 #include "planner/calculators/analysis_math.h"
 #include "planner/calculators/calculator_input.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/window_messages.h"
 
 float g_inflate_start_age = 0.0f;

@@ -1,6 +1,6 @@
 // The loan calculators' dialogs in the dialog table, by template name.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Enters the portable steps of the loan calculators' dialogs.
 void register_loan_calculator_dialog_steps();

@@ -1,7 +1,7 @@
 // The Mortgage Calculator (template mortgagec): the monthly payment of a mortgage, its printed yearly schedule
 // and the hand-over of its values to the mortgage event editor.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int MORTGAGEC_AMOUNT = 104;
 constexpr int MORTGAGEC_DOWN_PAYMENT = 105;

@@ -1,14 +1,14 @@
 // The yearly schedule of a mortgage event and its print file.
 #include "planner/calculators/mortgage_schedule.h"
 
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 #include "planner/calculators/schedule_list.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/command_state.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

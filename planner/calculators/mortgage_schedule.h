@@ -2,7 +2,7 @@
 // extra payments from transfers into the property's equity account, appreciation and the equity that results;
 // the rows of the mortgage schedule window and its print file psched.tmp.
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 #include "planner/calculators/refinance_analysis.h"
 
 #include "planner/calculators/calculator_fields.h"
-#include "planner/calculators/loan_math.h"
-#include "planner/reports/amount_cell.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/folders.h"
+#include "planner/model/loan_math.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
 
 #include <cmath>
 #include <cstdio>

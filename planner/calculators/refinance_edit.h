@@ -2,8 +2,8 @@
 // kept up to date while typing, the analysis in its three modes, and the refinance event made from it.
 #pragma once
 #include "planner/calculators/refinance_analysis.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/dialog_table.h"
+#include "planner/model/command_state.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int REFINANCE_START_AGE = 104;
 constexpr int REFINANCE_AMOUNT = 105;

@@ -3,7 +3,7 @@
 
 #include "planner/calculators/mortgage_schedule.h"
 #include "planner/calculators/refinance_analysis.h"
-#include "planner/reports/amount_cell.h"
+#include "planner/model/amount_cell.h"
 
 #include <cstdio>
 

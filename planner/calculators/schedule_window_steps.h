@@ -2,7 +2,7 @@
 // (template Details) do apart from their list controls: the rows they show, their files and their buttons.
 #pragma once
 #include "planner/calculators/schedule_list.h"
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int MOSCHEDULE_PRINT = 112;
 constexpr int RASCHEDULE_PRINT = 3;

@@ -1,7 +1,7 @@
 // Taxes and inflation on an investment held for whole years, in single precision step by step.
 #include "planner/calculators/analysis_math.h"
 
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 
 TaxInflationResult compute_tax_inflation(float amount, std::int32_t years, float return_rate, float tax_rate,
                                          float inflation_rate) {

@@ -3,9 +3,9 @@
 
 #include "planner/calculators/analysis_math.h"
 #include "planner/calculators/calculator_input.h"
-#include "planner/shell/help_topic.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/help_topic.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/window_messages.h"
 
 float g_taxinf_amount = 0.0f;

@@ -2,12 +2,12 @@
 #include "planner/calculators/trade_settings.h"
 
 #include "planner/calculators/calculator_input.h"
-#include "planner/shell/debug_trace.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/debug_trace.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Deleting an account row: the events that still need it, and the table after it goes.
 #include "planner/editors/account_delete.h"
 
-#include "planner/editors/account_edit_state.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/account_edit_state.h"
+#include "planner/model/run_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Deleting an account row: the events that still need it, and the table after it goes.
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 // Event slots (0..g_event_count-1, in order) whose event needs the account of `row`: deposits, loans and
 // fundamentals that name it, and transfers that name it on either side. Returns how many were stored.

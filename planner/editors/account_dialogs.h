@@ -1,7 +1,7 @@
 // The account editors' modal dialogs, opened through the dialog table by their template names: Account
 // Information (accountinfo), Dividend Information (div), Optional Rate Components (roptions) and the pickers.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Controls of accountinfo.
 constexpr int ACCOUNTINFO_OK = 101;

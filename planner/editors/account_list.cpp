@@ -1,12 +1,12 @@
 // The Accounts list's columns: headers, widths and the 24 cell texts of one account row.
 #include "planner/editors/account_list.h"
 
-#include "planner/editors/account_edit_state.h"
-#include "planner/editors/account_lookup.h"
-#include "planner/editors/account_order.h"
-#include "planner/reports/amount_cell.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/account_edit_state.h"
+#include "planner/model/account_lookup.h"
+#include "planner/model/account_order.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,11 +3,11 @@
 #include "planner/editors/account_pages.h"
 
 #include "planner/editors/account_list.h"
-#include "planner/editors/account_totals.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/account_totals.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 

@@ -2,16 +2,16 @@
 // (popmenu) and the report chosen there.
 #include "planner/editors/account_reports.h"
 
-#include "planner/editors/account_edit_state.h"
-#include "planner/reports/account_report_services.h"
-#include "planner/reports/report_ids.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/record_fields.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/account_edit_state.h"
+#include "planner/model/account_report_services.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/record_fields.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 #include "platform/window_messages.h"
 
 namespace {

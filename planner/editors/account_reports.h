@@ -1,7 +1,7 @@
 // The Accounts pane's one-account reports: the Selected Account Reports chooser (popmenu) and the report the
 // user chose there for the remembered account.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #include "planner/editors/account_delete.h"
 #include "planner/editors/account_edit.h"
-#include "planner/shell/scenario_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
 
 int change_account_rows(const int* rows, int count, int change, int value, float rate) {
     int changed = 0;

@@ -1,7 +1,7 @@
 // Painting one row of the Accounts list: banding, cell texts, separators and the colour rules.
 #include "planner/editors/account_row_picture.h"
 
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstring>
 

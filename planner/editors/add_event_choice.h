@@ -1,6 +1,6 @@
 // The Add Event chooser's buttons: the editor each opens for a new event, and the refusals before it opens.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 #include "platform/window_handle.h"
 
 // Opens the editor of chooser button `command` on a new event in the first free slot, reruns the projection

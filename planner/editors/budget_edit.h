@@ -1,8 +1,8 @@
 // What the Budget dialog (template budget) shows and what its controls do to g_budgets[g_current_budget] and to
 // the budget's withdrawal event.
 #pragma once
-#include "planner/reports/report_state.h"
-#include "planner/shell/dialog_table.h"
+#include "planner/model/report_state.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstdint>
 

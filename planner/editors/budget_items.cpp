@@ -1,15 +1,15 @@
 // The budgets' items, their copy files and print page, and the withdrawal event of an active budget.
 #include "planner/editors/budget_items.h"
 
-#include "planner/reports/amount_cell.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/field_text.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 #include "platform/message_box.h"
 
 #include <cctype>

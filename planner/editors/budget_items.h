@@ -2,7 +2,7 @@
 // cells of their list rows, their copy files and print page, and the withdrawal event a budget becomes.
 #pragma once
 #include "planner/editors/list_copy_file.h"
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #pragma once
 #include "planner/editors/event_edit_session.h"
 #include "planner/editors/loan_editor_fields.h"
-#include "planner/shell/dialog_table.h"
-#include "planner/shell/event_records.h"
+#include "common/helpers/dialog_table.h"
+#include "planner/model/event_records.h"
 
 #include <cstdint>
 

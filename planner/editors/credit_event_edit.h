@@ -2,9 +2,9 @@
 // credit (template helocrev) and HELOC (template heloc) editors: what they show and what their controls do to
 // the event they edit, the slot at g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 #include "planner/editors/mortgage_combo.h"
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The scenario editors' modal dialogs, opened through the dialog table by their template names.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Enters the steps of the editors' dialogs into the dialog table.
 void register_editor_dialog_steps();

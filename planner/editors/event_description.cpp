@@ -1,16 +1,16 @@
 // The walk over the events that writes the scenario description, the shared text pieces and the row map.
 #include "planner/editors/event_description.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/editors/event_lines.h"
 #include "planner/engine/event_order.h"
 #include "planner/engine/result_lines.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "common/helpers/currency.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdarg>
 #include <cstring>

@@ -2,7 +2,7 @@
 // leave behind. While an editor is open g_event_count holds the edited slot (the first free slot for a new
 // event; for an existing one the event list saved the real count in g_saved_event_count).
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 #include "platform/window_handle.h"
 
 struct EventEditSession {

@@ -2,13 +2,13 @@
 // mark, the ages, the applied rate, the one-time switch and the yearly percent option.
 #include "planner/editors/event_editor_fields.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
 #include "planner/editors/money_event_edit.h"
 #include "planner/engine/rule_72t_checks.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/currency.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_fields.h"

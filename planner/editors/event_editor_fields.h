@@ -1,8 +1,8 @@
 // The fields the simple event editors share: growth and today's-money controls (690-692, 814), the amount
 // with its "Monthly" mark (444), the ages, the applied rate, the one-time switch and the yearly percent option.
 #pragma once
-#include "planner/shell/event_records.h"
-#include "planner/shell/record_fields.h"
+#include "planner/model/event_records.h"
+#include "planner/model/record_fields.h"
 #include "platform/window_handle.h"
 
 constexpr int EVENT_NUMBER_CHARS = 11;   // ages and rates: at most 10 characters

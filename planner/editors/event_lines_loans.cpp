@@ -1,13 +1,13 @@
 // Description lines of the borrowing events and itemized lists: mortgages, loans, credit cards, reverse
 // mortgages and lines of credit.
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/editors/event_lines.h"
 #include "planner/editors/event_loan_payment.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "common/print/printed_text.h"
+#include "common/helpers/currency.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstring>
 

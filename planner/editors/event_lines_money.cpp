@@ -1,12 +1,12 @@
 // Description lines of the events that move money: deposits, withdrawals, transfers, the allocation and budget
 // withdrawals, fundamentals and RMD events.
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/editors/event_lines.h"
 #include "planner/engine/rmd_tables.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "common/print/printed_text.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstring>
 

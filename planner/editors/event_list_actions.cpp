@@ -3,10 +3,10 @@
 #include "planner/editors/event_list_actions.h"
 
 #include "planner/engine/rmd_tables.h"
-#include "planner/shell/event_slots.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/event_slots.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // The monthly payment of a mortgage or loan event.
 #include "planner/editors/event_loan_payment.h"
 
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 #include "planner/engine/loan_steps.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 void compute_event_loan_payment(int slot) {
     if (slot < 0 || slot >= EVENT_SLOT_COUNT) return;

@@ -1,8 +1,8 @@
 // Painting one line of the Scenario pane's event list.
 #include "planner/editors/event_row_picture.h"
 
-#include "planner/shell/line_format.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdlib>
 #include <cstring>

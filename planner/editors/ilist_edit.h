@@ -1,7 +1,7 @@
 // What the Itemized List dialog (templates ilist and expenses) shows and does to the list of slot g_event_count:
 // an itemized-list event's own list (g_itemized_list_kind 1) or a property's incomes and expenses (0).
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int ILIST_DESCRIPTION = 10;
 constexpr int ILIST_EXPENSE_TOTAL = 11;

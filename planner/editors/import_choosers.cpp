@@ -1,12 +1,12 @@
 // The import and export choosers' steps: the first choice preselected, OK leaving the chosen command.
 #include "planner/editors/import_choosers.h"
 
-#include "planner/shell/command_ids.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/help_topic.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/record_fields.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/command_ids.h"
+#include "planner/model/command_state.h"
+#include "common/helpers/help_topic.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/record_fields.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_fields.h"
 

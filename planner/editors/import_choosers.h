@@ -2,7 +2,7 @@
 // (updatetab) and Export Account Results (export). Each leaves the command its choice stands for; the main
 // window's command carries it out once the chooser has closed.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstdint>
 

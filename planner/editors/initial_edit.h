@@ -1,7 +1,7 @@
 // The Initial Values dialog (template initial): the scenario's birth date, start and end age and its rates,
 // with the account totals shown for reference.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int INITIAL_START_AGE = 101;
 constexpr int INITIAL_GAINS_TAX = 103;

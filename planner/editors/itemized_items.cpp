@@ -1,14 +1,14 @@
 // The items of an itemized list, their totals, sorts, rows, copy file and print pages.
 #include "planner/editors/itemized_items.h"
 
-#include "planner/editors/account_lookup.h"
-#include "planner/reports/amount_cell.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/account_lookup.h"
+#include "planner/model/amount_cell.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 #include "platform/message_box.h"
 
 #include <cctype>

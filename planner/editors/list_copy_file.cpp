@@ -1,10 +1,10 @@
 // Reading a budget's or itemized list's copy file: every line checked before any of it is used.
 #include "planner/editors/list_copy_file.h"
 
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/message_box.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The copy files of budgets and itemized lists (budout.tmp, sbudout.tmp, pbudout.tmp) read into a record of
 // their own first, so that a file is taken whole or not at all.
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 #include <cstddef>
 #include <string>

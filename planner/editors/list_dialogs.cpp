@@ -4,8 +4,8 @@
 #include "planner/editors/budget_edit.h"
 #include "planner/editors/ilist_edit.h"
 #include "planner/editors/import_choosers.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/open_dialogs.h"
+#include "planner/model/report_state.h"
+#include "planner/model/open_dialogs.h"
 #include "platform/window_messages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The budget and itemized-list dialogs and the import and export choosers, opened through the dialog table by
 // their template names.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The loan editors' and scenario-group dialogs in the dialog table, by template name.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Enters the portable steps of mortgage, loan, maa1, ccard, ccard1, helocrev, heloc, scenno and scenorder.
 void register_loan_editor_dialog_steps();

@@ -1,13 +1,13 @@
 // Readers and combo helpers the loan editors share.
 #include "planner/editors/loan_editor_fields.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
 #include "planner/engine/rule_72t_checks.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/currency.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_fields.h"
 #include "platform/window_messages.h"

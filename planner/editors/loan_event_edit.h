@@ -1,8 +1,8 @@
 // The mortgage (template mortgage), loan (template loan) and Today's Dollars (template maa1) editors: what they
 // show and what their controls do to the event they edit, the slot at g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
-#include "planner/shell/open_dialogs.h"
+#include "common/helpers/dialog_table.h"
+#include "planner/model/open_dialogs.h"
 
 // Mortgage controls.
 constexpr int MORTGAGE_NAME = 101;

@@ -1,15 +1,15 @@
 // The loan editor's Print Schedule.
 #include "planner/editors/loan_schedule_print.h"
 
-#include "planner/calculators/plotter_schedule.h"
+#include "planner/model/plotter_schedule.h"
 #include "planner/editors/event_edit_session.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/child_programs.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/print/printed_text.h"
+#include "planner/model/child_programs.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/money_text.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/program_launch.h"
 
 namespace {

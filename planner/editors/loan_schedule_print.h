@@ -1,7 +1,7 @@
 // The loan editor's Print Schedule: the loan's yearly schedule written to plotter.dat and handed to the schedule
 // printer.
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 #include "platform/window_handle.h"
 
 #include <cstddef>

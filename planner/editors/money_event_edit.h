@@ -1,7 +1,7 @@
 // The withdrawal (template withdrawal), deposit (template income) and fundamentals (template fundamentals)
 // editors: what they show and what their controls do to the event they edit, the slot at g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Withdrawal controls.
 constexpr int WITHDRAWAL_NAME = 101;

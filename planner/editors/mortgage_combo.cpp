@@ -1,7 +1,7 @@
 // The combo of a scenario's mortgages and the event ids behind its entries.
 #include "planner/editors/mortgage_combo.h"
 
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/combo_box.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // The combo of a scenario's mortgages (the reverse mortgage editor's "Associated Mortgage").
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 #include "platform/window_handle.h"
 
 #include <cstdint>

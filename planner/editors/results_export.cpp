@@ -2,13 +2,13 @@
 #include "planner/editors/results_export.h"
 
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/run_state.h"
+#include "planner/model/report_state.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/message_box.h"
 
 #include <cstdio>

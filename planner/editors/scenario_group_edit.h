@@ -1,7 +1,7 @@
 // The Scenario Selection dialog (template scenno: the event's scenario groups and the groups' names) and the
 // Scenario Event Order dialog (template scenorder: the event's sort id), both on the event at g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int SCENNO_ALL = 101;             // "Include in all scenarios (Baseline)"
 constexpr int SCENNO_GROUP_FIRST = 102;     // 102..106: scenario groups 1..5

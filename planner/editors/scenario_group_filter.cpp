@@ -4,9 +4,9 @@
 #include "planner/editors/event_description.h"
 #include "planner/engine/event_group.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/run_state.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 
 // The filter hides exactly the events the run of the current group leaves out, so what the list shows is what
 // runs.

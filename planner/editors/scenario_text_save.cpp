@@ -2,10 +2,10 @@
 #include "planner/editors/scenario_text_save.h"
 
 #include "planner/editors/event_description.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/safe_file_write.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/open_dialogs.h"
+#include "common/helpers/safe_file_write.h"
 #include "platform/file_dialog.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 // The two statement normalisers and the number-text normaliser of the account import.
 #include "planner/editors/statement_normalise.h"
 
-#include "planner/shell/field_text.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/field_text.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/message_box.h"
 
 #include <cctype>

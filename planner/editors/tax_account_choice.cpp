@@ -1,14 +1,14 @@
 // The Select Tax Withdrawal Account chooser.
 #include "planner/editors/tax_account_choice.h"
 
-#include "planner/editors/account_combo.h"
-#include "planner/editors/account_lookup.h"
-#include "planner/shell/help_topic.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/record_fields.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/account_combo.h"
+#include "planner/model/account_lookup.h"
+#include "common/helpers/help_topic.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/record_fields.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/combo_box.h"
 
 namespace {

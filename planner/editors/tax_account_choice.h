@@ -1,7 +1,7 @@
 // The Select Tax Withdrawal Account chooser (template withacc), opened from Initial Values: the account that
 // pays the taxes, never a retirement account of the asset-allocation withdrawal.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int WITHACC_ACCOUNT = 101;   // combo: "No Selection", then the accounts
 constexpr int WITHACC_HELP = 4;

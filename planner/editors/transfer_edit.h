@@ -1,7 +1,7 @@
 // The Transfer editor (template transfer): what it shows and what its controls do to the edited transfer, the
 // slot at g_event_count. Its account lists end with the line of credit and the HELOCs when the scenario has one.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int TRANSFER_AMOUNT = 101;
 constexpr int TRANSFER_START_AGE = 102;

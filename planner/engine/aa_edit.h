@@ -1,7 +1,7 @@
 // What the Asset Allocation Withdrawal Options dialog (aa) shows and what its controls do to the option and to
 // its marker event, the slot at g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Controls of the aa template.
 constexpr int AA_PROPORTIONAL = 10;   // "Proportional asset allocation withdrawal"

@@ -1,7 +1,7 @@
 // An account combo in the account table's present order, so that an entry's index is the account's row.
 #include "planner/engine/account_combo_unsorted.h"
 
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/combo_box.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "planner/engine/asset_allocation.h"
 
 #include "planner/engine/rmd_events.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 namespace {
 int is_marker_event(int slot) { return g_events[slot].kind == EVENT_ASSET_ALLOCATION ? 1 : 0; }

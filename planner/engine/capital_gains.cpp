@@ -3,15 +3,15 @@
 #include "planner/engine/capital_gains.h"
 
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 

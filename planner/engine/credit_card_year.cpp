@@ -2,10 +2,10 @@
 #include "planner/engine/loan_steps.h"
 #include "planner/engine/event_rows.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 void pay_credit_card_year(const EventYearCall& call) {
     EventRecord& e = g_events[call.index];

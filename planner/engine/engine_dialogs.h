@@ -1,7 +1,7 @@
 // The engine's modal dialogs: the RMD options and tables, the Rule 72(t) distribution and the asset-allocation
 // withdrawal option, all opened through the dialog table by their template names.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // The portable steps of each (in the dialogs' _edit files).
 extern const DialogSteps MRW_DIALOG_STEPS;        // Required Minimum Distribution Options (template mrw)

@@ -1,6 +1,6 @@
 // Which events take part in a run: the one rule every event loop of the engine applies.
 #pragma once
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdint>
 

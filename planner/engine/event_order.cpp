@@ -2,10 +2,10 @@
 #include "planner/engine/event_order.h"
 
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/event_slots.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "planner/model/event_slots.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 #include <cstring>

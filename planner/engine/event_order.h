@@ -1,6 +1,6 @@
 // The order of the event table: the processing order of a run and the display orders of the Scenario pane.
 #pragma once
-#include "planner/engine/run_state.h"  // g_transfers_first, g_transfer_sort_key
+#include "planner/model/run_state.h"  // g_transfers_first, g_transfer_sort_key
 
 #include <cstdint>
 

@@ -5,12 +5,12 @@
 #include "planner/engine/loans_in_run.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_steps.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_cascade.h"
-#include "planner/shell/command_line_switches.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/command_line_switches.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstring>
 

@@ -4,12 +4,12 @@
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // A rate-change event: new account, tax, capital gains, dividend tax and inflation rates from its year on.
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/event_processing_steps.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/print/printed_text.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The parts of one event's year that the event kinds share: the call's context, the amount rules and the lines.
 #pragma once
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 #include "platform/window_handle.h"
 
 #include <cstddef>

@@ -1,16 +1,16 @@
 // A transfer's year (whether it runs and with how much; the transfer step moves the money) and an RMD event's.
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/event_processing_steps.h"
 #include "planner/engine/line_of_credit.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/rmd_distribution.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/transfers.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -2,11 +2,11 @@
 #include "planner/engine/finite_figures.h"
 
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 
 #include <cctype>
 #include <cmath>

@@ -3,14 +3,14 @@
 
 #include "planner/engine/plot_file.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/data_files.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "planner/model/data_files.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 
 #include <cctype>
 #include <cstdio>

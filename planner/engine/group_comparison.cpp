@@ -9,18 +9,18 @@
 #include "planner/engine/group_comparison.h"
 
 #include "planner/engine/graph_files.h"
-#include "planner/engine/group_graph_names.h"
+#include "planner/model/group_graph_names.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/reports/used_scenario_groups.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/used_scenario_groups.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 
 #include <cstdio>
 #include <cstring>

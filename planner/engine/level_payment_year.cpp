@@ -1,20 +1,20 @@
 // One year of level monthly payments of a mortgage, loan or equity loan (amortised, accelerated or interest
 // only), and the property taxes of a mortgage.
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 #include "planner/engine/event_rows.h"
 #include "planner/engine/loan_steps.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 
 #include "planner/engine/event_processing.h"
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "planner/model/scenario_tables.h"
 
 int find_line_of_credit() {
     for (int i = 0; i < run_event_count(); ++i) {

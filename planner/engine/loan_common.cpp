@@ -1,12 +1,12 @@
 // What the mortgage and loan files share: the loan's terms, its accounts, its lines and draws.
-#include "planner/calculators/loan_math.h"
-#include "planner/editors/account_lookup.h"
+#include "planner/model/loan_math.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/loan_steps.h"
 #include "planner/engine/result_lines.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/withdrawal_cascade.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdarg>
 #include <cstdio>

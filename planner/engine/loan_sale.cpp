@@ -5,12 +5,12 @@
 #include "planner/engine/loan_steps.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_payoffs.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The start of a mortgage or loan: opening debt of the lines of credit, the level payment, the loan money into
 // its account and the mortgage's debt, down payment and closing costs.
-#include "planner/calculators/loan_math.h"
+#include "planner/model/loan_math.h"
 #include "planner/engine/event_rows.h"
 #include "planner/engine/loan_steps.h"
 #include "planner/engine/loans_in_run.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 namespace {
 

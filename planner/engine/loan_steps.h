@@ -2,7 +2,7 @@
 // process_loan_year runs.
 #pragma once
 #include "planner/engine/event_processing_steps.h"
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "planner/engine/loans_in_run.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/withdrawal_payoffs.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 namespace {
 

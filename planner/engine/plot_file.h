@@ -2,15 +2,14 @@
 // lines the set-up, the driver and the year end hand to its writer.
 #pragma once
 #include "planner/engine/run_file.h"
+#include "planner/model/startup_state.h"  // g_plot_file_name
 #include "platform/window_handle.h"
 
 #include <cstdint>
 
-constexpr int PLOT_FILE_NAME_SIZE = 64;
 constexpr int PLOT_YEAR_VALUE_COUNT = 13;             // the year values write_year_results appends to a year line
 
 extern RunFile* g_plot_file;   // open from the run set-up to the end of the run; built in memory, written once
-extern char g_plot_file_name[PLOT_FILE_NAME_SIZE];    // "plotinf01.tmp" in the data folder
 
 // The three header lines of the scenario's graphs and plot file: the first page-header title in use or the
 // scenario file's label, "Date: " or the second title, "Time: " or the third. Set at the start of every run.

@@ -2,18 +2,18 @@
 #include "planner/engine/plot_file.h"
 
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/engine/year_tables.h"
-#include "planner/graphs/graph_state.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_file.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/graph_state.h"
+#include "common/print/printed_text.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
+#include "planner/model/graph_tab_state.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_file.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,9 @@
 // Which accounts the plot file lists, by the graph command's selection.
 #include "planner/engine/plot_file.h"
 
-#include "planner/engine/run_state.h"
-#include "planner/graphs/graph_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "planner/model/graph_state.h"
+#include "planner/model/scenario_tables.h"
 
 RunFile* g_plot_file = nullptr;
 

@@ -4,10 +4,10 @@
 
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
-#include "planner/reports/printed_text.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "common/print/printed_text.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/local_clock.h"
 #include "platform/result_sink.h"
 

@@ -1,7 +1,7 @@
 // Random rates: the program's seeded generator, the uniform and Gaussian rate draws, the draws of a year and
 // the drawn-rate result lines.
 #pragma once
-#include "planner/shell/account_records.h"
+#include "planner/model/account_records.h"
 #include "platform/window_handle.h"
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/result_sink.h"
 
 int16_t g_flag_tax_account_depleted_age = 0;

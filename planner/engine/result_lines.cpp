@@ -1,14 +1,14 @@
 // The sink of every result line of a run and of every line of the scenario description.
 #include "planner/engine/result_lines.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/currency.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 #include "platform/result_sink.h"
 
 #include <cstdlib>

@@ -1,21 +1,21 @@
 // One year's required minimum distribution of an RMD table: from the table's accounts to its deposit account.
 #include "planner/engine/rmd_distribution.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_allocation_group.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
 #include "platform/result_sink.h"
 
 #include <cstdio>

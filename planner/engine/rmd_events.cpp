@@ -2,13 +2,13 @@
 #include "planner/engine/rmd_events.h"
 
 #include "planner/engine/rmd_tables.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/event_slots.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_reset.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "planner/model/event_slots.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 

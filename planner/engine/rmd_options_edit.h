@@ -1,6 +1,6 @@
 // What the Required Minimum Distribution Options dialog (mrw) shows and what its controls do to the scenario.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Controls of the mrw template.
 constexpr int MRW_PROPORTIONAL = 10;    // "Proportional asset allocation withdrawal"

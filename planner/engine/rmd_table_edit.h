@@ -1,6 +1,6 @@
 // What the Life Expectancy Values dialog (mrdtable) shows of one RMD table and what its OK stores.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstdint>
 

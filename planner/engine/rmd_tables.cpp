@@ -2,9 +2,9 @@
 #include "planner/engine/rmd_tables.h"
 
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 

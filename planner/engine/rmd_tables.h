@@ -1,7 +1,7 @@
 // The four required-minimum-distribution tables: their defaults, which table an account uses, and the state
 // their dialogs and automatic events share.
 #pragma once
-#include "planner/shell/account_records.h"
+#include "planner/model/account_records.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 #include "planner/engine/rule_72t.h"
 
 #include "planner/engine/run_ages.h"
-#include "planner/graphs/currency_amount.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
+#include "common/drawing/currency_amount.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
 #include "platform/dialog_fields.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // life-expectancy tables jointtab.dat and mort.dat of the program folder, the amounts shown in the dialog, and a
 // message when a table cannot be read.
 #pragma once
-#include "planner/engine/rule_72t_amounts.h"
+#include "common/rule72t/rule_72t_amounts.h"
 #include "platform/window_handle.h"
 
 // Reads mort.dat of the program folder afresh; returns 1 when the file held all 334 values (the values it did

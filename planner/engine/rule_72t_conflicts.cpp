@@ -4,10 +4,10 @@
 
 #include "planner/engine/red_flags.h"
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // What the Rule 72T Distribution dialog (rule) shows and what its controls do to the event it edits, the slot at
 // g_event_count.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // Controls of the rule template.
 constexpr int RULE_DESCRIPTION = 101;

@@ -1,8 +1,8 @@
 // Ages inside a run: whole ages that are safe to compare and to index with, and the check of the scenario's ages.
 #include "planner/engine/run_ages.h"
 
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // A run file built in memory, written to the data folder once when its content is complete.
 #include "planner/engine/run_file.h"
 
-#include "planner/shell/folders.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/message_box.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/message_box.h"
 
 #include <cstdarg>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // What the projection run asks of the planner's parts above it: the drill-down, the Reports viewer and the
 // Scenario pane's event description. Their owners define these; a program without them links the no_ files.
 #pragma once
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "platform/window_handle.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Before the first year of a run: every working value of the engine in its starting state.
 #pragma once
-#include "planner/shell/folders.h"
+#include "common/helpers/folders.h"
 #include "platform/window_handle.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "planner/engine/run_ages.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 float deflate_to_todays_dollars(float value, float age, float fraction) {
     int i = age_index(age);

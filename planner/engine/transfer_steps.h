@@ -1,7 +1,7 @@
 // The parts of one transfer's year that the transfer files share: what each side is and what has been decided.
 #pragma once
 #include "planner/engine/result_lines.h"
-#include "planner/shell/event_records.h"
+#include "planner/model/event_records.h"
 #include "platform/window_handle.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // bookkeeping of the source side before the money moves.
 #include "planner/engine/transfers.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/event_rows.h"
 #include "planner/engine/line_of_credit.h"
 #include "planner/engine/red_flags.h"
@@ -10,14 +10,14 @@
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/transfer_steps.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -3,12 +3,12 @@
 
 #include "planner/engine/capital_gains.h"
 #include "planner/engine/result_lines.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_end_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 float g_allocation_weights[ACCOUNT_COUNT_MAX] = {};
 

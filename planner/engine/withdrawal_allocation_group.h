@@ -1,6 +1,6 @@
 // The asset-allocation withdrawal option's group draw: the accounts of the group give weighted shares at once.
 #pragma once
-#include "planner/shell/account_records.h"
+#include "planner/model/account_records.h"
 #include "platform/window_handle.h"
 
 #include <cstdint>

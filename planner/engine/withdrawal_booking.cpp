@@ -8,14 +8,14 @@
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -1,23 +1,23 @@
 // Taking money out of the accounts: the account a caller names first, then the liquid accounts in access order.
 #include "planner/engine/withdrawal_cascade.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/capital_gains.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/rule_72t_conflicts.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_allocation_group.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_rmd_basis.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstring>
 

@@ -4,14 +4,14 @@
 #include "planner/engine/event_processing.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_booking.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
-#include "planner/shell/event_records.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/event_records.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "planner/engine/result_lines.h"
 #include "planner/engine/rmd_tables.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/withdrawal_booking.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 int32_t g_rmd_table_in_use = 0;
 float g_rmd_taxable_fraction = 0.0f;

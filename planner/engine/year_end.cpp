@@ -1,20 +1,20 @@
 // The end of a projection year: growth, fees, taxes, the summary lines and rows, and the year's results.
 #include "planner/engine/year_end.h"
 
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/random_rates.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_steps.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end_state.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/money_text.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,14 +1,14 @@
 // The year end's part of the events: mortgaged property grows, transfer and loan amounts grow, and the Equity
 // accounts of mortgages and equity loans are valued.
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/event_group.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // The year's account fees: a fixed amount and a percentage of the balance, charged in full every year.
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

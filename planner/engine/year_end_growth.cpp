@@ -1,19 +1,19 @@
 // The year's growth of every account by the rule of its type (interest, gains, appreciation) and its dividend.
-#include "planner/editors/account_lookup.h"
+#include "planner/model/account_lookup.h"
 #include "planner/engine/capital_gains.h"
 #include "planner/engine/random_rates.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/event_group.h"
-#include "planner/shell/event_records.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/event_records.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

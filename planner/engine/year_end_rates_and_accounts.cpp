@@ -1,19 +1,19 @@
 // The year's rates of return, its Detailed Results row, and the end-of-year account summary.
-#include "planner/editors/account_totals.h"
+#include "planner/model/account_totals.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/display_state.h"
+#include "planner/model/field_text.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,17 +4,17 @@
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/command_line_switches.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/command_line_switches.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,18 +1,18 @@
 // The year's taxes and penalties, paid from the tax-withdrawal account first and then in access order, with the
 // further passes while paying tax out of an account raises more tax.
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
 #include "planner/engine/run_ages.h"
 #include "planner/engine/run_services.h"
 #include "planner/engine/run_setup.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end.h"
 #include "planner/engine/year_end_state.h"
-#include "planner/shell/line_format.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/helpers/line_format.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -1,19 +1,19 @@
 // The year's results for the reports: the thirteen year values, the yearly category and Income/Expenses rows
 // of bigfile.tmp with the Income/Expenses sums, and the flow fields of the year's record.
 #include "planner/engine/group_comparison.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/engine/plot_file.h"
 #include "planner/engine/run_ages.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/run_temp_files.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_end_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/graphs/graph_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/number_text.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/graph_state.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/number_text.h"
+#include "planner/model/scenario_tables.h"
 
 #include <charconv>
 #include <cmath>

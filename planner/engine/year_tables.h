@@ -1,7 +1,7 @@
 // The per-year and per-age tables a run leaves for the reports and graphs.
 #pragma once
 #include "planner/engine/run_ages.h"
-#include "planner/shell/account_records.h"
+#include "planner/model/account_records.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // Graphs drawn as 3-D bars.
 #include "planner/graphs/bars_3d.h"
 
-#include "planner/graphs/gradient_fill.h"
+#include "common/drawing/gradient_fill.h"
 #include "planner/graphs/plot_layout.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/command_state.h"
+#include "planner/model/display_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

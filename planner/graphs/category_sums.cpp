@@ -3,7 +3,7 @@
 
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_legends.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,12 +2,12 @@
 #include "planner/graphs/event_markers.h"
 
 #include "planner/engine/event_group.h"
-#include "planner/graphs/boxed_labels.h"
+#include "common/drawing/boxed_labels.h"
 #include "planner/graphs/plot_layout.h"
-#include "planner/shell/event_records.h"
-#include "planner/shell/scenario_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/version_tests.h"
+#include "planner/model/event_records.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/version_tests.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // The cursor keys of the Summary view.
 #include "planner/graphs/graph_arrow_keys.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/plot_layout.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_state.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 // The legends of the graphs.
 #include "planner/graphs/graph_legends.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/graphs/boxed_labels.h"
-#include "planner/graphs/gradient_fill.h"
+#include "common/drawing/boxed_labels.h"
+#include "common/drawing/gradient_fill.h"
 #include "planner/graphs/plot_layout.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/command_state.h"
+#include "planner/model/display_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 #include <cstring>

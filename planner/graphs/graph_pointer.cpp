@@ -1,13 +1,13 @@
 // What the graph pane does with the pointer and the keys, apart from painting.
 #include "planner/graphs/graph_pointer.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/plot_layout.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/display_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 

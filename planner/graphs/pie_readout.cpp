@@ -1,8 +1,8 @@
 // The pies' sums and what lies under the pointer on a pie.
 #include "planner/graphs/pie_readout.h"
 
-#include "planner/graphs/graph_state.h"
-#include "planner/graphs/pie_slice.h"
+#include "planner/model/graph_state.h"
+#include "common/drawing/pie_slice.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Where a graph's plot lies in its rectangle and how its value axis is scaled.
 #include "planner/graphs/plot_layout.h"
 
-#include "planner/graphs/axis_scale.h"
-#include "planner/graphs/graph_state.h"
+#include "common/drawing/axis_scale.h"
+#include "planner/model/graph_state.h"
 
 #include <cmath>
 

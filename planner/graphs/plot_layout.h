@@ -1,7 +1,7 @@
 // Where a graph's plot lies in its rectangle and how its value axis is scaled: the geometry the axes, the
 // series painters and the pointer code share.
 #pragma once
-#include "planner/shell/graph_tab_state.h"
+#include "planner/model/graph_tab_state.h"
 #include "platform/drawing.h"
 
 #include <cstdint>

@@ -1,20 +1,20 @@
 // The Summary view's one-year breakdown panel.
 #include "planner/graphs/year_breakdown.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/graphs/boxed_labels.h"
-#include "planner/graphs/currency_amount.h"
+#include "common/drawing/boxed_labels.h"
+#include "common/drawing/currency_amount.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/plot_layout.h"
-#include "planner/graphs/round_half_up.h"
-#include "planner/shell/command_state.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/drawing/round_half_up.h"
+#include "planner/model/command_state.h"
+#include "common/helpers/currency.h"
+#include "planner/model/display_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // The account balance tables from the run's per-year account balances.
 #include "planner/reports/account_balance_pages.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/account_records.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/account_records.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 // The one-account reports: the run's postings read once and summed by whole age for the named account.
 #include "planner/reports/account_report.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/reports/report_pages.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/report_state.h"
+#include "planner/model/display_state.h"
+#include "planner/model/field_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // The allocation pages from the run's per-year account balances and the accounts' asset-class percentages.
 #include "planner/reports/allocation_pages.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/account_records.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/report_state.h"
+#include "planner/model/account_records.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 
 #include <cstdio>
 #include <cstring>

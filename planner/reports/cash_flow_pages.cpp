@@ -1,13 +1,13 @@
 // The cash-flow statement: the run's lines read once, sorted stably within each age, summed per item and age.
 #include "planner/reports/cash_flow_pages.h"
 
-#include "planner/engine/run_state.h"
-#include "planner/reports/report_table.h"
+#include "planner/model/run_state.h"
+#include "planner/model/report_table.h"
 #include "planner/reports/run_lines.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/display_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,11 +3,11 @@
 #include "planner/reports/report_viewer_steps.h"
 
 #include "planner/engine/run_driver.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/reports/drill_lines.h"
 #include "planner/reports/drill_print.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/report_state.h"
+#include "planner/model/shell_hooks.h"
 
 #include <cstdio>
 #include <string>

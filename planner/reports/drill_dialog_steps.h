@@ -1,6 +1,6 @@
 // The drill-down dialog (template drill1): its portable steps and how the program opens it.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 constexpr int DRILL_LIST_CONTROL = 101;
 constexpr int DRILL_PRINT_BUTTON = 102;

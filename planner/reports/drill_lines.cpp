@@ -2,13 +2,13 @@
 #include "planner/reports/drill_lines.h"
 
 #include "planner/engine/run_services.h"
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/reports/text_padding.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/money_text.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/money_text.h"
+#include "common/helpers/text_copy.h"
 
 #include <cmath>
 #include <cstdio>

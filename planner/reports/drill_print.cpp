@@ -3,10 +3,10 @@
 #include "planner/reports/drill_print.h"
 
 #include "planner/reports/page_header.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/text_copy.h"
-#include "planner/shell/working_options.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/message_box.h"
+#include "common/helpers/text_copy.h"
+#include "planner/model/working_options.h"
 #include "platform/printing.h"
 
 #include <cstring>

@@ -1,11 +1,11 @@
 // The event tables: the sorted run lines read once, a column per named line, a row per age.
 #include "planner/reports/event_pages.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/reports/run_lines.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,18 +1,18 @@
 // The accounts incoming/outgoing pages: every run file read once, the amounts summed per column and age.
 #include "planner/reports/in_out_pages.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
-#include "planner/reports/report_table.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/account_records.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/report_table.h"
+#include "planner/model/report_state.h"
+#include "planner/model/account_records.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/shell_hooks.h"
+#include "planner/model/field_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // The header block of printed pages.
 #include "planner/reports/page_header.h"
 
-#include "planner/reports/printed_text.h"
-#include "planner/reports/report_ids.h"
-#include "planner/shell/colour_lightening.h"
-#include "planner/shell/scenario_file.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/working_options.h"
+#include "common/print/printed_text.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/colour_lightening.h"
+#include "planner/model/scenario_file.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/working_options.h"
 
 #include <cstdio>
 #include <cstring>

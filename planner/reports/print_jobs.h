@@ -1,7 +1,7 @@
 // Report print jobs: the order the chosen pages print in, the printer page capacity, and printing a report's
 // title page and page files through the print dialog, or handing the report to the outside viewer.
 #pragma once
-#include "planner/reports/print_services.h"
+#include "planner/model/print_services.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/window_handle.h"

@@ -1,9 +1,9 @@
 // The print codes' layouts: titles, column edges, row styles, banding, separators.
 #include "planner/reports/print_layout.h"
 
-#include "planner/reports/report_state.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/report_state.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <cstdio>
 #include <cstdlib>

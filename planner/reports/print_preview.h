@@ -1,8 +1,8 @@
 // The planner's print preview: the "Fit to page" box and page it keeps and the printer-resolution window's
 // proportions (the view's own arithmetic is in preview_view.h, the window's layout in preview_layout.h).
 #pragma once
-#include "planner/reports/preview_layout.h"
-#include "planner/reports/preview_view.h"
+#include "common/print/preview_layout.h"
+#include "common/print/preview_view.h"
 
 constexpr int PREVIEW_HELP_TOPIC = 1602;
 

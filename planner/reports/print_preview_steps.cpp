@@ -3,10 +3,10 @@
 
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_state.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/command_line_switches.h"
-#include "planner/shell/help_topic.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/report_state.h"
+#include "planner/model/command_line_switches.h"
+#include "common/helpers/help_topic.h"
+#include "planner/model/scenario_tables.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // print state, shared by the Windows procedures and the headless driver.
 #pragma once
 #include "planner/reports/print_preview.h"
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 // The view of the open preview.
 PreviewView& preview_view();

@@ -2,8 +2,8 @@
 #include "planner/reports/print_state.h"
 
 #include "planner/reports/page_header.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/open_dialogs.h"
+#include "planner/model/report_state.h"
+#include "planner/model/open_dialogs.h"
 
 std::int32_t g_printer_line_height = 50;
 std::int32_t g_printer_logpixelsx = 0;

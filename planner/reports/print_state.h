@@ -1,7 +1,7 @@
 // What the print jobs, the print dialog, the preview and the print commands share while a job runs, and the
 // printer page capacity the page writers cut their printer page files by.
 #pragma once
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 
 #include <cstdint>
 

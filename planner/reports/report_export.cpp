@@ -1,13 +1,13 @@
 // The export copy of the shown report and the report files a user keeps.
 #include "planner/reports/report_export.h"
 
-#include "planner/reports/report_ids.h"
+#include "planner/model/report_ids.h"
 #include "planner/reports/report_pages.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/safe_file_write.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/report_table.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/safe_file_write.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 #include "platform/file_system.h"
 #include "platform/shell_folders.h"
 

@@ -3,14 +3,14 @@
 
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/file_system.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // What every report generator shares: the two page targets, the page length, row labels and the page files
 // of the data folder with their failure boxes.
 #pragma once
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
 // One row of a printed report table: cells split at tabs, aligned and formatted by the row style.
 #include "planner/reports/report_page.h"
 
-#include "planner/reports/amount_cell.h"
-#include "planner/reports/report_ids.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
+#include "planner/model/field_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -10,15 +10,15 @@
 #include "planner/reports/event_pages.h"
 #include "planner/reports/in_out_pages.h"
 #include "planner/reports/report_export.h"
-#include "planner/reports/report_ids.h"
+#include "planner/model/report_ids.h"
 #include "planner/reports/report_pages.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
 #include "planner/reports/results_pages.h"
 #include "planner/reports/summary_pages.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 namespace {
 

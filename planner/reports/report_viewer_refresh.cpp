@@ -1,6 +1,6 @@
 // The end of a projection run refreshes the open Reports viewer and brings it to the top.
 #include "planner/engine/run_services.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_state.h"
 #include "planner/reports/report_viewer.h"
 #include "platform/window_messages.h"
 

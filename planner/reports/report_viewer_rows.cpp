@@ -2,16 +2,16 @@
 #include "planner/reports/report_viewer.h"
 
 #include "planner/reports/page_header.h"
-#include "planner/reports/report_ids.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/report_state.h"
 #include "planner/reports/viewer_list.h"
-#include "planner/shell/colour_lightening.h"
-#include "planner/shell/dialog_table.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/event_records.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/colour_lightening.h"
+#include "common/helpers/dialog_table.h"
+#include "planner/model/display_state.h"
+#include "planner/model/field_text.h"
+#include "planner/model/event_records.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstdlib>

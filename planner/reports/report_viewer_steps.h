@@ -2,7 +2,7 @@
 // open step, its title and its list; Print; the selected year's breakdown of the accounts incoming/outgoing
 // report; the help topic; closing. The Windows procedure and the headless driver both call them.
 #pragma once
-#include "planner/shell/dialog_table.h"
+#include "common/helpers/dialog_table.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,15 +2,15 @@
 #include "planner/reports/results_lines.h"
 
 #include "planner/engine/result_lines.h"
-#include "planner/engine/run_state.h"
-#include "planner/reports/report_state.h"
-#include "planner/shell/colour_lightening.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "planner/model/report_state.h"
+#include "planner/model/colour_lightening.h"
+#include "common/helpers/currency.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // The result tables' totals row and printer pages, through the report table.
 #include "planner/reports/results_pages.h"
 
-#include "planner/engine/run_state.h"
-#include "planner/reports/report_ids.h"
+#include "planner/model/run_state.h"
+#include "planner/model/report_ids.h"
 #include "planner/reports/report_pages.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/report_table.h"
+#include "planner/model/display_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The sorted run lines: one read of the run's log, a stable sort within each age, one write.
 #include "planner/reports/run_lines.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/todays_dollars.h"
 #include "planner/reports/report_pages.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "planner/model/display_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <algorithm>
 #include <cstdio>

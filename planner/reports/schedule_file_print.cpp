@@ -1,12 +1,12 @@
 // The scenario text a print run wrote to ptmpsch.dat, cut into pages and printed: the Scenario pane's Print.
-#include "planner/reports/print_services.h"
+#include "planner/model/print_services.h"
 
 #include "planner/reports/print_dialog_steps.h"
-#include "planner/reports/report_table.h"
-#include "planner/reports/report_state.h"
+#include "planner/model/report_table.h"
+#include "planner/model/report_state.h"
 #include "planner/reports/schedule_listing.h"
 #include "planner/reports/schedule_listing_page.h"
-#include "planner/shell/message_box.h"
+#include "common/helpers/message_box.h"
 #include "platform/message_box.h"
 
 int print_schedule_file(WindowHandle owner, const char* caption) {

@@ -3,10 +3,10 @@
 // start with the net worth heading block.
 #include "planner/reports/schedule_listing.h"
 
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/open_dialogs.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/shell_hooks.h"
 
 #include <cstring>
 

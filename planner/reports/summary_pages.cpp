@@ -1,9 +1,9 @@
 // The summary tables: one row per projection year straight from the run's year summaries.
 #include "planner/reports/summary_pages.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
-#include "planner/shell/display_state.h"
+#include "planner/model/display_state.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,17 +2,17 @@
 // the axes with their ticks, the grid, the x labels from column 0 and eleven value labels.
 #include "planner/reports/table_graphs.h"
 
-#include "planner/graphs/axis_scale.h"
-#include "planner/graphs/currency_amount.h"
-#include "planner/reports/amount_cell.h"
-#include "planner/reports/report_ids.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/command_line_switches.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/graph_tab_state.h"
-#include "planner/shell/scenario_tables.h"
+#include "common/drawing/axis_scale.h"
+#include "common/drawing/currency_amount.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
+#include "planner/model/command_line_switches.h"
+#include "planner/model/display_state.h"
+#include "planner/model/field_text.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_tables.h"
 
 #include <algorithm>
 #include <cmath>

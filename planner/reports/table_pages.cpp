@@ -1,17 +1,17 @@
 // The editors' and schedules' printed tables from their exchange files.
 #include "planner/reports/table_pages.h"
 
-#include "planner/engine/run_state.h"
+#include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/reports/report_pages.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
+#include "planner/model/display_state.h"
+#include "planner/model/shell_hooks.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstdlib>

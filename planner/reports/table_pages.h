@@ -2,4 +2,4 @@
 // their exchange files turned into printer pages, then printed.
 #pragma once
 // The generators are declared with the other print services.
-#include "planner/reports/print_services.h"
+#include "planner/model/print_services.h"

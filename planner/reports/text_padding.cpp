@@ -1,7 +1,7 @@
 // Padding texts with a fill character to a width.
 #include "planner/reports/text_padding.h"
 
-#include "planner/shell/text_copy.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstring>
 #include <string>

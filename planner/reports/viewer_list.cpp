@@ -1,19 +1,19 @@
 // The Reports viewer's list: the report's page file read into titles, widths and formatted cells.
 #include "planner/reports/viewer_list.h"
 
-#include "planner/engine/run_state.h"
-#include "planner/reports/amount_cell.h"
-#include "planner/reports/report_ids.h"
-#include "planner/reports/report_state.h"
-#include "planner/reports/report_table.h"
-#include "planner/shell/currency.h"
-#include "planner/shell/display_state.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/message_box.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/shell_hooks.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/run_state.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/report_state.h"
+#include "planner/model/report_table.h"
+#include "common/helpers/currency.h"
+#include "planner/model/display_state.h"
+#include "planner/model/field_text.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
+#include "common/helpers/text_copy.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The Window Contents print: the Windows program's image printer, and the box when it fails.
 #include "planner/reports/window_contents_print.h"
 
-#include "planner/shell/message_box.h"
-#include "planner/shell/shell_hooks.h"
+#include "common/helpers/message_box.h"
+#include "planner/model/shell_hooks.h"
 
 int (*g_print_window_image)(WindowHandle window) = nullptr;
 

@@ -1,11 +1,11 @@
 // The selected year's breakdown of the accounts incoming/outgoing report, by account type and by group.
 #include "planner/reports/in_out_pages.h"
 
-#include "planner/reports/amount_cell.h"
-#include "planner/shell/account_records.h"
-#include "planner/shell/field_text.h"
-#include "planner/shell/scenario_tables.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/amount_cell.h"
+#include "planner/model/account_records.h"
+#include "planner/model/field_text.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@ add_library(kqpnr16_resources INTERFACE)
 target_sources(kqpnr16_resources INTERFACE ${CMAKE_SOURCE_DIR}/resources/kqpnr16/kqpnr16.rc)
 
 # The program itself, with the texts its installation ships next to it in the program folder.
-nestward_program(kqpnr16 ENTRY ${CMAKE_SOURCE_DIR}/planner/shell/kqpnr16_main.cpp
+nestward_program(kqpnr16 ENTRY ${CMAKE_SOURCE_DIR}/planner/host/win32/kqpnr16_main.cpp
                  RESOURCES ${CMAKE_SOURCE_DIR}/resources/kqpnr16/kqpnr16.rc
                  LIBRARIES ${NESTWARD_PLANNER_WINDOWS} platform_win32)
 nestward_link_planner(kqpnr16)

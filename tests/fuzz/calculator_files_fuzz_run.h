@@ -4,7 +4,7 @@
 #pragma once
 #include "distribution_calculator/distribution_report.h"
 #include "distribution_calculator/withdrawal_schedule.h"
-#include "planner/engine/rule_72t_life_tables.h"
+#include "common/rule72t/rule_72t_life_tables.h"
 #include "platform/headless/drawing_recording.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 // of its seeds.
 #pragma once
 #include "planner/engine/rule_72t.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/text_copy.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,12 +2,12 @@
 // folder, loaded into the report table and the viewer's list and drawn as a printed page, every bound kept.
 // Shared by the page-file fuzz target and the replay of its seeds.
 #pragma once
-#include "planner/reports/report_ids.h"
+#include "planner/model/report_ids.h"
 #include "planner/reports/report_page.h"
-#include "planner/reports/report_table.h"
+#include "planner/model/report_table.h"
 #include "planner/reports/viewer_list.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/folders.h"
+#include "common/helpers/text_copy.h"
 #include "platform/headless/drawing_recording.h"
 
 #include <cstddef>

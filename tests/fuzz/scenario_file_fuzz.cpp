@@ -1,9 +1,9 @@
 // Fuzz target of the scenario and accounts file readers: any bytes must load or be rejected, never crash.
 // Built with clang -fsanitize=fuzzer,address by scripts/fuzz_scenario_file.sh; its seeds are corpus/scenario_file/.
-#include "planner/shell/accounts_file.h"
-#include "planner/shell/folders.h"
-#include "planner/shell/scenario_file.h"
-#include "planner/shell/text_copy.h"
+#include "planner/model/accounts_file.h"
+#include "common/helpers/folders.h"
+#include "planner/model/scenario_file.h"
+#include "common/helpers/text_copy.h"
 #include "platform/headless/message_box_log.h"
 
 #include <cstddef>

@@ -1,12 +1,12 @@
 // One fuzzed read of the settings files: the bytes written as finance.dat, prefinf.dat and prodata.dat of a
 // scratch data folder and read back. Shared by the settings-file fuzz target and the replay of its seeds.
 #pragma once
-#include "planner/shell/folders.h"
-#include "planner/shell/recent_files.h"
-#include "planner/shell/scenario_file.h"
-#include "planner/shell/settings_files.h"
-#include "planner/shell/startup_state.h"
-#include "planner/shell/text_copy.h"
+#include "common/helpers/folders.h"
+#include "planner/model/recent_files.h"
+#include "planner/model/scenario_file.h"
+#include "planner/model/settings_files.h"
+#include "planner/model/startup_state.h"
+#include "common/helpers/text_copy.h"
 #include "platform/headless/message_box_log.h"
 
 #include <cstddef>

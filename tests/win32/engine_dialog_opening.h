@@ -2,8 +2,8 @@
 // instance, the option dialogs with their open flag set.
 #pragma once
 #include "planner/engine/engine_dialogs.h"
-#include "planner/shell/main_window_state.h"
-#include "planner/shell/open_dialogs.h"
+#include "planner/host/main_window_state.h"
+#include "planner/model/open_dialogs.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // Drives the real planner program from a test: a private data folder, the process, its windows and dialogs.
-#include "planner_process.h"
+#include "tests/win32/planner_process.h"
 
-#include "window_driver.h"
+#include "tests/win32/window_driver.h"
 
 #include <winspool.h>
 

@@ -1,7 +1,7 @@
 // Runs one of the suite's small programs from the test program's folder and waits for its window and its end.
 #pragma once
-#include "planner_process.h"
-#include "window_driver.h"
+#include "tests/win32/planner_process.h"
+#include "tests/win32/window_driver.h"
 
 #include <windows.h>
 

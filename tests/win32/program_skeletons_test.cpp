@@ -1,7 +1,7 @@
 // The small programs of the suite start, show their main window (the console one runs to its end) and end
 // cleanly when the window is closed.
-#include "planner_process.h"
-#include "program_run.h"
+#include "tests/win32/planner_process.h"
+#include "tests/win32/program_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Drives real windows from a test: finds a window by its process, title and class, presses its buttons and
 // reads its texts.
-#include "window_driver.h"
+#include "tests/win32/window_driver.h"
 
 #include <cstring>
 

@@ -1,0 +1,171 @@
+// printf-style formatting of result lines and run-file rows without the C library's printf.
+#include "common/helpers/line_format.h"
+
+#include "common/helpers/number_text.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The text being made: cut at size-1 like snprintf, counting the whole length.
+struct Output {
+    char* out;
+    std::size_t size;
+    std::size_t length;
+
+    void put(const char* text, std::size_t n) {
+        if (length + 1 < size) {
+            std::size_t room = size - 1 - length;
+            std::memcpy(out + length, text, n < room ? n : room);
+        }
+        length += n;
+    }
+    void pad(std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) put(" ", 1);
+    }
+    void padded(const char* text, std::size_t n, int width, bool left) {
+        std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+        if (!left && n < w) pad(w - n);
+        put(text, n);
+        if (left && n < w) pad(w - n);
+    }
+};
+
+struct Spec {
+    bool left = false;
+    int width = 0;       // -1: from the arguments
+    int precision = -2;  // -2 none, -1 from the arguments
+    char conversion = 0;
+};
+
+// Reads one conversion after its '%'; false for anything this formatter leaves to the C library.
+bool read_spec(const char*& p, Spec& spec) {
+    while (*p == '-') {
+        spec.left = true;
+        ++p;
+    }
+    if (*p == '+' || *p == ' ' || *p == '#' || *p == '0') return false;
+    if (*p == '*') {
+        spec.width = -1;
+        ++p;
+    } else {
+        while (*p >= '0' && *p <= '9') spec.width = spec.width * 10 + (*p++ - '0');
+    }
+    if (*p == '.') {
+        ++p;
+        if (*p == '*') {
+            spec.precision = -1;
+            ++p;
+        } else {
+            spec.precision = 0;
+            while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + (*p++ - '0');
+        }
+    }
+    spec.conversion = *p;
+    switch (*p) {
+        case 's':
+        case 'c':
+        case '%':
+            break;
+        case 'd':
+            if (spec.precision != -2) return false;
+            break;
+        case 'f':
+            if (spec.precision > 6 || spec.width > 300) return false;
+            break;
+        default:
+            return false;
+    }
+    ++p;
+    return true;
+}
+
+}  // namespace
+
+int vformat_line(char* out, std::size_t size, const char* format, std::va_list args) {
+    if (!format) return std::vsnprintf(out, size, format, args);
+    std::va_list again;
+    va_copy(again, args);
+    Output o{out, size, 0};
+    const char* p = format;
+    while (*p) {
+        const char* percent = std::strchr(p, '%');
+        if (!percent) {
+            o.put(p, std::strlen(p));
+            break;
+        }
+        o.put(p, static_cast<std::size_t>(percent - p));
+        p = percent + 1;
+        Spec spec;
+        if (!read_spec(p, spec)) {
+            // A conversion that is not ours: the C library makes the whole line from the untouched arguments.
+            int n = std::vsnprintf(out, size, format, again);
+            va_end(again);
+            return n;
+        }
+        if (spec.width == -1) {
+            spec.width = va_arg(args, int);
+            if (spec.width < 0) {
+                spec.left = true;
+                spec.width = -spec.width;
+            }
+        }
+        if (spec.precision == -1) {
+            spec.precision = va_arg(args, int);
+            if (spec.precision < 0) spec.precision = -2;
+        }
+        switch (spec.conversion) {
+            case '%':
+                o.put("%", 1);
+                break;
+            case 'c': {
+                char c = static_cast<char>(va_arg(args, int));
+                o.padded(&c, 1, spec.width, spec.left);
+                break;
+            }
+            case 's': {
+                const char* text = va_arg(args, const char*);
+                if (!text) text = "(null)";
+                std::size_t n = spec.precision >= 0 ? strnlen(text, static_cast<std::size_t>(spec.precision))
+                                                    : std::strlen(text);
+                o.padded(text, n, spec.width, spec.left);
+                break;
+            }
+            case 'd': {
+                char digits[16];
+                std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+                o.padded(digits, static_cast<std::size_t>(r.ptr - digits), spec.width, spec.left);
+                break;
+            }
+            case 'f': {
+                double value = va_arg(args, double);
+                if (spec.precision > 6 || spec.width > 300) {
+                    // A width or precision from the arguments beyond ours: the C library prints the whole line.
+                    int n = std::vsnprintf(out, size, format, again);
+                    va_end(again);
+                    return n;
+                }
+                char text[NUMBER_TEXT_SIZE];
+                char* end = append_fixed(text, value, spec.precision == -2 ? 6 : spec.precision,
+                                         spec.left ? -spec.width : spec.width);
+                o.put(text, static_cast<std::size_t>(end - text));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    va_end(again);
+    if (size > 0) out[o.length < size ? o.length : size - 1] = '\0';
+    return static_cast<int>(o.length);
+}
+
+int format_line(char* out, std::size_t size, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    int n = vformat_line(out, size, format, args);
+    va_end(args);
+    return n;
+}

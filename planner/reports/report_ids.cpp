@@ -1,4 +1,0 @@
-// Report ids: the report being built or shown.
-#include "planner/reports/report_ids.h"
-
-std::int32_t g_current_report_id = 0;

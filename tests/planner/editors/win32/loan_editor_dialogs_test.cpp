@@ -1,0 +1,296 @@
+// The borrowing event editors and the scenario-group dialogs as Windows shows them: refused entries keep them
+// open with their box, a nested dialog's Cancel leaves the editor's OK counting, and a HELOC without its
+// mortgage opens and closes leaving nothing marked open.
+#include "planner/editors/budget_edit.h"
+#include "planner/editors/credit_event_edit.h"
+#include "planner/model/event_editor_state.h"
+#include "planner/editors/list_dialogs.h"
+#include "planner/editors/loan_editor_dialogs.h"
+#include "planner/model/command_state.h"
+#include "common/helpers/folders.h"
+#include "planner/host/main_window_state.h"
+#include "planner/model/mortgage_handover.h"
+#include "planner/model/open_dialogs.h"
+#include "planner/model/scenario_reset.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
+#include "tests/win32/window_driver.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+void start_loan_editor_test() {
+    reset_scenario();
+    g_scenario_settings.start_age = 50.0f;
+    g_scenario_settings.end_age = 90.0f;
+    copy_text(g_accounts[0].name, "Checking");
+    g_accounts[0].account_type = ACCOUNT_INVESTMENT_SAVINGS;
+    g_accounts[0].account_id = 1;
+    copy_text(g_accounts[1].name, "Boat");
+    g_accounts[1].account_type = ACCOUNT_ASSET;
+    g_accounts[1].account_id = 2;
+    g_account_count = 2;
+    g_editing_existing_event = 0;
+    g_dialog_cancelled = 0;
+    g_credit_card_calculator_mode = 0;
+    register_loan_editor_dialogs();
+    g_hinstance = GetModuleHandleA(nullptr);
+}
+
+std::string item_text(HWND dialog, int id) {
+    char text[128] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+void press(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+}  // namespace
+
+TEST(Win32LoanEditors, MortgageRefusesHalfAYearThenStoresTheMortgage) {
+    start_loan_editor_test();
+    std::string years_box, payment;
+    bool open_after = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Mortgage");
+        if (!dialog) return;
+        const struct {
+            int id;
+            const char* text;
+        } entries[] = {{101, "Home"}, {102, "55"}, {103, "85"}, {104, "10000"}, {105, "0"},  {106, "6"},
+                       {107, "0.5"},  {113, "2"},  {114, "80"}, {125, "6"},     {116, "0"},  {117, "0"}, {122, "0"}};
+        for (const auto& e : entries) SetDlgItemTextA(dialog, e.id, e.text);
+        years_box = press_and_read_box(dialog, 109, "NO OF YEARS ERROR");
+        open_after = IsWindow(dialog) != FALSE;
+        SetDlgItemTextA(dialog, 107, "12.5");
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(112, BN_CLICKED), 0);
+        payment = item_text(dialog, 108);
+        press(dialog, 109);
+    });
+    INT_PTR result = open_dialog("mortgage", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_NE(years_box.find("The number of years must be between 1 and 100."), std::string::npos) << years_box;
+    EXPECT_TRUE(open_after);
+    EXPECT_EQ(payment, "$94.92");
+    ASSERT_EQ(g_event_count, 1);
+    EXPECT_EQ(g_events[0].kind, EVENT_MORTGAGE);
+    EXPECT_EQ(g_events[0].term_years, 12);
+    EXPECT_EQ(g_mortgage_dialog_open, 0);
+}
+
+// A stored mortgage's list gets an item through the editor's list button; the editor's Cancel then puts the
+// list back as it was.
+TEST(Win32LoanEditors, MortgageOpensItsPropertyListAndCancelRestoresTheList) {
+    start_loan_editor_test();
+    register_list_dialogs();
+    char base[MAX_PATH] = "";
+    GetTempPathA(sizeof base, base);
+    copy_text(g_data_folder, base);
+    EventRecord& e = g_events[0];
+    e.kind = EVENT_MORTGAGE;
+    e.start_age = 60.0f;
+    e.end_age = 85.0f;
+    e.amount = 200000.0f;
+    e.interest_rate = 6.0f;
+    e.term_years = 30;
+    e.rate_or_age = 80.0f;
+    e.equity_account = -1;
+    copy_text(e.name, "Home");
+    copy_text(g_itemized_lists[0].item_name[0], "Roof");
+    g_itemized_lists[0].item_count = 1;
+    g_saved_event_count = 1;
+    g_event_count = 0;
+    g_editing_existing_event = 1;
+    int rows = 0;
+    std::string title;
+    bool list_closed = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Mortgage");
+        if (!dialog) return;
+        press(dialog, 129);
+        HWND list = wait_for_window("Property Income / Expenses");
+        if (!list) return;
+        title = item_text(list, 999);
+        SetDlgItemTextA(list, 12, "Rent");
+        SetDlgItemTextA(list, 13, "100");
+        SetDlgItemTextA(list, 34, "65");
+        SetDlgItemTextA(list, 35, "70");
+        SendMessageA(list, WM_COMMAND, MAKEWPARAM(16, BN_CLICKED), 0);
+        rows = static_cast<int>(SendDlgItemMessageA(list, ITEM_LIST_VIEW, LVM_GETITEMCOUNT, 0, 0));
+        press(list, IDOK);
+        for (int waited = 0; waited < 10000 && IsWindow(list); waited += 100) Sleep(100);
+        list_closed = !IsWindow(list);
+        press(dialog, 2);
+    });
+    open_dialog("mortgage", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(title, "Home  Income and Expenses");
+    EXPECT_EQ(rows, 2) << "the stored item and the one entered";
+    EXPECT_TRUE(list_closed);
+    EXPECT_EQ(g_itemized_lists[0].item_count, 1);
+    EXPECT_STREQ(g_itemized_lists[0].item_name[0], "Roof");
+    EXPECT_EQ(g_mortgage_dialog_open, 0);
+    EXPECT_EQ(g_itemized_dialog_open, 0);
+}
+
+TEST(Win32LoanEditors, TodaysDollarsCancelThenTheLoansOkCountsTheEvent) {
+    start_loan_editor_test();
+    bool nested_shown = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Loan");
+        if (!dialog) return;
+        const struct {
+            int id;
+            const char* text;
+        } entries[] = {{101, "Car loan"}, {102, "55"}, {103, "60"}, {104, "20000"}, {119, "0"},
+                       {105, "5"},        {106, "5"},  {118, "60"}};
+        for (const auto& e : entries) SetDlgItemTextA(dialog, e.id, e.text);
+        SendDlgItemMessageA(dialog, 112, CB_SETCURSEL, 0, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(112, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, 112)));
+        press(dialog, 123);
+        HWND todays = wait_for_window("Today's Dollars");
+        nested_shown = todays != nullptr;
+        if (todays) SendMessageA(todays, WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), 0);
+        press(dialog, 107);
+    });
+    INT_PTR result = open_dialog("loan", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_TRUE(nested_shown);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(g_event_count, 1);
+    EXPECT_EQ(g_dialog_cancelled, 0);
+    EXPECT_EQ(g_option_dialog_open, 0);
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+TEST(Win32LoanEditors, HelocOpensOnAStoredHelocWithoutItsMortgageAndCancelLeavesNothingOpen) {
+    start_loan_editor_test();
+    EventRecord& e = g_events[0];
+    e.kind = EVENT_LOAN;
+    e.subtype = LOAN_HELOC;
+    e.start_age = 60.0f;
+    e.end_age = 70.0f;
+    e.amount = 30000.0f;
+    e.assigned_mortgage_id = 42;
+    copy_text(e.name, "Kitchen");
+    g_saved_event_count = 1;
+    g_event_count = 0;
+    g_editing_existing_event = 1;
+    std::string alert, shown_name;
+    std::thread driver([&] {
+        std::thread box = press_when_shown("ASSIGNED MORGAGE ALERT", "OK", &alert);
+        box.join();
+        HWND dialog = wait_for_window("Home Equity Line Of Credit Loan");
+        if (!dialog) return;
+        shown_name = item_text(dialog, 101);
+        press(dialog, 2);
+    });
+    INT_PTR result = open_dialog("heloc", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_NE(alert.find("This HELOC appears to have no associated mortgage!"), std::string::npos) << alert;
+    EXPECT_EQ(shown_name, "Kitchen");
+    EXPECT_EQ(g_heloc_dialog_open, 0);
+    EXPECT_EQ(g_heloc_dialog_cancelled, 1);
+    EXPECT_EQ(raise_open_dialogs(), 0);
+}
+
+TEST(Win32LoanEditors, CreditCardCalculatorShowsThePayoff) {
+    start_loan_editor_test();
+    g_credit_card_calculator_mode = 1;
+    std::string months, interest;
+    bool account_greyed = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Credit Card Debt");
+        if (!dialog) return;
+        account_greyed = IsWindowEnabled(GetDlgItem(dialog, 112)) == FALSE;
+        SetDlgItemTextA(dialog, 104, "1000");
+        SetDlgItemTextA(dialog, 105, "12");
+        SetDlgItemTextA(dialog, 110, "100");
+        SetDlgItemTextA(dialog, 113, "0");
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(111, BN_CLICKED), 0);
+        months = item_text(dialog, 114);
+        interest = item_text(dialog, 115);
+        press(dialog, 2);
+    });
+    open_dialog("ccard", g_hinstance, nullptr);
+    driver.join();
+    g_credit_card_calculator_mode = 0;
+    EXPECT_TRUE(account_greyed);
+    EXPECT_EQ(months, " 10");
+    EXPECT_EQ(interest, "        57.55");
+    EXPECT_EQ(g_event_count, 0);
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+TEST(Win32LoanEditors, ReverseMortgageRefusedWhenTheScenarioHasOne) {
+    start_loan_editor_test();
+    g_events[0].kind = EVENT_LOAN;
+    g_events[0].subtype = LOAN_REVERSE_MORTGAGE;
+    g_event_count = 1;
+    std::string limit;
+    std::thread driver([&] {
+        std::thread box = press_when_shown("REVERSE MORTGAGE LIMITATION", "OK", &limit);
+        box.join();
+    });
+    INT_PTR result = open_dialog("ccard1", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_NE(limit.find("only one Reverse Mortgage and/or HELOC"), std::string::npos) << limit;
+    EXPECT_EQ(g_event_count, 1);
+    EXPECT_EQ(g_dialog_cancelled, 1);
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+TEST(Win32LoanEditors, ScenarioSelectionAndOrderStoreTheirEntries) {
+    start_loan_editor_test();
+    g_event_count = 0;
+    g_event_extensions[0].in_group[0] = 1;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Scenario Selection");
+        if (!dialog) return;
+        SendDlgItemMessageA(dialog, 103, BM_CLICK, 0, 0);
+        SetDlgItemTextA(dialog, 112, "Move abroad");
+        press(dialog, 1);
+    });
+    EXPECT_EQ(open_dialog("scenno", g_hinstance, nullptr), IDOK);
+    driver.join();
+    EXPECT_EQ(g_event_extensions[0].in_group[0], 0);
+    EXPECT_EQ(g_event_extensions[0].in_group[2], 1);
+    EXPECT_STREQ(g_scenario_options.group_names[2], "Move abroad");
+    std::thread order([&] {
+        HWND dialog = wait_for_window("Scenario Event Order");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 101, "AbCdE");
+        press(dialog, 1);
+    });
+    EXPECT_EQ(open_dialog("scenorder", g_hinstance, nullptr), IDOK);
+    order.join();
+    EXPECT_STREQ(g_event_extensions[0].sort_id, "abcd");
+    EXPECT_EQ(g_picker_dialog_open, 0);
+}
+
+TEST(Win32LoanEditors, AnEditorWhoseTemplateCannotBeFoundSaysSoAndLeavesNothingOpen) {
+    start_loan_editor_test();
+    g_editing_existing_event = 0;
+    g_event_count = 0;
+    std::string told;
+    std::thread driver([&] {
+        std::thread box = press_when_shown("Dialog Error", "OK", &told);
+        box.join();
+    });
+    // A module that holds none of the planner's templates.
+    INT_PTR result = open_dialog("heloc", GetModuleHandleA("kernel32.dll"), nullptr);
+    driver.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(told.find("The heloc dialog could not be opened."), std::string::npos) << told;
+    EXPECT_EQ(g_heloc_dialog_open, 0);
+    EXPECT_EQ(raise_open_dialogs(), 0);
+}

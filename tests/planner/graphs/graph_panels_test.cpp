@@ -1,0 +1,415 @@
+// The graph panes painted from the run's year tables into the recording surface.
+#include "planner/model/run_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/graphs/bars_3d.h"
+#include "planner/graphs/graph_legends.h"
+#include "planner/graphs/graph_panels.h"
+#include "planner/graphs/graph_pointer.h"
+#include "planner/engine/plot_file.h"
+#include "planner/graphs/pie_readout.h"
+#include "planner/graphs/plot_layout.h"
+#include "planner/model/command_line_switches.h"
+#include "common/helpers/currency.h"
+#include "planner/model/display_state.h"
+#include "planner/model/working_options.h"
+#include "planner/model/command_state.h"
+#include "planner/model/graph_tab_state.h"
+#include "planner/model/scenario_state.h"
+#include "planner/model/scenario_tables.h"
+#include "tests/graph_state_keeper.h"
+#include "platform/headless/drawing_recording.h"
+
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct YearRun {
+    GraphStateKeeper keeper;
+    int32_t saved_year_row = g_year_row;
+    YearRun(int rows, float net_worth) {
+        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        g_scenario_settings.start_age = 60;
+        g_scenario_options.graph_line_width = 1;
+        for (int r = 0; r < rows && r < YEAR_ROW_COUNT; ++r) {
+            g_year_summary[r].age = 60.0f + r;
+            g_year_summary[r].net_worth = net_worth * (r + 1);
+            g_year_summary[r].investment_total = net_worth * r / 2;
+            g_year_summary[r].total_incoming = 1000;
+            g_year_summary[r].total_outgoing = 800;
+        }
+        g_year_row = rows - 1;
+        g_first_year_row = 0;
+        g_line_graph = 1;
+    }
+    ~YearRun() {
+        std::memset(g_year_summary, 0, sizeof g_year_summary);
+        g_year_row = saved_year_row;
+    }
+
+};
+
+struct Paint {
+    DrawSurface* s;
+    GraphPaint paint;
+    Paint(int width, int height, int tab) : s(make_recording_surface(width, height, 96)) {
+        if (tab) set_graph_tab_state(tab);
+        paint = paint_graph_pane(s, width, height, tab);
+    }
+    ~Paint() { free_draw_surface(s); }
+    std::string text() const { return recording_text(s); }
+};
+
+bool same(DrawRect a, DrawRect b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
+    YearRun run(40, 10000);
+    Paint p(800, 600, 0);
+    ASSERT_EQ(p.paint.plot_count, 3);
+    const DrawRect panels[] = {{0, 0, 394, 282}, {400, 0, 794, 282}, {400, 294, 794, 594}};
+    const int kinds[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.paint.plots[i].panel, i + 1);
+        EXPECT_EQ(p.paint.plots[i].kind, kinds[i]);
+        EXPECT_TRUE(same(p.paint.plots[i].rect, panels[i])) << i;
+    }
+    EXPECT_TRUE(p.paint.has_breakdown && same(p.paint.breakdown, {0, 294, 394, 594}));
+    // Net worth reaches 400,000 (leading digit 4): the axis runs to 500,000 in steps of 50,000.
+    EXPECT_FLOAT_EQ(p.paint.plots[0].range, 500000);
+    EXPECT_FLOAT_EQ(p.paint.plots[0].step, 50000);
+    EXPECT_NE(p.text().find("\"Net Worth\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"$500,000\""), std::string::npos);
+    const std::string graphs = p.text().substr(0, p.text().find("fill 0,294 394,594"));
+    EXPECT_EQ(graphs.find("\"$0\""), std::string::npos) << "the zero label is left out";
+}
+
+TEST(GraphPanels, NetWorthLineGraph) {
+    YearRun run(40, 500);
+    const Colour saved = g_graph_colours[1];
+    g_graph_colours[1] = rgb(200, 10, 20);
+    Paint p(800, 600, 4);
+    g_graph_colours[1] = saved;
+    ASSERT_EQ(p.paint.plot_count, 1);
+    EXPECT_EQ(p.paint.plots[0].kind, 1);
+    EXPECT_FLOAT_EQ(p.paint.plots[0].range, 30000);  // 20,000 raised by 11 % of its leading digit
+    EXPECT_EQ(g_plot_bottom, 504);
+    EXPECT_EQ(g_plot_height, 470);
+    // The net-worth line (colour entry 1) starts at row 0, 500 of 30,000 above the bottom:
+    // trunc(504 - 500 / 30000 x 470) = trunc(496.17) = 496.
+    const char* pen = "pen solid 1 #C80A14";
+    std::string text = p.text();
+    std::size_t at = text.find(pen);
+    ASSERT_NE(at, std::string::npos) << pen;
+    char first_point[40];
+    std::snprintf(first_point, sizeof first_point, "move %d,496", g_plot_left);
+    EXPECT_EQ(text.find(first_point, at), text.find("move", at)) << text.substr(at, 200);
+}
+
+TEST(GraphPanels, BarsDrawLargestFirst) {
+    const float values[] = {-300, 500, 500, 100};
+    int order[4];
+    order_bars_by_magnitude(values, 4, order);
+    const int expected[] = {1, 2, 0, 3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(order[i], expected[i]) << i;
+}
+
+TEST(GraphPanels, EveryPaintEnds) {
+    struct {
+        const char* why;
+        int rows;
+        float net_worth;
+        int width, height;
+    } cases[] = {
+        {"small pane", 40, 1000, 300, 90},
+        {"tiny pane", 40, 1000, 1, 1},
+        {"empty run", 0, 0, 800, 600},
+        {"one year", 1, 1000, 800, 600},
+        {"more years than pixels", 100, 1000, 60, 600},
+        {"huge values", 40, 3e37f, 800, 600},
+        {"largest float", 40, FLT_MAX, 800, 600},
+        {"not finite", 40, std::numeric_limits<float>::infinity(), 800, 600},
+    };
+    for (const auto& c : cases) {
+        for (int style = 0; style < 5; ++style) {
+            YearRun run(c.rows, c.net_worth);
+            g_line_graph = style == 0;
+            g_gradient_fill = style == 2 || style == 4;
+            g_bar_style = style >= 3 ? 2 : 0;
+            for (int tab : {0, 4, 5, 6, 7, 8, 9}) {
+                Paint p(c.width, c.height, tab);
+                EXPECT_GE(p.paint.plot_count, 1) << c.why << " tab " << tab;
+                for (int i = 0; i < p.paint.plot_count; ++i)
+                    EXPECT_TRUE(std::isfinite(p.paint.plots[i].range) && p.paint.plots[i].range > 0) << c.why;
+            }
+        }
+    }
+}
+
+TEST(GraphPanels, LegendSitsBehindOrOverTheSeriesOrIsHidden) {
+    YearRun run(40, 500);
+    const int32_t on_top = g_legend_on_top, hidden = g_legend_hidden;
+    struct {
+        int32_t on_top, hidden;
+        bool shown, after_lines;
+    } cases[] = {{0, 0, true, false}, {1, 0, true, true}, {0, 1, false, false}};
+    for (const auto& c : cases) {
+        g_legend_on_top = c.on_top;
+        g_legend_hidden = c.hidden;
+        Paint p(800, 600, 4);
+        const std::string text = p.text();
+        const std::size_t legend = text.find("\"Investment Accounts\"");
+        EXPECT_EQ(legend != std::string::npos, c.shown) << c.on_top << c.hidden;
+        if (!c.shown) continue;
+        // The legend's right edge is the plot's: it lies inside the plot area.
+        EXPECT_EQ(g_legend_x + g_legend_width, g_plot_left + g_plot_width);
+        EXPECT_EQ(g_legend_box[3], 7 * 16) << "six lines below the first";
+        const std::size_t line = text.find("line_to");
+        EXPECT_EQ(legend > line, c.after_lines);
+    }
+    g_legend_on_top = on_top;
+    g_legend_hidden = hidden;
+}
+
+TEST(GraphPanels, GroupsGraphListsNamedGroups) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_group_names);
+    kept.keep(g_group_word);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    std::memset(g_group_word, 0, sizeof g_group_word);   // no word of the user's: the title is the plain one
+    std::strcpy(g_group_names[2], "Kids");
+    std::strcpy(g_group_names[5], "Travel");
+    Paint p(800, 600, 8);
+    kept.put_back();
+    EXPECT_EQ(p.paint.plots[0].kind, 7);
+    EXPECT_EQ(g_series_count, 2);
+    EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
+}
+
+TEST(GraphPanels, PrintedQuartersAndPageMode) {
+    YearRun run(40, 500);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    for (int32_t& m : g_page_margins_device) m = 100;
+    std::strcpy(g_graph_header_lines[0], "Retire.qar");
+    DrawSurface* s = make_recording_surface(2400, 3200, 300);
+    g_graph_on_printer = 1;
+    g_pane_graph_kind = 1;
+    // The page inside the margins less five lines for the footer: 100..2300 across, 100..3020 down.
+    const DrawRect quarters[] = {{100, 100, 1194, 1542}, {1206, 100, 2294, 1542}, {1206, 1566, 2294, 3014},
+                                 {100, 1566, 1194, 3014}};
+    const int kinds[] = {1, 2, 4, 3};
+    for (int q = 1; q <= 4; ++q) {
+        g_print_panel = q;
+        const PaintedPlot p = draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row);
+        EXPECT_TRUE(same(p.rect, quarters[q - 1])) << q;
+        EXPECT_EQ(p.kind, kinds[q - 1]) << q;
+    }
+    g_print_panel = 0;
+    const std::string text = recording_text(s);
+    EXPECT_NE(text.find("\"Summary\""), std::string::npos);
+    // Centred on the page: "Summary" is 7 characters of 8 units, four lines and 9 units above the margin.
+    EXPECT_NE(text.find("text 1172,3027 left \"Summary\""), std::string::npos);
+    EXPECT_NE(text.find("text 1160,3043 left \"Retire.qar\""), std::string::npos);
+    g_graph_on_printer = 0;
+
+    // A quarter's title is plain text four lines above its bottom: 1542 - 64 for the first.
+    EXPECT_NE(text.find(",1478 left \"NET WORTH\""), std::string::npos);
+    g_graph_page_mode = 1;
+    g_legend_on_top = 1;
+    clear_recording(s);
+    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2222, 3100}));
+    EXPECT_NE(std::string(recording_text(s)).find("\" NET WORTH \""), std::string::npos) << "a page's heading is boxed";
+    EXPECT_EQ(g_legend_on_top, 0);
+    g_rpreview = 1;
+    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2300, 3100}));
+    g_rpreview = 0;
+    g_graph_page_mode = 0;
+    free_draw_surface(s);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
+}
+
+TEST(GraphPanels, ThreeDimensionalBars) {
+    // Two bars a year 20 wide: the larger stands 1.3 / 2 x 20 back, both are as deep.
+    const BarStagger back = bar_stagger(0, 2, 20), front = bar_stagger(1, 2, 20);
+    EXPECT_FLOAT_EQ(back.offset, 13.0f);
+    EXPECT_FLOAT_EQ(back.depth, 13.0f);
+    EXPECT_FLOAT_EQ(front.offset, 0.0f);
+
+    YearRun run(40, 500);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    g_char_width = 8;
+    g_graph_rect = {0, 0, 800, 600};
+    // 784 units of room from a plot at 50: 40 years of 18 leave no room for the depth until the margin is two
+    // characters (40 x 17 = 680, and 784 > 22.1 + 50 + 680).
+    EXPECT_EQ(fit_axis_grid(40, 50), 16);
+    Paint p(800, 600, 4);
+    const std::string text = p.text();
+    for (std::size_t at = text.find("clip "); at != std::string::npos; at = text.find("clip ", at + 1))
+        EXPECT_EQ(text.compare(at, 9, "clip none"), 0) << "3-D bars are not clipped to the plot";
+    EXPECT_NE(p.text().find("polygon"), std::string::npos);
+    EXPECT_EQ(g_year_step, 680 / 40 - 0) << "the plot keeps the margin";
+    g_bar_style = 0;
+}
+
+TEST(GraphPanels, AccountsPieWithItsLegend) {
+    YearRun run(10, 500);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    g_account_year_balances[4][0] = 100;
+    g_account_year_balances[4][1] = -50;
+    g_account_year_balances[4][2] = 300;
+    std::strcpy(g_account_column_names[0], "Cash");
+    std::strcpy(g_account_column_names[1], "Loan");
+    std::strcpy(g_account_column_names[2], "Fund");
+    set_graph_tab_state(9);
+    g_graph_first_column = 0;
+    g_series_count = 3;
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 5;
+    g_cursor_year_row = 4;
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(s, {0, 0, 800, 600}, 6, 0, 3, g_year_row);
+    const std::string text = recording_text(s);
+    const TextMetrics m = text_metrics(s);
+    free_draw_surface(s);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    // The legend is narrow: the pane's height bounds the pie, whose radius is half of it less four lines; its
+    // shadow falls 4 units right and down.
+    const int h = m.height + m.external_leading, r = 300 - 4 * h;
+    ASSERT_LT(3 * g_legend_width / 4, 200);
+    EXPECT_EQ(g_single_pie.radius, r);
+    const int cx = g_single_pie.cx, cy = g_single_pie.cy;
+    EXPECT_EQ(cy, 300);
+    const std::string shadow = "ellipse " + std::to_string(cx + 4 - r) + "," + std::to_string(cy + 4 - r) + " " +
+                               std::to_string(cx + 4 + r) + "," + std::to_string(cy + 4 + r);
+    EXPECT_NE(text.find(shadow), std::string::npos) << shadow;
+    const float sums[] = {0, 100, 100, 400};
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_single_pie.cumulative[k], sums[k]) << k;
+    for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
+        EXPECT_NE(text.find(share), std::string::npos) << share;
+    EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+}
+
+TEST(GraphPanels, AccountLinesEndAYearBeforeTheirBars) {
+    YearRun run(5, 500);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    for (int r = 0; r < 5; ++r) {
+        g_account_year_balances[r][0] = 100.0f * (r + 1);
+        g_account_year_balances[r][1] = 50.0f;
+    }
+    set_graph_tab_state(9);
+    g_graph_first_column = 0;
+    g_series_count = 2;
+    g_panel_selector = 0;
+    g_bar_style = 0;
+    const Colour saved = g_graph_colours[1];
+    g_graph_colours[1] = rgb(0x12, 0x34, 0x56);
+    const struct {
+        int32_t lines;
+        const char* step;
+        int per_series;
+    } cases[] = {
+        {1, "line_to ", 3},          // five years: a move and three steps, the last year left out
+        {0, "brush solid #123456", 5},  // the first account's bars: one in every year
+    };
+    for (const auto& c : cases) {
+        g_line_graph = c.lines;
+        DrawSurface* s = make_recording_surface(800, 600, 96);
+        draw_summary_panels(s, {0, 0, 800, 600}, 5, 0, 2, g_year_row);
+        const std::string text = recording_text(s);
+        free_draw_surface(s);
+        int n = 0;
+        for (std::size_t at = text.find(c.step); at != std::string::npos; at = text.find(c.step, at + 1)) ++n;
+        // The legend's box of the first account takes one brush more.
+        EXPECT_EQ(n, c.lines ? 2 * c.per_series : c.per_series + 1) << c.step;
+    }
+    g_graph_colours[1] = saved;
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+}
+
+TEST(GraphPanels, CaptionsNameTheMoneyAndTheScenarioGroup) {
+    YearRun run(10, 500);
+    const int32_t todays = g_todays_dollars;
+    char names[6][21];
+    std::memcpy(names, g_scenario_options.group_names, sizeof names);
+    std::strcpy(g_scenario_options.group_names[0], "Base Line");
+    g_scenario_options.current_group = 0;
+    std::strcpy(g_graph_header_lines[1], "Date: 01/02/2027");
+    set_currency(CURRENCY_DOLLARS);
+    g_todays_dollars = 1;
+    {
+        Paint p(800, 600, 0);
+        EXPECT_NE(p.text().find("\"Net Worth - Age 60 Dollars\""), std::string::npos);
+        EXPECT_NE(p.text().find("\"Outgoing - Age 60 Dollars\""), std::string::npos);
+    }
+    {
+        Paint p(800, 600, 4);
+        EXPECT_NE(p.text().find("\"Base Line - Values Are In Age 60 Dollars\""), std::string::npos) << p.text();
+    }
+    g_todays_dollars = 0;
+    Paint p(800, 600, 4);
+    EXPECT_NE(p.text().find("\"Scenario Group -  Base Line\""), std::string::npos);
+    EXPECT_NE(p.text().find("\"Date: 01/02/2027\""), std::string::npos);
+    g_todays_dollars = todays;
+    std::memcpy(g_scenario_options.group_names, names, sizeof names);
+}
+
+TEST(GraphPanels, OverlayDrawsTheOtherFlowInGrey) {
+    YearRun run(10, 500);
+    const int32_t overlay = g_show_outgoing_overlay;
+    g_show_outgoing_overlay = 0;
+    EXPECT_EQ(Paint(800, 600, 0).text().find("#B1B1B1"), std::string::npos);
+    g_show_outgoing_overlay = 1;
+    const std::string text = Paint(800, 600, 0).text();
+    g_show_outgoing_overlay = overlay;
+    const std::size_t grey = text.find("pen solid 1 #B1B1B1");
+    ASSERT_NE(grey, std::string::npos);
+    // The incoming panel starts at x 400: the grey line is the outgoing total of 800 on it.
+    EXPECT_NE(text.find("move 4", grey), std::string::npos) << text.substr(grey, 80);
+}
+
+// The current graph painted alone, as a graph tab shows it, without a tab switch.
+std::string paint_single_pie() {
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(s, {0, 0, 800, 600}, g_pane_graph_kind, 0, 0, g_year_row);
+    std::string text = recording_text(s);
+    free_draw_surface(s);
+    return text;
+}
+
+TEST(GraphPanels, IncomingPieMarksWithheldTaxes) {
+    YearRun run(10, 500);
+    g_year_summary[3].deposits = 400;
+    g_year_summary[3].taxable_income = 600;
+    g_withheld_tax_flag_by_age[63] = 1;
+    g_withheld_tax_by_age[63] = 45.5f;
+    set_graph_tab_state(6);
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 3;
+    g_cursor_year_row = 3;
+    std::string text = paint_single_pie();
+    EXPECT_NE(text.find("\" **Deposits\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\" Taxable Income\""), std::string::npos);
+    EXPECT_NE(text.find("\"**Includes $45.50 withheld taxes\""), std::string::npos);
+    g_withheld_tax_flag_by_age[63] = 0;
+    text = paint_single_pie();
+    EXPECT_NE(text.find("\" Deposits\""), std::string::npos);
+    EXPECT_EQ(text.find("withheld"), std::string::npos);
+    g_withheld_tax_by_age[63] = 0;
+}

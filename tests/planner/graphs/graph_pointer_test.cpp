@@ -1,0 +1,193 @@
+// The graph pane's pointer, zoom, double clicks and legend keys.
+#include "planner/model/run_state.h"
+#include "planner/engine/year_tables.h"
+#include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/plot_layout.h"
+#include "planner/model/display_state.h"
+#include "tests/graph_state_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A single graph of 40 years from age 60 (end age 99): plot from x 100, 10 units a year, y 50..450.
+struct SingleGraph {
+    GraphStateKeeper keeper;
+    int32_t saved_year_row = g_year_row;
+    float saved_end = g_scenario_settings.end_age;
+    SingleGraph() {
+        g_scenario_settings.start_age = 60;
+        g_scenario_settings.end_age = 99;
+        for (int r = 0; r < 40; ++r) g_year_summary[r].age = 60.0f + r;
+        g_year_row = 39;
+        g_graph_year_count = 40;
+        g_first_year_row = 0;
+        g_panel_selector = 0;
+        g_pane_graph_kind = g_pie_source_kind = 1;
+        g_line_graph = 1;
+        g_bar_style = 0;
+        g_plot_left = 100;
+        g_plot_bottom = 450;
+        g_plot_height = 400;
+        g_plot_width = 400;
+        g_year_step = 10;
+        g_axis_min = 0;
+        g_axis_range = 20000;
+        g_year_range_zoomed = g_zoom_from_age = g_zoom_to_age = 0;
+        g_legend_on_top = g_legend_hidden = 0;
+    }
+    ~SingleGraph() {
+        for (int r = 0; r < 40; ++r) g_year_summary[r].age = 0;
+        g_year_row = saved_year_row;
+        g_scenario_settings.end_age = saved_end;
+        g_year_range_zoomed = g_zoom_from_age = g_zoom_to_age = 0;
+        g_panel_selector = 0;
+    }
+};
+
+}  // namespace
+
+TEST(GraphPointer, CursorYearUnderThePointer) {
+    SingleGraph graph;
+    struct {
+        int x, move, row;
+    } cases[] = {{100, 0, 0}, {109, 0, 0}, {110, 0, 1}, {255, 0, 15}, {255, 1, 14}, {255, 2, 16}};
+    for (const auto& c : cases) {
+        g_mouse_x = c.x;
+        pick_cursor_year(0, c.move);
+        EXPECT_EQ(g_cursor_year_row, c.row) << c.x << " move " << c.move;
+    }
+    g_cursor_year_row = 7;
+    g_year_step = 0;
+    pick_cursor_year(0, 0);
+    EXPECT_EQ(g_cursor_year_row, 7) << "a plot without year width keeps the row";
+    pick_cursor_year(5, 0);
+    EXPECT_EQ(g_cursor_year_row, 7);
+}
+
+TEST(GraphPointer, DragNarrowsTheYearsAndTheValues) {
+    SingleGraph graph;
+    graph_left_press(150, 250);
+    graph_drag_to(0, 300, 260);
+    EXPECT_EQ(g_zoom_from_age, 60);
+    EXPECT_EQ(g_zoom_to_age, 80) << "row 20 under the pointer";
+    EXPECT_FLOAT_EQ(g_zoom_axis_max, 10000) << "the press lies half-way up the plot";
+    EXPECT_EQ(graph_left_release(), PaneRepaint::pane);
+    EXPECT_EQ(g_year_range_zoomed, 1);
+    EXPECT_FLOAT_EQ(g_graph_year_count, 21);
+    EXPECT_EQ(g_first_year_row, 0);
+    EXPECT_EQ(g_zoom_from_age, 0);
+
+    // A band over a narrowed graph gives the whole range back.
+    graph_left_press(150, 250);
+    graph_drag_to(0, 200, 250);
+    graph_left_release();
+    EXPECT_EQ(g_year_range_zoomed, 0);
+    EXPECT_FLOAT_EQ(g_graph_year_count, 39);
+}
+
+TEST(GraphPointer, BandWithinTwoYearsKeepsTheYears) {
+    SingleGraph graph;
+    graph_left_press(100, 50);
+    graph_drag_to(0, 105, 60);
+    EXPECT_EQ(g_zoom_to_age, 60);
+    graph_left_release();
+    EXPECT_EQ(g_year_range_zoomed, 1) << "the value axis is narrowed";
+    EXPECT_FLOAT_EQ(g_graph_year_count, 40) << "the years stay";
+    EXPECT_FLOAT_EQ(g_zoom_axis_max, 20000);
+
+    SingleGraph bars;
+    g_line_graph = 0;
+    graph_left_press(150, 250);
+    graph_drag_to(0, 300, 260);
+    EXPECT_EQ(graph_left_release(), PaneRepaint::none) << "a drag on bars draws no band";
+    EXPECT_EQ(g_year_range_zoomed, 0);
+
+    SingleGraph flat;
+    g_plot_height = 0;
+    graph_left_press(150, 250);
+    graph_drag_to(0, 300, 260);
+    EXPECT_TRUE(std::isfinite(g_zoom_axis_max)) << "a plot of no height divides by nothing";
+}
+
+TEST(GraphPointer, DoubleClicksToggleThePies) {
+    SingleGraph graph;
+    EXPECT_EQ(graph_left_double_click(0, 255, 200, true), PaneRepaint::pane);
+    EXPECT_EQ(g_pane_graph_kind, 6);
+    EXPECT_EQ(g_pie_source_kind, 1);
+    EXPECT_EQ(g_cursor_year_row, 15);
+    EXPECT_EQ(graph_left_double_click(0, 10, 10, false), PaneRepaint::pane);
+    EXPECT_EQ(g_pane_graph_kind, 1);
+    EXPECT_EQ(graph_left_double_click(0, 10, 10, false), PaneRepaint::none) << "outside the plot nothing changes";
+}
+
+TEST(GraphPointer, DoubleClicksLeaveAReportsColumnsAlone) {
+    SingleGraph graph;
+    const int32_t percent = g_percent_mode;
+    const struct {
+        int32_t names, columns_graph, percent;
+        bool ignored;
+    } cases[] = {
+        {0, 0, 0, false},
+        {0, 0, 1, false},  // a percent report without a graph of its columns
+        {0, 1, 0, false},
+        {1, 1, 0, true},   // the viewer graphs columns it named
+        {0, 1, 1, true},   // a report-columns graph of percentages
+    };
+    for (const auto& c : cases) {
+        g_report_graph_name_count = c.names;
+        g_report_columns_graph = c.columns_graph;
+        g_percent_mode = c.percent;
+        g_pane_graph_kind = 1;
+        EXPECT_EQ(left_double_click_ignored(), c.ignored) << c.names << c.columns_graph << c.percent;
+        EXPECT_EQ(graph_left_double_click(0, 255, 200, true), c.ignored ? PaneRepaint::none : PaneRepaint::pane);
+        EXPECT_EQ(g_pane_graph_kind, c.ignored ? 1 : 6) << c.names << c.columns_graph << c.percent;
+    }
+    g_report_graph_name_count = g_report_columns_graph = 0;
+    g_percent_mode = percent;
+}
+
+TEST(GraphPointer, RightDoubleClickCyclesTheStyle) {
+    SingleGraph graph;
+    const int styles[] = {1, 2, 0, 1};
+    for (int expected : styles) {
+        graph_right_double_click();
+        EXPECT_EQ(g_bar_style, expected);
+        EXPECT_EQ(g_line_graph, expected == 0 ? 1 : 0);
+    }
+    g_graph_year_count = 2;
+    graph_right_double_click();
+    EXPECT_EQ(g_bar_style, 0) << "fewer than three years give lines";
+    EXPECT_EQ(g_line_graph, 1);
+}
+
+TEST(GraphPointer, LegendKeys) {
+    SingleGraph graph;
+    EXPECT_EQ(graph_key('L', true), PaneRepaint::none) << "a repeat does nothing";
+    EXPECT_EQ(g_legend_on_top, 0);
+    graph_key('L', false);
+    EXPECT_EQ(g_legend_on_top, 1);
+    graph_key('L', false);
+    EXPECT_EQ(g_legend_on_top, 0);
+    EXPECT_EQ(graph_key('N', false), PaneRepaint::pane_erased);
+    EXPECT_EQ(g_legend_hidden, 1);
+    EXPECT_EQ(graph_key('N', false), PaneRepaint::none);
+    graph_key('L', false);
+    EXPECT_EQ(g_legend_hidden, 0);
+    EXPECT_EQ(g_legend_on_top, 0);
+}
+
+TEST(GraphPointer, PlotUnderThePointer) {
+    SingleGraph graph;
+    g_panel_geometry[0] = g_panel_geometry[2] = {};
+    g_panel_geometry[1] = {450, 250, 300, 200, 20, 7};
+    struct {
+        bool summary;
+        int x, y, plot;
+    } cases[] = {{false, 100, 450, 0}, {false, 500, 50, 0}, {false, 99, 200, -1}, {false, 200, 451, -1},
+                 {true, 450, 100, 2},  {true, 751, 100, -1}, {true, 200, 200, -1}};
+    for (const auto& c : cases) EXPECT_EQ(plot_under_pointer(c.summary, c.x, c.y), c.plot) << c.x << "," << c.y;
+    g_panel_geometry[1] = {};
+}

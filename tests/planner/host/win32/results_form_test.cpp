@@ -1,0 +1,48 @@
+// The Results pane run as a modal form: a captioned popup with the pane's buttons that its close box ends,
+// and a second request while results are open only brings them forward.
+#include "planner/host/win32/results_form.h"
+#include "planner/host/main_window_state.h"
+#include "tests/win32/pane_pixels.h"
+#include "tests/win32/window_driver.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
+    g_results_open = 0;
+    g_accounts_pane_open = 1;
+    g_event_list_open = 1;
+    bool popup = false, run_again = false, open_while_shown = false;
+    std::size_t colours = 0;
+    std::thread driver([&] {
+        HWND form = wait_for_window("Results");
+        if (!form) return;
+        popup = (GetWindowLongA(form, GWL_STYLE) & WS_CHILD) == 0;
+        run_again = GetDlgItem(form, 111) != nullptr;
+        open_while_shown = g_results_open == 1;
+        colours = save_window_picture(form, "results_form.bmp");
+        PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    show_oschedule_dialog(GetModuleHandleA(nullptr), nullptr);
+    driver.join();
+    EXPECT_TRUE(popup);
+    EXPECT_TRUE(run_again);
+    EXPECT_TRUE(open_while_shown);
+    EXPECT_GT(colours, 2u) << "build/screenshots/results_form.bmp looks blank";
+    EXPECT_EQ(g_results_open, 0);
+    EXPECT_EQ(g_accounts_pane_open, 0);
+    EXPECT_EQ(g_event_list_open, 0);
+
+    // With the Results pane already open nothing new opens.
+    HWND shown = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    g_results_open = 1;
+    g_results_window = shown;
+    EXPECT_EQ(show_oschedule_dialog(GetModuleHandleA(nullptr), nullptr), 0);
+    EXPECT_EQ(g_results_open, 1);
+    g_results_open = 0;
+    g_results_window = nullptr;
+    DestroyWindow(shown);
+}

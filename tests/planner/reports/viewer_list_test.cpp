@@ -1,0 +1,251 @@
+// The Reports viewer's list: titles, page files, column titles and widths, and the rows as the list shows them.
+#include "planner/reports/viewer_list.h"
+
+#include "planner/reports/report_viewer.h"
+
+#include "planner/model/run_state.h"
+#include "planner/model/report_ids.h"
+#include "planner/model/report_state.h"
+#include "planner/model/display_state.h"
+#include "common/helpers/folders.h"
+#include "planner/model/scenario_tables.h"
+#include "common/helpers/text_copy.h"
+#include "platform/headless/drawing_recording.h"
+#include "platform/headless/message_box_log.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ViewerListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = make_temp_folder();
+        copy_text(g_data_folder, folder_.c_str());
+        g_todays_dollars = 0;
+        g_percent_mode = 0;
+        g_show_years = 0;
+        g_taxes_withheld = 0;
+        clear_recorded_boxes();
+    }
+    void TearDown() override {
+        g_todays_dollars = 0;
+        g_percent_mode = 0;
+        g_show_years = 0;
+        clear_recorded_boxes();
+    }
+    void write(const char* name, const std::string& text) { ASSERT_TRUE(write_file_text(folder_ + name, text)); }
+    static std::string row(int r) {
+        std::string text;
+        for (int j = 0; j < g_viewer_list.column_count; ++j) text += std::string(j ? "|" : "") + g_viewer_list.cells[r][j];
+        return text;
+    }
+    std::string folder_;
+};
+
+TEST_F(ViewerListTest, TitlesWithAndWithoutTheMoneyYear) {
+    struct Case {
+        std::int32_t report;
+        int todays, years, percent;
+        const char* title;
+    } cases[] = {
+        {921, 0, 0, 0, "Results Incoming/Outgoing Summary"},
+        {921, 1, 0, 0, "Results Incoming/Outgoing Summary -- Age 30 Dollars"},
+        {943, 1, 0, 0, "Cash Flow-- Age 30 Dollars"},
+        {943, 1, 1, 0, "Cash Flow -- 1991 Dollars"},
+        {926, 1, 1, 0, "Portfolio Rate of Return"},
+        {894, 1, 0, 1, "Account Allocations"},
+        {895, 0, 0, 0, "Group Allocations by Value"},
+    };
+    g_scenario_settings.start_age = 30.6f;
+    g_birth_year = 1960;
+    g_birthday_ahead = 1;
+    g_group_word[0] = '\0';
+    for (const Case& c : cases) {
+        g_todays_dollars = c.todays;
+        g_show_years = static_cast<std::int16_t>(c.years);
+        g_percent_mode = c.percent;
+        char title[160];
+        report_viewer_title(c.report, title, sizeof title);
+        EXPECT_STREQ(title, c.title) << c.report;
+    }
+    g_birthday_ahead = 0;
+}
+
+TEST_F(ViewerListTest, WidthsFillTheUsableWidthBelowEightColumns) {
+    // 7 units a character: Age 35 (the reference "99999"), the others 77 ("999999999.0"), Surplus/Deficit
+    // 105; 448 in all, scaled to 600 and the last made 20 narrower.
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    FontSpec font{};
+    font.width = 7;
+    font.height = 14;
+    set_font(s, font);
+    ViewerList& list = g_viewer_list;
+    ASSERT_EQ(parse_viewer_header(921, "Age\tIncoming\tOutgoing\tSurplus/Deficit\tInvestments\tTax-free\n", list), 6);
+    EXPECT_STREQ(list.titles[3], "Surplus/Deficit");
+    size_viewer_columns(s, 921, 600, list);
+    const int expected[6] = {46, 103, 103, 140, 103, 83};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(list.widths[i], expected[i]) << i;
+    // Eight columns keep their measured widths.
+    parse_viewer_header(921, "Age\ta\tb\tc\td\te\tf\tg\n", list);
+    size_viewer_columns(s, 921, 600, list);
+    EXPECT_EQ(list.widths[0], 35);
+    EXPECT_EQ(list.widths[7], 77);
+    // A tab before the line feed gives a last column without a title.
+    EXPECT_EQ(parse_viewer_header(891, "Age\tNet Worth\t\n", list), 3);
+    EXPECT_STREQ(list.titles[2], "");
+    free_draw_surface(s);
+}
+
+TEST_F(ViewerListTest, RowsFromTheSummaryPageWithTotalsAndTheCopy) {
+    g_taxes_withheld = 1;
+    write("rspage1", "Age\tIncoming\tOutgoing\n 65.0\t1234.50\t-99.0\n 66.0\t2000.00\t10.00\n"
+                     "-99.0\t3234.50\t10.00\n-99.5\t1.00\t2.00\nDooone\n 70.0\t9\t9\n");
+    ASSERT_EQ(load_viewer_list(921, nullptr, 600), 1);
+    EXPECT_STREQ(g_viewer_list.titles[1], "**Incoming");
+    ASSERT_EQ(g_viewer_list.row_count, 4);
+    EXPECT_EQ(row(0), " 65.0 |1,234.50|-99.0");
+    EXPECT_EQ(row(2), "Totals|3,234.50|10.00");
+    EXPECT_EQ(row(3), "-99.5 |1.00|2.00");
+    EXPECT_EQ(read_file_text(folder_ + "treport.tmp").substr(0, 20), "Age\tIncoming\tOutgoin");
+    g_taxes_withheld = 0;
+}
+
+TEST_F(ViewerListTest, ReportRulesForRatesCashFlowAndOneAccountGains) {
+    write("rspage4", "Age\tRate\n---\n 65.0\t   7.25\nDooone\n");
+    ASSERT_EQ(load_viewer_list(926, nullptr, 600), 1);
+    EXPECT_EQ(row(0), " 65.0 |7.25%");
+    write("chort.tmp", "Item\tAge 65\tAge 66\n---\n\nIncome\t1\t2\n      Salary\t100.00\t200.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(943, nullptr, 600), 1);
+    ASSERT_EQ(g_viewer_list.row_count, 2);
+    EXPECT_EQ(row(0), "Income ||");
+    EXPECT_EQ(row(1), "      Salary |100.00|200.00");
+    // A last line without any separator forms no row.
+    write("chort.tmp", "Item\tAge 65\n---\n\n      Salary\t100.00\nIncome");
+    ASSERT_EQ(load_viewer_list(943, nullptr, 600), 1);
+    EXPECT_EQ(g_viewer_list.row_count, 1);
+    write("spage", "Age\tGains\n 65.0\t-999999.0\n-99.0\t-999999.0\nDooone\n");
+    ASSERT_EQ(load_viewer_list(925, nullptr, 600), 1);
+    EXPECT_EQ(row(0), " 65.0 |-999,999.0");
+    EXPECT_EQ(row(1), "Totals| ");
+}
+
+TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
+    EXPECT_EQ(load_viewer_list(943, nullptr, 600), 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "Cannot open chort.tmp");
+    EXPECT_EQ(recorded_boxes()[0].caption, "FILE OPEN ERROR");
+    EXPECT_EQ(load_viewer_list(971, nullptr, 600), 0);
+    EXPECT_EQ(recorded_boxes().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewerListTest, RowPainterBandsSelectsAndColoursTheNegativeSurplus) {
+    write("rspage1", "Age\tIncoming\tOutgoing\tSurplus\n 65.0\t0.4\t1.00\t-5.00\n 66.0\t-0.4\t0\t5.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(921, nullptr, 0), 1);
+    for (int i = 0; i < 4; ++i) g_viewer_list.widths[i] = 50;
+    g_graph_colours[14] = rgb(255, 0, 0);
+    g_graph_colours[15] = rgb(200, 200, 200);
+    DrawSurface* s = make_recording_surface(400, 100, 96);
+    paint_viewer_row(s, DrawRect{0, 0, 400, 16}, 0, false, 921);
+    std::string text = recording_text(s);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "fill 0,0 400,16 #FFFFFF");  // even rows are white
+    EXPECT_NE(text.find("\"0.00\""), std::string::npos);                    // 0.4 shows as 0.00
+    EXPECT_NE(text.find("text_colour #FF0000\nbox 150,0 198,16 right \"-5.00\""), std::string::npos) << text;
+    clear_recording(s);
+    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, true, 921);
+    text = recording_text(s);
+    EXPECT_EQ(text.find("#FF0000"), std::string::npos);  // selected rows are all white on the caption colour
+    EXPECT_NE(text.find("text_colour #FFFFFF\nbox 150,16 198,32 right \"5.00\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"0.00\""), std::string::npos);  // -0.4
+    free_draw_surface(s);
+}
+
+TEST_F(ViewerListTest, RightClicksOpenTheDrillDownOfTheSummaryColumns) {
+    struct Case {
+        std::int32_t report;
+        int column;
+        int category;
+        const char* caption;
+    } cases[] = {
+        {891, 2, 7, "Investment Accounts Age 65"},
+        {892, 3, 8, "Taxable Income Age 65"},
+        {893, 5, 9, "Taxes Paid Age 65"},
+        {893, 7, 0, nullptr},
+        {921, 2, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        g_drill_category = 0;
+        int opens = viewer_drill_target(c.report, c.column, " 65.0 ");
+        EXPECT_EQ(opens, c.caption ? 1 : 0) << c.report << " " << c.column;
+        if (!c.caption) continue;
+        EXPECT_EQ(g_drill_category, c.category);
+        EXPECT_EQ(g_drill_column, c.column);
+        EXPECT_EQ(g_drill_year, 65);
+        EXPECT_STREQ(g_drill_caption, c.caption);
+    }
+    g_show_years = 1;
+    ASSERT_EQ(viewer_drill_target(892, 2, "2026"), 1);
+    EXPECT_STREQ(g_drill_caption, "Deposit Income Year 2026");
+}
+
+TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
+    KeptGlobals kept;
+    kept.keep(g_account_count);
+    kept.keep(g_accounts);
+    kept.keep(g_events);
+    kept.keep(g_asset_class_names);
+    // No slot holds a line of credit until the last case puts one in slot 0.
+    for (EventRecord& e : g_events) e.kind = EVENT_FREE;
+    g_account_count = 2;
+    copy_text(g_accounts[0].name, "Savings");
+    copy_text(g_accounts[1].name, "Bonds");
+    g_accounts[1].account_id = 77;
+    copy_text(g_report_account_name, "Bonds");
+    copy_text(g_asset_class_names[3], "Cash");
+    g_allocation_column_count = 2;
+    g_allocation_column_index[2] = 3;
+    g_in_out_by_groups = 0;
+    g_events[0].kind = 0;
+    struct Case {
+        std::int32_t report;
+        int column;
+        const char* cell;
+        int category;
+        const char* caption;
+    } cases[] = {
+        {928, 3, " 65.00 ", 14, "Age 65  Transfers In -- Bonds"},
+        {928, 6, " 65.00 ", 0, nullptr},
+        {917, 2, " 65.0 ", 10, "Cash Allocations Age 65"},
+        {917, 3, " 65.0 ", 0, nullptr},
+        {899, 2, " 65.0-I ", 12, "Account Bonds Incoming Age 65"},
+        {899, 1, " 65.0-O ", 11, "Account Savings Outgoing Age 65"},
+        {899, 3, " 65.0-O ", 0, nullptr},   // past the accounts, and no line of credit
+    };
+    for (const Case& c : cases) {
+        g_drill_category = 0;
+        EXPECT_EQ(viewer_drill_target(c.report, c.column, c.cell), c.caption ? 1 : 0) << c.report << " " << c.column;
+        if (!c.caption) continue;
+        EXPECT_EQ(g_drill_category, c.category);
+        EXPECT_EQ(g_drill_year, 65);
+        EXPECT_STREQ(g_drill_caption, c.caption);
+    }
+    ASSERT_EQ(viewer_drill_target(928, 2, " 65.00 "), 1);
+    EXPECT_EQ(g_drill_account_id, 77);
+    // With a line of credit the column after the accounts is its own.
+    g_events[0].kind = EVENT_LOAN;
+    g_events[0].subtype = LOAN_REVERSE_MORTGAGE;
+    ASSERT_EQ(viewer_drill_target(899, 3, " 65.0-I "), 1);
+    EXPECT_STREQ(g_drill_caption, "Account Line of Credit Incoming Age 65");
+    g_allocation_column_count = 0;
+    g_drill_account_id = -1;
+    g_report_account_name[0] = '\0';
+}
+
+}  // namespace

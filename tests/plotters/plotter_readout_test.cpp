@@ -1,0 +1,222 @@
+// The plotters' read-outs (the zone under the pointer, what a press shows, the area kept under its label), the
+// pie legend's rows, the gradient fill of bars and legend boxes, and the return-data plotter's value read-out and
+// legend place, on recordings of small invented graphs.
+#include "plotters/graph_painter.h"
+#include "plotters/graph_readout.h"
+#include "plotters/return_painter.h"
+#include "platform/headless/drawing_recording.h"
+#include "common/helpers/currency.h"
+#include "tests/graph_file_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Two years of three accounts; in year row 1 Checking holds 25, House 75 and Debt -40.
+std::unique_ptr<GraphData> pie_data() {
+    auto d = std::make_unique<GraphData>();
+    d->year_count = 2.0f;
+    d->account_count = 3;
+    std::snprintf(d->account_names[0], GRAPH_NAME_SIZE, "Checking");
+    std::snprintf(d->account_names[1], GRAPH_NAME_SIZE, "House");
+    std::snprintf(d->account_names[2], GRAPH_NAME_SIZE, "Debt");
+    d->account_values[0][0] = 10.0f;
+    d->account_values[1][0] = 25.0f;
+    d->account_values[1][1] = 75.0f;
+    d->account_values[1][2] = -40.0f;
+    d->year_summaries[0][0] = 40.0f;
+    d->year_summaries[1][0] = 41.0f;
+    return d;
+}
+
+const GraphTabView ACCOUNTS{GRAPH_ACCOUNTS, 0, 3, 3};
+
+GraphLook look_of(int style, int gradient, int highlight) {
+    return GraphLook{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 1, style, 0, 0, gradient, highlight};
+}
+
+// The pie of year row 1 drawn on surface (with slice highlight - 1 pulled out); where it lies.
+GraphLayout drawn_pie(DrawSurface* surface, const GraphData& d, int highlight) {
+    GraphLayout pie{};
+    draw_year_pie(surface, DrawRect{0, 0, 800, 600}, d, ACCOUNTS, 1, look_of(0, 0, highlight), &pie);
+    return pie;
+}
+
+}  // namespace
+
+// The pie's legend rows name their slices; the circle, the rows and the rest are the three zones; a press on a
+// row or a slice reads out its account and value, at the very centre nothing.
+TEST(PlotterReadout, ZonesAndWhatAPressReadsOut) {
+    set_currency_symbol_dollar();
+    auto d = pie_data();
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    const GraphLayout pie = drawn_pie(surface, *d, 0);
+    free_draw_surface(surface);
+    ASSERT_EQ(pie.pie_legend_rows, 3);
+    const int x = pie.pie_legend.left + 2, row = pie.line;
+    struct Case {
+        int x, y;
+        GraphReadout::Zone zone;
+        int slice;
+        const char* name;
+        const char* value;
+    } const cases[] = {
+        {x, pie.pie_legend.top + 1, GraphReadout::pie_legend, 0, "Checking", "$25.00"},
+        {x, pie.pie_legend.top + row + row / 2, GraphReadout::pie_legend, 1, "House", "$75.00"},
+        {x, pie.pie_legend.top + 2 * row, GraphReadout::pie_legend, 2, "Debt", "-$40.00"},
+        {pie.pie_x - pie.pie_radius / 2, pie.pie_y, GraphReadout::pie, 1, "House", "$75.00"},
+        {pie.pie_x, pie.pie_y, GraphReadout::elsewhere, -1, "", ""},   // the centre: no slice
+        {x, pie.pie_legend.bottom + 1, GraphReadout::elsewhere, -1, "", ""},
+    };
+    for (const Case& c : cases) {
+        const GraphReadout r = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), pie, 1, c.x, c.y);
+        EXPECT_EQ(r.zone, c.zone) << c.name << " " << c.y;
+        EXPECT_EQ(r.slice, c.slice) << c.name;
+        EXPECT_STREQ(r.name, c.name);
+        if (c.zone != GraphReadout::elsewhere) {
+            EXPECT_STREQ(r.value, c.value) << c.name;
+        }
+    }
+    EXPECT_EQ(graph_hover_zone(pie, pie.pie_x, pie.pie_y), GraphReadout::pie);
+
+    // The plot reads out the value at the pointer's height in lines and flat bars, not in bars with depth.
+    GraphLayout plot{};
+    surface = make_recording_surface(800, 600, 96);
+    draw_graph(surface, DrawRect{0, 0, 800, 600}, *d, ACCOUNTS, look_of(0, 0, 0), &plot);
+    free_draw_surface(surface);
+    for (int style : {0, 1, 2}) {
+        const GraphReadout r =
+            graph_readout_at(*d, ACCOUNTS, look_of(style, 0, 0), plot, -1, plot.plot.left + 1, plot.plot.bottom);
+        EXPECT_EQ(r.zone, style == 2 ? GraphReadout::elsewhere : GraphReadout::plot) << style;
+        char bottom[64];
+        ASSERT_TRUE(value_text_at(plot, plot.plot.left + 1, plot.plot.bottom, bottom, sizeof bottom));
+        if (style != 2) {
+            EXPECT_STREQ(r.value, bottom) << "the axis bottom";
+        }
+    }
+    EXPECT_EQ(graph_hover_zone(plot, plot.plot.left - 1, plot.plot.bottom), GraphReadout::elsewhere);
+}
+
+// What a label covers is copied out first (600 wide from 50 left of the label, three lines high) and copied back
+// on release; a pressed legend row draws its slice pulled out.
+TEST(PlotterReadout, TheAreaUnderTheLabelIsKeptAndPutBack) {
+    set_currency_symbol_dollar();
+    auto d = pie_data();
+    DrawSurface* pane = make_recording_surface(800, 600, 96);
+    const GraphLayout pie = drawn_pie(pane, *d, 0);
+    const std::string plain = recording_text(pane);
+    clear_recording(pane);
+    drawn_pie(pane, *d, 2);
+    EXPECT_NE(recording_text(pane), plain) << "House pulled out";
+    clear_recording(pane);
+
+    const DrawRect area = readout_kept_area(300, 200, 20);
+    EXPECT_EQ(area.left, 250);
+    EXPECT_EQ(area.right, 850);
+    EXPECT_EQ(area.bottom, 260);
+
+    const GraphReadout row = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), pie, 1, pie.pie_legend.left + 2,
+                                              pie.pie_legend.top + 1);
+    KeptReadout kept = show_graph_readout(pane, row, 300, 200, 20, "Arial");
+    ASSERT_NE(kept.under, nullptr);
+    EXPECT_EQ(kept.area.left, 250) << "a legend row's label starts at the pointer";
+    EXPECT_EQ(kept.area.top, 200);
+    EXPECT_NE(std::string(recording_text(kept.under)).find("copy 0,0 600,60 from 250,200 850,260 copy"),
+              std::string::npos)
+        << recording_text(kept.under);
+    const std::string label = recording_text(pane);
+    EXPECT_NE(label.find("\"Arial\""), std::string::npos) << label;
+    EXPECT_NE(label.find("$25.00"), std::string::npos) << label;
+    clear_recording(pane);
+    EXPECT_TRUE(put_back_readout(pane, kept));
+    EXPECT_EQ(std::string(recording_text(pane)), "copy 250,200 850,260 from 0,0 600,60 copy\n");
+    EXPECT_EQ(kept.under, nullptr);
+    EXPECT_FALSE(put_back_readout(pane, kept)) << "nothing is kept twice";
+
+    // A value ends at the pointer, one line up: its kept area starts 50 left of the label's left edge.
+    kept = show_value_label(pane, "$1.00", 400, 300, 20, "Arial");
+    ASSERT_NE(kept.under, nullptr);
+    EXPECT_LT(kept.area.left, 400 - 50);
+    EXPECT_EQ(kept.area.top, 280);
+    EXPECT_EQ(kept.area.right - kept.area.left, READOUT_KEPT_WIDTH);
+    put_back_readout(pane, kept);
+    free_draw_surface(pane);
+}
+
+// With the gradient, bars and legend boxes ramp from white to their colour; without it they are flat.
+TEST(PlotterGradient, BarsAndLegendBoxesRampFromWhite) {
+    auto d = pie_data();
+    std::string drawn[2];
+    for (int gradient : {0, 1}) {
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *d, ACCOUNTS, look_of(1, gradient, 0));
+        drawn[gradient] = recording_text(surface);
+        free_draw_surface(surface);
+    }
+    EXPECT_GT(count_of(drawn[1], "fill "), 3 * count_of(drawn[0], "fill ")) << "strips of a ramp";
+    EXPECT_EQ(count_of(drawn[1], "frame "), count_of(drawn[0], "frame ")) << "the same bars";
+    EXPECT_GT(count_of(drawn[1], "#FFFFFF\n"), count_of(drawn[0], "#FFFFFF\n")) << "each ramp starts white";
+}
+
+// The return plotter's read-out: the axis value at the pointer's height, as a percent or as money without cents.
+TEST(ReturnReadout, ValueAtThePointersHeight) {
+    set_currency_symbol_dollar();
+    const ReturnLayout returns{DrawRect{100, 100, 200, 200}, -16.0f, 40.0f, 16};
+    const ReturnLayout money{DrawRect{100, 100, 200, 200}, -1000.0f, 251000.0f, 16};
+    struct Case {
+        const ReturnLayout* layout;
+        int other_data, y;
+        const char* text;
+    } const cases[] = {
+        {&returns, 0, 200, "-16.00% "}, {&returns, 0, 100, "24.00% "}, {&returns, 0, 150, "4.00% "},
+        {&money, 1, 100, "$250,000"},   {&money, 1, 200, "-$1,000"},
+    };
+    for (const Case& c : cases) {
+        char text[64] = "";
+        ASSERT_TRUE(return_value_text_at(*c.layout, c.other_data, 150, c.y, text, sizeof text)) << c.text;
+        EXPECT_STREQ(text, c.text);
+    }
+    char text[64];
+    EXPECT_FALSE(return_value_text_at(returns, 0, 99, 150, text, sizeof text));
+    EXPECT_FALSE(return_value_text_at(returns, 0, 150, 201, text, sizeof text));
+}
+
+// 'N' hides the legend, 'L' brings it back under or over the bars; the drawing leaves its plot for the pointer.
+TEST(ReturnReadout, TheLegendsPlaceAndThePlotLeft) {
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 1;
+    d->rows[0] = 3;
+    d->values[0][0] = 1.0f;
+    d->values[1][0] = 2.0f;
+    d->values[2][0] = 3.0f;
+    std::snprintf(d->labels[0], RETURN_ENTRY_SIZE, "Stocks");
+    d->data_loaded = 1;
+    struct Case {
+        int after, hidden;
+    } const cases[] = {{0, 0}, {1, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        ReturnLayout layout{};
+        draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d,
+                          ReturnLook{DEFAULT_GRAPH_COLOURS, 0, 0, 1, 1, c.after, c.hidden}, &layout);
+        const std::string drawn = recording_text(surface);
+        const std::size_t legend = drawn.find("\"Stocks\""), bar = drawn.rfind("frame ");   // the last bar
+        EXPECT_EQ(legend == std::string::npos, c.hidden == 1);
+        if (!c.hidden) {
+            EXPECT_EQ(legend > bar, c.after == 1) << "the legend over the bars only when asked";
+        }
+        EXPECT_GT(layout.plot.right, layout.plot.left);
+        EXPECT_GT(layout.line, 0);
+        free_draw_surface(surface);
+    }
+}

@@ -1,0 +1,507 @@
+// The real kqplot3.exe: its window, the tab captions it builds from a graph file, a refused file's box, the
+// size it keeps, its picture, and Alt+R ending it.
+#include "tests/graph_file_fixture.h"
+#include "tests/win32/pane_pixels.h"
+#include "tests/win32/program_run.h"
+#include "tests/win32/window_driver.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+void write_text(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// Writes an invented three-year graph file with groups and allocations into the temp folder.
+std::string write_fixture() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    std::string path = std::string(temp) + "nestward-viewer-plotinf01.tmp";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return "";
+    const std::string text = graph_text("1 Families", 3, GROUPS_TO_ALLOCATIONS);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    return path;
+}
+
+// The captions of another process's tab control, read through memory placed in that process.
+std::vector<std::string> tab_captions(HANDLE process, HWND tabs) {
+    std::vector<std::string> captions;
+    const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    char* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(TCITEMA) + 128, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!remote) return captions;
+    for (int t = 0; t < count; ++t) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = remote + sizeof(TCITEMA);
+        item.cchTextMax = 128;
+        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+        SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(remote));
+        char text[128] = {};
+        ReadProcessMemory(process, remote + sizeof(TCITEMA), text, sizeof text - 1, nullptr);
+        captions.push_back(text);
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return captions;
+}
+
+// Starts the program and waits for its "Graphwell" window; *tabs is its tab strip (null without a window).
+HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& arguments, HWND* tabs) {
+    *tabs = nullptr;
+    if (!run.start(program, arguments)) return nullptr;
+    HWND window = run.wait_for_window(15000);
+    if (!window || window_text(window) != "Graphwell") return nullptr;
+    Sleep(500);
+    *tabs = FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
+    return window;
+}
+
+struct TitleSearch {
+    DWORD pid;
+    std::string titles;
+};
+
+BOOL CALLBACK add_title(HWND window, LPARAM context) {
+    TitleSearch& search = *reinterpret_cast<TitleSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.pid && IsWindowVisible(window)) search.titles += "\"" + window_text(window) + "\" ";
+    return TRUE;
+}
+
+// The titles of the process's visible top-level windows (for failure messages).
+std::string process_window_titles(DWORD pid) {
+    TitleSearch search{pid, ""};
+    EnumWindows(add_title, reinterpret_cast<LPARAM>(&search));
+    return search.titles;
+}
+
+// Saves the window's client area under build/screenshots; returns the number of colours in it.
+std::size_t save_picture(HWND window, const char* name) {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+    EXPECT_TRUE(write_bitmap_file(screenshot_path(name), pixels, w, h)) << name;
+    return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+}
+
+}  // namespace
+
+TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
+    const std::string fixture = write_fixture();
+    ASSERT_FALSE(fixture.empty());
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars year-1 1950", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    const std::vector<std::string> expected = {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing",
+                                               "Families", "Asset Allocations", "  Accounts 1-2"};
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
+
+    EXPECT_GT(save_picture(window, "kqplot3_fixture.bmp"), 4u) << "the graph looks blank";
+
+    SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    Sleep(300);
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    EXPECT_GE(frame.right - frame.left, 400);
+    EXPECT_GE(frame.bottom - frame.top, 300);
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(999, 0), 0);   // Alt+R
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
+
+// The plot file the planner wrote for the Example6 scenario (kept with the graph files' fuzz seeds), pictured on
+// its net worth tab and as the one-year pie of a year; the gradient flag, and a press on the pie's legend.
+TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
+    const std::string plot = test_program_folder() + "..\\..\\..\\tests\\fuzz\\corpus\\graph_files\\example6-plot";
+    ASSERT_NE(GetFileAttributesA(plot.c_str()), INVALID_FILE_ATTRIBUTES) << plot;
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + plot + "\" Dollars year-0 1960", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    SetWindowPos(window, nullptr, 0, 0, 760, 560, SWP_NOMOVE | SWP_NOZORDER);
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3.bmp"), 8u) << "the graph looks blank";
+    HWND pane = FindWindowExA(window, nullptr, "GraphwellPane", nullptr);
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+
+    // '>' (903) shades the legend boxes from white; a second one makes them flat again.
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> flat = read_window_pixels(window, &w, &h);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(903, 0), 0);
+    Sleep(800);
+    EXPECT_NE(read_window_pixels(window, &w, &h), flat) << "no gradient";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(903, 0), 0);
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), flat);
+
+    PostMessageA(pane, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_pie.bmp"), 8u) << "the pie looks blank";
+
+    // The first legend row's box is the one blue of the pie's right part: pressing its row shows the value and
+    // pulls the slice out; the release brings the pie back as it was.
+    const std::vector<std::uint32_t> pie = read_window_pixels(window, &w, &h);
+    POINT box = {-1, -1};
+    for (int y = 0; y < h && box.x < 0; ++y)
+        for (int x = w * 3 / 5; x < w; ++x)
+            if (pie[static_cast<std::size_t>(y) * w + x] == 0x0000FF) {
+                box = POINT{x, y};
+                break;
+            }
+    ASSERT_GE(box.x, 0) << "no legend box found";
+    ClientToScreen(window, &box);
+    ScreenToClient(pane, &box);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x + 20, box.y + 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_pie_row.bmp"), 8u);
+    EXPECT_NE(read_window_pixels(window, &w, &h), pie) << "a pressed legend row shows nothing";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(box.x + 20, box.y + 2));
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), pie) << "the pie is not back as it was";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+namespace {
+
+// The preview zoomed past Fit to page ("+") gets its scroll bars; a page down moves the vertical bar and the
+// part of the page shown.
+void expect_preview_scrolls(HWND preview) {
+    const LONG_PTR fitted = GetWindowLongPtrA(preview, GWL_STYLE);
+    EXPECT_EQ(fitted & (WS_HSCROLL | WS_VSCROLL), 0) << "bars on the whole page";
+    SendMessageA(preview, WM_COMMAND, MAKEWPARAM(105, BN_CLICKED), 0);
+    const LONG_PTR zoomed = GetWindowLongPtrA(preview, GWL_STYLE);
+    EXPECT_EQ(zoomed & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL | WS_VSCROLL) << "no bars on the zoomed page";
+    Sleep(300);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(preview, &w, &h);
+    // The vertical bar's thumb as the screen shows it (its position is not to be read from another process).
+    RECT client = {};
+    GetClientRect(preview, &client);
+    POINT corner = {client.right, 0};
+    ClientToScreen(preview, &corner);
+    const RECT bar = {corner.x, corner.y, corner.x + GetSystemMetrics(SM_CXVSCROLL), corner.y + client.bottom};
+    const std::vector<std::uint32_t> thumb_at_top = read_screen_pixels(bar);
+    SendMessageA(preview, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    Sleep(300);
+    EXPECT_NE(read_screen_pixels(bar), thumb_at_top) << "the vertical bar did not move";
+    EXPECT_NE(read_window_pixels(preview, &w, &h), before) << "the page did not move";
+    EXPECT_GT(save_picture(preview, "kqplot3_preview_scrolled.bmp"), 4u) << "the scrolled preview looks blank";
+}
+
+// Every control of the preview lies whole inside its client area (the bars, when shown, take their room from it).
+void expect_preview_controls_inside(HWND preview, const char* when) {
+    RECT client = {};
+    GetClientRect(preview, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(preview, &origin);
+    for (int id : {1, 112, 113, 105, 107, 106, 104, 103}) {
+        HWND control = GetDlgItem(preview, id);
+        ASSERT_NE(control, nullptr) << id;
+        RECT r = {};
+        GetWindowRect(control, &r);
+        EXPECT_TRUE(IsWindowVisible(control)) << id << " " << when;
+        EXPECT_TRUE(r.left >= origin.x && r.top >= origin.y && r.right <= origin.x + client.right &&
+                    r.bottom <= origin.y + client.bottom)
+            << "control " << id << " outside the window " << when;
+    }
+}
+
+// With Fit to page a click off the page does nothing; a left click on it zooms in (to 3 after "+") and moves the
+// view to the scrolled-down bar; right clicks zoom out, back at 1 without bars.
+void expect_preview_clicks(HWND preview) {
+    RECT client = {};
+    GetClientRect(preview, &client);
+    const LPARAM on_page = MAKELPARAM(client.right / 2, client.bottom / 2);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> scrolled = read_window_pixels(preview, &w, &h);
+    SendMessageA(preview, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    Sleep(300);
+    EXPECT_EQ(read_window_pixels(preview, &w, &h), scrolled) << "a click off the page zoomed";
+    SendMessageA(preview, WM_LBUTTONDOWN, MK_LBUTTON, on_page);
+    Sleep(300);
+    const std::vector<std::uint32_t> zoomed = read_window_pixels(preview, &w, &h);
+    EXPECT_NE(zoomed, scrolled) << "a click on the page did not zoom";
+    EXPECT_GT(save_picture(preview, "kqplot3_preview_clicked.bmp"), 4u) << "the clicked preview looks blank";
+    SendMessageA(preview, WM_RBUTTONDOWN, MK_RBUTTON, on_page);
+    Sleep(300);
+    EXPECT_NE(read_window_pixels(preview, &w, &h), zoomed) << "a right click did not zoom out";
+    SendMessageA(preview, WM_RBUTTONDOWN, MK_RBUTTON, on_page);
+    Sleep(300);
+    EXPECT_EQ(GetWindowLongPtrA(preview, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0) << "bars on the whole page";
+}
+
+}  // namespace
+
+// About, and Print Graph to the file printer of the tests' Wine prefix: the page setup, the print dialog and its
+// preview (its size and controls, zoomed, scrolled and clicked), then one job titled "Printing Graph".
+TEST(Win32GraphViewer, AboutThePreviewScrolledAndPrintGraphToTheFilePrinter) {
+    const std::string print_file = print_job_path();
+    if (print_file.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    DeleteFileA(print_file.c_str());
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    // About first: its OK closes it.
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(108, 0), 0);
+    HWND about = wait_for_process_window(run, "About Graphwell");
+    ASSERT_NE(about, nullptr) << "no About dialog";
+    PostMessageA(about, WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(about); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(about));
+    // Print Graph: the page setup, then the print dialog.
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
+    HWND setup = wait_for_process_window(run, "Setup Page");   // Wine's title of the page setup
+    ASSERT_NE(setup, nullptr) << "no page setup: " << process_window_titles(run.process.dwProcessId);
+    PostMessageA(setup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND print = wait_for_process_window(run, "Print");
+    ASSERT_NE(print, nullptr) << "no print dialog";
+    // Its Preview button shows the graph's page over it; Close comes back to the print dialog.
+    PostMessageA(print, WM_COMMAND, MAKEWPARAM(888, BN_CLICKED), 0);
+    HWND preview = wait_for_process_window(run, "Print Preview");
+    ASSERT_NE(preview, nullptr) << "no preview: " << process_window_titles(run.process.dwProcessId);
+    Sleep(500);
+    EXPECT_GT(save_picture(preview, "kqplot3_preview.bmp"), 4u) << "the preview looks blank";
+    // Half the screen wide (the default paper is portrait), three quarters of it high.
+    RECT frame = {};
+    GetWindowRect(preview, &frame);
+    EXPECT_EQ(frame.right - frame.left, GetSystemMetrics(SM_CXSCREEN) / 2);
+    EXPECT_EQ(frame.bottom - frame.top, GetSystemMetrics(SM_CYSCREEN) * 3 / 4);
+    expect_preview_controls_inside(preview, "on the whole page");
+    expect_preview_scrolls(preview);
+    expect_preview_controls_inside(preview, "with the bars");
+    expect_preview_clicks(preview);
+    PostMessageA(preview, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(preview); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(preview));
+    HWND ok = GetDlgItem(print, 1);   // "Print"
+    ASSERT_NE(ok, nullptr);
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    const std::string job = wait_for_print_job(print_file);
+    EXPECT_NE(job.find("%%Title: Printing Graph"), std::string::npos) << job.substr(0, 300);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
+
+// Open: the chosen graph file is read, its path goes into the title and its tabs replace the others.
+TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
+    const std::string fixture = write_fixture();
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    const std::string saved = std::string(temp) + "nestward-viewer-saved.kqp";
+    write_text(saved, graph_text("1 Savers", 2, ""));
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    HWND open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no Open dialog";
+    ASSERT_TRUE(answer_any_file_dialog(open, saved));
+    for (int waited = 0; waited < 10000 && window_text(window) == "Graphwell"; waited += 100) Sleep(100);
+    EXPECT_EQ(window_text(window), "Graphwell - " + saved);
+    const std::vector<std::string> captions = tab_captions(run.process.hProcess, tabs);
+    ASSERT_GE(captions.size(), 5u);
+    EXPECT_EQ(captions[4], "Savers");
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+    DeleteFileA(saved.c_str());
+}
+
+TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars"));
+    HWND box = wait_for_process_window(run, "FILE OPEN ERROR");
+    ASSERT_NE(box, nullptr) << "no box for the missing file";
+    EXPECT_NE(child_texts(box).find("Cannot open Z:\\no-such-folder\\plotinf01.tmp for reading."), std::string::npos)
+        << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND window = run.wait_for_window(15000);
+    ASSERT_NE(window, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);   // Exit
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+namespace {
+
+// The pane under the process's tab strip.
+HWND pane_of(HWND window, const char* pane_class) { return FindWindowExA(window, nullptr, pane_class, nullptr); }
+
+// The main window's child that is not its tab strip.
+HWND pane_beside_tabs(HWND window) {
+    HWND pane = nullptr;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (std::string(name) != WC_TABCONTROLA) pane = child;
+    }
+    return pane;
+}
+
+// Presses and releases the left button at (x, y) of the pane: the window's pixels while pressed differ from
+// before, and after the release they are back as they were (the area under the label was kept).
+void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, int y) {
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    ASSERT_FALSE(before.empty());
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    Sleep(500);
+    EXPECT_NE(read_window_pixels(window, &w, &h), before) << "no label while the button is down";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "the label's area is not as it was";
+}
+
+}  // namespace
+
+// A press on the plot shows the value there; the release leaves the graph as it was.
+TEST(Win32GraphViewer, AReadOutComesAndGoesWithTheButton) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND pane = pane_of(window, "GraphwellPane");
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
+
+// Three invented return files with DOSTATS: the two tabs, the graph's picture, the Data Files dialog listing the
+// three entries with the other boxes disabled, and Exit.
+TEST(Win32ReturnPlotter, ShowsTheFilesTheirTabsAndTheDataFilesDialog) {
+    PrivateDataFolder data;
+    write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
+    write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
+    write_text(data.file("C"), "3\n1990 .05\n1991 .10\n1992 -.02\n");
+    write_text(data.file("hfiles.tmp"), "3\nA\nB\nC\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqrplot", "DOSTATS", &tabs);
+    ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
+    const std::vector<std::string> expected = {"Return Data Graphs", "Return Data Statistics"};
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
+    EXPECT_GT(save_picture(window, "kqrplot.bmp"), 4u) << "the graph looks blank";
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(88, 0), 0);
+    HWND files = wait_for_process_window(run, "Return Analysis Files");
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(window_text(GetDlgItem(files, 2)), "B");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(files, 3)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(files, 4)));
+    EXPECT_EQ(SendMessageA(GetDlgItem(files, 1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    PostMessageA(files, WM_CLOSE, 0, 0);
+    Sleep(300);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+TEST(Win32ReturnPlotter, AMissingListShowsItsBoxAndEnds) {
+    PrivateDataFolder data;
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqrplot", ""));
+    HWND box = wait_for_process_window(run, "FILE OPEN ERROR");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(child_texts(box).find("hfiles.tmp for reading."), std::string::npos) << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// Starts kqrplot on two invented return files in the data folder; its window, and *pane its graph pane.
+HWND start_on_two_return_files(const PrivateDataFolder& data, ProgramRun& run, HWND* pane) {
+    write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
+    write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
+    write_text(data.file("hfiles.tmp"), "2\nA\nB\n");
+    *pane = nullptr;
+    if (!run.start("kqrplot", "")) return nullptr;
+    HWND window = run.wait_for_window(15000);
+    if (!window) return nullptr;
+    Sleep(500);
+    *pane = pane_beside_tabs(window);
+    return window;
+}
+
+// The graph pane's read-out, and its keys: 'L' shows the legend under or over the bars, 'N' hides it.
+TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
+    PrivateDataFolder data;
+    ProgramRun run;
+    HWND pane = nullptr;
+    HWND window = start_on_two_return_files(data, run, &pane);
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+
+    // The legend starts under the bars; 'L' puts it over them.
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> under = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_KEYDOWN, 'L', 0);
+    Sleep(500);
+    const std::vector<std::uint32_t> over = read_window_pixels(window, &w, &h);
+    EXPECT_NE(over, under) << "'L' puts the legend over the bars";
+    PostMessageA(pane, WM_KEYDOWN, 'N', 0);
+    Sleep(500);
+    const std::vector<std::uint32_t> hidden = read_window_pixels(window, &w, &h);
+    EXPECT_NE(hidden, over) << "'N' hides the legend";
+    PostMessageA(pane, WM_KEYDOWN, 'N', 0);
+    Sleep(300);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), hidden) << "a second 'N' keeps it hidden";
+    PostMessageA(pane, WM_KEYDOWN, 'L', 0);   // back, under the bars
+    PostMessageA(pane, WM_KEYDOWN, 'L', 0);   // and over them
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), over) << "'L' brings it back";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// Print Graph opens the print dialog over the graph pane; a cancel prints nothing and the plotter runs on.
+TEST(Win32ReturnPlotter, ThePrintDialogOpensOverThePane) {
+    if (print_job_path().empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    PrivateDataFolder data;
+    ProgramRun run;
+    HWND pane = nullptr;
+    HWND window = start_on_two_return_files(data, run, &pane);
+    ASSERT_NE(pane, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
+    HWND print = wait_for_process_window(run, "Print");
+    ASSERT_NE(print, nullptr) << "no print dialog: " << process_window_titles(run.process.dwProcessId);
+    Sleep(300);
+    RECT over = {}, dialog = {};
+    GetWindowRect(pane, &over);
+    GetWindowRect(print, &dialog);
+    EXPECT_EQ(dialog.left, over.left);
+    EXPECT_EQ(dialog.top, over.top);
+    PostMessageA(print, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(print); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(print));
+    EXPECT_EQ(WaitForSingleObject(run.process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the plotter ended";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
