@@ -1,6 +1,7 @@
 // The yearly schedule of a mortgage event and its print file.
 #include "planner/calculators/mortgage_schedule.h"
 
+#include "planner/model/event_editor_state.h"
 #include "planner/model/loan_math.h"
 #include "planner/calculators/schedule_list.h"
 #include "planner/engine/withdrawal_cascade.h"
@@ -26,13 +27,8 @@ float todays_dollars_factor(const EventRecord& e, const EventExtension& x) {
     return 1.0f + inflation * 0.01f;
 }
 
-// The scenario's events: while an existing event is edited, g_event_count points at it and the event list kept
-// the real count.
-int scenario_event_count() {
-    int count = g_edit_from_event_list ? g_saved_event_count : g_event_count;
-    if (count < 0) return 0;
-    return count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : count;
-}
+// The scenario's events, also while the mortgage is edited from the event list.
+int scenario_event_count() { return stored_event_count(); }
 
 int account_row_of_id(int32_t id) {
     for (int row = 0; row < g_account_count && row < ACCOUNT_COUNT_MAX; ++row)

@@ -214,13 +214,7 @@ void init_budget_dialog(WindowHandle dialog) {
     enable_growth_buttons(dialog, b.todays_dollars != 0);
     int growth = b.growth_mode == 2 ? GROWTH_RATE_BUTTON : b.growth_mode == 3 ? GROWTH_BOTH_BUTTON : GROWTH_INFLATION_BUTTON;
     for (int id = GROWTH_INFLATION_BUTTON; id <= GROWTH_BOTH_BUTTON; ++id) platform_set_button_checked(dialog, id, id == growth);
-    platform_reset_combo(dialog, BUDGET_ACCOUNT);
-    platform_add_combo_text(dialog, BUDGET_ACCOUNT, "None");
-    for (int row = 0; row < g_account_count && row < ACCOUNT_COUNT_MAX; ++row) {
-        char account_name[64];
-        copy_text(account_name, g_accounts[row].name);
-        platform_add_combo_text(dialog, BUDGET_ACCOUNT, account_name);
-    }
+    fill_account_combo_after(dialog, BUDGET_ACCOUNT, "None");
     platform_set_combo_selection(dialog, BUDGET_ACCOUNT, b.account_id < 0 ? 0 : find_account_by_id(b.account_id) + 1);
     refresh_budget_list(dialog);
 }

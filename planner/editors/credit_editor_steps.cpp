@@ -45,10 +45,7 @@ bool calculator() { return g_credit_card_calculator_mode != 0; }
 EventRecord& edited() { return calculator() ? g_calculator_card : g_events[g_session.slot]; }
 EventExtension& edited_extension() { return g_event_extensions[g_session.slot]; }
 
-int scenario_event_count() {
-    int count = g_session.existing ? g_saved_event_count : g_session.slot;
-    return count < 0 ? 0 : count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : count;
-}
+int scenario_event_count() { return stored_event_count(); }
 
 int cancel(int32_t* open_flag, WindowHandle* window) {
     cancel_event_edit(g_session);

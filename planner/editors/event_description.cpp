@@ -143,12 +143,17 @@ void todays_money_line(const EventLineSink& sink, const char* lead, int growth_m
 
 void describe_scenario_events(WindowHandle window, std::FILE* file) {
     sort_events();
-    for (EventRecord& e : g_events) e.list_line = 1000;
+    // A description written into a file (Save, Print) leaves the event list and its line map as they are: the
+    // initial-rates line belongs to the list alone, and its line 0 would empty the list.
+    const bool to_list = file == nullptr;
+    if (to_list) {
+        for (EventRecord& e : g_events) e.list_line = 1000;
+        g_event_row_count = 0;
+    }
     g_event_list_line_count = 0;
-    if (!file) g_event_row_count = 0;
     int count = g_event_count;
     if (count > EVENT_COUNT_MAX) count = EVENT_COUNT_MAX;
-    bool rates_written = false;
+    bool rates_written = !to_list;
     for (int slot = 0; slot < count; ++slot) {
         if (skipped(g_events[slot])) continue;
         if (!rates_written) {
@@ -157,9 +162,9 @@ void describe_scenario_events(WindowHandle window, std::FILE* file) {
         }
         EventLineSink sink{file, window, slot};
         int head = describe_event(sink);
-        if (head < 0) continue;
+        if (head < 0 || !to_list) continue;
         g_events[slot].list_line = static_cast<int16_t>(head > 32767 ? 32767 : head);
-        if (!file && head < EVENT_ROW_MAX) g_event_row_is_head[head] = 1;
+        if (head < EVENT_ROW_MAX) g_event_row_is_head[head] = 1;
     }
     if (!g_print_selected_events && file) {
         emit_to(file, window, -1, "    ", true);

@@ -151,7 +151,8 @@ int describe_transfer(const EventLineSink& sink) {
     } else {
         char amount[PIECE], month[80];
         if (x.percent_option == 1) {
-            format_line(amount, sizeof amount, " %.3f Percent from ", static_cast<double>(x.percent));
+            // "Transfer 3.000 Percent from Savings to ...": the head line says "from" once.
+            format_line(amount, sizeof amount, "%.3f Percent", static_cast<double>(x.percent));
         } else {
             copy_text(amount, sizeof amount, money_piece(money, sizeof money, e.amount));
             if (e.one_time != 1) append_text(amount, sizeof amount, "/yr.");
@@ -213,7 +214,7 @@ int describe_legacy_budget(const EventLineSink& sink) {
 int describe_fundamentals(const EventLineSink& sink) {
     const EventRecord& e = g_events[sink.slot];
     float tax = g_scenario_settings.tax_rate, inflation = g_scenario_settings.inflation_rate;
-    float gains = g_groups_block.capital_gains_tax_rate, dividend = g_scenario_settings.dividend_tax_rate;
+    float gains = g_capital_gains_tax_rate, dividend = g_scenario_settings.dividend_tax_rate;
     for (int before = sink.slot - 1; before >= 0; --before) {
         const EventRecord& p = g_events[before];
         if (p.kind != EVENT_FUNDAMENTALS) continue;

@@ -60,12 +60,7 @@ bool g_line_of_credit_added = false;   // the mortgage just made its line of cre
 EventRecord& edited() { return g_events[g_session.slot]; }
 EventExtension& edited_extension() { return g_event_extensions[g_session.slot]; }
 
-// The events of the scenario while an editor is open: the saved count when an existing event is edited, else
-// the slots before the new one.
-int scenario_event_count() {
-    int count = g_session.existing ? g_saved_event_count : g_session.slot;
-    return count < 0 ? 0 : count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : count;
-}
+int scenario_event_count() { return stored_event_count(); }
 
 // "No. of Years": a whole part of 1..100; term_years takes the whole part, loan_years the number.
 bool read_years(WindowHandle dialog, int id, EventRecord& e, EventExtension& x) {

@@ -174,7 +174,7 @@ void take_previous_rates(int slot, EventRecord& e) {
     e.amount = g_scenario_settings.tax_rate;
     e.down_payment = g_scenario_settings.inflation_rate;
     e.closing_costs = g_scenario_settings.dividend_tax_rate;
-    e.property_taxes = g_groups_block.capital_gains_tax_rate;
+    e.property_taxes = g_capital_gains_tax_rate;
 }
 
 void open_account_rate(WindowHandle dialog) {

@@ -24,5 +24,7 @@ void apply_scenario_group_filter() {
     g_recalc_needed = 1;
     WindowHandle pane = event_list_pane_handle();
     run_scenario(pane, 0);
-    if (pane) describe_scenario_events(pane, nullptr);
+    if (!pane) return;
+    describe_scenario_events(pane, nullptr);
+    lay_out_scenario_pane();   // its group label and net-worth lines follow the run
 }

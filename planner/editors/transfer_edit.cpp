@@ -5,6 +5,7 @@
 #include "planner/model/account_combo.h"
 #include "planner/model/account_lookup.h"
 #include "planner/editors/event_edit_session.h"
+#include "planner/model/event_editor_state.h"
 #include "planner/editors/event_editor_fields.h"
 #include "planner/editors/event_list_actions.h"
 #include "planner/editors/money_event_edit.h"
@@ -48,14 +49,6 @@ struct TransferEnd {
 
 bool credit_lines_listed = false;
 
-int heloc_slot_of_entry(int k) {
-    for (int slot = 0; slot < g_event_count && slot < EVENT_COUNT_MAX; ++slot) {
-        const EventRecord& e = g_events[slot];
-        if (e.kind != EVENT_LOAN || e.subtype != LOAN_HELOC) continue;
-        if (k-- == 0) return slot;
-    }
-    return -1;
-}
 
 TransferEnd end_of_entry(int index) {
     if (index >= 0 && index < g_account_count) return {g_accounts[index].account_id, -1};
@@ -66,7 +59,7 @@ TransferEnd end_of_entry(int index) {
         --k;
     }
     if (k >= g_scenario_options.heloc_entry_count) return {-1, -1};
-    return {-1, heloc_slot_of_entry(k)};
+    return {-1, heloc_slot_of_combo_entry(k)};
 }
 
 // The combo entry of a stored key and HELOC number, -1 for none.
@@ -79,7 +72,7 @@ int entry_of(int key, int32_t heloc_number) {
     }
     if (heloc_number > 0) {
         for (int k = 0; k < g_scenario_options.heloc_entry_count; ++k) {
-            int slot = heloc_slot_of_entry(k);
+            int slot = heloc_slot_of_combo_entry(k);
             if (slot >= 0 && g_event_extensions[slot].heloc_number == heloc_number) return index + k;
         }
         return -1;
@@ -233,7 +226,8 @@ void list_transfer(RecordFieldSink sink) {
 }  // namespace
 
 bool scenario_has_credit_line() {
-    for (int slot = 0; slot < g_event_count && slot < EVENT_COUNT_MAX; ++slot) {
+    const int count = stored_event_count();
+    for (int slot = 0; slot < count; ++slot) {
         const EventRecord& e = g_events[slot];
         if (e.kind != EVENT_LOAN) continue;
         if (e.subtype == LOAN_REVERSE_MORTGAGE &&

@@ -93,9 +93,10 @@ void credit_card_calculator() {
 
 // Initial Values, then what its OK or Cancel asks of the panes (a scenario being created goes on to Accounts).
 void open_initial_values() {
+    if (raise_open_dialogs()) return;
     if (open_dialog("initial", g_hinstance, g_main_window) == 0) return;
-    const bool cancelled = g_dialog_cancelled != 0;
-    g_dialog_cancelled = 0;
+    // Cancelled as the event editors are: the count of an edit from the event list is put back.
+    const bool cancelled = editor_was_cancelled() != 0;
     if (!cancelled) run_scenario(g_main_window, 0);
     if (g_creating_scenario) {
         run_scenario(g_main_window, 0);
@@ -114,7 +115,9 @@ void open_initial_values() {
 std::int32_t handle_event_command(int command) {
     switch (command) {
         case CMD_INITIAL_VALUES: open_initial_values(); break;
-        case CMD_ADD_EVENT: open_dialog("oevents", g_hinstance, g_main_window); break;
+        case CMD_ADD_EVENT:
+            if (!raise_open_dialogs()) open_dialog("oevents", g_hinstance, g_main_window);
+            break;
         case CMD_EVENT_LIST_FORM:
             if (raise_open_dialogs()) break;
             open_dialog("oevent_list", g_hinstance, g_main_window);

@@ -154,13 +154,13 @@ void init_groups(WindowHandle dialog) {
     g_groups_dialog_open = 1;
     if (strnlen(g_group_word, sizeof g_group_word) > 3) show_text(dialog, GROUP_WORD_FIELD, g_group_word, sizeof g_group_word);
     for (int g = 1; g <= GROUP_COUNT; ++g) {
-        const char* name = g_groups_block.group_names[g - 1];
+        const char* name = g_group_names[g - 1];
         if (name[0] == '\0') continue;
-        show_text(dialog, g, name, sizeof g_groups_block.group_names[g - 1]);
+        show_text(dialog, g, name, sizeof g_group_names[g - 1]);
         char rate[32];
-        std::snprintf(rate, sizeof rate, "%-9.3f", static_cast<double>(g_groups_block.group_random_min[g - 1]));
+        std::snprintf(rate, sizeof rate, "%-9.3f", static_cast<double>(g_group_random_min[g - 1]));
         platform_set_control_text(dialog, group_minimum_field(g), rate);
-        std::snprintf(rate, sizeof rate, "%-9.3f", static_cast<double>(g_groups_block.group_random_max[g - 1]));
+        std::snprintf(rate, sizeof rate, "%-9.3f", static_cast<double>(g_group_random_max[g - 1]));
         platform_set_control_text(dialog, group_maximum_field(g), rate);
     }
 }
@@ -206,7 +206,6 @@ int apply_groups_ok(WindowHandle dialog) {
     if (std::strlen(word) > 3) {
         std::memset(g_group_word, 0, sizeof g_group_word);
         copy_text(g_group_word, word);
-        std::memcpy(g_groups_block.group_word, g_group_word, sizeof g_groups_block.group_word);
         std::snprintf(value_text, sizeof value_text, "%s Allocations by Value (groups.txt)", word);
         std::snprintf(percent_text, sizeof percent_text, "%s Allocations by Percentage (groupsa.txt)", word);
     } else {
@@ -217,10 +216,11 @@ int apply_groups_ok(WindowHandle dialog) {
     platform_menu_set_item_text(main_menu(), CMD_REPORT_GROUP_ALLOCATIONS_PERCENT, percent_text);
     platform_redraw_menu_bar(main_window_handle());
     for (int g = 0; g < GROUP_COUNT; ++g) {
-        std::memset(g_groups_block.group_names[g], 0, sizeof g_groups_block.group_names[g]);
-        copy_text(g_groups_block.group_names[g], names[g]);
-        g_groups_block.group_random_min[g] = minimum[g];
-        g_groups_block.group_random_max[g] = maximum[g];
+        // The working tables: the runs, the lists and the save read these, not the stored block's image.
+        std::memset(g_group_names[g], 0, sizeof g_group_names[g]);
+        copy_text(g_group_names[g], names[g]);
+        g_group_random_min[g] = minimum[g];
+        g_group_random_max[g] = maximum[g];
     }
     update_group_report_menu();
     g_recalc_needed = 1;
@@ -249,13 +249,13 @@ void list_groups(RecordFieldSink sink) {
     sink("group_word", word);
     for (int g = 0; g < GROUP_COUNT; ++g) {
         char field[32], name[22];
-        copy_text(name, g_groups_block.group_names[g]);
+        copy_text(name, g_group_names[g]);
         std::snprintf(field, sizeof field, "group.%d", g + 1);
         sink(field, name);
         std::snprintf(field, sizeof field, "group.%d.minimum", g + 1);
-        list_float_field(field, g_groups_block.group_random_min[g], sink);
+        list_float_field(field, g_group_random_min[g], sink);
         std::snprintf(field, sizeof field, "group.%d.maximum", g + 1);
-        list_float_field(field, g_groups_block.group_random_max[g], sink);
+        list_float_field(field, g_group_random_max[g], sink);
     }
 }
 

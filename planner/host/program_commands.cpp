@@ -10,6 +10,7 @@
 #include "planner/model/display_state.h"
 #include "common/helpers/folder_path.h"
 #include "planner/host/main_window_state.h"
+#include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/host/projection.h"
@@ -19,6 +20,8 @@
 #include "common/helpers/text_copy.h"
 #include "platform/program_launch.h"
 #include "platform/window_messages.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -49,9 +52,16 @@ void open_folder(const char* name) {
 void open_manual() {
     if (raise_open_dialogs()) return;
     join_folder_path(g_path_buffer, g_base_folder, "documentation\\kqplan16.pdf");
-    if (!platform_open_document(g_path_buffer))
-        show_message_box(g_main_window, "There is a problem opening up the kqplanner manual.", "Open Error",
-                         "Check your Tolvern Documentation Folder", BOX_OK | BOX_ICONWARNING);
+    // A missing manual is named; the shell would only report that it failed, or open nothing at all.
+    std::FILE* manual = std::fopen(g_path_buffer, "rb");
+    if (manual) std::fclose(manual);
+    char text[sizeof g_path_buffer + 96] = "There is a problem opening up the kqplanner manual.";
+    if (!manual)
+        format_line(text, sizeof text, "There is a problem opening up the kqplanner manual.\nThe file %s could not "
+                    "be found.", g_path_buffer);
+    if (!manual || !platform_open_document(g_path_buffer))
+        show_message_box(g_main_window, text, "Open Error", "Check your Tolvern Documentation Folder",
+                         BOX_OK | BOX_ICONWARNING);
 }
 
 }  // namespace

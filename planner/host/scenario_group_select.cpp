@@ -6,6 +6,7 @@
 #include "planner/host/projection.h"
 #include "planner/model/scenario_state.h"
 #include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/dialog_buttons.h"
 #include "platform/window_messages.h"
 
@@ -26,8 +27,10 @@ void select_scenario_group(int group) {
         if (g_report_viewer_open) redo_last_command();
         select_tab_with_code(3, 1060);
         g_results_view_mode = 0;
+        if (g_results_window) platform_send_command(g_results_window, 112);   // "Bottom": the last line shows
     } else if (g_accounts_pane_open) {
         if (g_report_viewer_open) redo_last_command();
+        lay_out_accounts_pane();
     } else if (g_report_viewer_open) {
         redo_last_command();
     } else {

@@ -76,12 +76,18 @@ void select_tab(int index) { platform_tab_select(g_tab_control, index); }
 
 namespace {
 void (*g_accounts_pane_layout_step)() = nullptr;
+void (*g_scenario_pane_layout_step)() = nullptr;
 }
 
 void set_accounts_pane_layout_step(void (*lay_out)()) { g_accounts_pane_layout_step = lay_out; }
+void set_scenario_pane_layout_step(void (*lay_out)()) { g_scenario_pane_layout_step = lay_out; }
 
 void lay_out_accounts_pane() {
     if (g_accounts_pane_layout_step) g_accounts_pane_layout_step();
+}
+
+void lay_out_scenario_pane() {
+    if (g_scenario_pane_layout_step) g_scenario_pane_layout_step();
 }
 
 void reset_budget_menu_texts() {

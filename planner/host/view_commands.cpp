@@ -26,10 +26,14 @@ void refresh_panes_after_account_change() {
     }
     sum_accounts_by_type();
     project_scenario();
-    if (g_accounts_pane_open)
+    if (g_accounts_pane_open) {
         g_accountinfo_open = 0;
-    else if (!g_event_list_open)
+        lay_out_accounts_pane();
+    } else if (g_event_list_open) {
+        lay_out_scenario_pane();
+    } else {
         platform_repaint_window(g_graph_pane);
+    }
     repaint_main_window_frame();
 }
 

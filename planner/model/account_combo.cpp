@@ -23,6 +23,25 @@ void add_field(WindowHandle dialog, int combo_id, const char (&field)[N]) {
     add_combo_string(dialog, combo_id, text);
 }
 
+bool is_heloc_entry(int slot) { return g_events[slot].subtype == LOAN_HELOC; }
+
+void add_accounts(WindowHandle dialog, int combo_id) {
+    if (g_account_count <= 0) return;
+    int32_t kept = g_sort_asc_name;
+    g_sort_asc_name = 1;
+    sort_accounts_by_name();
+    g_sort_asc_name = kept;
+    for (int row = 0; row < g_account_count; ++row) add_field(dialog, combo_id, g_accounts[row].name);
+}
+
+void empty_combo(WindowHandle dialog, int combo_id) {
+    platform_reset_combo(dialog, combo_id);
+    if (g_account_count < 0 || g_account_count > ACCOUNT_COUNT_MAX) {
+        g_account_count = 0;
+        g_accounts_tail.next_account_id = 0;
+    }
+}
+
 void add_lines_of_credit(WindowHandle dialog, int combo_id) {
     g_scenario_options.line_of_credit_listed = 0;
     for (int slot = 0; slot < EVENT_COUNT_MAX; ++slot) {
@@ -36,7 +55,7 @@ void add_lines_of_credit(WindowHandle dialog, int combo_id) {
     int helocs = 0;
     for (int slot = 0; slot < EVENT_COUNT_MAX; ++slot) {
         const EventRecord& e = g_events[slot];
-        if (e.subtype != LOAN_HELOC) continue;
+        if (!is_heloc_entry(slot)) continue;
         char text[80];
         std::snprintf(text, sizeof text, "HELOC %.*s", static_cast<int>(sizeof e.name), e.name);
         add_combo_string(dialog, combo_id, text);
@@ -48,18 +67,22 @@ void add_lines_of_credit(WindowHandle dialog, int combo_id) {
 }  // namespace
 
 void fill_account_combo(WindowHandle dialog, int combo_id, int mode) {
-    platform_reset_combo(dialog, combo_id);
-    if (g_account_count < 0 || g_account_count > ACCOUNT_COUNT_MAX) {
-        g_account_count = 0;
-        g_accounts_tail.next_account_id = 0;
-    }
+    empty_combo(dialog, combo_id);
     if (mode == ACCOUNT_COMBO_NO_SELECTION) add_combo_string(dialog, combo_id, "No Selection");
-    if (g_account_count > 0) {
-        int32_t kept = g_sort_asc_name;
-        g_sort_asc_name = 1;
-        sort_accounts_by_name();
-        g_sort_asc_name = kept;
-        for (int row = 0; row < g_account_count; ++row) add_field(dialog, combo_id, g_accounts[row].name);
-    }
+    add_accounts(dialog, combo_id);
     if (mode == ACCOUNT_COMBO_LINES_OF_CREDIT) add_lines_of_credit(dialog, combo_id);
+}
+
+void fill_account_combo_after(WindowHandle dialog, int combo_id, const char* first_entry) {
+    empty_combo(dialog, combo_id);
+    add_combo_string(dialog, combo_id, first_entry ? first_entry : "");
+    add_accounts(dialog, combo_id);
+}
+
+int heloc_slot_of_combo_entry(int k) {
+    for (int slot = 0; slot < EVENT_COUNT_MAX && k >= 0; ++slot) {
+        if (!is_heloc_entry(slot)) continue;
+        if (k-- == 0) return slot;
+    }
+    return -1;
 }

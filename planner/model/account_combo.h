@@ -16,3 +16,8 @@ void add_combo_string(WindowHandle dialog, int combo_id, const char* text);
 // and ScenarioOptions.heloc_entry_count (the "HELOC %s" entries after it). An account count outside 0..50 is
 // treated as an empty table: it and the next account id become 0.
 void fill_account_combo(WindowHandle dialog, int combo_id, int mode);
+// The same fill as mode 1 with `first_entry` in place of "No Selection" (the Budget dialog's "None").
+void fill_account_combo_after(WindowHandle dialog, int combo_id, const char* first_entry);
+// The event slot of the k-th "HELOC %s" entry mode 2 adds (counting from 0), or -1: the same slots in the same
+// order as the fill, so that an entry and its HELOC always agree.
+int heloc_slot_of_combo_entry(int k);

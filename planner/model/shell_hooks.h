@@ -26,10 +26,13 @@ void close_scenario_panes();                       // Results, Accounts, Scenari
 void close_event_list_pane();                      // the Scenario pane alone, when it is open
 void notify_main_window(int code);                 // WM_NOTIFY from the tab control with this code
 void select_tab(int index);
-// The Accounts pane placed again in the tab area with its net-worth lines; the Windows program installs the
-// step (without one nothing happens).
+// The Accounts or the Scenario pane placed again in the tab area with its net-worth lines ("Age NN Net Worth",
+// "Age NN Todays ...", "Using <group>") written anew; the Windows program installs the steps (without one
+// nothing happens).
 void lay_out_accounts_pane();
 void set_accounts_pane_layout_step(void (*lay_out)());
+void lay_out_scenario_pane();
+void set_scenario_pane_layout_step(void (*lay_out)());
 
 // Menus.
 void reset_budget_menu_texts();                    // items 461-465 read "Budget 1".."Budget 5"

@@ -188,6 +188,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_after_message_box_step(raise_dialogs_after_box);
     set_banding_brush_maker(make_banding_brush);
     set_accounts_pane_layout_step([] { layout_accounts_pane(g_main_window); });
+    set_scenario_pane_layout_step([] { layout_scenario_pane(g_main_window); });
     register_shell_dialogs();
     register_engine_dialogs();
     register_analysis_calculator_dialogs();

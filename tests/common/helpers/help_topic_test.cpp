@@ -7,7 +7,11 @@
 #include "platform/headless/help_log.h"
 #include "platform/help.h"
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -15,8 +19,11 @@ class HelpTopic : public ::testing::Test {
 protected:
     void SetUp() override {
         clear_recorded_help_calls();
-        copy_text(g_help_file, "C:\\kqvault\\finance.chm");
+        help_ = make_temp_folder() + "finance.chm";
+        ASSERT_TRUE(write_file_text(help_, "help"));
+        copy_text(g_help_file, help_.c_str());
     }
+    std::string help_;
     void TearDown() override {
         clear_recorded_help_calls();
         set_help_result(1);
@@ -48,7 +55,7 @@ TEST_F(HelpTopic, OpensThePlannersHelpFileByTheRightSystem) {
         ASSERT_EQ(recorded_help_calls().size(), 1u);
         const RecordedHelpCall& call = recorded_help_calls()[0];
         EXPECT_EQ(call.html_help, c.html_help);
-        EXPECT_EQ(call.file, "C:\\kqvault\\finance.chm") << "the file argument is not used";
+        EXPECT_EQ(call.file, help_) << "the file argument is not used";
         EXPECT_EQ(call.command, c.command_passed);
         EXPECT_EQ(call.data, 514u);
     }

@@ -7,6 +7,8 @@
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
 #include "platform/combo_box.h"
+#include "planner/model/account_lookup.h"
+#include "platform/headless/combo_box_log.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_buttons_state.h"
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -244,6 +247,24 @@ TEST_F(Budgets, OkActiveWithoutAccountAppendsACleanEventAndInactiveRemovesIt) {
     platform_set_button_checked(DIALOG, BUDGET_ACTIVE, 0);
     EXPECT_EQ(press(DIALOG_OK), DIALOG_OK);
     EXPECT_EQ(g_event_count, slot);
+}
+
+// The Associated Account combo lists "None" and the accounts in name order, as every account combo does, and
+// the account chosen by its entry is the one OK stores.
+TEST_F(Budgets, AccountComboListsTheAccountsByNameAndOkStoresTheChosenOne) {
+    add_test_account("Savings", ACCOUNT_INVESTMENT_SAVINGS, 100.0f, 1.0f);
+    const int brokerage = add_test_account("brokerage", ACCOUNT_INVESTMENT_SAVINGS, 100.0f, 1.0f);
+    add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 100.0f, 1.0f);
+    const int16_t brokerage_id = g_accounts[brokerage].account_id;
+    g_budgets[1].account_id = brokerage_id;
+    init_budget_dialog(DIALOG);
+    EXPECT_EQ(combo_items(DIALOG, BUDGET_ACCOUNT), (std::vector<std::string>{"None", "brokerage", "Cash", "Savings"}));
+    EXPECT_EQ(platform_get_combo_selection(DIALOG, BUDGET_ACCOUNT), 1) << "the budget's own account is chosen";
+    platform_set_combo_selection(DIALOG, BUDGET_ACCOUNT, 2);
+    ASSERT_EQ(press(DIALOG_OK), DIALOG_OK) << last_caption();
+    const int cash = find_account_by_id(g_budgets[1].account_id);
+    ASSERT_GE(cash, 0);
+    EXPECT_STREQ(g_accounts[cash].name, "Cash");
 }
 
 TEST_F(Budgets, OkRefusalsKeepTheDialogOpenWithNothingStored) {

@@ -28,7 +28,7 @@ void start_description_test() {
     g_scenario_settings.dividend_tax_rate = 15.0f;
     g_scenario_settings.inflation_rate = 3.0f;
     g_scenario_settings.end_age = 95.0f;
-    g_groups_block.capital_gains_tax_rate = 15.0f;
+    g_capital_gains_tax_rate = 15.0f;
     clear_result_lists();
 }
 
@@ -120,6 +120,13 @@ const KindCase KIND_CASES[] = {
          e.from_account = 1, e.account = LINE_OF_CREDIT_KEY, e.all_funds = 1, e.one_time = 1;
      },
      {" 62.0 Pay down - All of the funds from Savings will be transferred to your line of credit."}},
+    {"yearly percent transfer",
+     [] {
+         EventRecord& e = event_of(EVENT_TRANSFER, 62.0f, 70.0f, 0.0f, "Skim");
+         e.from_account = 1, e.account = 2;
+         g_event_extensions[0].percent_option = 1, g_event_extensions[0].percent = 3.0f;
+     },
+     {" 62.0 Skim - Transfer 3.000 Percent from Savings to IRA until age 70.00."}},
     {"Rule 72(t) transfer",
      [] {
          EventRecord& e = event_of(EVENT_TRANSFER, 55.0f, 60.0f, 9000.0f, "SEPP");
@@ -316,20 +323,33 @@ TEST(EventDescription, FundamentalsCompareWithTheEventBefore) {
     EXPECT_EQ(lines[1], " 65.0 F2 - Rate Change(s):  Tax=20.000%   Div. Tax=10.000%   CG Tax=20.000%  Savings=6.500%");
 }
 
-TEST(EventDescription, FileGetsEventLinesAndTheNoteButNotTheInitialRates) {
+// Saving or printing the description writes the event lines and the note into the file and leaves the list the
+// pane shows, its line map and the events' head lines as the list made them.
+TEST(EventDescription, FileGetsEventLinesAndTheNoteAndTheListStaysAsItWas) {
     start_description_test();
     EventRecord& e = event_of(EVENT_WITHDRAWAL, 65.0f, 90.0f, 100.0f, "W");
     e.one_time = 1;
+    EventRecord& d = event_of(EVENT_DEPOSIT, 70.0f, 80.0f, 50.0f, "D");
+    d.account = 1, d.from_account = 0;
+    describe_scenario_events(nullptr, nullptr);
+    const std::vector<std::string> shown = listed_lines();
+    ASSERT_EQ(shown.size(), 3u);
+    const int rows = g_event_row_count;
+    const int16_t heads[2] = {g_events[0].list_line, g_events[1].list_line};
     std::string path = std::string(g_data_folder) + "description.txt";
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     describe_scenario_events(nullptr, file);
     std::fclose(file);
     EXPECT_EQ(read_text_file(path),
-              " 65.0 W - Withdraw $100.00.\n    \n    \n    Note: (No) This number or numbers represent the scenario "
-              "group or groups which this event is included.\n");
-    ASSERT_EQ(event_list_lines().size(), 1u);
-    EXPECT_NE(event_list_lines()[0].text.find("Initial Rates"), std::string::npos);
+              " 65.0 W - Withdraw $100.00.\n 70.0 D - Deposit $50.00/yr. after taxes to Savings until age 80.00.\n"
+              "    \n    \n    Note: (No) This number or numbers represent the scenario group or groups which this "
+              "event is included.\n");
+    EXPECT_EQ(listed_lines(), shown);
+    EXPECT_EQ(g_event_row_count, rows);
+    EXPECT_EQ(g_events[0].list_line, heads[0]);
+    EXPECT_EQ(g_events[1].list_line, heads[1]);
+    EXPECT_EQ(event_slot_of_row(2, true), 1);
 }
 
 TEST(EventDescription, RowsMapToTheirEventsPastAThousandLines) {

@@ -317,7 +317,9 @@ TEST_F(MoneyEventEditors, FundamentalsStartFromThePreviousEventAndCheckTheirRang
     g_scenario_settings.tax_rate = 25.0f;
     g_scenario_settings.inflation_rate = 3.0f;
     g_scenario_settings.dividend_tax_rate = 15.0f;
-    g_groups_block.capital_gains_tax_rate = 12.0f;
+    // The capital-gains rate the Initial Values dialog edits, not the older copy in the stored block's image.
+    g_capital_gains_tax_rate = 12.0f;
+    g_groups_block.capital_gains_tax_rate = 30.0f;
     init_fundamentals_dialog(DIALOG);
     EXPECT_EQ(text_of(FUNDAMENTALS_TAX), "25.000 ");
     EXPECT_EQ(text_of(FUNDAMENTALS_GAINS_TAX), "12.000 ");

@@ -105,6 +105,40 @@ TEST_F(TransferEditor, TheLineOfCreditComesFirstOnlyWhenThereIsOne) {
     EXPECT_STREQ(g_event_extensions[edited_slot()].to_linked_name, "Home");
 }
 
+// Re-opened from the event list and left with OK unchanged, a transfer keeps its credit-line end even when the
+// line of credit or the HELOC lies in a later slot than the transfer: the editor looks at every stored event,
+// not only those before the slot it edits.
+TEST_F(TransferEditor, ReopenedTransferKeepsACreditLineInALaterSlot) {
+    struct Case {
+        int16_t from_key;
+        int32_t heloc_number;
+    } cases[] = {{LINE_OF_CREDIT_KEY, 0}, {-1, 7}};
+    for (const Case& c : cases) {
+        SetUp();
+        const int slot = add_test_event(EVENT_TRANSFER, 62.0f, 70.0f, 2000.0f, "Draw");
+        EventRecord& t = g_events[slot];
+        t.from_account = c.from_key;
+        t.account = static_cast<int16_t>(g_accounts[cash].account_id);
+        g_event_extensions[slot].heloc_number = c.heloc_number;
+        const int line = add_loan(LOAN_REVERSE_MORTGAGE, "Reverse");
+        g_events[line].monthly_payment = 300.0f;
+        const int heloc = add_loan(LOAN_HELOC, "Home");
+        g_event_extensions[heloc].heloc_number = 7;
+        const int count = g_event_count;
+        // As the event list opens it: the slot being edited in the count, the real count saved.
+        g_editing_existing_event = 1;
+        g_saved_event_count = count;
+        g_event_count = slot;
+        init_transfer_dialog(DIALOG);
+        EXPECT_EQ(transfer_dialog_command(DIALOG, TRANSFER_OK, CONTROL_CLICKED), DIALOG_OK) << last_caption();
+        g_event_count = g_saved_event_count;
+        g_editing_existing_event = 0;
+        EXPECT_EQ(+g_events[slot].from_account, c.from_key) << c.heloc_number;
+        EXPECT_EQ(+g_event_extensions[slot].heloc_number, c.heloc_number);
+        EXPECT_EQ(g_event_count, count);
+    }
+}
+
 TEST_F(TransferEditor, NonDeductibleContributionsGoToRetirementAccounts) {
     struct Case {
         int to;

@@ -15,6 +15,7 @@
 #include "planner/model/scenario_state.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/settings_files.h"
+#include "planner/model/shell_hooks.h"
 #include "common/helpers/dialog_table.h"
 #include "planner/model/startup_state.h"
 #include "common/helpers/text_copy.h"
@@ -292,6 +293,9 @@ TEST_F(Dispatcher, BusyCheckRefusesCommandsThatOpenWindows) {
 }
 
 TEST_F(Dispatcher, HelpCommandsOpenTheirTopics) {
+    const std::string help = program_ + "finance.chm";
+    ASSERT_TRUE(write_file_text(help, "help"));
+    copy_text(g_help_file, help.c_str());
     dispatch_main_command(104);
     dispatch_main_command(916);
     dispatch_main_command(964);
@@ -301,6 +305,31 @@ TEST_F(Dispatcher, HelpCommandsOpenTheirTopics) {
     EXPECT_EQ(recorded_help_calls()[1].command, 15u);
     EXPECT_EQ(recorded_help_calls()[1].data, 1592u);
     EXPECT_EQ(recorded_help_calls()[2].data, 1611u);
+    EXPECT_TRUE(recorded_boxes().empty());
+    g_help_file[0] = '\0';
+}
+
+// Help with nothing to open says which file is missing: the help file for the help commands, the manual for
+// "Open the PDF version of the manual".
+TEST_F(Dispatcher, MissingHelpFileAndManualAreNamed) {
+    const std::string help = program_ + "finance.chm";
+    copy_text(g_help_file, help.c_str());
+    for (int command : {104, 916, 776}) {
+        clear_recorded_boxes();
+        dispatch_main_command(command);
+        ASSERT_EQ(recorded_boxes().size(), 1u) << command;
+        EXPECT_EQ(recorded_boxes()[0].caption, "Help Error");
+        EXPECT_EQ(recorded_boxes()[0].text, "The help file finance.chm could not be found.\n" + help);
+    }
+    EXPECT_TRUE(recorded_help_calls().empty());
+    g_help_file[0] = '\0';
+
+    clear_recorded_boxes();
+    dispatch_main_command(671);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].caption, "Open Error");
+    EXPECT_NE(recorded_boxes()[0].text.find("kqplan16.pdf could not be found."), std::string::npos)
+        << recorded_boxes()[0].text;
 }
 
 TEST_F(Dispatcher, DisplayTogglesKeepTheirLimits) {
@@ -350,7 +379,8 @@ TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
     EXPECT_EQ(g_scenario_changed, 0);
 }
 
-// Initial Values shows the open list pane anew after OK, nothing after Cancel; 10 opens the Add Event chooser.
+// Initial Values shows the open list pane anew after OK, nothing after Cancel; 10 opens the Add Event chooser;
+// both are refused while a dialog is open.
 TEST_F(Dispatcher, InitialValuesShowsTheOpenPaneAnewAfterOkAndTheChooserOpens) {
     struct Case {
         bool cancelled;
@@ -376,6 +406,26 @@ TEST_F(Dispatcher, InitialValuesShowsTheOpenPaneAnewAfterOkAndTheChooserOpens) {
     start_recording_dialogs();
     dispatch_main_command(10);
     EXPECT_EQ(recorded_dialogs(), std::vector<std::string>{"oevents"});
+
+    // Opened for an edit of the event list (the edited slot in the count), Cancel puts the real count back.
+    start_recording_dialogs();
+    g_edit_from_event_list = 1;
+    g_saved_event_count = 3;
+    g_event_count = 1;
+    set_dialog_action([](const std::string&) { g_dialog_cancelled = 1; });
+    dispatch_main_command(7);
+    EXPECT_EQ(g_event_count, 3);
+    EXPECT_EQ(g_edit_from_event_list, 0);
+    EXPECT_EQ(g_dialog_cancelled, 0);
+    g_event_count = g_saved_event_count = 0;
+
+    // Both make the busy check: an open dialog is brought forward and neither opens.
+    start_recording_dialogs();
+    g_about_open = 1;
+    dispatch_main_command(7);
+    dispatch_main_command(10);
+    g_about_open = 0;
+    EXPECT_TRUE(recorded_dialogs().empty());
 }
 
 // Add Account opens the Account Information dialog, then shows the Accounts tab; a full table is refused before
@@ -462,6 +512,37 @@ TEST_F(Dispatcher, ScenarioGroupChangeReselectsTheResultsTab) {
     EXPECT_TRUE(reselected);
     EXPECT_EQ(g_results_view_mode, 0);
     g_results_open = 0;
+}
+
+namespace {
+int g_accounts_layouts = 0, g_scenario_layouts = 0;
+}  // namespace
+
+// Today's money (1002) and a scenario group (Alt+0..5) lay out the open Accounts or Scenario pane again, so that
+// its "Age NN Net Worth", "Todays" and "Using" lines show the new run's figures.
+TEST_F(Dispatcher, TodaysMoneyAndScenarioGroupsLayOutTheOpenListPaneAgain) {
+    set_accounts_pane_layout_step([] { ++g_accounts_layouts; });
+    set_scenario_pane_layout_step([] { ++g_scenario_layouts; });
+    char pane_tag;
+    struct Case {
+        int command;
+        int32_t* open_pane;
+        int accounts, scenario;   // the layouts asked for
+    } cases[] = {{1002, &g_accounts_pane_open, 1, 0}, {1002, &g_event_list_open, 0, 1},
+                 {976, &g_accounts_pane_open, 1, 0}, {974, &g_event_list_open, 0, 1}};
+    for (const Case& c : cases) {
+        g_accounts_layouts = g_scenario_layouts = 0;
+        *c.open_pane = 1;
+        if (c.open_pane == &g_event_list_open) g_event_list_pane = &pane_tag;
+        dispatch_main_command(c.command);
+        *c.open_pane = 0;
+        g_event_list_pane = nullptr;
+        EXPECT_EQ(g_accounts_layouts, c.accounts) << c.command;
+        EXPECT_EQ(g_scenario_layouts, c.scenario) << c.command;
+    }
+    set_accounts_pane_layout_step(nullptr);
+    set_scenario_pane_layout_step(nullptr);
+    g_scenario_options.current_group = 0;
 }
 
 TEST_F(Dispatcher, SaveGraphsAsksForTheFileAndStartsWithTheLastOne) {

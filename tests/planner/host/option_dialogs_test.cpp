@@ -6,6 +6,7 @@
 #include "planner/model/command_ids.h"
 #include "common/helpers/currency.h"
 #include "planner/host/main_window_state.h"
+#include "planner/model/scenario_file.h"
 #include "planner/model/scenario_reset.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/display_state.h"
@@ -13,6 +14,7 @@
 #include "common/helpers/text_copy.h"
 #include "planner/model/working_options.h"
 #include "platform/dialog_buttons.h"
+#include "platform/dialog_text.h"
 #include "platform/headless/common_dialogs_log.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
@@ -22,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,8 +103,8 @@ TEST_F(OptionDialogs, LineWidthOffsetLiesInZeroToFifteen) {
 TEST_F(OptionDialogs, GroupsAreCheckedAllBeforeAnyIsStored) {
     MenuHandle menu = reinterpret_cast<MenuHandle>(0x895);
     g_main_menu = menu;
-    std::memset(&g_groups_block, 0, sizeof g_groups_block);   // no groups but the ones below
-    copy_text(g_groups_block.group_names[0], "Stocks");
+    std::memset(g_group_names, 0, sizeof g_group_names);   // no groups but the ones below
+    copy_text(g_group_names[0], "Stocks");
     GROUPS_DIALOG_STEPS.init(DIALOG);
     set_control_text(DIALOG, 1, "Bonds");
     set_control_text(DIALOG, group_minimum_field(1), "1");
@@ -111,7 +115,7 @@ TEST_F(OptionDialogs, GroupsAreCheckedAllBeforeAnyIsStored) {
     set_control_text(DIALOG, GROUP_WORD_FIELD, "Funds");
     EXPECT_EQ(GROUPS_DIALOG_STEPS.command(DIALOG, GROUPS_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(recorded_boxes().back().text, "The rate must be between -200.00% and 200.00%.");
-    EXPECT_STREQ(g_groups_block.group_names[0], "Stocks") << "nothing stored, not even the groups before";
+    EXPECT_STREQ(g_group_names[0], "Stocks") << "nothing stored, not even the groups before";
     EXPECT_NE(std::string(g_group_word), "Funds");
 
     set_control_text(DIALOG, group_minimum_field(2), "5");
@@ -125,14 +129,57 @@ TEST_F(OptionDialogs, GroupsAreCheckedAllBeforeAnyIsStored) {
     set_control_text(DIALOG, group_maximum_field(3), "9");
     menu_items(menu) = {{CMD_REPORT_GROUP_ALLOCATIONS, "old", false}, {CMD_REPORT_GROUP_ALLOCATIONS_PERCENT, "old", false}};
     EXPECT_EQ(GROUPS_DIALOG_STEPS.command(DIALOG, GROUPS_OK, CONTROL_CLICKED), DIALOG_OK);
-    EXPECT_STREQ(g_groups_block.group_names[0], "Bonds");
-    EXPECT_EQ(+g_groups_block.group_random_max[1], 8.0f);
-    EXPECT_EQ(+g_groups_block.group_random_min[2], 0.0f);
-    EXPECT_EQ(+g_groups_block.group_random_max[2], 0.0f);
+    EXPECT_STREQ(g_group_names[0], "Bonds");
+    EXPECT_EQ(+g_group_random_max[1], 8.0f);
+    EXPECT_EQ(+g_group_random_min[2], 0.0f);
+    EXPECT_EQ(+g_group_random_max[2], 0.0f);
     EXPECT_STREQ(g_group_word, "Funds");
     EXPECT_EQ(menu_items(menu)[0].text.rfind("Funds Allocations by Value (groups.txt)", 0), 0u) << menu_items(menu)[0].text;
     EXPECT_EQ(menu_items(menu)[1].text.rfind("Funds Allocations by Percentage (groupsa.txt)", 0), 0u) << menu_items(menu)[1].text;
     g_main_menu = nullptr;
+}
+
+namespace {
+
+std::string field_text(int id) {
+    char text[64] = "";
+    platform_read_control_text(DIALOG, id, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+// What the Groups dialog's OK stores is what a saved scenario holds and the dialog shows when opened again.
+TEST_F(OptionDialogs, GroupsSurviveASaveAndShowWhenReopened) {
+    GROUPS_DIALOG_STEPS.init(DIALOG);
+    const char* const names[3] = {"Stocks", "Bonds", "Gold"};
+    const char* const minimum[3] = {"-10", "1", "0"}, *const maximum[3] = {"25", "6", "40"};
+    for (int g = 1; g <= 3; ++g) {
+        set_control_text(DIALOG, g, names[g - 1]);
+        set_control_text(DIALOG, group_minimum_field(g), minimum[g - 1]);
+        set_control_text(DIALOG, group_maximum_field(g), maximum[g - 1]);
+    }
+    set_control_text(DIALOG, GROUP_WORD_FIELD, "Classes");
+    ASSERT_EQ(GROUPS_DIALOG_STEPS.command(DIALOG, GROUPS_OK, CONTROL_CLICKED), DIALOG_OK);
+    std::vector<unsigned char> image(400000);
+    const std::size_t size = build_scenario_image(image.data(), image.size(), 0);
+    ASSERT_GT(size, 0u);
+    reset_scenario();
+    ASSERT_NE(std::string(g_group_names[0]), "Stocks");
+    ASSERT_EQ(read_scenario_bytes(image.data(), size), 1);
+    clear_control_texts();
+    GROUPS_DIALOG_STEPS.init(DIALOG);
+    for (int g = 1; g <= 3; ++g) {
+        EXPECT_EQ(field_text(g), names[g - 1]);
+        EXPECT_EQ(std::strtod(field_text(group_minimum_field(g)).c_str(), nullptr),
+                  std::strtod(minimum[g - 1], nullptr)) << g;
+        EXPECT_EQ(std::strtod(field_text(group_maximum_field(g)).c_str(), nullptr),
+                  std::strtod(maximum[g - 1], nullptr)) << g;
+    }
+    EXPECT_EQ(field_text(GROUP_WORD_FIELD), "Classes");
+    EXPECT_STREQ(g_group_names[2], "Gold") << "the runs draw the rates of these tables";
+    EXPECT_EQ(+g_group_random_max[2], 40.0f);
+    GROUPS_DIALOG_STEPS.command(DIALOG, GROUPS_CANCEL, CONTROL_CLICKED);
 }
 
 TEST_F(OptionDialogs, GroupEditsSharingTheOkAndCancelIdsDoNotCloseIt) {
