@@ -168,6 +168,27 @@ int copy_selected(WindowHandle owner) {
     return show_scenario_tab(EVENT_LIST_SHOWN_AFTER_COPY);
 }
 
+// The editor of the event in slot, with the true count in g_saved_event_count: a budget-driven withdrawal's
+// budget dialog (after which the Results pane runs again), else the editor of its kind followed by a run.
+// Returns 1 when a dialog or editor was asked for.
+int edit_listed_slot(WindowHandle window, int slot) {
+    if (g_events[slot].kind == EVENT_WITHDRAWAL && g_events[slot].special == SPECIAL_BUDGET_WITHDRAWAL) {
+        // Its budget's own dialog edits it; a budget number outside 1..5 opens nothing.
+        const int budget = g_events[slot].budget_index;
+        end_action();
+        if (budget < 1 || budget > BUDGET_COUNT) return 0;
+        g_current_budget = budget - 1;
+        open_dialog("budget", program_instance(), window);
+        if (WindowHandle results = results_pane_handle()) platform_send_command(results, 111);
+        return 1;
+    }
+    const int asked = event_editor_command(slot) != 0 ? 1 : 0;
+    open_editor(window, slot);
+    end_action();
+    run_scenario(window, 0);
+    return asked;
+}
+
 }  // namespace
 
 int act_on_selected_event(WindowHandle window, int line, int mode) {
@@ -203,21 +224,22 @@ int act_on_selected_event(WindowHandle window, int line, int mode) {
         open_group_dialog(window, slot, "scenno", "An RMD event must be a baseline event");
     } else if (g_scenorder_request) {
         open_group_dialog(window, slot, "scenorder", "An RMD event must be ordered as 'rmd'");
-    } else if (g_events[slot].kind == EVENT_WITHDRAWAL && g_events[slot].special == SPECIAL_BUDGET_WITHDRAWAL) {
-        // Its budget's own dialog edits it; a budget number outside 1..5 opens nothing.
-        const int budget = g_events[slot].budget_index;
-        end_action();
-        if (budget >= 1 && budget <= BUDGET_COUNT) {
-            g_current_budget = budget - 1;
-            open_dialog("budget", program_instance(), window);
-        }
-        return line;
     } else {
-        open_editor(window, slot);
+        edit_listed_slot(window, slot);
+        return line;
     }
     end_action();
     run_scenario(window, 0);
     return line;
+}
+
+// The true count saved and put back around the editor, a run afterwards; a budget-driven withdrawal opens its
+// budget. A slot outside the stored events or a kind without an editor opens nothing.
+int edit_scenario_event(WindowHandle window, int slot) {
+    if (slot < 0 || slot >= stored_event_count()) return 0;
+    g_editing_existing_event = 1;
+    g_saved_event_count = g_event_count;
+    return edit_listed_slot(window, slot);
 }
 
 void click_event_column(int column) {

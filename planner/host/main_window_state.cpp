@@ -22,7 +22,6 @@ WindowHandle g_graph_pane = nullptr;
 WindowHandle g_start_pane = nullptr;
 WindowHandle g_display_pane = nullptr;
 std::int32_t g_start_pane_done = 0;
-std::int32_t g_results_built = 0;
 std::int32_t g_accounts_pane_open = 0;
 std::int32_t g_event_list_open = 0;
 std::int32_t g_results_open = 0;

@@ -1,5 +1,6 @@
 // The main window, its controls and panes, and the tab and layout state the window procedure keeps.
 #pragma once
+#include "planner/model/report_state.h"   // g_results_built
 #include "platform/menu_items.h"
 #include "platform/window_handle.h"
 
@@ -27,8 +28,6 @@ extern WindowHandle g_graph_pane;       // the graph pane (or start pane) last c
 extern WindowHandle g_start_pane;
 extern WindowHandle g_display_pane;     // the pane display-option commands repaint
 extern std::int32_t g_start_pane_done;  // 1 once the start pane was shown or skipped; never cleared
-extern std::int32_t g_results_built;
-inline std::int32_t& g_results_pane_built = g_results_built;  // the reports' name for it
 extern std::int32_t g_accounts_pane_open;
 extern std::int32_t g_event_list_open;
 extern std::int32_t g_results_open;

@@ -28,6 +28,7 @@ void destroy_pane(WindowHandle& pane) {
 
 WindowHandle main_window_handle() { return g_main_window; }
 WindowHandle event_list_pane_handle() { return g_event_list_pane; }
+WindowHandle results_pane_handle() { return g_results_window; }
 void* program_instance() { return g_hinstance; }
 MenuHandle main_menu() { return g_main_menu; }
 

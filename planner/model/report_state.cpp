@@ -1,6 +1,7 @@
 // What the Results pane, the Reports viewer, the drill-down, printing and the results export keep.
 #include "planner/model/report_state.h"
 
+int32_t g_results_built = 0;
 int32_t g_drill_active = 0;
 int32_t g_drill_category = 0;
 int32_t g_drill_column = 0;

@@ -6,6 +6,11 @@
 
 constexpr int ALLOCATION_COLUMN_INDEX_COUNT = 105;
 
+// 1 once the Results pane was built for the current results (the main window keeps that pane); cleared when the
+// results must be computed anew.
+extern int32_t g_results_built;
+inline int32_t& g_results_pane_built = g_results_built;   // the Results pane's name for it
+
 // Drill-down state, set by the Results pane and the Reports viewer before a collecting run.
 extern int32_t g_drill_active;
 extern int32_t g_drill_category;   // the kind of figure drilled: 7 net worth class ... 16 one account's transfers out

@@ -10,6 +10,7 @@
 // Main window.
 WindowHandle main_window_handle();                 // null while there is none
 WindowHandle event_list_pane_handle();             // the Scenario pane; null while it is closed
+WindowHandle results_pane_handle();                // the Results pane (g_results_window); null while there is none
 void* program_instance();                          // the program instance dialogs are made from
 MenuHandle main_menu();                            // the menu bar's menu; null while there is none
 void set_main_window_title(const char* title);
@@ -41,6 +42,9 @@ void set_todays_dollars_menu_text(int start_age);  // item 1002 with the whole s
 
 // Graphs, colours and the event list.
 void clear_event_list_click_state();
+// The editor of the event in `slot` opened as a double click on its event-list line opens it (the Results pane
+// opens the event behind one of its lines so); 1 when an editor was asked for.
+int edit_scenario_event(WindowHandle owner, int slot);
 void rebuild_banding_brush();                      // from the lightened banding colour (colour 15)
 // The step that makes the banding brush of a colour (0x00BBGGRR); the Windows program installs it.
 void set_banding_brush_maker(void (*make)(uint32_t colour));

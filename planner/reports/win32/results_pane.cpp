@@ -8,10 +8,12 @@
 #include "planner/reports/drill_dialog_steps.h"
 #include "planner/model/report_state.h"
 #include "planner/reports/results_lines.h"
+#include "planner/reports/results_pane_steps.h"
 #include "planner/model/child_programs.h"
 #include "planner/model/command_ids.h"
 #include "planner/model/win32/dialog_frame.h"
 #include "planner/model/display_state.h"
+#include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "platform/win32/drawing_gdi.h"
@@ -107,6 +109,23 @@ void row_text(int row, char* text, int size) {
     SendMessageA(g_list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
 }
 
+// Screens of more than 96 dots per inch give the Go To field a wider year.
+int dense_screen() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 96;
+}
+
+void clicked() {
+    int row = selected_row();
+    if (row < 0) return;
+    char text[201];
+    row_text(row, text, sizeof text);
+    results_line_clicked(text);
+}
+
+// A line that begins with an age moves the list to it; any other opens its event's editor.
 void double_click(HWND pane) {
     int row = selected_row();
     if (row < 0) return;
@@ -114,7 +133,9 @@ void double_click(HWND pane) {
     row_text(row, text, sizeof text);
     std::int32_t age = 0;
     char field[16];
-    if (!double_clicked_age(text, 0, &age, field, sizeof field)) return;
+    if (results_double_click(pane, row, text, dense_screen(), &age, field, sizeof field) !=
+        ResultsDoubleClick::age)
+        return;
     g_results_view_mode = 2;
     g_goto_age = age;
     SetDlgItemTextA(pane, 120, field);
@@ -168,10 +189,8 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         int level = g_scenario_options.detail_level;
         int radio = level >= 1 && level <= 4 ? 123 + level : 126;
         CheckRadioButton(pane, 124, 127, radio);
-        set_detail_switches(level, true);
+        set_detail_switches(level, false);
         CheckDlgButton(pane, 118, g_account_summary ? BST_CHECKED : BST_UNCHECKED);
-        // The Initial Values dialog comes with its command.
-        EnableWindow(GetDlgItem(pane, 102), FALSE);
         if (lparam == MODAL_FORM) {
             g_modal_pane = pane;
             SetWindowTextA(pane, "Results");
@@ -182,7 +201,8 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->hwndFrom != g_list) return TRUE;
-        if (header->code == NM_DBLCLK) double_click(pane);
+        if (header->code == NM_CLICK) clicked();
+        else if (header->code == NM_DBLCLK) double_click(pane);
         else if (header->code == NM_RCLICK) right_click();
         return TRUE;
     }
@@ -190,10 +210,20 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
         g_goto_age = HIWORD(wparam);
         scroll_to_age(g_goto_age);
         return TRUE;
+    case WM_PAINT: raise_open_dialogs(); return FALSE;   // open dialogs stay above the pane
+    case WM_SETFOCUS: return results_pane_busy() ? TRUE : FALSE;
     case WM_COMMAND: {
+        if (results_pane_busy()) return TRUE;
         int id = LOWORD(wparam);
         switch (id) {
         case 111: run_again(pane); return TRUE;
+        case 102: {
+            const int rerun = results_edit_initial_values();
+            put_list_back();
+            if (rerun) run_again(pane);
+            return TRUE;
+        }
+        case 105: show_results_help(pane); return TRUE;
         case 118:
             g_account_summary = !g_account_summary;
             CheckDlgButton(pane, 118, g_account_summary ? BST_CHECKED : BST_UNCHECKED);
