@@ -33,6 +33,7 @@
 #include "platform/headless/combo_box_log.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
+#include "platform/headless/window_messages_log.h"
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
 #include "tools/headless_session.h"
@@ -174,6 +175,16 @@ int apply_step(const DialogSteps& steps, const std::string& step) {
     return DIALOG_STAYS_OPEN;
 }
 
+// Hands the commands the dialog posted to itself to its procedure, oldest first, as the message loop would;
+// returns how the dialog ended, or DIALOG_STAYS_OPEN.
+int deliver_posted_commands(const DialogSteps& steps) {
+    for (int id; (id = take_posted_command(DIALOG)) >= 0;) {
+        const int end = steps.command(DIALOG, id, CONTROL_CLICKED);
+        if (end != DIALOG_STAYS_OPEN) return end;
+    }
+    return DIALOG_STAYS_OPEN;
+}
+
 void print_controls() {
     std::map<int, std::string> lines;
     for (const auto& [id, text] : control_texts_of(DIALOG)) lines[id] = text;
@@ -235,10 +246,12 @@ std::intptr_t drive_dialog(const char* name, void*, WindowHandle) {
     // dialog's last.
     print_controls();
     bool printed = true;
-    int end = DIALOG_STAYS_OPEN;
+    // A command the dialog posted to itself (a refused opening posts Cancel) reaches it before the next step.
+    int end = deliver_posted_commands(*steps);
     while (g_drive.next_step < g_drive.steps.size() && end == DIALOG_STAYS_OPEN && g_drive.error.empty()) {
         const std::string& step = g_drive.steps[g_drive.next_step++];
         end = apply_step(*steps, step);
+        if (end == DIALOG_STAYS_OPEN) end = deliver_posted_commands(*steps);
         printed = step[0] == '!' && g_drive.error.empty();
         if (printed) {
             std::printf("after %s\n", step.c_str());

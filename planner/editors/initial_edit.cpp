@@ -140,7 +140,7 @@ int initial_ok(WindowHandle dialog) {
     g_scenario_changed = 1;
     g_event_list_clicked = 0;
     update_birthday_ahead();
-    set_todays_dollars_menu_text(static_cast<int>(s.start_age));
+    set_todays_dollars_menu_text(static_cast<int>(s.start_age), "Alt-F5");
     g_todays_dollars = s.todays_dollars == 1 ? 1 : 0;
     platform_menu_check_item(main_menu(), TODAYS_DOLLARS_ITEM, g_todays_dollars);
     return DIALOG_OK;

@@ -69,7 +69,9 @@ void open_manual() {
 std::int32_t handle_program_command(int command) {
     switch (command) {
     case CMD_GRAPH_WINDOW:
-        if (!raise_open_dialogs()) project_and_show("kqplot3.exe");
+        if (raise_open_dialogs()) break;
+        g_collect_rate_statistics = 1;
+        project_and_show("kqplot3.exe");
         break;
     case CMD_COMPARE_SCENARIOS:
         if (!raise_open_dialogs()) project_and_show("kqcomp.exe");

@@ -101,9 +101,9 @@ void reset_budget_menu_texts() {
 
 void refresh_budget_menu_items() { update_budget_menu(g_main_menu); }
 
-void set_todays_dollars_menu_text(int start_age) {
+void set_todays_dollars_menu_text(int start_age, const char* key) {
     char text[80];
-    std::snprintf(text, sizeof text, "Show Graph/Report Values in Age %d Dollars\tAlt+F5", start_age);
+    std::snprintf(text, sizeof text, "Show Graph/Report Values in Age %d Dollars\t%s", start_age, key ? key : "");
     platform_menu_set_item_text(g_main_menu, 1002, text);
     platform_menu_check_item(g_main_menu, 1002, g_scenario_settings.todays_dollars != 0);
 }

@@ -1,6 +1,7 @@
 // The graph state a tab switch sets and the graph pane and graph code read.
 #include "planner/model/graph_tab_state.h"
 
+#include "planner/model/account_order.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 
@@ -48,6 +49,7 @@ void set_graph_tab_state(int tab) {
         copy_text(g_graph_title, "Incoming / Outgoing");
         break;
     case 6:
+        g_account_sort_by_access_order = 1;   // the incoming graph lists the accounts in access order
         g_graph_kind = 3;
         copy_text(g_graph_title, "Incoming");
         break;
@@ -55,10 +57,16 @@ void set_graph_tab_state(int tab) {
         g_graph_kind = 4;
         copy_text(g_graph_title, "Outgoing");
         break;
-    case 8:
+    case 8: {
+        // The groups graph takes the accounts in access order, ascending for the sort whatever the flag says.
+        const int32_t kept = g_account_sort_by_access_order;
+        g_account_sort_by_access_order = 1;
+        for (int pass = 0; pass < 3; ++pass) sort_accounts_by_access_order();
+        g_account_sort_by_access_order = kept;
         g_graph_kind = 7;
         copy_text(g_graph_title, strnlen(g_group_word, sizeof g_group_word) >= 3 ? g_group_word : "Groups");
         break;
+    }
     default: {
         g_graph_kind = g_graph_print_kind = 5;
         int first = 10 * (tab - 9);

@@ -30,6 +30,7 @@ float g_current_dividend_tax_rate = 0.0f;
 
 int32_t g_no_recalc = 0;
 int32_t g_run_blocked = 0;
+int32_t g_collect_rate_statistics = 0;
 int32_t g_quiet = 0;
 int32_t g_scenario_text_only = 0;
 int32_t g_short_run = 0;

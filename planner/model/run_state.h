@@ -42,6 +42,7 @@ extern float g_current_dividend_tax_rate;
 // Switches the run reads.
 extern int32_t g_no_recalc;            // command-line switch NOQAR: runs return at once
 extern int32_t g_run_blocked;          // set by the main window and the Reports viewer: runs return at once
+extern int32_t g_collect_rate_statistics;   // set by the graph-window command before its run
 extern int32_t g_quiet;                // no temp, plot or export file is written; the tables are still filled
 extern int32_t g_scenario_text_only;   // print the scenario description only
 extern int32_t g_short_run;            // command-line switch QDEBUG: two years only

@@ -38,7 +38,8 @@ void set_scenario_pane_layout_step(void (*lay_out)());
 // Menus.
 void reset_budget_menu_texts();                    // items 461-465 read "Budget 1".."Budget 5"
 void refresh_budget_menu_items();                  // items 461-465 named and checked from g_budgets
-void set_todays_dollars_menu_text(int start_age);  // item 1002 with the whole start age
+// Item 1002 with the whole start age and its key after a tab ("Alt+F5"; Initial Values writes "Alt-F5").
+void set_todays_dollars_menu_text(int start_age, const char* key = "Alt+F5");
 
 // Graphs, colours and the event list.
 void clear_event_list_click_state();

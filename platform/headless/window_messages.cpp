@@ -2,14 +2,31 @@
 #include "platform/window_messages.h"
 #include "platform/headless/window_messages_log.h"
 
+#include <deque>
+#include <utility>
+
 namespace {
 std::vector<RecordedWindowMessage> g_messages;
+std::deque<std::pair<WindowHandle, int>> g_posted;   // posted commands not yet taken
 void (*g_on_command)(int) = nullptr;
 void (*g_on_notification)(WindowHandle, int, int) = nullptr;
 }  // namespace
 
 std::vector<RecordedWindowMessage>& recorded_window_messages() { return g_messages; }
-void clear_recorded_window_messages() { g_messages.clear(); }
+void clear_recorded_window_messages() {
+    g_messages.clear();
+    g_posted.clear();
+}
+
+int take_posted_command(WindowHandle window) {
+    for (auto it = g_posted.begin(); it != g_posted.end(); ++it) {
+        if (it->first != window) continue;
+        const int id = it->second;
+        g_posted.erase(it);
+        return id;
+    }
+    return -1;
+}
 void set_window_message_handler(void (*on_command)(int), void (*on_notification)(WindowHandle, int, int)) {
     g_on_command = on_command;
     g_on_notification = on_notification;
@@ -21,6 +38,7 @@ void platform_send_command(WindowHandle window, int command_id) {
 }
 void platform_post_command(WindowHandle window, int command_id) {
     g_messages.push_back({WindowMessageKind::PostedCommand, window, command_id, 0, nullptr});
+    g_posted.emplace_back(window, command_id);
 }
 void platform_send_notification(WindowHandle window, WindowHandle from, int id, int code) {
     g_messages.push_back({WindowMessageKind::Notification, window, id, code, from});

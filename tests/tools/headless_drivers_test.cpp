@@ -390,6 +390,26 @@ TEST(HeadlessDrivers, LoanEditorsRunTheirSteps) {
         << schedule.output;
 }
 
+// A second reverse mortgage is refused as its editor opens: the Cancel the editor posts to itself reaches it,
+// so the driver reports the editor closed, as the planner's message loop closes it.
+TEST(HeadlessDrivers, RefusedReverseMortgageClosesItsEditor) {
+    std::string data = make_temp_folder();
+    const std::string with_one = data + "reverse.qar";
+    ToolRun first = run_tool(data, "dialog_run",
+                             {"--new", "--save", with_one, SHIPPED + "Example1.qar", data, "ccard1", "101=Reverse",
+                              "102=70", "103=90", "104=200000", "105=5", "113=500", "106:Roth IRA",
+                              "118:First home", "!107"});
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_TRUE(has_lines_in_order(first.output, {"after !107", "closed"})) << first.output;
+    ToolRun second = run_tool(data, "dialog_run", {"--new", with_one, data, "ccard1"});
+    EXPECT_TRUE(has_lines_in_order(second.output,
+                                   {"REVERSE MORTGAGE LIMITATION: At this time only one Reverse Mortgage and/or HELOC "
+                                    "may be assigned per scenario.",
+                                    "closed"}))
+        << second.output;
+    EXPECT_EQ(second.output.find("\nopen\n"), std::string::npos) << second.output;
+}
+
 namespace {
 
 std::string file_text(const std::string& path) {

@@ -15,6 +15,10 @@
 #include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
 
+#include "platform/headless/menu_items_setting.h"
+
+#include "planner/host/main_window_state.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,7 +98,12 @@ TEST_F(InitialValues, OkChecksEachRangeInTurn) {
 }
 
 TEST_F(InitialValues, OkStoresTheValuesAndCancelPutsThemBack) {
+    MenuHandle menu = reinterpret_cast<MenuHandle>(0x1002);
+    g_main_menu = menu;
+    menu_items(menu) = {{1002, "old", false}};
     ASSERT_EQ(ok_with("1971", "56", "88", "2.5"), DIALOG_OK);
+    EXPECT_EQ(menu_items(menu)[0].text, "Show Graph/Report Values in Age 56 Dollars\tAlt-F5");
+    g_main_menu = nullptr;
     EXPECT_FLOAT_EQ(g_scenario_settings.start_age, 56.0f);
     EXPECT_FLOAT_EQ(g_scenario_settings.end_age, 88.0f);
     EXPECT_FLOAT_EQ(g_scenario_settings.inflation_rate, 2.5f);

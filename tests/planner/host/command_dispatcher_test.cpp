@@ -279,6 +279,14 @@ TEST_F(Dispatcher, OtherProgramsAndFoldersStartWithTheirCommandLines) {
     set_launch_result(2);
     dispatch_main_command(884);
     EXPECT_TRUE(box_shown("Execution Error"));
+
+    // The graph window's run is made with the rate statistics collected and the run files written.
+    g_collect_rate_statistics = 0;
+    g_quiet = 1;
+    dispatch_main_command(501);
+    EXPECT_EQ(g_collect_rate_statistics, 1);
+    EXPECT_EQ(g_quiet, 0);
+    g_collect_rate_statistics = 0;
 }
 
 TEST_F(Dispatcher, BusyCheckRefusesCommandsThatOpenWindows) {

@@ -5,6 +5,7 @@
 
 #include "planner/model/run_state.h"
 #include "planner/model/graph_tab_state.h"
+#include "planner/model/account_order.h"
 #include "planner/model/display_state.h"
 #include "planner/host/main_window_state.h"
 #include "planner/model/scenario_reset.h"
@@ -122,6 +123,28 @@ TEST(GraphTabState, EachGraphTabSetsItsKindTitleAndAccounts) {
     set_graph_tab_state(8);
     EXPECT_STREQ(g_graph_title, "Kin") << "a word of 3 characters is the title";
     g_group_word[0] = '\0';
+    g_account_count = 0;
+}
+
+// The groups tab (8) takes the accounts in ascending access order and leaves the sort direction as it was; the
+// incoming tab (6) sets the access-order sort for the graph code.
+TEST(GraphTabState, GroupsTabSortsByAccessOrderAndIncomingTabSetsTheSort) {
+    reset_scenario();
+    const char* const orders[3] = {"c", "A", "b"};
+    for (int row = 0; row < 3; ++row) {
+        copy_text(g_accounts[row].access_order, orders[row]);
+        g_accounts[row].account_id = static_cast<int16_t>(row);
+    }
+    g_account_count = 3;
+    g_account_sort_by_access_order = 0;
+    set_graph_tab_state(8);
+    EXPECT_STREQ(g_accounts[0].access_order, "A");
+    EXPECT_STREQ(g_accounts[1].access_order, "b");
+    EXPECT_STREQ(g_accounts[2].access_order, "c");
+    EXPECT_EQ(g_account_sort_by_access_order, 0);
+    set_graph_tab_state(6);
+    EXPECT_EQ(g_account_sort_by_access_order, 1);
+    g_account_sort_by_access_order = 0;
     g_account_count = 0;
 }
 
