@@ -100,6 +100,7 @@ int dispatch_add_event_choice(WindowHandle window, int command) {
     g_dialog_cancelled = 0;
     g_recalc_needed = 1;
     run_scenario(window, 0);
+    lay_out_scenario_pane();
     select_tab(SCENARIO_TAB);
     notify_main_window(CODE_EVENT_ADDED);
     return 0;

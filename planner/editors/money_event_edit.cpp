@@ -17,6 +17,7 @@
 #include "planner/model/open_dialogs.h"
 #include "planner/model/record_fields.h"
 #include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
 #include "platform/combo_box.h"
 #include "platform/dialog_buttons.h"
@@ -152,7 +153,9 @@ int deposit_ok(WindowHandle dialog) {
         e.monthly_payment = 100.0f;
     }
     e.account = static_cast<int16_t>(account_id);
-    return commit(&g_income_dialog_open, &g_income_dialog_window);
+    const int code = commit(&g_income_dialog_open, &g_income_dialog_window);
+    if (event_list_pane_handle()) lay_out_scenario_pane();
+    return code;
 }
 
 // --- fundamentals ---

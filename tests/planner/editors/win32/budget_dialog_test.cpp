@@ -107,6 +107,49 @@ TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
     EXPECT_EQ(g_budget_dialog_open, 0);
 }
 
+// The Associated Account combo (22) lists "None" and then the accounts by name, whatever order the table had,
+// and OK stores the account of the entry chosen.
+TEST(Win32BudgetDialog, AccountComboListsTheAccountsByName) {
+    reset_scenario();
+    char base[MAX_PATH] = "";
+    GetTempPathA(sizeof base, base);
+    copy_text(g_data_folder, base);
+    const char* const names[3] = {"Savings", "brokerage", "Cash"};
+    for (int row = 0; row < 3; ++row) {
+        copy_text(g_accounts[row].name, names[row]);
+        g_accounts[row].account_type = ACCOUNT_INVESTMENT_SAVINGS;
+        g_accounts[row].account_id = static_cast<int16_t>(row + 1);
+        g_accounts[row].slot = static_cast<int16_t>(row);
+    }
+    g_account_count = 3;
+    g_current_budget = 0;
+    copy_text(g_budgets[0].name, "Household");
+    g_budgets[0].start_age = 60;
+    g_budgets[0].end_age = 70;
+    g_budgets[0].account_id = -1;
+    register_list_dialogs();
+    g_hinstance = GetModuleHandleA(nullptr);
+    std::string entries;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Budget");
+        if (!dialog) return;
+        const int count = static_cast<int>(SendDlgItemMessageA(dialog, 22, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char text[64] = "";
+            SendDlgItemMessageA(dialog, 22, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            entries += (i ? "|" : "") + std::string(text);
+        }
+        SendDlgItemMessageA(dialog, 22, CB_SETCURSEL, 2, 0);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    INT_PTR result = show_budget_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(entries, "None|brokerage|Cash|Savings");
+    EXPECT_EQ(g_budgets[0].account_id, 3) << "Cash";
+    g_account_count = 0;
+}
+
 TEST(Win32ItemizedListDialog, ItemsFillTheTwelveColumnsAndOkMakesTheEvent) {
     reset_scenario();
     char base[MAX_PATH] = "";

@@ -270,3 +270,42 @@ TEST(Win32EventEditors, TransferPercentOptionStoresAYearlyPercent) {
     EXPECT_EQ(g_event_extensions[0].percent_flag, 1);
     EXPECT_EQ(+g_events[0].account, 2);
 }
+
+// A transfer from the line of credit re-opened as the event list opens it, with the reverse mortgage in a later
+// slot: the From combo shows the line of credit and OK without changes keeps it.
+TEST(Win32EventEditors, ReopenedTransferFromTheLineOfCreditKeepsIt) {
+    start_editor_test();
+    EventRecord& t = g_events[0];
+    t.kind = EVENT_TRANSFER;
+    t.start_age = 60.0f;
+    t.end_age = 70.0f;
+    t.amount = 2000.0f;
+    t.from_account = LINE_OF_CREDIT_KEY;
+    t.account = 1;
+    copy_text(t.name, "Draw");
+    EventRecord& line = g_events[1];
+    line.kind = EVENT_LOAN;
+    line.subtype = LOAN_REVERSE_MORTGAGE;
+    line.monthly_payment = 300.0f;
+    copy_text(line.name, "Reverse");
+    g_editing_existing_event = 1;
+    g_saved_event_count = 2;
+    g_event_count = 0;
+    std::string from;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Transfer");
+        if (!dialog) return;
+        char text[64] = "";
+        GetDlgItemTextA(dialog, 108, text, sizeof text);
+        from = text;
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(104, BN_CLICKED), 0);
+    });
+    INT_PTR result = open_dialog("transfer", g_hinstance, nullptr);
+    driver.join();
+    g_event_count = g_saved_event_count;
+    g_editing_existing_event = 0;
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(from, "Rev. Mortgage Line of Credit");
+    EXPECT_EQ(+g_events[0].from_account, LINE_OF_CREDIT_KEY);
+    EXPECT_EQ(g_event_count, 2);
+}

@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -67,8 +68,25 @@ TEST(Win32OptionDialogs, RefusalsKeepThemOpenAndOkStores) {
     box = refuse_then_accept("groups", "Groups", GROUPS_OK, "Rate Error", groups, 3, &result);
     EXPECT_NE(box.find("The rate must be between -200.00% and 200.00%."), std::string::npos) << box;
     EXPECT_EQ(result, IDOK);
-    EXPECT_STREQ(g_groups_block.group_names[0], "Bonds");
-    EXPECT_EQ(+g_groups_block.group_random_max[0], 6.0f);
+    EXPECT_STREQ(g_group_names[0], "Bonds");
+    EXPECT_EQ(+g_group_random_max[0], 6.0f);
+
+    // Opened again, the dialog shows what its OK stored.
+    std::string name, maximum;
+    std::thread reader([&] {
+        HWND dialog = wait_for_window("Groups");
+        if (!dialog) return;
+        char text[32] = "";
+        GetDlgItemTextA(dialog, 1, text, sizeof text);
+        name = text;
+        GetDlgItemTextA(dialog, group_maximum_field(1), text, sizeof text);
+        maximum = text;
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GROUPS_CANCEL, BN_CLICKED), 0);
+    });
+    open_dialog("groups", GetModuleHandleA(nullptr), nullptr);
+    reader.join();
+    EXPECT_EQ(name, "Bonds");
+    EXPECT_EQ(std::strtod(maximum.c_str(), nullptr), 6.0);
 }
 
 TEST(Win32OptionDialogs, CurrencyTakesTheClickedButton) {

@@ -937,3 +937,30 @@ TEST(Win32Planner, PageSetupMarginsAreSavedWithTheScenario) {
     planner.post_command(5);
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
+
+// Today's money (1002) lays the Scenario pane out again: its end-age net worth shows the new run's figure, in
+// start-age money with the scenario's inflation.
+TEST(Win32Planner, TodaysMoneyShowsTheScenarioPanesNewNetWorth) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\todays.qar", true, false,
+                                             [] { g_scenario_settings.inflation_rate = 5.0f; });
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    HWND list = scenario_tab_list(planner);
+    ASSERT_NE(list, nullptr) << planner.window_titles();
+    HWND pane = GetParent(list);
+    const std::string before = window_text(GetDlgItem(pane, 803));
+    ASSERT_FALSE(before.empty());
+    planner.post_command(1002);
+    std::string after = before;
+    for (int waited = 0; waited < 10000 && after == before; waited += 200) {
+        Sleep(200);
+        after = window_text(GetDlgItem(pane, 803));
+    }
+    EXPECT_NE(after, before) << "the net worth beside \"" << window_text(GetDlgItem(pane, 801)) << "\"";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
