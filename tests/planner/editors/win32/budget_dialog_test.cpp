@@ -59,9 +59,8 @@ void click(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-}  // namespace
-
-TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
+// A clean scenario with budget 1 "Household" (ages 60 to 70, no account) to edit, files in the temp folder.
+void start_budget_test() {
     reset_scenario();
     char base[MAX_PATH] = "";
     GetTempPathA(sizeof base, base);
@@ -73,6 +72,12 @@ TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
     g_budgets[0].account_id = -1;
     register_list_dialogs();
     g_hinstance = GetModuleHandleA(nullptr);
+}
+
+}  // namespace
+
+TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
+    start_budget_test();
     int rows = 0;
     std::string name, yearly, total, amount_box;
     std::thread driver([&] {
@@ -110,10 +115,7 @@ TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
 // The Associated Account combo (22) lists "None" and then the accounts by name, whatever order the table had,
 // and OK stores the account of the entry chosen.
 TEST(Win32BudgetDialog, AccountComboListsTheAccountsByName) {
-    reset_scenario();
-    char base[MAX_PATH] = "";
-    GetTempPathA(sizeof base, base);
-    copy_text(g_data_folder, base);
+    start_budget_test();
     const char* const names[3] = {"Savings", "brokerage", "Cash"};
     for (int row = 0; row < 3; ++row) {
         copy_text(g_accounts[row].name, names[row]);
@@ -122,13 +124,6 @@ TEST(Win32BudgetDialog, AccountComboListsTheAccountsByName) {
         g_accounts[row].slot = static_cast<int16_t>(row);
     }
     g_account_count = 3;
-    g_current_budget = 0;
-    copy_text(g_budgets[0].name, "Household");
-    g_budgets[0].start_age = 60;
-    g_budgets[0].end_age = 70;
-    g_budgets[0].account_id = -1;
-    register_list_dialogs();
-    g_hinstance = GetModuleHandleA(nullptr);
     std::string entries;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Budget");

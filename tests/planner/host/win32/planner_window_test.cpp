@@ -938,12 +938,11 @@ TEST(Win32Planner, PageSetupMarginsAreSavedWithTheScenario) {
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
-// Today's money (1002) lays the Scenario pane out again: its end-age net worth shows the new run's figure, in
-// start-age money with the scenario's inflation.
-TEST(Win32Planner, TodaysMoneyShowsTheScenarioPanesNewNetWorth) {
+// A scenario group chosen with Alt+0 lays the Scenario pane out again: its end-age net worth is the base line's
+// run (which has the withdrawal but not group 2's gift), not the figure group 2's run left.
+TEST(Win32Planner, ScenarioGroupShowsTheScenarioPanesNewNetWorth) {
     PrivateDataFolder data;
-    std::string scenario = accepted_scenario(data, "scenarios\\todays.qar", true, false,
-                                             [] { g_scenario_settings.inflation_rate = 5.0f; });
+    std::string scenario = accepted_scenario(data, "scenarios\\worth.qar", true, false, put_events_in_groups);
     PlannerProcess planner(scenario, usual_answers());
     ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
     HWND list = scenario_tab_list(planner);
@@ -951,7 +950,7 @@ TEST(Win32Planner, TodaysMoneyShowsTheScenarioPanesNewNetWorth) {
     HWND pane = GetParent(list);
     const std::string before = window_text(GetDlgItem(pane, 803));
     ASSERT_FALSE(before.empty());
-    planner.post_command(1002);
+    planner.post_command(973);
     std::string after = before;
     for (int waited = 0; waited < 10000 && after == before; waited += 200) {
         Sleep(200);
