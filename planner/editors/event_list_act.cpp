@@ -4,6 +4,7 @@
 #include "planner/editors/event_description.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/editors/event_list_actions.h"
+#include "planner/editors/list_dialogs.h"
 #include "planner/editors/scenario_group_filter.h"
 #include "planner/editors/scenario_text_save.h"
 #include "planner/engine/event_order.h"
@@ -178,7 +179,7 @@ int edit_listed_slot(WindowHandle window, int slot) {
         end_action();
         if (budget < 1 || budget > BUDGET_COUNT) return 0;
         g_current_budget = budget - 1;
-        open_dialog("budget", program_instance(), window);
+        show_budget_dialog(program_instance(), window);
         if (WindowHandle results = results_pane_handle()) platform_send_command(results, 111);
         return 1;
     }

@@ -567,6 +567,57 @@ TEST(Win32Planner, NetWorthAndAccountsReportsOpenAndAreExportedWhenClosed) {
 }
 
 // The Results tab shows the run's lines in its pane; Go To with letters shows the age error and the list stays.
+namespace {
+
+// The Results pane of the Results tab (the child of the main window that holds Go To, 119) once its list holds
+// more than `more_than` rows; null on time-out.
+HWND wait_for_results_pane(HWND main_window, int more_than, int timeout_ms = 10000) {
+    for (int waited = 0; waited < timeout_ms; waited += 200) {
+        for (HWND child = FindWindowExA(main_window, nullptr, nullptr, nullptr); child;
+             child = FindWindowExA(main_window, child, nullptr, nullptr)) {
+            if (!GetDlgItem(child, 119) || !IsWindowVisible(child)) continue;
+            HWND list = FindWindowExA(child, nullptr, "SysListView32", nullptr);
+            if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > more_than) return child;
+        }
+        Sleep(200);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// "Edit inital values and run again" opens Initial Values over the Results tab; its OK shows the tab's results
+// again, run with the new end age.
+TEST(Win32Planner, ResultsPaneEditsTheInitialValuesAndRunsAgain) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\again.qar", true, false, [] {
+        g_scenario_settings.birth_month = 3;
+        g_scenario_settings.birth_day = 14;
+        g_scenario_options.birth_year = 1960;
+    });
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+    show_tab(planner.main_window(), 3);
+    HWND pane = wait_for_results_pane(planner.main_window(), 5);
+    ASSERT_NE(pane, nullptr) << planner.window_titles();
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(pane, 102)));
+    const int rows = static_cast<int>(
+        SendMessageA(FindWindowExA(pane, nullptr, "SysListView32", nullptr), LVM_GETITEMCOUNT, 0, 0));
+    PostMessageA(pane, WM_COMMAND, MAKEWPARAM(102, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 102)));
+    HWND initial = planner.wait_for_dialog("Initial Values");
+    ASSERT_NE(initial, nullptr) << planner.window_titles();
+    SetDlgItemTextA(initial, 113, "70");
+    ASSERT_TRUE(planner.press(initial, "OK"));
+    EXPECT_TRUE(window_goes(initial)) << planner.window_titles();
+    EXPECT_NE(wait_for_results_pane(planner.main_window(), rows), nullptr)
+        << "five more years give more lines: " << planner.window_titles();
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
 TEST(Win32Planner, ResultsTabListsTheRunAndGoToRefusesLetters) {
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\results.qar");
