@@ -2,6 +2,7 @@
 #include "planner/model/account_combo.h"
 
 #include "planner/model/account_order.h"
+#include "planner/model/event_editor_state.h"
 #include "planner/model/scenario_tables.h"
 #include "platform/combo_box.h"
 
@@ -23,7 +24,10 @@ void add_field(WindowHandle dialog, int combo_id, const char (&field)[N]) {
     add_combo_string(dialog, combo_id, text);
 }
 
-bool is_heloc_entry(int slot) { return g_events[slot].subtype == LOAN_HELOC; }
+// The lines of credit are looked for among the stored events: a slot past them may hold what a cancelled new
+// editor left.
+bool is_loan_of(int slot, int subtype) { return g_events[slot].kind == EVENT_LOAN && g_events[slot].subtype == subtype; }
+bool is_heloc_entry(int slot) { return is_loan_of(slot, LOAN_HELOC); }
 
 void add_accounts(WindowHandle dialog, int combo_id) {
     if (g_account_count <= 0) return;
@@ -44,8 +48,9 @@ void empty_combo(WindowHandle dialog, int combo_id) {
 
 void add_lines_of_credit(WindowHandle dialog, int combo_id) {
     g_scenario_options.line_of_credit_listed = 0;
-    for (int slot = 0; slot < EVENT_COUNT_MAX; ++slot) {
-        if (g_events[slot].subtype != LOAN_REVERSE_MORTGAGE) continue;
+    const int count = stored_event_count();
+    for (int slot = 0; slot < count; ++slot) {
+        if (!is_loan_of(slot, LOAN_REVERSE_MORTGAGE)) continue;
         add_combo_string(dialog, combo_id,
                          g_event_extensions[slot].line_is_heloc == 1 ? "HELOC Line of Credit"
                                                                      : "Rev. Mortgage Line of Credit");
@@ -53,7 +58,7 @@ void add_lines_of_credit(WindowHandle dialog, int combo_id) {
         break;
     }
     int helocs = 0;
-    for (int slot = 0; slot < EVENT_COUNT_MAX; ++slot) {
+    for (int slot = 0; slot < count; ++slot) {
         const EventRecord& e = g_events[slot];
         if (!is_heloc_entry(slot)) continue;
         char text[80];
@@ -80,7 +85,8 @@ void fill_account_combo_after(WindowHandle dialog, int combo_id, const char* fir
 }
 
 int heloc_slot_of_combo_entry(int k) {
-    for (int slot = 0; slot < EVENT_COUNT_MAX && k >= 0; ++slot) {
+    const int count = stored_event_count();
+    for (int slot = 0; slot < count && k >= 0; ++slot) {
         if (!is_heloc_entry(slot)) continue;
         if (k-- == 0) return slot;
     }

@@ -70,6 +70,15 @@ TEST_F(AccountCombo, LinesOfCreditFollowTheAccounts) {
     fill_account_combo(DIALOG, COMBO, ACCOUNT_COMBO_LINES_OF_CREDIT);
     EXPECT_EQ(combo_items(DIALOG, COMBO).size(), 3u);
     EXPECT_EQ(g_scenario_options.line_of_credit_listed, 0);
+
+    // What a cancelled new HELOC editor left in the free slot past the events is no entry.
+    g_events[10].kind = EVENT_LOAN;
+    g_events[10].subtype = LOAN_HELOC;
+    copy_text(g_events[10].name, "Cancelled");
+    fill_account_combo(DIALOG, COMBO, ACCOUNT_COMBO_LINES_OF_CREDIT);
+    EXPECT_EQ(combo_items(DIALOG, COMBO).size(), 3u);
+    EXPECT_EQ(heloc_slot_of_combo_entry(0), -1);
+    g_events[10] = EventRecord{};
 }
 
 TEST_F(AccountCombo, DamagedCountIsAnEmptyTable) {
