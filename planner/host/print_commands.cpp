@@ -70,6 +70,7 @@ void print_scenario_events(int selected) {
         g_final_net_worth = final_net_worth;
         g_final_purchasing_power = final_purchasing_power;
         describe_events();
+        lay_out_scenario_pane();
         platform_repaint_window(event_list_pane_handle());
     }
     print_listing(count, "Print Scenario");
