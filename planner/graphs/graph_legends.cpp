@@ -5,6 +5,7 @@
 #include "planner/engine/year_tables.h"
 #include "common/drawing/boxed_labels.h"
 #include "common/drawing/gradient_fill.h"
+#include "planner/graphs/bars_3d.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/model/command_state.h"
 #include "planner/model/display_state.h"
@@ -39,6 +40,15 @@ void colour_box(DrawSurface* s, DrawRect box, Colour colour) {
 }
 
 bool on_screen() { return !g_graph_on_printer && !g_graph_page_mode; }
+
+// On a printed 3-D bar graph a legend starts at the top of the back wall, for the one legend.
+struct LegendTop {
+    int32_t saved = g_legend_y;
+    LegendTop() {
+        if (g_graph_on_printer && g_bar_style == 2 && !g_line_graph) g_legend_y = g_back_wall_top;
+    }
+    ~LegendTop() { g_legend_y = saved; }
+};
 
 
 int clamp_count(int count) { return count < 0 ? 0 : count > LEGEND_NAME_LIMIT ? LEGEND_NAME_LIMIT : count; }
@@ -129,6 +139,7 @@ void draw_legend_item(DrawSurface* s, int x, int y, int width, int height, Colou
 
 void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
     if (g_panel_selector != 0) return;
+    const LegendTop top;
     count = clamp_count(count);
     const char* lines[LEGEND_NAME_LIMIT];
     char marked[LEGEND_NAME_LIMIT][LEGEND_NAME_SIZE + 2];
@@ -153,6 +164,7 @@ void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
 }
 
 void draw_group_legend(DrawSurface* s, int count, int first_column, int source) {
+    const LegendTop top;
     count = clamp_count(count);
     const char* lines[LEGEND_NAME_LIMIT];
     int entries[LEGEND_NAME_LIMIT];

@@ -106,6 +106,22 @@ protected:
         g_event_count = slot;
         g_editing_existing_event = 1;
     }
+    // A HELOC from 62 to 72 of `amount` at `rate` % with no draw period, deposited to the first account.
+    void type_heloc(const char* rate, const char* amount) {
+        set_control_text(DIALOG, CREDIT_NAME, "HELOC");
+        set_control_text(DIALOG, CREDIT_START_AGE, "62");
+        set_control_text(DIALOG, CREDIT_END_AGE, "72");
+        set_control_text(DIALOG, CREDIT_RATE, rate);
+        set_control_text(DIALOG, HELOC_AMOUNT, amount);
+        set_control_text(DIALOG, HELOC_RATE_OF_ACCOUNT, "0");
+        set_control_text(DIALOG, HELOC_SELLING, "1");
+        set_control_text(DIALOG, HELOC_CLOSING_COSTS, "0");
+        set_control_text(DIALOG, HELOC_MONTHLY_FEE, "0");
+        set_control_text(DIALOG, HELOC_DRAW_YEARS, "0");
+        set_control_text(DIALOG, HELOC_REPAY_YEARS, "10");
+        platform_set_combo_selection(DIALOG, HELOC_DEPOSIT_ACCOUNT, 0);
+        heloc_dialog_command(DIALOG, HELOC_DEPOSIT_ACCOUNT, CONTROL_SELECTION_CHANGED);
+    }
 };
 
 TEST_F(CreditEditors, CardCalculateStoresTheResultsAndOkTheEvent) {
@@ -263,21 +279,7 @@ TEST_F(CreditEditors, HelocWithoutItsMortgageOpensAndItsCancelLeavesNothingOpen)
 TEST_F(CreditEditors, HelocStoresItsDrawPeriodAndPayment) {
     int home = mortgage("Home", 5, 80.0f);
     int serial = g_scenario_options.heloc_serial;
-    auto fill = [] {
-        set_control_text(DIALOG, CREDIT_NAME, "HELOC");
-        set_control_text(DIALOG, CREDIT_START_AGE, "62");
-        set_control_text(DIALOG, CREDIT_END_AGE, "72");
-        set_control_text(DIALOG, CREDIT_RATE, "12");
-        set_control_text(DIALOG, HELOC_AMOUNT, "1000");
-        set_control_text(DIALOG, HELOC_RATE_OF_ACCOUNT, "0");
-        set_control_text(DIALOG, HELOC_SELLING, "1");
-        set_control_text(DIALOG, HELOC_CLOSING_COSTS, "0");
-        set_control_text(DIALOG, HELOC_MONTHLY_FEE, "0");
-        set_control_text(DIALOG, HELOC_DRAW_YEARS, "0");
-        set_control_text(DIALOG, HELOC_REPAY_YEARS, "10");
-        platform_set_combo_selection(DIALOG, HELOC_DEPOSIT_ACCOUNT, 0);
-        heloc_dialog_command(DIALOG, HELOC_DEPOSIT_ACCOUNT, CONTROL_SELECTION_CHANGED);
-    };
+    auto fill = [this] { type_heloc("12", "1000"); };
     // Asked for with a stale mortgage slot past the scenario, a new HELOC names no mortgage and is refused.
     g_mortgage_slot = 20;
     g_events[20].kind = EVENT_MORTGAGE;
@@ -303,6 +305,19 @@ TEST_F(CreditEditors, HelocStoresItsDrawPeriodAndPayment) {
     EXPECT_FLOAT_EQ(e.appreciation_rate, 1.5f);
     EXPECT_EQ(g_event_extensions[1].heloc_number, serial + 1);
     EXPECT_EQ(g_heloc_dialog_open, 0);
+}
+
+// A draw period of 0 pays in one period: 50,000 borrowed at 7 % pays 50,000 x (1 + 0.07 / 12) = 50,000 x
+// 1.0058333 = 50,291.67, to the cent.
+TEST_F(CreditEditors, HelocWithoutDrawPeriodPaysTheCreditAndOneMonthsInterest) {
+    int home = mortgage("Home", 5, 80.0f);
+    g_mortgage_slot = home;
+    init_heloc_dialog(DIALOG);
+    type_heloc("7", "50000");
+    heloc_dialog_command(DIALOG, HELOC_CALCULATE, CONTROL_CLICKED);
+    EXPECT_EQ(text_of(HELOC_PAYMENT), "50291.67   ");
+    EXPECT_NEAR(g_events[g_event_count].monthly_payment, 50291.67f, 0.005f);
+    heloc_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
 }
 
 }  // namespace
