@@ -397,16 +397,30 @@ void format_group_line(char* text, std::size_t size) {
 }
 
 // The lines under a single graph: the scenario group (with the money the values are in while amounts are
-// today's) and the three header lines of the run.
-void draw_graph_footer(DrawSurface* s, DrawRect r) {
+// today's) and the three header lines of the run, which a report heading fixed at the top leaves out. A printed
+// 3-D graph, whose plot stands higher, has them lower.
+void draw_graph_footer(DrawSurface* s, DrawRect r, bool three_d) {
     const int h = g_line_height;
-    const int q = g_graph_on_printer || g_graph_page_mode ? -3 * h : 0;
+    const bool paper = g_graph_on_printer || g_graph_page_mode;
+    const int q = paper ? -3 * h : 0;
     char group[GROUP_LINE_SIZE];
     format_group_line(group, sizeof group);
     set_text_colour(s, BLACK);
-    draw_caption(s, r, group, r.bottom + q - 4 * h - 9);
-    if (g_scenario_options.report_fixed_top == 1) return;
-    for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], r.bottom + q - (3 - i) * h - 9);
+    if (g_scenario_options.report_fixed_top == 1) {
+        draw_caption(s, r, group, r.bottom - 4 * h);
+        return;
+    }
+    const int top = paper && three_d ? r.bottom - 4 * h : r.bottom + q - 4 * h - 9;
+    draw_caption(s, r, group, top);
+    for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], top + (i + 1) * h);
+}
+
+// The header lines of the run beside a single pie on the screen, left-aligned at its rectangle's left.
+void draw_pie_header_lines(DrawSurface* s, DrawRect r) {
+    if (g_graph_on_printer || g_graph_page_mode || g_scenario_options.report_fixed_top == 1) return;
+    set_text_colour(s, BLACK);
+    for (int i = 0; i < 3; ++i)
+        draw_text(s, r.left + 8, r.bottom - (4 - i) * g_line_height, TextAlign::left_top, g_graph_header_lines[i]);
 }
 
 // The lines under a graph of report columns: what it shows (and the money it is in while amounts are today's),
@@ -646,6 +660,10 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
     const int title_y = cy - radius - (printer ? 5 : 3) * h;
     draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
+    if (is_report_graph(g_pie_source_kind))
+        draw_report_graph_footer(s, r);
+    else
+        draw_pie_header_lines(s, r);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
     draw_pinned_tips(s, cx, cy, radius);
 }
@@ -770,13 +788,15 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_axis_labels(s, years);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - 8);
+        // The net-worth caption, and any caption naming today's money, sits a unit higher than the others.
+        const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
+        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
     } else {
         draw_graph_heading(s, r, heading, three_d);
         if (report)
             draw_report_graph_footer(s, r);
         else if (!g_print_panel)
-            draw_graph_footer(s, r);
+            draw_graph_footer(s, r, three_d);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;

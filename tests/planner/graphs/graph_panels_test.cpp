@@ -566,3 +566,43 @@ TEST(GraphPanels, AnAllZeroGraphHasReadableLabels) {
     YearRun some(10, 500);
     EXPECT_NE(Paint(800, 600, 4).text().find("\"$3,000\""), std::string::npos);
 }
+
+// The lines around a graph: a single pie on the screen lists the run's three header lines at its left, four
+// to two lines above its bottom; a printed 3-D graph puts the scenario group four lines above the page's
+// bottom margin and the header lines below it, the last one line above; the Summary view's net-worth caption
+// stands nine units above its panel's bottom line, the incoming one eight.
+TEST(GraphPanels, HeaderLinesOfPiesPrintedBarsAndSummaryCaptions) {
+    YearRun run(10, 500);
+    char lines[3][sizeof g_graph_header_lines[0]];
+    std::memcpy(lines, g_graph_header_lines, sizeof lines);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    std::strcpy(g_graph_header_lines[0], "Retire.qar");
+    std::strcpy(g_graph_header_lines[2], "Page three");
+    set_graph_tab_state(4);
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 1;
+    g_cursor_year_row = 3;
+    std::string text = paint_single_pie();
+    int h = g_line_height;
+    EXPECT_NE(text.find("text 8," + std::to_string(600 - 4 * h) + " left \"Retire.qar\""), std::string::npos);
+    EXPECT_NE(text.find("text 8," + std::to_string(600 - 2 * h) + " left \"Page three\""), std::string::npos);
+
+    for (int32_t& m : g_page_margins_device) m = 100;
+    set_graph_tab_state(4);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    text = paint_on_printer();
+    h = g_line_height;
+    EXPECT_NE(text.find("," + std::to_string(3100 - h) + " left \"Page three\""), std::string::npos) << h;
+    EXPECT_NE(text.find("," + std::to_string(3100 - 4 * h) + " left \"Scenario Group -  "), std::string::npos);
+    g_bar_style = 0;
+    g_line_graph = 1;
+
+    text = Paint(800, 600, 0).text();
+    h = g_line_height;
+    EXPECT_NE(text.find("," + std::to_string(282 - h - 9) + " left \"Net Worth\""), std::string::npos);
+    EXPECT_NE(text.find("," + std::to_string(282 - h - 8) + " left \"Incoming\""), std::string::npos);
+    std::memcpy(g_graph_header_lines, lines, sizeof lines);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
+}
