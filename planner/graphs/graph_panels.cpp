@@ -803,7 +803,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         return plot;
     }
 
-    g_legend_y = r.top;
+    // On paper the legend starts level with the boxed heading, above the raised plot (kept on the page).
+    const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
+    g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);

@@ -538,10 +538,21 @@ TEST(GraphPanels, OnlyANarrowedRangeOnTheScreenIsClipped) {
     g_first_year_row = 0;
 }
 
-// On a printed 3-D bar graph the legend's first line stands one line below the top of the back wall, which is
+// A printed legend starts level with the boxed heading, four lines above the page's top margin (its first line
+// three); on a printed 3-D bar graph its first line stands one line below the top of the back wall, which is
 // the top grid line shifted back by the bars' depth: trunc(plot top - 1.3 x year step).
-TEST(GraphPanels, PrintedThreeDimensionalLegendStartsAtTheBackWall) {
+TEST(GraphPanels, PrintedLegendStartsLevelWithTheHeadingOrAtTheBackWall) {
     YearRun run(10, 500);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    for (int32_t& m : g_page_margins_device) m = 400;
+    set_graph_tab_state(4);
+    const std::string flat = paint_on_printer();
+    const std::string level = "," + std::to_string(400 - 3 * g_line_height) + " left \"Net Worth\"";
+    EXPECT_NE(flat.find(level), std::string::npos) << level;
+    EXPECT_NE(flat.find("," + std::to_string(400 - 4 * g_line_height) + " left \" NET WORTH \""), std::string::npos);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
+
     g_line_graph = 0;
     g_bar_style = 2;
     set_graph_tab_state(4);
