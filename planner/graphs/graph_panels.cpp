@@ -189,16 +189,17 @@ void draw_axes(DrawSurface* s, int years) {
     }
 }
 
-void draw_axis_labels(DrawSurface* s, int years) {
+void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
     const TextMetrics m = text_metrics(s);
     const int w = g_char_width;
+    const int o = g_current_graph_printing && !g_graph_page_mode && !three_d ? 2 * w : 0;
     const int b = y_label_stride(g_plot_height, g_line_height);
     const int y0 = g_plot_bottom - m.height / 2;
     for (int d = 0; d <= 10; d += b) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
         if (y_axis_label(v, label, sizeof label)) {
-            draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
+            draw_text(s, g_plot_left - w / 2 - o, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
     }
@@ -782,10 +783,10 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     }
     if (three_d) {
         draw_3d_axes(s, years, start_age_whole() + g_first_year_row);
-        draw_axis_labels(s, 0);
+        draw_axis_labels(s, 0, true);
     } else {
         draw_axes(s, years);
-        draw_axis_labels(s, years);
+        draw_axis_labels(s, years, false);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         // The net-worth caption, and any caption naming today's money, sits a unit higher than the others.

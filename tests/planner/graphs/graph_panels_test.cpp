@@ -617,3 +617,27 @@ TEST(GraphPanels, HeaderLinesOfPiesPrintedBarsAndSummaryCaptions) {
     std::memcpy(g_graph_header_lines, lines, sizeof lines);
     std::memcpy(g_page_margins_device, margins, sizeof margins);
 }
+
+// The current graph printed alone sets its value labels two characters further left of the plot than the
+// other printed graphs do (the page preview's page mode does not).
+TEST(GraphPanels, ThePrintedCurrentGraphMovesItsLabelsLeft) {
+    YearRun run(10, 500);
+    set_graph_tab_state(4);
+    auto label_x = [](const std::string& text) {
+        const std::size_t at = text.find(" right \"$3,000\"");
+        if (at == std::string::npos) return -1;
+        const std::size_t line = text.rfind("text ", at);
+        return std::atoi(text.c_str() + line + 5);
+    };
+    const int plain = label_x(paint_on_printer());
+    g_current_graph_printing = 1;
+    const int moved = label_x(paint_on_printer());
+    g_graph_page_mode = 1;
+    const int page = label_x(paint_on_printer());
+    g_current_graph_printing = 0;
+    const int page_plain = label_x(paint_on_printer());
+    g_graph_page_mode = 0;
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(moved, plain - 2 * g_char_width);
+    EXPECT_EQ(page, page_plain) << "page mode keeps the labels where they were";
+}
