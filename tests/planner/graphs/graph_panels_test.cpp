@@ -197,6 +197,10 @@ TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
     EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
     EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
+    // The legend of names boxes its first line from a unit below the line's top, the others from the top.
+    const int h = g_line_height, x0 = g_legend_x;
+    EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(h + 1) + " "), std::string::npos);
+    EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(2 * h) + " "), std::string::npos);
 }
 
 TEST(GraphPanels, PrintedQuartersAndPageMode) {
