@@ -1,6 +1,7 @@
 // Mortgages and loans in a run: the first year of a mortgage, level payments at a zero rate, credit card
 // months, reverse mortgage and HELOC years, and sales at the sell age, each with the run's totals in step.
 #include "planner/engine/loans_in_run.h"
+#include "planner/engine/line_of_credit.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
@@ -277,6 +278,32 @@ TEST_F(LoanYearTest, AReverseMortgageAndItsLineKeepTheDebtTotal) {
             EXPECT_FLOAT_EQ(g_accounts[0].balance, 27000.0f) << what;
             EXPECT_TRUE(has_result_line("  Rev - Deposited $17,000.00 to Cash.")) << what;
         }
+    }
+}
+
+// A reverse mortgage on a property that is never sold (sell age 0) pays out; only a sell age that is reached
+// closes it. 12 months of 1,000 payout at 0 % interest put 12,000 into Cash.
+TEST_F(LoanYearTest, AReverseMortgageClosesOnlyWhenItsPropertyIsSold) {
+    struct Case {
+        float sell_age;
+        int closed;
+    } cases[] = {{0.0f, 0}, {75.0f, 0}, {60.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sell_age);
+        use_accounts({{"Cash", INV, 0, 0}, {"House Equity", EQU, 0, 0}});
+        EventRecord& m = add_mortgage(c.sell_age);
+        m.start_age = 40.0f;
+        m.end_age = 55.0f;
+        EventRecord& rm = add_event(EVENT_LOAN, LOAN_REVERSE_MORTGAGE, "Rev");
+        rm.assigned_mortgage_id = m.event_id;
+        rm.property_taxes = 1000.0f;   // monthly payout
+        rm.account = 100;
+        rm.term_years = ACCOUNT_CHOSEN_MARK;
+        run_year(rm, 60.0f);
+        EXPECT_EQ(rm.one_time, c.closed);
+        EXPECT_EQ(is_assigned_mortgage_sold(slot_of(rm)), c.closed);
+        EXPECT_FLOAT_EQ(g_accounts[0].balance, c.closed ? 0.0f : 12000.0f);
+        EXPECT_FLOAT_EQ(rm.working_balance, c.closed ? 0.0f : 12000.0f);
     }
 }
 
