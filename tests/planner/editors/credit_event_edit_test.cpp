@@ -171,6 +171,32 @@ TEST_F(CreditEditors, CardCalculatorTakesAnyFiniteNumberAndAddsNoEvent) {
     }
 }
 
+// An emptied field reads 0 (no purchases), in the editor as in the calculator; a text that is no number is
+// still refused in the editor's range-checked fields.
+TEST_F(CreditEditors, CardEmptyFieldsReadAsZero) {
+    init_ccard_dialog(DIALOG);
+    card_entries("1000", "12", "100");
+    set_control_text(DIALOG, CARD_PURCHASES, "12x5");
+    EXPECT_EQ(ccard_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(last_box(), "AMOUNT ERROR: This amount must be greater than 0.00 and less than 99999999.00.");
+    clear_recorded_boxes();
+    g_events[0].property_taxes = 50.0f;
+    set_control_text(DIALOG, CARD_PURCHASES, "");
+    ASSERT_EQ(ccard_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+    EXPECT_FLOAT_EQ(g_events[0].property_taxes, 0.0f);
+    EXPECT_EQ(g_events[0].payoff_months, 10);
+
+    g_credit_card_calculator_mode = 1;
+    init_ccard_dialog(DIALOG);
+    card_entries("", "12", "100");
+    set_control_text(DIALOG, CARD_PURCHASES, " ");
+    EXPECT_EQ(ccard_dialog_command(DIALOG, CARD_CALCULATE, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_TRUE(recorded_boxes().empty()) << last_box();
+    EXPECT_EQ(text_of(CARD_MONTHS), "  1");   // a balance of 0 is paid in its first month
+    EXPECT_EQ(text_of(CARD_INTEREST), "         0.00");
+    ccard_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+}
+
 TEST_F(CreditEditors, OneReverseMortgageOrLineOfCreditPerScenario) {
     int first = add_test_event(EVENT_LOAN, 65.0f, 90.0f, 1.0f, "Reverse");
     g_events[first].subtype = LOAN_REVERSE_MORTGAGE;
