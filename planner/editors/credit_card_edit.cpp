@@ -131,7 +131,8 @@ void init_ccard_dialog(WindowHandle dialog) {
     show_card_results(dialog, e, false);
     if (!calculator()) {
         fill_account_combo(dialog, CARD_ACCOUNT, ACCOUNT_COMBO_NO_SELECTION);
-        select_account_key(dialog, CARD_ACCOUNT, e.term_years == ACCOUNT_CHOSEN_MARK ? e.account : -1, true);
+        // A stored card shows the account it names; a new one starts on "No Selection".
+        select_account_key(dialog, CARD_ACCOUNT, g_session.existing ? e.account : -1, true);
     }
 }
 

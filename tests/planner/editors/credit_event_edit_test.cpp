@@ -197,6 +197,23 @@ TEST_F(CreditEditors, CardEmptyFieldsReadAsZero) {
     ccard_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
 }
 
+// A stored card names its account even without the chosen mark: the combo shows it and OK keeps it.
+TEST_F(CreditEditors, StoredCardShowsItsAccount) {
+    add_test_account("Savings", ACCOUNT_INVESTMENT_SAVINGS, 100.0f, 1.5f);
+    int card = add_test_event(EVENT_LOAN, 60.0f, 70.0f, 1000.0f, "Visa");
+    g_events[card].subtype = LOAN_CREDIT_CARD;
+    g_events[card].interest_rate = 12.0f;
+    g_events[card].monthly_payment = 100.0f;
+    g_events[card].account = static_cast<int16_t>(g_accounts[1].account_id);
+    g_events[card].term_years = 0;
+    edit_existing(card);
+    init_ccard_dialog(DIALOG);
+    EXPECT_EQ(platform_get_combo_selection(DIALOG, CARD_ACCOUNT), 2);   // "No Selection", Checking, Savings
+    ASSERT_EQ(ccard_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+    EXPECT_EQ(g_events[card].account, g_accounts[1].account_id);
+    EXPECT_EQ(g_events[card].term_years, ACCOUNT_CHOSEN_MARK);
+}
+
 TEST_F(CreditEditors, OneReverseMortgageOrLineOfCreditPerScenario) {
     int first = add_test_event(EVENT_LOAN, 65.0f, 90.0f, 1.0f, "Reverse");
     g_events[first].subtype = LOAN_REVERSE_MORTGAGE;
