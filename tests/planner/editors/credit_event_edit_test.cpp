@@ -214,6 +214,35 @@ TEST_F(CreditEditors, StoredCardShowsItsAccount) {
     EXPECT_EQ(g_events[card].term_years, ACCOUNT_CHOSEN_MARK);
 }
 
+// Entries whose payoff walk outgrows the float (a balance near the float's top; a negative payment at 1000 %,
+// where the debt grows by 1 + 1000 x 30/365 x 0.01 = 1.82 a month, 1.82^1200 being far past 3.4e38) are refused
+// with the calculators' message; the results shown and kept stay as they were.
+TEST_F(CreditEditors, CardPayoffTooLargeToShowIsRefused) {
+    struct Case {
+        int calculator;
+        const char *balance, *rate, *payment;
+    } cases[] = {
+        {1, "3e38", "12", "100"},
+        {1, "1000", "1000", "-5"},
+        {0, "99999999", "1000", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance);
+        g_credit_card_calculator_mode = c.calculator;
+        clear_recorded_boxes();
+        init_ccard_dialog(DIALOG);
+        card_entries(c.balance, c.rate, c.payment);
+        EXPECT_EQ(ccard_dialog_command(DIALOG, CARD_CALCULATE, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+        EXPECT_EQ(last_box(), "Calculation Error!: The result is too large to show. Please check your entries.");
+        EXPECT_EQ(text_of(CARD_INTEREST), "0.00       ");
+        EXPECT_EQ(text_of(CARD_MONTHS), "0  ");
+        EXPECT_EQ(ccard_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+        EXPECT_EQ(g_event_count, 0);
+        ccard_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+    }
+    EXPECT_FLOAT_EQ(g_events[0].down_payment, 0.0f);
+}
+
 TEST_F(CreditEditors, OneReverseMortgageOrLineOfCreditPerScenario) {
     int first = add_test_event(EVENT_LOAN, 65.0f, 90.0f, 1.0f, "Reverse");
     g_events[first].subtype = LOAN_REVERSE_MORTGAGE;
