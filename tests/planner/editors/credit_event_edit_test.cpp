@@ -297,6 +297,39 @@ TEST_F(CreditEditors, ReverseMortgageNeedsAnAccountAndAMortgage) {
     EXPECT_EQ(g_event_count, 2);
 }
 
+// A new reverse mortgage or line of credit opens with its fields as the template has them (no zeros); a stored
+// one shows what it holds.
+TEST_F(CreditEditors, ReverseMortgageFieldsComeFromTheSlotOnlyWhenItIsStored) {
+    const int fields[] = {CREDIT_NAME,           CREDIT_START_AGE,    CREDIT_END_AGE,       CREDIT_RATE,
+                          REVERSE_AMOUNT,        REVERSE_PAYOUT,      REVERSE_LUMP_SUM,     REVERSE_CREDIT_AMOUNT,
+                          REVERSE_GROWTH_RATE,   REVERSE_FIXED_FEES,  REVERSE_MONTHLY_FEES};
+    int home = mortgage("Home", 5, 80.0f);
+    g_mortgage_slot = home;
+    for (auto init : {init_ccard1_dialog, init_helocrev_dialog}) {
+        clear_control_texts();
+        init(DIALOG);
+        for (int id : fields) EXPECT_EQ(text_of(id), "") << id;
+        EXPECT_FALSE(platform_is_button_checked(DIALOG, REVERSE_FIXED_IN_LOAN));
+        ccard1_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+    }
+    EXPECT_EQ(g_event_count, 1);
+    int line = add_test_event(EVENT_LOAN, 65.0f, 90.0f, 0.0f, "Line");
+    g_events[line].subtype = LOAN_REVERSE_MORTGAGE;
+    g_events[line].monthly_payment = 25000.0f;
+    g_events[line].closing_costs = 300.0f;
+    g_event_extensions[line].fixed_fees_in_loan = 1;
+    g_event_extensions[line].line_is_heloc = 1;
+    edit_existing(line);
+    clear_control_texts();
+    init_helocrev_dialog(DIALOG);
+    EXPECT_EQ(text_of(CREDIT_NAME), "Line");
+    EXPECT_EQ(text_of(CREDIT_START_AGE), "65.00 ");
+    EXPECT_EQ(text_of(REVERSE_CREDIT_AMOUNT), "25000.00    ");
+    EXPECT_EQ(text_of(REVERSE_FIXED_FEES), "300.00      ");
+    EXPECT_TRUE(platform_is_button_checked(DIALOG, REVERSE_FIXED_IN_LOAN));
+    helocrev_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+}
+
 TEST_F(CreditEditors, MortgageComboListsTheMortgagesInTableOrder) {
     mortgage("Home", 5, 80.0f);
     add_test_event(EVENT_WITHDRAWAL, 60.0f, 70.0f, 1.0f);
