@@ -2,6 +2,7 @@
 #include "planner/editors/credit_card_payoff.h"
 #include "planner/editors/credit_event_edit.h"
 
+#include "planner/engine/event_order.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/model/command_state.h"
 #include "planner/model/mortgage_handover.h"
@@ -330,16 +331,34 @@ TEST_F(CreditEditors, ReverseMortgageFieldsComeFromTheSlotOnlyWhenItIsStored) {
     helocrev_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
 }
 
-TEST_F(CreditEditors, MortgageComboListsTheMortgagesInTableOrder) {
+// The mortgages are listed as the Scenario pane lists the events: by whole start age and then by name in its
+// first order, by start age from the oldest in its second; the table itself keeps its order.
+TEST_F(CreditEditors, MortgageComboListsTheMortgagesInTheScenarioPaneOrder) {
     mortgage("Home", 5, 80.0f);
     add_test_event(EVENT_WITHDRAWAL, 60.0f, 70.0f, 1.0f);
     mortgage("Cabin", 9, 80.0f);
-    fill_mortgage_combo(DIALOG, REVERSE_MORTGAGE, EVENT_MORTGAGE, g_event_count);
-    EXPECT_EQ(g_mortgage_combo_ids[0], -1);
-    EXPECT_EQ(g_mortgage_combo_ids[1], 5);
-    EXPECT_EQ(g_mortgage_combo_ids[2], 9);
-    EXPECT_EQ(find_mortgage_combo_index(EVENT_MORTGAGE, 9, g_event_count), 2);
+    int barn = mortgage("Barn", 7, 80.0f);
+    g_events[barn].start_age = 55.0f;
+    int kept_mode = g_event_sort_mode;
+    struct Case {
+        int mode;
+        int ids[3];
+    } cases[] = {{0, {7, 9, 5}}, {1, {5, 9, 7}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        g_event_sort_mode = c.mode;
+        fill_mortgage_combo(DIALOG, REVERSE_MORTGAGE, EVENT_MORTGAGE, g_event_count);
+        EXPECT_EQ(g_mortgage_combo_ids[0], -1);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(g_mortgage_combo_ids[i + 1], c.ids[i]) << i;
+            EXPECT_EQ(find_mortgage_combo_index(EVENT_MORTGAGE, c.ids[i], g_event_count), i + 1);
+        }
+        EXPECT_EQ(g_events[0].event_id, 5) << "the table is not reordered";
+        EXPECT_EQ(g_events[barn].event_id, 7);
+    }
+    g_event_sort_mode = kept_mode;
     EXPECT_EQ(find_mortgage_combo_index(EVENT_MORTGAGE, 9, 2), 0);
+    EXPECT_EQ(find_mortgage_combo_index(EVENT_MORTGAGE, 5, 2), 1);
 }
 
 TEST_F(CreditEditors, LineOfCreditFromItsMortgageCountsInTheScenario) {
