@@ -4,6 +4,7 @@
 
 #include "planner/engine/event_order.h"
 #include "planner/model/event_editor_state.h"
+#include "planner/model/loan_math.h"
 #include "planner/model/command_state.h"
 #include "planner/model/mortgage_handover.h"
 #include "planner/model/open_dialogs.h"
@@ -441,6 +442,27 @@ TEST_F(CreditEditors, HelocWithoutDrawPeriodPaysTheCreditAndOneMonthsInterest) {
     heloc_dialog_command(DIALOG, HELOC_CALCULATE, CONTROL_CLICKED);
     EXPECT_EQ(text_of(HELOC_PAYMENT), "50291.67   ");
     EXPECT_NEAR(g_events[g_event_count].monthly_payment, 50291.67f, 0.005f);
+    heloc_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+}
+
+// 100,000 at 5 % over a draw period of 10 years: r = 5 / 1200 = 0.0041667 a month, 1.0041667^120 = 1.647009, so
+// the payment is 100,000 x 0.0041667 x 1.647009 / 0.647009 = 1,060.66 a month; the loan math's power of 120
+// single-precision products comes out a little high and shows 1,060.64. The monthly rate is the loan math's own
+// (5 x 0.01 / 12 rounded once), which here is not the float of 5 x 0.01f / 12.
+TEST_F(CreditEditors, HelocPaymentUsesTheLoanMathsMonthlyRate) {
+    int home = mortgage("Home", 5, 80.0f);
+    g_mortgage_slot = home;
+    init_heloc_dialog(DIALOG);
+    type_heloc("5", "100000");
+    set_control_text(DIALOG, HELOC_DRAW_YEARS, "10");
+    heloc_dialog_command(DIALOG, HELOC_CALCULATE, CONTROL_CLICKED);
+    EXPECT_EQ(text_of(HELOC_PAYMENT), "1060.64    ");
+    float rate = 5.0f;
+    volatile float stepwise = rate * 0.01f;
+    stepwise = stepwise / 12.0f;
+    ASSERT_NE(stepwise, monthly_loan_rate(rate));
+    EXPECT_EQ(g_events[g_event_count].monthly_payment, compute_loan_payment(100000.0f, monthly_loan_rate(rate), 120.0f));
+    EXPECT_NE(g_events[g_event_count].monthly_payment, compute_loan_payment(100000.0f, stepwise, 120.0f));
     heloc_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
 }
 
