@@ -18,6 +18,7 @@
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "platform/headless/window_messages_log.h"
 #include "tests/run_test_support.h"
 #include "tests/scenario_keeper.h"
 
@@ -464,6 +465,47 @@ TEST_F(CreditEditors, HelocPaymentUsesTheLoanMathsMonthlyRate) {
     EXPECT_EQ(g_events[g_event_count].monthly_payment, compute_loan_payment(100000.0f, monthly_loan_rate(rate), 120.0f));
     EXPECT_NE(g_events[g_event_count].monthly_payment, compute_loan_payment(100000.0f, stepwise, 120.0f));
     heloc_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+}
+
+// The editors' show functions: while one of a family is open its window comes to the top and nothing opens;
+// otherwise the editor's template runs and its end code is returned.
+TEST_F(CreditEditors, ShowFunctionsOpenOneEditorOfAFamilyAtATime) {
+    static std::string opened;
+    opened.clear();
+    auto record = [](const char* name, void*, WindowHandle) -> std::intptr_t {
+        opened += std::string(name) + ";";
+        return DIALOG_OK;
+    };
+    WindowHandle const OPEN = reinterpret_cast<WindowHandle>(0x77);
+    struct Case {
+        std::intptr_t (*show)(void*, WindowHandle);
+        const char* name;
+        int32_t* flag;
+        WindowHandle* window;
+    } cases[] = {
+        {show_ccard_dialog, "ccard", &g_loan_dialog_open, &g_loan_dialog_window},
+        {show_ccard1_dialog, "ccard1", &g_loan_dialog_open, &g_loan_dialog_window},
+        {show_helocrev_dialog, "helocrev", &g_loan_dialog_open, &g_loan_dialog_window},
+        {show_heloc_dialog, "heloc", &g_heloc_dialog_open, &g_heloc_dialog_window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        register_dialog(c.name, record);
+        opened.clear();
+        clear_recorded_window_messages();
+        *c.flag = 1;
+        *c.window = OPEN;
+        EXPECT_EQ(c.show(nullptr, nullptr), 0);
+        EXPECT_EQ(opened, "");
+        ASSERT_EQ(recorded_window_messages().size(), 1u);
+        EXPECT_EQ(recorded_window_messages()[0].kind, WindowMessageKind::ToTop);
+        EXPECT_EQ(recorded_window_messages()[0].window, OPEN);
+        *c.flag = 0;
+        *c.window = nullptr;
+        EXPECT_EQ(c.show(nullptr, nullptr), DIALOG_OK);
+        EXPECT_EQ(opened, std::string(c.name) + ";");
+        register_dialog(c.name, nullptr);
+    }
 }
 
 }  // namespace
