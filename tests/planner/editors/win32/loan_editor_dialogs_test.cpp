@@ -51,6 +51,17 @@ std::string item_text(HWND dialog, int id) {
 
 void press(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
+// The scenario's one event, the mortgage "Home" (60 to 80, sold at 85), is the mortgage a new line asks for.
+void ask_from_home_mortgage() {
+    g_events[0].kind = EVENT_MORTGAGE;
+    g_events[0].start_age = 60.0f;
+    g_events[0].end_age = 80.0f;
+    g_events[0].rate_or_age = 85.0f;
+    copy_text(g_events[0].name, "Home");
+    g_event_count = 1;
+    g_mortgage_slot = 0;
+}
+
 }  // namespace
 
 TEST(Win32LoanEditors, MortgageRefusesHalfAYearThenStoresTheMortgage) {
@@ -395,4 +406,52 @@ TEST(Win32LoanEditors, NewReverseMortgageOpensEmptyWithTheMortgagesInPaneOrder) 
     EXPECT_EQ(g_event_count, 2);
     EXPECT_EQ(g_loan_dialog_open, 0);
     EXPECT_EQ(g_events[0].event_id, 5) << "the table keeps its order";
+}
+
+// A new line of credit asked for by its mortgage opens with empty fields and the mortgage's name.
+TEST(Win32LoanEditors, NewLineOfCreditOpensEmptyWithItsMortgageName) {
+    start_loan_editor_test();
+    ask_from_home_mortgage();
+    std::string fields, mortgage;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Home Equity Line Of Credit");
+        if (!dialog) return;
+        for (int id : {101, 102, 103, 105, 108, 110, 112, 121, 122}) fields += item_text(dialog, id);
+        mortgage = item_text(dialog, 118);
+        press(dialog, 2);
+    });
+    INT_PTR result = show_helocrev_dialog(g_hinstance, nullptr);
+    driver.join();
+    g_mortgage_slot = -1;
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(fields, "");
+    EXPECT_EQ(mortgage, "Home");
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+// 100,000 at 5 % over a draw period of 10 years pays 1,060.64 a month in the loan math's single precision.
+TEST(Win32LoanEditors, HelocCalculatesItsPaymentWithTheLoanMathsMonthlyRate) {
+    start_loan_editor_test();
+    ask_from_home_mortgage();
+    std::string payment;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Home Equity Line Of Credit Loan");
+        if (!dialog) return;
+        const struct {
+            int id;
+            const char* text;
+        } entries[] = {{101, "HELOC"}, {102, "62"}, {103, "72"}, {105, "5"},  {104, "100000"}, {120, "0"},
+                       {115, "1"},     {114, "0"},  {116, "0"},  {106, "10"}, {117, "10"}};
+        for (const auto& e : entries) SetDlgItemTextA(dialog, e.id, e.text);
+        SendDlgItemMessageA(dialog, 112, CB_SETCURSEL, 0, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(112, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, 112)));
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(111, BN_CLICKED), 0);
+        payment = item_text(dialog, 110);
+        press(dialog, 2);
+    });
+    show_heloc_dialog(g_hinstance, nullptr);
+    driver.join();
+    g_mortgage_slot = -1;
+    EXPECT_EQ(payment, "1060.64    ");
+    EXPECT_EQ(g_heloc_dialog_open, 0);
 }
