@@ -68,6 +68,13 @@ void format_clean(char* text, std::size_t size, const char* format, double value
 
 }  // namespace
 
+int read_number_text(const char* text, double* value) {
+    double read = 0.0;
+    int is_number = read_decimal(text ? text : "", read) ? 1 : 0;
+    if (value) *value = read;
+    return is_number;
+}
+
 int parse_number_in_range(const char* text, void* out, int is_float, float min, float max, int age,
                           const char* caption) {
     ReadNumber n = read_number(text, is_float, min, max);

@@ -7,6 +7,10 @@
 // Message id of read_dialog_number_in_range that shows the range itself instead of a string-table text.
 constexpr int RANGE_MESSAGE_WITH_BOUNDS = 2000;
 
+// The text as a decimal number, the way the readers below take it: blanks may stand around the number and an
+// empty (or blank) text reads 0; anything else after the number ("12x5") makes it no number, and 0 is returned.
+int read_number_text(const char* text, double* value);
+
 // Reads text as a decimal number (is_float non-zero; `out` points to a float) or a whole number (`out` points
 // to an int32_t). In range (min <= value <= max, the bounds taken whole in integer mode): stores the value and
 // returns 1. Otherwise shows the amount message (or, for a float with age 70 or more, the life-expectancy

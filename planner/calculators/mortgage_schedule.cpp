@@ -4,6 +4,7 @@
 #include "planner/model/event_editor_state.h"
 #include "planner/model/loan_math.h"
 #include "planner/calculators/schedule_list.h"
+#include "planner/calculators/yearly_growth.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_tables.h"
 #include "planner/model/command_state.h"
@@ -20,11 +21,12 @@ const char* const COLUMN_TITLES[MORTGAGE_SCHEDULE_COLUMNS] = {
     "Age", "Principal", "Interest", "Total Principal", "Total Interest", "Total Payment", "Equity",
     "Inflated Equity", "Property Value", "Property Liability"};
 
-float todays_dollars_factor(const EventRecord& e, const EventExtension& x) {
-    float inflation = g_scenario_settings.inflation_rate;
-    if (e.growth_mode == 2) return 1.0f + x.todays_dollars_rate * 0.01f;
-    if (e.growth_mode == 3) return 1.0f + (inflation + x.todays_dollars_rate) * 0.01f;
-    return 1.0f + inflation * 0.01f;
+// The yearly rate in percent by which today's-dollars amounts grow to the mortgage's start.
+double todays_dollars_percent(const EventRecord& e, const EventExtension& x) {
+    const double inflation = g_scenario_settings.inflation_rate;
+    if (e.growth_mode == 2) return x.todays_dollars_rate;
+    if (e.growth_mode == 3) return inflation + x.todays_dollars_rate;
+    return inflation;
 }
 
 // The scenario's events, also while the mortgage is edited from the event list.
@@ -55,10 +57,10 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
     const int32_t scenario_start = static_cast<int32_t>(g_scenario_settings.start_age);
     const int32_t whole_start = static_cast<int32_t>(start);
     if (e.todays_dollars == 1) {
-        float factor = todays_dollars_factor(e, x);
+        const double percent = todays_dollars_percent(e, x);
         for (int32_t a = scenario_start < 0 ? 0 : scenario_start; a < whole_start && a <= 120; ++a) {
-            e.amount *= factor;
-            e.down_payment *= factor;
+            e.amount = grown_by_percent(e.amount, percent);
+            e.down_payment = grown_by_percent(e.down_payment, percent);
         }
     }
     float accel_now = x.accel_payment;
@@ -76,7 +78,7 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
 
     for (int32_t a = whole_start; static_cast<float>(a) < start + static_cast<float>(e.term_years); ++a) {
         float appreciation = static_cast<float>(a) < switch_age ? e.appreciation_rate : rate_now;
-        value += value * appreciation * 0.01f;
+        value = grown_by_percent(value, appreciation);
         if ((end != 0.0f && static_cast<float>(a) >= end) || (sell != 0.0f && static_cast<float>(a) >= sell))
             continue;
         bool accelerated = e.special == 3 || (e.special == 2 && scenario_start <= a);
@@ -100,9 +102,9 @@ int compute_mortgage_schedule(const EventRecord& event, const EventExtension& ex
                                                : transfer_amount[t];
             } else if (a >= t_start && a <= t_end) {
                 if (tr.all_funds != 1 && tr.one_time != 1) principal += transfer_amount[t];
-                float growth = tr.rate_or_age;
+                double growth = tr.rate_or_age;
                 if (tr.subtype == 1 && a >= 0 && a <= 120) growth += g_inflation_by_age[a];
-                transfer_amount[t] += transfer_amount[t] * growth * 0.01f;
+                transfer_amount[t] = grown_by_percent(transfer_amount[t], growth);
             }
         }
         if (e.interest_only == 1) principal += accel_now * 12.0f;

@@ -2,6 +2,7 @@
 #include "planner/calculators/refinance_edit.h"
 
 #include "planner/calculators/calculator_fields.h"
+#include "planner/calculators/yearly_growth.h"
 #include "planner/model/loan_math.h"
 #include "common/helpers/currency.h"
 #include "common/helpers/folders.h"
@@ -41,13 +42,14 @@ void show_money(WindowHandle dialog, int id, double value) {
 // The event's amount grown from the scenario's start to the event's start, as today's dollars are.
 float grown_from_scenario_start(const EventRecord& e, const EventExtension& x, float amount) {
     float inflation = g_scenario_settings.inflation_rate;
-    float rate = e.growth_mode == 2 ? x.todays_dollars_rate : e.growth_mode == 3 ? inflation + x.todays_dollars_rate
-                                                                                 : inflation;
+    double rate = e.growth_mode == 2   ? x.todays_dollars_rate
+                  : e.growth_mode == 3 ? static_cast<double>(inflation) + x.todays_dollars_rate
+                                       : inflation;
     int32_t from = static_cast<int32_t>(g_scenario_settings.start_age);
     int32_t to = static_cast<int32_t>(age_without_view_state(e.start_age));
     if (from < 0) from = 0;
     if (to > 120) to = 120;
-    for (int32_t age = from; age < to; ++age) amount *= 1.0f + rate * 0.01f;
+    for (int32_t age = from; age < to; ++age) amount = grown_by_percent(amount, rate);
     return amount;
 }
 
@@ -282,7 +284,7 @@ int create_refinance_event(WindowHandle dialog) {
         float r = static_cast<float>(a) < static_cast<float>(static_cast<int32_t>(switch_age))
                       ? old_e.appreciation_rate
                       : old_x.appreciation_rate_now;
-        value += value * r * 0.01f;
+        value = grown_by_percent(value, r);
     }
     float loan = in().refinanced_amount;
     float new_costs = 0.0f;
@@ -291,7 +293,7 @@ int create_refinance_event(WindowHandle dialog) {
         else new_costs = costs;
     }
     if (points > 0.0f) {
-        float worth = loan * points * 0.01f;
+        float worth = static_cast<float>(loan * (points * 0.01));
         if (platform_is_button_checked(dialog, REFINANCE_POINTS_IN_LOAN)) loan += worth;
         else new_costs += worth;
     }

@@ -34,7 +34,7 @@ void init(WindowHandle dialog) {
     for (int k = 0; k < TRADE_OPTIONS; ++k) platform_limit_control_text(dialog, FIRST_NAME + k, NAME_CHARACTERS);
     for (int field : AMOUNT_FIELDS) platform_limit_control_text(dialog, field, VALUE_CHARACTERS);
     platform_limit_control_text(dialog, TRADE_PERIODS_FIELD, VALUE_CHARACTERS);
-    platform_set_button_checked(dialog, TRADE_TAX_BOX, g_trade_values[TRADE_USE_TAX] == 1.0f);
+    platform_set_button_checked(dialog, TRADE_TAX_BOX, trade_tax_switch_on(g_trade_values[TRADE_USE_TAX]) != 0);
     for (int k = 0; k < TRADE_OPTIONS; ++k) platform_set_control_text(dialog, FIRST_NAME + k, g_trade_option_names[k]);
     for (int i = 0; i < 12; ++i) show_field_fixed(dialog, AMOUNT_FIELDS[i], g_trade_values[i], 2, -6);
     show_field_whole(dialog, TRADE_PERIODS_FIELD, trade_period_count(g_trade_values[TRADE_PERIODS]), 3);

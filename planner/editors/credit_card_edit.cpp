@@ -31,6 +31,7 @@
 #include "platform/program_launch.h"
 #include "platform/window_messages.h"
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -75,6 +76,11 @@ bool calculate_card(WindowHandle dialog) {
         !read_loan_field(dialog, CARD_PURCHASES, AMOUNT_CHARS, low, high, 2, "AMOUNT ERROR", &e.property_taxes))
         return false;
     CardPayoff payoff = simulate_card_payoff(e.amount, e.interest_rate, e.monthly_payment, e.property_taxes);
+    // Entries the float cannot follow to the payoff leave the results as they were.
+    if (!std::isfinite(payoff.total_interest)) {
+        refuse_event_entry(dialog, "The result is too large to show. Please check your entries.", "Calculation Error!");
+        return false;
+    }
     e.appreciation_rate = payoff.years;
     e.payoff_months = static_cast<int16_t>(payoff.months);
     e.down_payment = payoff.total_interest;
@@ -131,7 +137,8 @@ void init_ccard_dialog(WindowHandle dialog) {
     show_card_results(dialog, e, false);
     if (!calculator()) {
         fill_account_combo(dialog, CARD_ACCOUNT, ACCOUNT_COMBO_NO_SELECTION);
-        select_account_key(dialog, CARD_ACCOUNT, e.term_years == ACCOUNT_CHOSEN_MARK ? e.account : -1, true);
+        // A stored card shows the account it names; a new one starts on "No Selection".
+        select_account_key(dialog, CARD_ACCOUNT, g_session.existing ? e.account : -1, true);
     }
 }
 

@@ -52,6 +52,15 @@ constexpr int HELOC_INTEREST_ONLY = 122;
 constexpr int HELOC_QUESTION = 555;
 constexpr int HELOC_MORTGAGE_NAME = 888;
 
+// The editors asked for by the commands: while one of the credit card, reverse mortgage and line-of-credit
+// editors is open (g_loan_dialog_open), or the HELOC editor (g_heloc_dialog_open), its window is brought to the
+// top and 0 returned; otherwise the editor runs modally (each sets its open flag as it opens) and its end code is
+// returned.
+std::intptr_t show_ccard_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_ccard1_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_helocrev_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_heloc_dialog(void* instance, WindowHandle owner);
+
 extern const DialogSteps CCARD_DIALOG_STEPS;
 extern const DialogSteps CCARD1_DIALOG_STEPS;
 extern const DialogSteps HELOCREV_DIALOG_STEPS;

@@ -7,6 +7,7 @@
 #include "planner/model/command_state.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
+#include "common/helpers/number_input.h"
 #include "planner/model/scenario_reset.h"
 #include "planner/model/scenario_state.h"
 #include "planner/model/scenario_tables.h"
@@ -25,19 +26,6 @@ constexpr int GROWTH_BUTTONS[] = {690, 691, 692};
 
 void set_growth_buttons(WindowHandle dialog, int enabled) {
     for (int id : GROWTH_BUTTONS) platform_enable_control(dialog, id, enabled);
-}
-
-// The whole text as a number: blanks may stand around it, nothing else may follow it.
-bool parse_whole_number(const char* text, float* out) {
-    while (*text == ' ') ++text;
-    if (!*text) return false;
-    char* end = nullptr;
-    double value = std::strtod(text, &end);
-    if (end == text) return false;
-    while (*end == ' ') ++end;
-    if (*end) return false;
-    *out = static_cast<float>(value);
-    return true;
 }
 
 }  // namespace
@@ -90,8 +78,10 @@ bool read_event_number(WindowHandle dialog, int control_id, int max_chars, float
     char text[64];
     std::size_t size = max_chars > 0 && static_cast<std::size_t>(max_chars) < sizeof text ? max_chars : sizeof text;
     platform_read_control_text(dialog, control_id, text, size);
-    float value = 0.0f;
-    if (parse_whole_number(text, &value) && value >= min && value <= max) {
+    double read = 0.0;
+    const bool is_number = read_number_text(text, &read) != 0;
+    const float value = static_cast<float>(read);
+    if (is_number && value >= min && value <= max) {
         *out = value;
         return true;
     }

@@ -26,7 +26,8 @@ void commit_event_edit(EventEditSession& session);
 void cancel_event_edit(EventEditSession& session);
 
 // Reads the number in control `control_id` of the dialog (at most max_chars-1 characters). A text that is no
-// number, or a number outside min..max, shows `message` under `caption` (error icon) and answers false.
+// number ("12x5"), or a number outside min..max, shows `message` under `caption` (error icon) and answers false.
+// An empty field reads 0, which stands or falls by the range like any other number.
 bool read_event_number(WindowHandle dialog, int control_id, int max_chars, float min, float max, const char* message,
                        const char* caption, float* out);
 // The same with the text of string-table entry `message_id`.

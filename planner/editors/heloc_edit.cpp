@@ -107,7 +107,7 @@ bool calculate_heloc(WindowHandle dialog) {
     float principal = e.amount - e.down_payment;
     e.monthly_payment = e.interest_only == 1
                             ? principal * e.interest_rate * 0.01f / 12.0f
-                            : compute_loan_payment(principal, e.interest_rate * 0.01f / 12.0f, e.term_years * 12.0f);
+                            : compute_loan_payment(principal, monthly_loan_rate(e.interest_rate), e.term_years * 12.0f);
     show_event_number(dialog, HELOC_PAYMENT, "%-11.2f", e.monthly_payment);
     int deposit_row = g_deposit_key >= 0 ? find_account_by_id(g_deposit_key) : -1;
     e.account = static_cast<int16_t>(deposit_row >= 0 ? g_deposit_key : -1);

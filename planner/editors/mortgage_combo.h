@@ -9,8 +9,9 @@
 extern int32_t g_mortgage_combo_ids[EVENT_COUNT_MAX + 1];
 
 // Fills the combo with "No Selection" and the names of the events of `kind` among the first `count` slots, in
-// table order, keeping their event ids in g_mortgage_combo_ids.
+// the order the Scenario pane lists them (its display sort, then by age and name), keeping their event ids in
+// g_mortgage_combo_ids. The table itself is not reordered, so the slot being edited stays where it is.
 void fill_mortgage_combo(WindowHandle dialog, int combo_id, int kind, int count);
-// Counting from 1, the place of the event with event_id among the events of `kind` in the first count slots;
-// 0 when there is none.
+// Counting from 1, the place of the event with event_id among the events of `kind` in the first count slots,
+// in the combo's order; 0 when there is none.
 int find_mortgage_combo_index(int kind, int event_id, int count);

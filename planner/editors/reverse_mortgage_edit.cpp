@@ -191,13 +191,16 @@ void init_ccard1_dialog(WindowHandle dialog) {
         e.account = -1;
         e.assigned_mortgage_id = -1;
     }
-    show_name_and_ages(dialog, e);
-    show_event_number(dialog, REVERSE_AMOUNT, "%-12.2f", e.amount);
-    show_event_number(dialog, REVERSE_PAYOUT, "%-11.2f", e.property_taxes);
-    show_event_number(dialog, REVERSE_LUMP_SUM, "%-12.2f", e.down_payment);
-    show_event_number(dialog, REVERSE_CREDIT_AMOUNT, "%-12.2f", e.monthly_payment);
-    show_event_number(dialog, REVERSE_GROWTH_RATE, "%-7.3f", e.rate_or_age);
-    show_fees(dialog, e, x);
+    // A new one starts with the fields as the template has them.
+    if (g_session.existing) {
+        show_name_and_ages(dialog, e);
+        show_event_number(dialog, REVERSE_AMOUNT, "%-12.2f", e.amount);
+        show_event_number(dialog, REVERSE_PAYOUT, "%-11.2f", e.property_taxes);
+        show_event_number(dialog, REVERSE_LUMP_SUM, "%-12.2f", e.down_payment);
+        show_event_number(dialog, REVERSE_CREDIT_AMOUNT, "%-12.2f", e.monthly_payment);
+        show_event_number(dialog, REVERSE_GROWTH_RATE, "%-7.3f", e.rate_or_age);
+        show_fees(dialog, e, x);
+    }
     int count = scenario_event_count();
     fill_mortgage_combo(dialog, REVERSE_MORTGAGE, EVENT_MORTGAGE, count);
     platform_set_combo_selection(dialog, REVERSE_MORTGAGE, 0);
@@ -274,11 +277,13 @@ void init_helocrev_dialog(WindowHandle dialog) {
         name[sizeof x.linked_name] = '\0';
         if (name[0]) platform_set_control_text(dialog, REVERSE_MORTGAGE, name);
     }
-    show_name_and_ages(dialog, e);
-    show_event_number(dialog, REVERSE_CREDIT_AMOUNT, "%-12.2f", e.monthly_payment);
-    show_event_number(dialog, REVERSE_GROWTH_RATE, "%-7.3f", e.rate_or_age);
-    show_event_number(dialog, REVERSE_LUMP_SUM, "%-12.2f", e.down_payment);
-    show_fees(dialog, e, x);
+    if (g_session.existing) {
+        show_name_and_ages(dialog, e);
+        show_event_number(dialog, REVERSE_CREDIT_AMOUNT, "%-12.2f", e.monthly_payment);
+        show_event_number(dialog, REVERSE_GROWTH_RATE, "%-7.3f", e.rate_or_age);
+        show_event_number(dialog, REVERSE_LUMP_SUM, "%-12.2f", e.down_payment);
+        show_fees(dialog, e, x);
+    }
     fill_account_combo(dialog, REVERSE_DEPOSIT_ACCOUNT, ACCOUNT_COMBO_ACCOUNTS);
     select_account_key(dialog, REVERSE_DEPOSIT_ACCOUNT, e.account, false);
 }

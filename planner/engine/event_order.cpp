@@ -17,12 +17,8 @@ namespace {
 // Returns true when slot b must come before slot a (the rule under which neighbours are exchanged).
 using ExchangeRule = bool (*)(int a, int b);
 
-// A stable insertion sort over the slot numbers, then the slots are moved into that order by exchanges.
-void sort_slots(ExchangeRule exchange) {
-    int n = run_event_count();
-    if (n < 2) return;
-    int order[EVENT_COUNT_MAX];
-    for (int i = 0; i < n; ++i) order[i] = i;
+// A stable insertion sort of the slot numbers in order[0..n-1]; the slots themselves stay where they are.
+void order_slots(ExchangeRule exchange, int* order, int n) {
     for (int i = 1; i < n; ++i) {
         int slot = order[i];
         int j = i;
@@ -32,6 +28,15 @@ void sort_slots(ExchangeRule exchange) {
         }
         order[j] = slot;
     }
+}
+
+// The slot numbers sorted, then the slots are moved into that order by exchanges.
+void sort_slots(ExchangeRule exchange) {
+    int n = run_event_count();
+    if (n < 2) return;
+    int order[EVENT_COUNT_MAX];
+    for (int i = 0; i < n; ++i) order[i] = i;
+    order_slots(exchange, order, n);
     // Slot i is to receive the event now in order[i]; where[] follows the events as they are exchanged.
     int where[EVENT_COUNT_MAX];
     int holds[EVENT_COUNT_MAX];
@@ -126,22 +131,36 @@ bool exchange_by_name(int a, int b) {
     return std::strcmp(key_a, key_b) > 0;
 }
 
+
+// The exchange rule of the display order g_event_sort_mode; null for a mode that leaves the order alone.
+ExchangeRule display_rule() {
+    switch (g_event_sort_mode) {
+        case 0: return age_then_kind;
+        case 1: return age_descending_then_kind;
+        case 2: return marker_descending;
+        case 3: return marker_ascending;
+        case 4: return sort_id_descending;
+        case 5: return sort_id_ascending;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void sort_events_by_type() { sort_slots(exchange_by_type); }
 
 void sort_events() {
-    switch (g_event_sort_mode) {
-        case 0: sort_slots(age_then_kind); break;
-        case 1: sort_slots(age_descending_then_kind); break;
-        case 2: sort_slots(marker_descending); break;
-        case 3: sort_slots(marker_ascending); break;
-        case 4: sort_slots(sort_id_descending); break;
-        case 5: sort_slots(sort_id_ascending); break;
-        default: break;
-    }
+    if (ExchangeRule rule = display_rule()) sort_slots(rule);
 }
 
 void sort_events_by_name() {
     if (g_event_sort_mode == 0) sort_slots(exchange_by_name);
+}
+
+int display_order_of_slots(int count, int* order) {
+    int n = count < 0 ? 0 : count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : count;
+    for (int i = 0; i < n; ++i) order[i] = i;
+    if (ExchangeRule rule = display_rule()) order_slots(rule, order, n);
+    if (g_event_sort_mode == 0) order_slots(exchange_by_name, order, n);
+    return n;
 }

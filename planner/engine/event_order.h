@@ -17,3 +17,6 @@ void sort_events_by_type();
 void sort_events();
 // Mode 0 only: by whole start age, then by name.
 void sort_events_by_name();
+// The order sort_events and then sort_events_by_name would give slots 0..count-1 (count capped at the table),
+// written as slot numbers into order[0..n-1] without moving any slot; returns n.
+int display_order_of_slots(int count, int* order);

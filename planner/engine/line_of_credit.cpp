@@ -30,8 +30,13 @@ int find_heloc(int32_t number) {
     return -1;
 }
 
+int mortgage_sell_age_reached(int mortgage) {
+    if (mortgage < 0 || mortgage >= EVENT_SLOT_COUNT) return 0;
+    float sell_age = g_events[mortgage].rate_or_age;
+    // A sell age of 0 means the property is kept for good.
+    return sell_age > 0.0f && whole_age(sell_age) <= whole_age(g_current_age) ? 1 : 0;
+}
+
 int is_assigned_mortgage_sold(int loan_index) {
-    int mortgage = find_assigned_mortgage(loan_index, run_event_count());
-    if (mortgage < 0) return 0;
-    return whole_age(g_events[mortgage].rate_or_age) <= whole_age(g_current_age) ? 1 : 0;
+    return mortgage_sell_age_reached(find_assigned_mortgage(loan_index, run_event_count()));
 }

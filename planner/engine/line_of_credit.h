@@ -16,6 +16,9 @@ float line_of_credit_available();
 // loan has it.
 int find_heloc(int32_t number);
 
-// 1 when the mortgage assigned to loan_index (find_assigned_mortgage) has a whole sell age at or below the
-// whole current age; 0 when it has not or the loan has no assigned mortgage.
+// 1 when the mortgage in slot `mortgage` has a sell age above 0 whose whole part is at or below the whole
+// current age; 0 for a mortgage never sold (sell age 0), one not yet sold, or no slot (-1).
+int mortgage_sell_age_reached(int mortgage);
+// mortgage_sell_age_reached for the mortgage assigned to loan_index (find_assigned_mortgage); 0 when the loan
+// has no assigned mortgage.
 int is_assigned_mortgage_sold(int loan_index);

@@ -2,6 +2,7 @@
 // payouts, interest and fees, the growth of the available credit and the status lines.
 #include "planner/engine/event_processing.h"
 #include "planner/engine/event_rows.h"
+#include "planner/engine/line_of_credit.h"
 #include "planner/engine/loan_steps.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/run_ages.h"
@@ -44,7 +45,7 @@ void pay_reverse_mortgage_year(const EventYearCall& call) {
     const EventExtension& x = g_event_extensions[call.index];
     float age = g_current_age;
     int mortgage = find_assigned_mortgage(call.index, run_event_count());
-    if (mortgage >= 0 && whole_age(g_events[mortgage].rate_or_age) <= whole_age(age)) {
+    if (mortgage_sell_age_reached(mortgage)) {
         e.one_time = 1;   // the property is sold: the line is closed
         return;
     }

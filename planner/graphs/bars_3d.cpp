@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 
+int32_t g_back_wall_top = 0;
+
 namespace {
 
 constexpr Colour BLACK = 0x000000;
@@ -96,6 +98,7 @@ void draw_3d_axes(DrawSurface* s, int years, int first_age) {
         set_pen(s, PenStyle::solid, 1, BLACK);
         draw_line(s, left - t / 2, y, left + t, y);
         draw_line(s, left, y, shifted(left, d), shifted(y, -d));
+        g_back_wall_top = shifted(y, -d);
     }
     for (int i = 0; i < years; ++i) {
         const int x = left + (i + 1) * g_year_step;

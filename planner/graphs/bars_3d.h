@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/drawing.h"
 
+#include <cstdint>
+
 // The extra right margin a single graph of `years` years needs so that its bars' depth fits beside the plot,
 // in character widths (0 on a Summary panel or a printed quarter); leaves g_plot_left, g_plot_width and
 // g_year_step as its last try set them.
@@ -13,8 +15,9 @@ int fit_axis_grid(int years, int label_width);
 void layout_3d_plot(int years, int label_width);
 
 // The zero line, the y axis, the back wall's edge and grid and the year lines of a 3-D plot, shifted back by its
-// depth; then the year labels below it.
+// depth; then the year labels below it. Leaves the y of the back wall's top edge in g_back_wall_top.
 void draw_3d_axes(DrawSurface* s, int years, int first_age);
+extern int32_t g_back_wall_top;
 
 // How far bar j (0 the largest) of `count` stands back, and the depth of every bar, for a year `step` wide.
 struct BarStagger {

@@ -5,6 +5,7 @@
 #include "planner/engine/year_tables.h"
 #include "common/drawing/boxed_labels.h"
 #include "common/drawing/gradient_fill.h"
+#include "planner/graphs/bars_3d.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/model/command_state.h"
 #include "planner/model/display_state.h"
@@ -40,16 +41,27 @@ void colour_box(DrawSurface* s, DrawRect box, Colour colour) {
 
 bool on_screen() { return !g_graph_on_printer && !g_graph_page_mode; }
 
+// On a printed 3-D bar graph a legend starts at the top of the back wall, for the one legend.
+struct LegendTop {
+    int32_t saved = g_legend_y;
+    LegendTop() {
+        if (g_graph_on_printer && g_bar_style == 2 && !g_line_graph) g_legend_y = g_back_wall_top;
+    }
+    ~LegendTop() { g_legend_y = saved; }
+};
+
 
 int clamp_count(int count) { return count < 0 ? 0 : count > LEGEND_NAME_LIMIT ? LEGEND_NAME_LIMIT : count; }
 
 // The legend's lines and frame once the texts are known: line i beside a box of colour entry `entries` [i], or
-// without a box when that is 0, its text then `unboxed_indent` further in than the box's left edge plus 2w.
+// without a box when that is 0, its text then `unboxed_indent` further in than the box's left edge plus 2w. A
+// legend of names (`names`) has its frame a character wider and its boxes, but the first, a unit taller.
 void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, const int* entries, int widest,
-                       int unboxed_indent) {
+                       int unboxed_indent, bool names) {
     const int h = g_line_height, w = g_char_width;
     const TextMetrics m = text_metrics(s);
     const int m_width = widest + 6;
+    const int frame_width = 2 * w + m_width + (names ? w / 2 + w / 2 : 0);
     g_legend_width = m_width + w + w / 2;
     g_legend_x = g_plot_left + g_plot_width - g_legend_width;
     const int x0 = g_legend_x, y0 = g_legend_y;
@@ -59,7 +71,7 @@ void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, cons
     g_legend_box[3] = (count + 1) * h;
     const Colour face = system_colour(SystemColour::button_face);
     // The lines' background: the legend covers what the plot drew under it.
-    fill_rect(s, {x0 - 4, y0 + h - 2, x0 - 4 + 2 * w + m_width, y0 + h - 2 + g_legend_text_height + 3},
+    fill_rect(s, {x0 - 4, y0 + h - 2, x0 - 4 + frame_width, y0 + h - 2 + g_legend_text_height + 3},
               on_screen() ? face : WHITE);
     set_background(s, BackgroundMode::transparent, face);
     for (int i = 0; i < count; ++i) {
@@ -68,11 +80,11 @@ void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, cons
             draw_text(s, x0 + 2 * w + unboxed_indent, y, TextAlign::left_top, texts[i]);
             continue;
         }
-        colour_box(s, {x0, y + 1, x0 + w + w / 2 + 2, y0 + (i + 2) * m.height - 1}, colour_entry(entries[i]));
+        const int top = names && i > 0 && !g_gradient_fill ? y : y + 1;
+        colour_box(s, {x0, top, x0 + w + w / 2 + 2, y0 + (i + 2) * m.height - 1}, colour_entry(entries[i]));
         draw_text(s, x0 + 2 * w + 2, y, TextAlign::left_top, texts[i]);
     }
-    draw_shadowed_frame(s, x0 - 4, y0 + h - 2, 2 * w + m_width, g_legend_text_height + 3, true, colour_entry(13),
-                        BLACK);
+    draw_shadowed_frame(s, x0 - 4, y0 + h - 2, frame_width, g_legend_text_height + 3, true, colour_entry(13), BLACK);
 }
 
 const char* const NET_WORTH_NAMES[] = {"Net Worth",           "Investment Accounts", "Tax-free Accounts",
@@ -129,6 +141,7 @@ void draw_legend_item(DrawSurface* s, int x, int y, int width, int height, Colou
 
 void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
     if (g_panel_selector != 0) return;
+    const LegendTop top;
     count = clamp_count(count);
     const char* lines[LEGEND_NAME_LIMIT];
     char marked[LEGEND_NAME_LIMIT][LEGEND_NAME_SIZE + 2];
@@ -149,10 +162,11 @@ void draw_series_legend(DrawSurface* s, int count, const char* const* texts) {
         if (e.width > widest) widest = e.width;
         g_legend_text_height += e.height;
     }
-    draw_legend_lines(s, count, lines, entries, widest, 0);
+    draw_legend_lines(s, count, lines, entries, widest, 0, false);
 }
 
 void draw_group_legend(DrawSurface* s, int count, int first_column, int source) {
+    const LegendTop top;
     count = clamp_count(count);
     const char* lines[LEGEND_NAME_LIMIT];
     int entries[LEGEND_NAME_LIMIT];
@@ -179,5 +193,5 @@ void draw_group_legend(DrawSurface* s, int count, int first_column, int source) 
         if (e.width > widest) widest = e.width;
         g_legend_text_height += e.height;
     }
-    draw_legend_lines(s, count, lines, entries, widest, 2);
+    draw_legend_lines(s, count, lines, entries, widest, 2, true);
 }

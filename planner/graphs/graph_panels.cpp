@@ -47,21 +47,31 @@ constexpr int SUMMARY_FIELD_COUNT = 20;
 struct KindSeries {
     int kind;
     const char* heading;
+    const char* income_heading;  // while the income/expenses wording is chosen
     int count;
+    int income_count;
     int fields[8];  // room for the reference series of the other flow
     int flow;  // 1: flows of the year (the last row has none), 0: balances
 };
 
 const KindSeries KIND_SERIES[] = {
-    {1, "NET WORTH", 6, {6, 1, 2, 3, 4, 5}, 0},
-    {2, "INCOMING / OUTGOING", 2, {7, 11}, 1},
-    {3, "INCOMING", 7, {7, 8, 9, 10, 16, 18, 17}, 1},
-    {4, "OUTGOING", 6, {11, 12, 14, 19, 13, 15}, 1},
+    {1, "NET WORTH", "NET WORTH", 6, 6, {6, 1, 2, 3, 4, 5}, 0},
+    {2, "INCOMING / OUTGOING", "INCOME / EXPENSES", 2, 2, {7, 11}, 1},
+    {3, "INCOMING", "INCOME", 7, 6, {7, 8, 9, 10, 16, 18, 17}, 1},
+    {4, "OUTGOING", "EXPENSES", 6, 6, {11, 12, 14, 19, 13, 15}, 1},
 };
 
-const KindSeries* series_of_kind(int kind) {
-    for (const auto& k : KIND_SERIES)
-        if (k.kind == kind) return &k;
+// The series of category graph `kind` in the wording chosen, into *shown; null for other kinds.
+const KindSeries* series_of_kind(int kind, KindSeries* shown) {
+    for (const auto& k : KIND_SERIES) {
+        if (k.kind != kind) continue;
+        *shown = k;
+        if (g_income_wording) {
+            shown->heading = k.income_heading;
+            shown->count = k.income_count;
+        }
+        return shown;
+    }
     return nullptr;
 }
 
@@ -107,6 +117,11 @@ int whole_age(float a) {
 
 int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
 
+// The title of the graph drawn last becomes the current report title.
+void keep_report_title(const char* title) {
+    copy_text(g_report_header.report_title, sizeof g_report_header.report_title, title ? title : "");
+}
+
 // The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
 // panel's shadow falls into the gap beside it.
 void draw_frame(DrawSurface* s, DrawRect r) {
@@ -124,6 +139,18 @@ void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
     draw_text(s, (r.left + r.right) / 2 - e.width / 2, y, TextAlign::left_top, text);
 }
 
+// While a grid step is less than a whole dollar (or percent), as on a graph of small values or of none, the
+// whole-unit labels would all read the same ("$0" on every line): the labels then keep their cents.
+bool labels_keep_cents() { return std::isfinite(g_axis_step) && std::fabs(g_axis_step) < 1.0f; }
+
+// The y label of value v; false for a label the axis leaves out (the money label of 0).
+bool y_axis_label(float v, char* label, std::size_t size) {
+    const bool percent = g_percent_mode == 1;
+    if (!format_axis_label(v, percent, label, size)) return false;
+    if (labels_keep_cents()) format_axis_label_text(v, percent, label, size);
+    return true;
+}
+
 int measure_label_width(DrawSurface* s) {
     const int b = y_label_stride(g_plot_height > 0 ? g_plot_height : (g_graph_rect.bottom - g_graph_rect.top),
                                  g_line_height);
@@ -132,7 +159,7 @@ int measure_label_width(DrawSurface* s) {
         char text[AXIS_LABEL_SIZE];
         format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, text, sizeof text);
         std::size_t length = std::strlen(text);
-        if (length > 0) text[length - 1] = '\0';
+        if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';
         DrawSize e = text_extent(s, text);
         if (e.width > widest) widest = e.width;
     }
@@ -162,16 +189,17 @@ void draw_axes(DrawSurface* s, int years) {
     }
 }
 
-void draw_axis_labels(DrawSurface* s, int years) {
+void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
     const TextMetrics m = text_metrics(s);
     const int w = g_char_width;
+    const int o = g_current_graph_printing && !g_graph_page_mode && !three_d ? 2 * w : 0;
     const int b = y_label_stride(g_plot_height, g_line_height);
     const int y0 = g_plot_bottom - m.height / 2;
     for (int d = 0; d <= 10; d += b) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
-        if (format_axis_label(v, g_percent_mode == 1, label, sizeof label)) {
-            draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
+        if (y_axis_label(v, label, sizeof label)) {
+            draw_text(s, g_plot_left - w / 2 - o, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
     }
@@ -199,8 +227,11 @@ void draw_axis_labels(DrawSurface* s, int years) {
 void draw_lines(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
     int width = g_scenario_options.graph_line_width;
     if (width < 1 || width > 7) width = 1;
+    // A printer's lines are thicker by the user's offset; the reference line of the other flow is not.
+    int offset = g_graph_on_printer ? g_preferences.printer_line_width_offset : 0;
+    if (offset < 0 || offset > 15) offset = 0;
     for (int k = 0; k < count; ++k) {
-        set_pen(s, PenStyle::solid, width, series_colour(k));
+        set_pen(s, PenStyle::solid, k == g_overlay_series ? width : width + offset, series_colour(k));
         int previous_y = 0;
         float previous_v = 0.0f;
         for (int i = 0; i < rows; ++i) {
@@ -295,13 +326,22 @@ const char* graph_heading(int kind) {
     return g_pane_graph_title;
 }
 
+constexpr const char* WITHHELD_NOTE = "**May include withheld taxes";
+
 void draw_legend(DrawSurface* s, int kind, int series) {
     if (g_panel_selector != 0) return;
     int count = 0;
     const char* const* names = category_legend_texts(kind, &count);
-    if (names)
-        draw_series_legend(s, count, names);
-    else if (kind == 5)
+    if (names) {
+        // The graph's own series, then the note on withheld taxes of the incoming graphs: the income graph
+        // draws one series fewer than its table names.
+        const char* lines[LEGEND_NAME_LIMIT];
+        int n = 0;
+        for (int k = 0; k < series && k < count && n < LEGEND_NAME_LIMIT; ++k)
+            if (!std::strstr(names[k], "withheld")) lines[n++] = names[k];
+        if (g_taxes_withheld && (kind == 2 || kind == 3) && n < LEGEND_NAME_LIMIT) lines[n++] = WITHHELD_NOTE;
+        draw_series_legend(s, n, lines);
+    } else if (kind == 5)
         draw_group_legend(s, series, g_graph_first_column, 0);
     else if (kind == 7 || kind == 8)
         draw_group_legend(s, series, 0, 1);
@@ -358,16 +398,30 @@ void format_group_line(char* text, std::size_t size) {
 }
 
 // The lines under a single graph: the scenario group (with the money the values are in while amounts are
-// today's) and the three header lines of the run.
-void draw_graph_footer(DrawSurface* s, DrawRect r) {
+// today's) and the three header lines of the run, which a report heading fixed at the top leaves out. A printed
+// 3-D graph, whose plot stands higher, has them lower.
+void draw_graph_footer(DrawSurface* s, DrawRect r, bool three_d) {
     const int h = g_line_height;
-    const int q = g_graph_on_printer || g_graph_page_mode ? -3 * h : 0;
+    const bool paper = g_graph_on_printer || g_graph_page_mode;
+    const int q = paper ? -3 * h : 0;
     char group[GROUP_LINE_SIZE];
     format_group_line(group, sizeof group);
     set_text_colour(s, BLACK);
-    draw_caption(s, r, group, r.bottom + q - 4 * h - 9);
-    if (g_scenario_options.report_fixed_top == 1) return;
-    for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], r.bottom + q - (3 - i) * h - 9);
+    if (g_scenario_options.report_fixed_top == 1) {
+        draw_caption(s, r, group, r.bottom - 4 * h);
+        return;
+    }
+    const int top = paper && three_d ? r.bottom - 4 * h : r.bottom + q - 4 * h - 9;
+    draw_caption(s, r, group, top);
+    for (int i = 0; i < 3; ++i) draw_caption(s, r, g_graph_header_lines[i], top + (i + 1) * h);
+}
+
+// The header lines of the run beside a single pie on the screen, left-aligned at its rectangle's left.
+void draw_pie_header_lines(DrawSurface* s, DrawRect r) {
+    if (g_graph_on_printer || g_graph_page_mode || g_scenario_options.report_fixed_top == 1) return;
+    set_text_colour(s, BLACK);
+    for (int i = 0; i < 3; ++i)
+        draw_text(s, r.left + 8, r.bottom - (4 - i) * g_line_height, TextAlign::left_top, g_graph_header_lines[i]);
 }
 
 // The lines under a graph of report columns: what it shows (and the money it is in while amounts are today's),
@@ -393,15 +447,16 @@ void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
 struct PieSlices {
     int kind;
     const char* title;
+    const char* income_title;  // while the income/expenses wording is chosen
     int count;
     int fields[6];
 };
 
 const PieSlices PIE_SLICES[] = {
-    {1, "NET WORTH", 5, {1, 2, 3, 4, 5}},
-    {2, "INCOMING/OUTGOING", 2, {7, 11}},
-    {3, "INCOMING", 6, {8, 9, 10, 16, 18, 17}},
-    {4, "OUTGOING", 5, {12, 14, 19, 13, 15}},
+    {1, "NET WORTH", "NET WORTH", 5, {1, 2, 3, 4, 5}},
+    {2, "INCOMING/OUTGOING", "INCOME/EXPENSES", 2, {7, 11}},
+    {3, "INCOMING", "INCOME", 6, {8, 9, 10, 16, 18, 17}},
+    {4, "OUTGOING", "EXPENSES", 5, {12, 14, 19, 13, 15}},
 };
 
 // The slices of the year pie: values, names, title and the colour entry of slice 0.
@@ -423,7 +478,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         int count = 0;
         const char* const* names = category_legend_texts(kind, &count);
         pie->count = p.count;
-        pie->title = p.title;
+        pie->title = g_income_wording ? p.income_title : p.title;
         // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names and
         // colours are those of series 1 on.
         pie->colour_offset = kind == 2 ? 1 : 2;
@@ -547,6 +602,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
+    keep_report_title(pie.title);
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
     fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
@@ -605,6 +661,10 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
     const int title_y = cy - radius - (printer ? 5 : 3) * h;
     draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
+    if (is_report_graph(g_pie_source_kind))
+        draw_report_graph_footer(s, r);
+    else
+        draw_pie_header_lines(s, r);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
     draw_pinned_tips(s, cx, cy, radius);
 }
@@ -640,7 +700,8 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const bool report = is_report_graph(kind);
     if (report) list_report_columns();
     const int data_kind = report ? 5 : kind;
-    const KindSeries* fields = report ? nullptr : series_of_kind(kind);
+    KindSeries shown{};
+    const KindSeries* fields = report ? nullptr : series_of_kind(kind, &shown);
     // On the Summary view's incoming and outgoing panels the other flow's total can be shown beside them.
     KindSeries with_overlay{};
     g_overlay_series = -1;
@@ -666,6 +727,8 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     if (zoomed && std::isfinite(g_graph_year_count) && g_graph_year_count >= 1 &&
         first + static_cast<int>(g_graph_year_count) - 1 < last)
         last = first + static_cast<int>(g_graph_year_count) - 1;
+    const char* heading = fields ? fields->heading : graph_heading(kind);
+    keep_report_title(heading);
     if (count == 0 || last < first) return plot;
     int years = last - first + 1;
     const int saved_first_row = g_first_year_row;
@@ -720,33 +783,38 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     }
     if (three_d) {
         draw_3d_axes(s, years, start_age_whole() + g_first_year_row);
-        draw_axis_labels(s, 0);
+        draw_axis_labels(s, 0, true);
     } else {
         draw_axes(s, years);
-        draw_axis_labels(s, years);
+        draw_axis_labels(s, years, false);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - 8);
+        // The net-worth caption, and any caption naming today's money, sits a unit higher than the others.
+        const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
+        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
     } else {
-        draw_graph_heading(s, r, fields ? fields->heading : graph_heading(kind), three_d);
+        draw_graph_heading(s, r, heading, three_d);
         if (report)
             draw_report_graph_footer(s, r);
         else if (!g_print_panel)
-            draw_graph_footer(s, r);
+            draw_graph_footer(s, r, three_d);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;
         return plot;
     }
 
-    g_legend_y = r.top;
+    // On paper the legend starts level with the boxed heading, above the raised plot (kept on the page).
+    const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
+    g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
     save_draw_state(s);
-    // The 3-D bars stand back beyond the plot's edges: only flat graphs are held inside it.
-    if (!three_d)
-        clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom + 1});
+    // A narrowed range on the screen can reach above its plot: its flat graphs are held inside it. The 3-D bars
+    // stand back beyond the plot's edges, and paper shows every graph whole.
+    if (!three_d && zoomed && !g_graph_on_printer)
+        clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom});
     if (g_line_graph)
         draw_lines(s, data_kind, fields, count, first, line_rows);
     else

@@ -21,6 +21,7 @@ int32_t g_range_year_count = 0;
 int32_t g_left_button_down = 0, g_zoom_band_drawn = 0, g_press_y = 0;
 int32_t g_style_just_cycled = 0;
 int32_t g_band_x = 0, g_band_y = 0;
+int32_t g_summary_release_seen = 0, g_summary_drag_blocked = 0;
 
 namespace {
 
@@ -122,44 +123,49 @@ void restore_full_year_range() {
     g_graph_year_count = static_cast<float>(g_year_row);
 }
 
+PaneRepaint apply_or_drop_zoom() {
+    if (g_year_range_zoomed) {
+        restore_full_year_range();
+        g_legend_on_top = 0;
+        return PaneRepaint::pane;
+    }
+    int from = g_zoom_from_age, to = g_zoom_to_age;
+    if (from && to && from > to) {
+        int t = from;
+        from = to;
+        to = t;
+    }
+    if (from == 0) {
+        restore_full_year_range();
+        return PaneRepaint::pane;
+    }
+    g_year_range_zoomed = 1;
+    if (to == 0) {
+        to = from;
+        from = whole_age_of_row(g_first_year_row);
+    }
+    if (to - from >= 2 && to <= whole(g_scenario_settings.end_age)) {
+        g_graph_year_count = static_cast<float>(to - from + 1);
+        g_first_year_row = from - whole_age_of_row(0);
+        if (g_first_year_row < 0) g_first_year_row = 0;
+        g_legend_on_top = 0;
+    }
+    g_zoom_from_age = g_zoom_to_age = 0;
+    return PaneRepaint::pane;
+}
+
 PaneRepaint graph_left_release() {
     PaneRepaint repaint = PaneRepaint::none;
-    if (g_zoom_band_drawn) {
-        repaint = PaneRepaint::pane;
-        if (g_year_range_zoomed) {
-            restore_full_year_range();
-            g_legend_on_top = 0;
-        } else {
-            int from = g_zoom_from_age, to = g_zoom_to_age;
-            if (from && to && from > to) {
-                int t = from;
-                from = to;
-                to = t;
-            }
-            if (from == 0) {
-                restore_full_year_range();
-            } else {
-                g_year_range_zoomed = 1;
-                if (to == 0) {
-                    to = from;
-                    from = whole_age_of_row(g_first_year_row);
-                }
-                if (to - from >= 2 && to <= whole(g_scenario_settings.end_age)) {
-                    g_graph_year_count = static_cast<float>(to - from + 1);
-                    g_first_year_row = from - whole_age_of_row(0);
-                    if (g_first_year_row < 0) g_first_year_row = 0;
-                    g_legend_on_top = 0;
-                }
-                g_zoom_from_age = g_zoom_to_age = 0;
-            }
-        }
-    }
+    if (g_zoom_band_drawn) repaint = apply_or_drop_zoom();
     g_zoom_band_drawn = 0;
     g_left_button_down = 0;
     return repaint;
 }
 
-int32_t g_summary_release_seen = 0, g_summary_drag_blocked = 0;
+PaneRepaint graph_shift_right_press() {
+    g_summary_release_seen = 0;
+    return apply_or_drop_zoom();
+}
 
 PaneRepaint graph_left_release(bool summary, bool control) {
     if (!summary) return graph_left_release();

@@ -52,6 +52,13 @@ PaneRepaint graph_left_release(bool summary, bool control);
 extern int32_t g_summary_release_seen, g_summary_drag_blocked;
 // The whole year range again.
 void restore_full_year_range();
+// The chosen range applied, or the full one back: a narrowed range is dropped; else a band's ages (in either
+// order) narrow the years when they span more than two years within the plan, and only the value axis when
+// not; no ages give the full range.
+PaneRepaint apply_or_drop_zoom();
+// A right press with Shift: the way back to the full range without a band (or the band's range while one is
+// being dragged).
+PaneRepaint graph_shift_right_press();
 
 // True while the Reports viewer graphs columns of its report (it has named some).
 bool report_columns_graphed();

@@ -18,6 +18,7 @@ int32_t g_char_width = 8;
 int32_t g_print_panel = 0;
 int32_t g_graph_on_printer = 0;
 int32_t g_graph_page_mode = 0;
+int32_t g_current_graph_printing = 0;
 
 int32_t g_plot_left = 0;
 int32_t g_plot_bottom = 0;

@@ -21,6 +21,9 @@ extern int32_t g_char_width;
 extern int32_t g_print_panel;
 extern int32_t g_graph_on_printer;
 extern int32_t g_graph_page_mode;
+// 1 while the current graph alone is printed: outside page mode its value labels stand two characters further
+// left of the plot.
+extern int32_t g_current_graph_printing;
 
 // The plot area (its top is bottom - height) and its grid.
 extern int32_t g_plot_left;

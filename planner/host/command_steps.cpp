@@ -67,11 +67,19 @@ int editor_was_cancelled() {
 
 int refuse_new_event_when_full() { return refuse_full_event_table(g_main_window) ? 1 : 0; }
 
-void run_event_editor(const char* editor, int tab_code, int project_first) {
-    if (raise_open_dialogs()) return;
-    if (!g_edit_from_event_list && refuse_new_event_when_full()) return;
+namespace {
+
+// The busy check, the full table and the projection an editor may need first; false when it is not to open.
+bool event_editor_may_open(int project_first) {
+    if (raise_open_dialogs()) return false;
+    if (!g_edit_from_event_list && refuse_new_event_when_full()) return false;
     if (project_first) project_scenario();
-    if (open_dialog(editor, g_hinstance, g_main_window) == 0) return;
+    return true;
+}
+
+// After the modal editor ended with `result` (0: it never opened).
+void finish_event_editor(std::intptr_t result, int tab_code) {
+    if (result == 0) return;
     if (editor_was_cancelled()) return;
     if (g_edit_from_event_list) {
         end_edit_from_event_list();
@@ -80,6 +88,18 @@ void run_event_editor(const char* editor, int tab_code, int project_first) {
         select_tab_with_code(2, tab_code);
     }
     platform_repaint_window(g_main_window);
+}
+
+}  // namespace
+
+void run_event_editor(const char* editor, int tab_code, int project_first) {
+    if (!event_editor_may_open(project_first)) return;
+    finish_event_editor(open_dialog(editor, g_hinstance, g_main_window), tab_code);
+}
+
+void run_event_editor(EditorShowFunction show, int tab_code, int project_first) {
+    if (!event_editor_may_open(project_first)) return;
+    finish_event_editor(show(g_hinstance, g_main_window), tab_code);
 }
 
 int find_option_event(int kind) {

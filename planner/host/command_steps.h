@@ -34,6 +34,9 @@ int refuse_new_event_when_full();
 // An event editor (its dialog template name): busy check, the modal editor, then on OK the Results run again (an event of the event list)
 // or the Scenario tab selected with the editor's code.
 void run_event_editor(const char* editor, int tab_code, int project_first);
+// The same for an editor asked for through its own show function (instance, owner) -> end code.
+using EditorShowFunction = std::intptr_t (*)(void* instance, WindowHandle owner);
+void run_event_editor(EditorShowFunction show, int tab_code, int project_first);
 // Before an option dialog that keeps its settings in an event of the kind: unless the event list already chose
 // the event, the first such event (from slot 1) becomes the slot the dialog edits. Returns 1 when one was found;
 // otherwise the dialog adds a new event at the count.

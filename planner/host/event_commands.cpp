@@ -4,6 +4,7 @@
 #include "planner/host/command_handlers.h"
 
 #include "planner/calculators/analysis_calculators.h"
+#include "planner/editors/credit_event_edit.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/editors/loan_event_edit.h"
 #include "planner/engine/run_driver.h"
@@ -85,7 +86,7 @@ void credit_card_calculator() {
     if (raise_open_dialogs()) return;
     int count = g_event_count;
     g_credit_card_calculator_mode = 1;
-    open_dialog("ccard", g_hinstance, g_main_window);
+    show_ccard_dialog(g_hinstance, g_main_window);
     g_credit_card_calculator_mode = 0;
     g_event_count = count;
     g_dialog_cancelled = 0;
@@ -130,11 +131,11 @@ std::int32_t handle_event_command(int command) {
         case CMD_FUNDAMENTALS: run_event_editor("fundamentals", 1038, 0); break;
         case CMD_LOAN: run_event_editor("loan", 1032, 0); break;
         case CMD_MORTGAGE: mortgage_editor(); break;
-        case CMD_CREDIT_CARD_DEBT: run_event_editor("ccard", 1029, 0); break;
+        case CMD_CREDIT_CARD_DEBT: run_event_editor(show_ccard_dialog, 1029, 0); break;
         case CMD_CREDIT_CARD_PAYOFF: credit_card_calculator(); break;
-        case CMD_REVERSE_MORTGAGE: run_event_editor("ccard1", 1028, 0); break;
-        case CMD_HELOC: run_event_editor("heloc", 1030, 0); break;
-        case CMD_REVERSE_MORTGAGE_CREDIT: run_event_editor("helocrev", 1027, 0); break;
+        case CMD_REVERSE_MORTGAGE: run_event_editor(show_ccard1_dialog, 1028, 0); break;
+        case CMD_HELOC: run_event_editor(show_heloc_dialog, 1030, 0); break;
+        case CMD_REVERSE_MORTGAGE_CREDIT: run_event_editor(show_helocrev_dialog, 1027, 0); break;
         default: return COMMAND_NOT_HANDLED;
     }
     return 0;

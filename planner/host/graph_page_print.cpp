@@ -117,8 +117,10 @@ void print_current_graph(DrawSurface* page) {
 
 int print_single_graph() {
     g_graph_on_printer = 1;
+    g_current_graph_printing = 1;
     g_print_busy = 0;
     int result = print_graph_copies(g_pane_graph_title[0] ? g_pane_graph_title : "Graph", draw_current_graph_on_printer);
+    g_current_graph_printing = 0;
     g_graph_on_printer = 0;
     g_results_built = 0;
     std::memset(g_event_labelled, 0, sizeof g_event_labelled);

@@ -33,6 +33,10 @@ float compute_loan_payment(float principal, float rate, float periods) {
     int32_t n = whole_periods(periods);
     if (rate > 0.0f) {
         float base = 1.0f + rate;
+        // One period (or fewer, which pay like one) repays the principal with one period's interest:
+        // rate x P / (1 - 1 / (1 + rate)) is P x (1 + rate), which the quotient would only reach after losing
+        // the digits that 1 - 1 / (1 + rate) cancels.
+        if (n <= 1) return principal * base;
         float growth = raise_to_power(base, n);
         float divisor = 1.0f - 1.0f / growth;
         if (divisor > 0.0f) {

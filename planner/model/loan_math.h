@@ -11,9 +11,9 @@ float raise_to_power(float x, int32_t n);
 float monthly_loan_rate(float yearly_percent);
 
 // Level payment per period of principal over periods (cut toward zero to whole periods) at rate per period (a
-// fraction, not percent): rate x principal / (1 - 1 / (1 + rate)^n). Fewer than one period pays like one. A
-// rate of 0 or less (or one too small to change 1 + rate in float) gets the plain limit principal / n, with n
-// at least 1, instead of dividing by zero.
+// fraction, not percent): rate x principal / (1 - 1 / (1 + rate)^n). One period, or fewer, pays principal x
+// (1 + rate). A rate of 0 or less (or one too small to change 1 + rate in float) gets the plain limit
+// principal / n, with n at least 1, instead of dividing by zero.
 float compute_loan_payment(float principal, float rate, float periods);
 
 // Principal repaid in the next twelve months of a loan of amount, of which repaid is already repaid, at rate per

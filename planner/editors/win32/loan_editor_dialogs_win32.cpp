@@ -21,6 +21,20 @@ INT_PTR CALLBACK loan_editor_proc(HWND dialog, UINT message, WPARAM wparam, LPAR
     return FALSE;
 }
 
+// The credit editors' procedures.
+INT_PTR CALLBACK ccard_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return loan_editor_proc<CCARD_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+INT_PTR CALLBACK ccard1_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return loan_editor_proc<CCARD1_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+INT_PTR CALLBACK helocrev_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return loan_editor_proc<HELOCREV_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+INT_PTR CALLBACK heloc_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return loan_editor_proc<HELOC_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
 struct Editor {
     const char* name;
     DLGPROC proc;
@@ -32,10 +46,10 @@ const Editor EDITORS[] = {
     {"mortgage", loan_editor_proc<MORTGAGE_DIALOG_STEPS>, &g_mortgage_dialog_open, &g_mortgage_dialog_window},
     {"loan", loan_editor_proc<LOAN_DIALOG_STEPS>, &g_loan_dialog_open, &g_loan_dialog_window},
     {"maa1", loan_editor_proc<TODAYS_DOLLARS_DIALOG_STEPS>, &g_option_dialog_open, &g_option_dialog_window},
-    {"ccard", loan_editor_proc<CCARD_DIALOG_STEPS>, &g_loan_dialog_open, &g_loan_dialog_window},
-    {"ccard1", loan_editor_proc<CCARD1_DIALOG_STEPS>, &g_loan_dialog_open, &g_loan_dialog_window},
-    {"helocrev", loan_editor_proc<HELOCREV_DIALOG_STEPS>, &g_loan_dialog_open, &g_loan_dialog_window},
-    {"heloc", loan_editor_proc<HELOC_DIALOG_STEPS>, &g_heloc_dialog_open, &g_heloc_dialog_window},
+    {"ccard", ccard_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
+    {"ccard1", ccard1_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
+    {"helocrev", helocrev_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
+    {"heloc", heloc_dialog_proc, &g_heloc_dialog_open, &g_heloc_dialog_window},
     {"scenno", loan_editor_proc<SCENNO_DIALOG_STEPS>, &g_picker_dialog_open, &g_picker_dialog_window},
     {"scenorder", loan_editor_proc<SCENORDER_DIALOG_STEPS>, &g_picker_dialog_open, &g_picker_dialog_window},
 };

@@ -126,7 +126,10 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         return TRUE;
     }
     case WM_RBUTTONDOWN: {
-        if (key_down(wparam, MK_SHIFT)) return TRUE;
+        if (key_down(wparam, MK_SHIFT)) {
+            repaint(pane, graph_shift_right_press());
+            return TRUE;
+        }
         WindowSurface window(pane);
         if (graph_right_press(window.surface, summary, x, y) == PaneAction::start_plotter) start_graph_plotter(pane);
         return TRUE;

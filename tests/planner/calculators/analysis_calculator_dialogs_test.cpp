@@ -9,6 +9,7 @@
 #include "planner/model/scenario_tables.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
+#include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_controls_state.h"
@@ -378,6 +379,28 @@ TEST_F(AnalysisDialogs, TradeOffEndAmounts) {
     std::string saved = read_text_file(data_ + "tradeinf.dat");
     EXPECT_EQ(saved.substr(0, saved.find('\n')), "Option 1");
     EXPECT_NE(saved.find("\n1000.000000\n"), std::string::npos) << saved;
+}
+
+// The tax box opens checked exactly when the end amounts are taxed: a stored switch whose whole part is 1. With
+// 100 as the first option's fixed amount and a 15 % tax rate the taxed end amount is 100 x 0.85 = 85.00.
+TEST_F(AnalysisDialogs, TradeOffTaxBoxOpensAsTheAmountsAreTaxed) {
+    g_scenario_settings.tax_rate = 15.0f;
+    struct Case {
+        float stored;
+        bool checked;
+        const char* shown;
+    } cases[] = {{1.0f, true, "85.00     "}, {1.5f, true, "85.00     "}, {2.0f, false, "100.00    "},
+                 {0.5f, false, "100.00    "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (float& v : g_trade_values) v = 0.0f;
+        g_trade_values[TRADE_FIXED_AMOUNT] = 100.0f;
+        g_trade_values[TRADE_USE_TAX] = c.stored;
+        TRADE_DIALOG_STEPS.init(DIALOG);
+        EXPECT_EQ(platform_is_button_checked(DIALOG, TRADE_TAX_BOX) != 0, c.checked);
+        EXPECT_EQ(text_of(950), c.shown);
+        g_trade_open = 0;
+    }
 }
 
 TEST_F(AnalysisDialogs, TradeOffGraphRefusesTooFewPeriodsAndStartsThePlotter) {

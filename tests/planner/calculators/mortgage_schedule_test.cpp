@@ -75,6 +75,27 @@ TEST_F(MortgageScheduleTest, ThirtyYearsFromForty) {
     EXPECT_EQ(std::memcmp(&before, &g_events[slot], sizeof before), 0) << "the event is not changed";
 }
 
+// A year's growth is rounded only where it is kept: 150,000 grown 3 % a year for five years is
+// 150,000 x 1.03^5 = 150,000 x 1.1592741 = 173,891.11 (rounding each year's growth to a float as well, and 3 %
+// as 0.03 in float, gives 173,891.09). The same holds for the appreciation of the property, shown from the
+// first row on, and for a price in today's dollars grown by inflation from the scenario's start at 35.
+TEST_F(MortgageScheduleTest, GrowthIsRoundedOnlyWhereItIsKept) {
+    int slot = add_mortgage();
+    g_events[slot].amount = 150000.0f;
+    MortgageSchedule& grown = run(slot);
+    ASSERT_GE(grown.row_count, 5);
+    EXPECT_NEAR(grown.rows[4].values[7], 173891.11f, 0.005f) << "the property value at 44";
+
+    g_scenario_settings.start_age = 35.0f;
+    g_scenario_settings.inflation_rate = 3.0f;
+    g_events[slot].todays_dollars = 1;
+    g_events[slot].appreciation_rate = 0.0f;
+    MortgageSchedule& inflated = run(slot);
+    ASSERT_GE(inflated.row_count, 1);
+    EXPECT_NEAR(inflated.rows[0].values[7], 173891.11f, 0.005f) << "the price of 35 in the dollars of 40";
+    g_scenario_settings.inflation_rate = 0.0f;
+}
+
 TEST_F(MortgageScheduleTest, PayoffAgeEndsTheRows) {
     int slot = add_mortgage();
     g_events[slot].end_age = 50.0f;

@@ -211,6 +211,21 @@ TEST_F(RefinanceDialog, CreateSellsTheMortgageAndStartsTheRefinancedOne) {
     }
 }
 
+// The property's value at the refinancing keeps only the grown value of each year as a float: 150,000 at 3 %
+// from 40 to 45 is 150,000 x 1.03^5 = 173,891.11 (not the 173,891.09 of rounding each year's growth too).
+TEST_F(RefinanceDialog, CreateGrowsThePropertyValueToTheCent) {
+    int slot = edit_mortgage();
+    g_events[slot].amount = 150000.0f;
+    int count = g_saved_event_count;
+    init_refinance_dialog(DIALOG);
+    set_control_text(DIALOG, REFINANCE_AGE, "45");
+    set_control_text(DIALOG, REFINANCE_NEW_RATE, "6");
+    set_control_text(DIALOG, REFINANCE_NEW_YEARS, "30");
+    refinance_dialog_command(DIALOG, REFINANCE_AGE, CONTROL_LOST_FOCUS);
+    ASSERT_EQ(refinance_dialog_command(DIALOG, REFINANCE_CREATE, CONTROL_CLICKED), DIALOG_OK);
+    EXPECT_NEAR(g_events[count].amount, 173891.11f, 0.005f);
+}
+
 // A mortgage switched off, hidden by the group view, or both, is analysed at its real age.
 TEST_F(RefinanceDialog, ASwitchedOffOrHiddenMortgageStartsAtItsRealAge) {
     for (float start : {1040.0f, 2040.0f, 3040.0f}) {

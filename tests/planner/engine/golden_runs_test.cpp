@@ -147,6 +147,46 @@ void load_loan_transfer_rmd_mix() {
     g_events[rmd].account = 2;
 }
 
+// Two credit cards (one with monthly purchases, one paid off in its second month) beside a mortgage whose
+// property taxes grow with inflation.
+void load_credit_cards_and_property_taxes() {
+    add_test_account("Checking", ACCOUNT_INVESTMENT_SAVINGS, 60000, 2);
+    add_test_account("Retirement", ACCOUNT_RETIREMENT_SAVINGS, 150000, 6);
+    add_test_account("Home", ACCOUNT_EQUITY, 0, 0);
+    g_scenario_settings.start_age = 45;
+    g_scenario_settings.end_age = 70;
+    g_scenario_settings.inflation_rate = 3;
+    g_scenario_settings.tax_rate = 20;
+
+    int deposit = add_test_event(EVENT_DEPOSIT, 45, 64, 15000, "Savings");
+    g_events[deposit].account = 1;
+    int card = add_test_event(EVENT_LOAN, 45, 55, 8000, "Visa");
+    g_events[card].subtype = LOAN_CREDIT_CARD;
+    g_events[card].interest_rate = 18;
+    g_events[card].monthly_payment = 250;
+    g_events[card].property_taxes = 100;   // monthly purchases
+    g_events[card].account = 1;
+    g_events[card].term_years = ACCOUNT_CHOSEN_MARK;
+    g_events[card].rate_or_age = 121;
+    int store = add_test_event(EVENT_LOAN, 47, 49, 1200, "Store card");
+    g_events[store].subtype = LOAN_CREDIT_CARD;
+    g_events[store].interest_rate = 24;
+    g_events[store].monthly_payment = 500;
+    g_events[store].rate_or_age = 121;
+    int mortgage = add_test_event(EVENT_MORTGAGE, 46, 61, 300000, "House");
+    g_events[mortgage].down_payment = 60000;
+    g_events[mortgage].account = 0;   // the down payment is withdrawn
+    g_events[mortgage].interest_rate = 6;
+    g_events[mortgage].term_years = 15;
+    g_events[mortgage].payment_account = 1;
+    g_events[mortgage].payment_account_chosen = ACCOUNT_CHOSEN_MARK;
+    g_events[mortgage].equity_account = 3;
+    g_events[mortgage].appreciation_rate = 2;
+    g_events[mortgage].property_taxes = 3600;
+    g_events[mortgage].subtype = 1;   // the taxes grow with inflation
+    g_events[mortgage].rate_or_age = 121;
+}
+
 const Scenario SCENARIOS[] = {
     {"example1", [] { load_example(1); }, nullptr, 0},
     {"example2", [] { load_example(2); }, nullptr, 0},
@@ -156,6 +196,7 @@ const Scenario SCENARIOS[] = {
     {"example6", [] { load_example(6); }, nullptr, 0},
     {"largest", build_largest_scenario, nullptr, 0},
     {"loan_transfer_rmd_mix", load_loan_transfer_rmd_mix, nullptr, 0},
+    {"credit_cards_and_property_taxes", load_credit_cards_and_property_taxes, nullptr, 0},
     {"example1_random_accounts", [] { load_example(1); }, "accounts", 20240611},
     {"example4_random_groups", [] { load_example(4); }, "groups", 77},
 };

@@ -1,6 +1,7 @@
 // Mortgages and loans in a run: the first year of a mortgage, level payments at a zero rate, credit card
 // months, reverse mortgage and HELOC years, and sales at the sell age, each with the run's totals in step.
 #include "planner/engine/loans_in_run.h"
+#include "planner/engine/line_of_credit.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/red_flags.h"
 #include "planner/engine/result_lines.h"
@@ -8,6 +9,7 @@
 #include "planner/engine/run_steps.h"
 #include "planner/engine/withdrawal_cascade.h"
 #include "planner/engine/year_accumulators.h"
+#include "planner/engine/year_tables.h"
 #include "planner/model/command_line_switches.h"
 #include "common/helpers/currency.h"
 #include "planner/model/scenario_tables.h"
@@ -132,6 +134,46 @@ TEST_F(LoanYearTest, AnAcceleratedPaymentFallsToZeroAndStays) {
     EXPECT_LT(second_year, 2200.0f) << "the second year has no extra payment";
 }
 
+// Property taxes of 4,000 a year, drawn from Cash. In a first year of half a year the plain tax is 4,000 x 0.5 =
+// 2,000.00; in later years 4,000.00. Grown by inflation (3 % at 60, 4 % at 61), the tax at 62 is
+// 4,000 x 1.03 x 1.04 = 4,284.80, and at 60, the mortgage's first year, it is the plain 2,000.00.
+TEST_F(LoanYearTest, PropertyTaxesPlainAndGrownByInflation) {
+    struct Case {
+        int16_t grown;
+        float age, fraction, tax;
+        const char* line;
+    } const cases[] = {
+        {0, 60.0f, 0.5f, 2000.00f, "  Withdraw $2,000.00 for property taxes"},
+        {0, 62.0f, 1.0f, 4000.00f, "  Withdraw $4,000.00 for property taxes"},
+        {1, 60.0f, 0.5f, 2000.00f, "  Withdraw $2,000.00 for property taxes"},
+        {1, 62.0f, 1.0f, 4284.80f, "  Withdraw $4,284.80 for property taxes"},
+    };
+    for (const Case& c : cases) {
+        use_accounts({{"Cash", INV, 100000, 0}, {"House Equity", EQU, 0, 0}});
+        g_inflation_by_age[60] = 3.0f;
+        g_inflation_by_age[61] = 4.0f;
+        EventRecord& m = add_mortgage(95.0f);
+        m.property_taxes = 4000.0f;
+        m.subtype = c.grown;
+        if (c.age > 60.0f) {
+            run_year(m, 60.0f);
+            run_year(m, 61.0f);
+        }
+        clear_result_lists();
+        const float cash = g_accounts[0].balance;
+        const float property_taxes = g_year_property_taxes, taxes = g_year_taxes_total;
+        run_year(m, c.age, c.fraction);
+        EXPECT_TRUE(has_result_line(c.line)) << c.line;
+        EXPECT_NEAR(g_year_property_taxes - property_taxes, c.tax, 0.005f) << c.line;
+        EXPECT_NEAR(g_year_taxes_total - taxes, c.tax, 0.005f) << c.line;
+        // Cash pays the tax besides the year's mortgage payments, whose line names them.
+        const float payments = m.monthly_payment * 12.0f * c.fraction;
+        EXPECT_NEAR(cash - g_accounts[0].balance, c.tax + payments + (c.age == 60.0f ? 40000.0f : 0.0f), 0.05f)
+            << c.line;
+    }
+    g_inflation_by_age[60] = g_inflation_by_age[61] = 0.0f;
+}
+
 // The payment formula at a rate of 0 or below gives the plain share P / n, and the year stays finite.
 TEST_F(LoanYearTest, AZeroOrNegativeRateRepaysThePlainShare) {
     for (float rate : {0.0f, -1.0f}) {
@@ -236,6 +278,32 @@ TEST_F(LoanYearTest, AReverseMortgageAndItsLineKeepTheDebtTotal) {
             EXPECT_FLOAT_EQ(g_accounts[0].balance, 27000.0f) << what;
             EXPECT_TRUE(has_result_line("  Rev - Deposited $17,000.00 to Cash.")) << what;
         }
+    }
+}
+
+// A reverse mortgage on a property that is never sold (sell age 0) pays out; only a sell age that is reached
+// closes it. 12 months of 1,000 payout at 0 % interest put 12,000 into Cash.
+TEST_F(LoanYearTest, AReverseMortgageClosesOnlyWhenItsPropertyIsSold) {
+    struct Case {
+        float sell_age;
+        int closed;
+    } cases[] = {{0.0f, 0}, {75.0f, 0}, {60.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sell_age);
+        use_accounts({{"Cash", INV, 0, 0}, {"House Equity", EQU, 0, 0}});
+        EventRecord& m = add_mortgage(c.sell_age);
+        m.start_age = 40.0f;
+        m.end_age = 55.0f;
+        EventRecord& rm = add_event(EVENT_LOAN, LOAN_REVERSE_MORTGAGE, "Rev");
+        rm.assigned_mortgage_id = m.event_id;
+        rm.property_taxes = 1000.0f;   // monthly payout
+        rm.account = 100;
+        rm.term_years = ACCOUNT_CHOSEN_MARK;
+        run_year(rm, 60.0f);
+        EXPECT_EQ(rm.one_time, c.closed);
+        EXPECT_EQ(is_assigned_mortgage_sold(slot_of(rm)), c.closed);
+        EXPECT_FLOAT_EQ(g_accounts[0].balance, c.closed ? 0.0f : 12000.0f);
+        EXPECT_FLOAT_EQ(rm.working_balance, c.closed ? 0.0f : 12000.0f);
     }
 }
 

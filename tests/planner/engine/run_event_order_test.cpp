@@ -102,6 +102,33 @@ TEST(RunEventOrder, ByNameWithinAnAgeOnlyInModeZero) {
     EXPECT_STREQ(g_events[2].name, "Zoo");
 }
 
+// The display order computed without moving a slot is the order the two display sorts give the table, in
+// every mode, and over a count short of the table it looks at those slots alone.
+TEST(RunEventOrder, DisplayOrderOfSlotsMatchesTheSortsWithoutMovingAnything) {
+    for (int mode = 0; mode <= 5; ++mode) {
+        fill({{2, 50}, {6, 1045}, {2, 45}, {6, 45}, {4, 45}, {5, 40}});
+        copy_text(g_events[2].name, "Zoo");
+        copy_text(g_events[4].name, "Apple");
+        copy_text(g_event_extensions[0].group_marker, "B");
+        copy_text(g_event_extensions[3].sort_id, "a");
+        g_event_sort_mode = mode;
+        int slots[EVENT_COUNT_MAX];
+        ASSERT_EQ(display_order_of_slots(g_event_count, slots), 6);
+        std::vector<std::string> listed;
+        for (int i = 0; i < 6; ++i) listed.emplace_back(g_events[slots[i]].name);
+        EXPECT_EQ(std::string(g_events[2].name), "Zoo") << "nothing moved";
+        int short_slots[EVENT_COUNT_MAX];
+        ASSERT_EQ(display_order_of_slots(3, short_slots), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_LT(short_slots[i], 3);
+        sort_events();
+        sort_events_by_name();
+        std::vector<std::string> sorted;
+        for (int i = 0; i < 6; ++i) sorted.emplace_back(g_events[i].name);
+        EXPECT_EQ(listed, sorted) << "mode " << mode;
+    }
+    g_event_sort_mode = 0;
+}
+
 TEST(RunEventOrder, EmptyAndSingleTablesStayAsTheyAre) {
     fill({});
     sort_events_by_type();

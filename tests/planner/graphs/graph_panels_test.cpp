@@ -197,6 +197,10 @@ TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
     EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
     EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
+    // The legend of names boxes its first line from a unit below the line's top, the others from the top.
+    const int h = g_line_height, x0 = g_legend_x;
+    EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(h + 1) + " "), std::string::npos);
+    EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(2 * h) + " "), std::string::npos);
 }
 
 TEST(GraphPanels, PrintedQuartersAndPageMode) {
@@ -412,4 +416,232 @@ TEST(GraphPanels, IncomingPieMarksWithheldTaxes) {
     EXPECT_NE(text.find("\" Deposits\""), std::string::npos);
     EXPECT_EQ(text.find("withheld"), std::string::npos);
     g_withheld_tax_by_age[63] = 0;
+}
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The current graph drawn alone on a printer's page of 2400 x 3200 at 300 dpi.
+std::string paint_on_printer() {
+    DrawSurface* printer = make_recording_surface(2400, 3200, 300);
+    g_graph_on_printer = 1;
+    draw_summary_panels(printer, {0, 0, 10, 10}, g_pane_graph_kind, 0, 0, g_year_row);
+    g_graph_on_printer = 0;
+    std::string text = recording_text(printer);
+    free_draw_surface(printer);
+    return text;
+}
+
+std::string colour_hex(Colour c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return text;
+}
+
+}  // namespace
+
+// While the cash-flow statement speaks of income and expenses the graphs do too: their headings, their pies'
+// titles, and the income graph's six series (the seventh name is a pie slice only). The graph's title becomes
+// the current report title.
+TEST(GraphPanels, IncomeWordingNamesHeadingsPiesAndSeries) {
+    YearRun run(10, 500);
+    const int32_t wording = g_income_wording, withheld = g_taxes_withheld;
+    char report_title[sizeof g_report_header.report_title];
+    std::memcpy(report_title, g_report_header.report_title, sizeof report_title);
+    const Colour saved = g_graph_colours[7];
+    g_graph_colours[7] = rgb(0x01, 0x02, 0x03);
+    const std::string seventh_pen = "pen solid 1 " + colour_hex(g_graph_colours[7]);
+    struct Case {
+        int32_t wording;
+        int tab, kind;
+        const char *heading, *pie_title;
+    } const cases[] = {
+        {1, 5, 2, "INCOME / EXPENSES", "INCOME/EXPENSES"}, {1, 6, 3, "INCOME", "INCOME"},
+        {1, 7, 4, "EXPENSES", "EXPENSES"},                  {0, 5, 2, "INCOMING / OUTGOING", "INCOMING/OUTGOING"},
+        {0, 6, 3, "INCOMING", "INCOMING"},                  {0, 7, 4, "OUTGOING", "OUTGOING"},
+    };
+    for (const Case& c : cases) {
+        g_income_wording = c.wording;
+        g_taxes_withheld = 0;
+        const std::string text = Paint(800, 600, c.tab).text();
+        EXPECT_NE(text.find("\"" + std::string(c.heading) + "\""), std::string::npos) << c.heading;
+        EXPECT_STREQ(g_report_header.report_title, c.heading);
+        if (c.kind == 3) {
+            // Seven series, the last in colour entry 7, or six: no line and no legend line of a seventh.
+            EXPECT_EQ(text.find(seventh_pen) != std::string::npos, c.wording == 0) << c.heading;
+            EXPECT_EQ(text.find("\"Equity\"") != std::string::npos, c.wording == 0);
+            EXPECT_EQ(text.find("Assets/Equity Income"), std::string::npos);
+            EXPECT_NE(text.find(c.wording ? "\"Property\"" : "\"Assets\""), std::string::npos);
+            g_taxes_withheld = 1;
+            const std::string noted = Paint(800, 600, c.tab).text();
+            EXPECT_NE(noted.find("\"**May include withheld taxes\""), std::string::npos) << c.heading;
+            EXPECT_EQ(noted.find("Assets/Equity Income"), std::string::npos) << "the note follows the six series";
+            g_taxes_withheld = 0;
+        }
+        g_pane_graph_kind = 6;
+        g_pie_source_kind = c.kind;
+        g_cursor_year_row = 3;
+        const std::string pie = paint_single_pie();
+        EXPECT_NE(pie.find("\"" + std::string(c.pie_title) + "\""), std::string::npos) << c.pie_title;
+        EXPECT_STREQ(g_report_header.report_title, c.pie_title);
+    }
+    g_graph_colours[7] = saved;
+    g_income_wording = wording;
+    g_taxes_withheld = withheld;
+    std::memcpy(g_report_header.report_title, report_title, sizeof report_title);
+}
+
+// A printer draws the series lines thicker by the user's offset: line width 2 and offset 5 give pens 7 wide.
+TEST(GraphPanels, PrintedLinesAreThickerByThePrinterOffset) {
+    YearRun run(10, 500);
+    const uint8_t offset = g_preferences.printer_line_width_offset;
+    g_preferences.printer_line_width_offset = 5;
+    g_scenario_options.graph_line_width = 2;
+    const Colour saved = g_graph_colours[1];
+    g_graph_colours[1] = rgb(0xC8, 0x0A, 0x14);
+    const std::string net_worth = colour_hex(g_graph_colours[1]);
+    set_graph_tab_state(4);
+    g_panel_selector = 0;
+    const std::string printed = paint_on_printer();
+    EXPECT_NE(printed.find("pen solid 7 " + net_worth), std::string::npos);
+    EXPECT_EQ(printed.find("pen solid 2 " + net_worth), std::string::npos);
+    const std::string screen = Paint(800, 600, 4).text();
+    EXPECT_NE(screen.find("pen solid 2 " + net_worth), std::string::npos) << "the screen keeps the plain width";
+    g_preferences.printer_line_width_offset = offset;
+    g_graph_colours[1] = saved;
+}
+
+// Flat graphs are held inside their plot only while a narrowed range shows on the screen; paper shows the
+// graph whole, and an unnarrowed graph needs no clip.
+TEST(GraphPanels, OnlyANarrowedRangeOnTheScreenIsClipped) {
+    YearRun run(20, 500);
+    const float zoom_max = g_zoom_axis_max;
+    auto clips = [](const std::string& text) { return occurrences(text, "clip ") - occurrences(text, "clip none"); };
+    set_graph_tab_state(4);
+    EXPECT_EQ(clips(Paint(800, 600, 4).text()), 0);
+    g_year_range_zoomed = 1;
+    g_zoom_axis_max = 2000.0f;
+    g_first_year_row = 2;
+    g_graph_year_count = 10;
+    const std::string zoomed = Paint(800, 600, 4).text();
+    EXPECT_EQ(clips(zoomed), 1);
+    char plot[64];
+    std::snprintf(plot, sizeof plot, "clip %d,%d %d,%d", g_plot_left, g_plot_bottom - g_plot_height,
+                  g_plot_left + g_plot_width + 1, g_plot_bottom);
+    EXPECT_NE(zoomed.find(plot), std::string::npos) << plot;
+    g_first_year_row = 2;
+    g_graph_year_count = 10;
+    EXPECT_EQ(clips(paint_on_printer()), 0) << "the printed graph is not clipped";
+    g_year_range_zoomed = 0;
+    g_zoom_axis_max = zoom_max;
+    g_first_year_row = 0;
+}
+
+// A printed legend starts level with the boxed heading, four lines above the page's top margin (its first line
+// three); on a printed 3-D bar graph its first line stands one line below the top of the back wall, which is
+// the top grid line shifted back by the bars' depth: trunc(plot top - 1.3 x year step).
+TEST(GraphPanels, PrintedLegendStartsLevelWithTheHeadingOrAtTheBackWall) {
+    YearRun run(10, 500);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    for (int32_t& m : g_page_margins_device) m = 400;
+    set_graph_tab_state(4);
+    const std::string flat = paint_on_printer();
+    const std::string level = "," + std::to_string(400 - 3 * g_line_height) + " left \"Net Worth\"";
+    EXPECT_NE(flat.find(level), std::string::npos) << level;
+    EXPECT_NE(flat.find("," + std::to_string(400 - 4 * g_line_height) + " left \" NET WORTH \""), std::string::npos);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
+
+    g_line_graph = 0;
+    g_bar_style = 2;
+    set_graph_tab_state(4);
+    g_panel_selector = 0;
+    const std::string text = paint_on_printer();
+    EXPECT_EQ(g_back_wall_top,
+              static_cast<int>(std::trunc(g_plot_bottom - g_plot_height - BAR_DEPTH_FACTOR * g_year_step)));
+    const std::string first_line = "," + std::to_string(g_back_wall_top + g_line_height) + " left \"Net Worth\"";
+    EXPECT_NE(text.find(first_line), std::string::npos) << first_line;
+}
+
+// A graph of nothing but zeros has an axis of 0 to 1 in steps of 0.10: its labels keep their cents instead of
+// reading "$0" on every line below a top of "$1".
+TEST(GraphPanels, AnAllZeroGraphHasReadableLabels) {
+    YearRun run(10, 0);
+    set_currency(CURRENCY_DOLLARS);
+    const std::string text = Paint(800, 600, 4).text();
+    for (const char* label : {"\"$0.10\"", "\"$0.50\"", "\"$1.00\""}) EXPECT_NE(text.find(label), std::string::npos) << label;
+    EXPECT_EQ(text.find("\"$0\""), std::string::npos);
+    EXPECT_EQ(text.find("\"$1\""), std::string::npos);
+    // Whole-dollar steps keep whole-dollar labels.
+    YearRun some(10, 500);
+    EXPECT_NE(Paint(800, 600, 4).text().find("\"$3,000\""), std::string::npos);
+}
+
+// The lines around a graph: a single pie on the screen lists the run's three header lines at its left, four
+// to two lines above its bottom; a printed 3-D graph puts the scenario group four lines above the page's
+// bottom margin and the header lines below it, the last one line above; the Summary view's net-worth caption
+// stands nine units above its panel's bottom line, the incoming one eight.
+TEST(GraphPanels, HeaderLinesOfPiesPrintedBarsAndSummaryCaptions) {
+    YearRun run(10, 500);
+    char lines[3][sizeof g_graph_header_lines[0]];
+    std::memcpy(lines, g_graph_header_lines, sizeof lines);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    std::strcpy(g_graph_header_lines[0], "Retire.qar");
+    std::strcpy(g_graph_header_lines[2], "Page three");
+    set_graph_tab_state(4);
+    g_pane_graph_kind = 6;
+    g_pie_source_kind = 1;
+    g_cursor_year_row = 3;
+    std::string text = paint_single_pie();
+    int h = g_line_height;
+    EXPECT_NE(text.find("text 8," + std::to_string(600 - 4 * h) + " left \"Retire.qar\""), std::string::npos);
+    EXPECT_NE(text.find("text 8," + std::to_string(600 - 2 * h) + " left \"Page three\""), std::string::npos);
+
+    for (int32_t& m : g_page_margins_device) m = 100;
+    set_graph_tab_state(4);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    text = paint_on_printer();
+    h = g_line_height;
+    EXPECT_NE(text.find("," + std::to_string(3100 - h) + " left \"Page three\""), std::string::npos) << h;
+    EXPECT_NE(text.find("," + std::to_string(3100 - 4 * h) + " left \"Scenario Group -  "), std::string::npos);
+    g_bar_style = 0;
+    g_line_graph = 1;
+
+    text = Paint(800, 600, 0).text();
+    h = g_line_height;
+    EXPECT_NE(text.find("," + std::to_string(282 - h - 9) + " left \"Net Worth\""), std::string::npos);
+    EXPECT_NE(text.find("," + std::to_string(282 - h - 8) + " left \"Incoming\""), std::string::npos);
+    std::memcpy(g_graph_header_lines, lines, sizeof lines);
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
+}
+
+// The current graph printed alone sets its value labels two characters further left of the plot than the
+// other printed graphs do (the page preview's page mode does not).
+TEST(GraphPanels, ThePrintedCurrentGraphMovesItsLabelsLeft) {
+    YearRun run(10, 500);
+    set_graph_tab_state(4);
+    auto label_x = [](const std::string& text) {
+        const std::size_t at = text.find(" right \"$3,000\"");
+        if (at == std::string::npos) return -1;
+        const std::size_t line = text.rfind("text ", at);
+        return std::atoi(text.c_str() + line + 5);
+    };
+    const int plain = label_x(paint_on_printer());
+    g_current_graph_printing = 1;
+    const int moved = label_x(paint_on_printer());
+    g_graph_page_mode = 1;
+    const int page = label_x(paint_on_printer());
+    g_current_graph_printing = 0;
+    const int page_plain = label_x(paint_on_printer());
+    g_graph_page_mode = 0;
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(moved, plain - 2 * g_char_width);
+    EXPECT_EQ(page, page_plain) << "page mode keeps the labels where they were";
 }

@@ -112,6 +112,36 @@ TEST(GraphPointer, BandWithinTwoYearsKeepsTheYears) {
     EXPECT_TRUE(std::isfinite(g_zoom_axis_max)) << "a plot of no height divides by nothing";
 }
 
+// Shift with a right press is the way back from a narrowed range without drawing a band; during a drag it
+// applies the band's range as a release would, and without a range or a band it leaves the full range.
+TEST(GraphPointer, ShiftRightPressAppliesOrDropsTheRange) {
+    SingleGraph graph;
+    graph_left_press(150, 250);
+    graph_drag_to(0, 300, 260);
+    graph_left_release();
+    ASSERT_EQ(g_year_range_zoomed, 1);
+    g_summary_release_seen = 1;
+    EXPECT_EQ(graph_shift_right_press(), PaneRepaint::pane);
+    EXPECT_EQ(g_year_range_zoomed, 0);
+    EXPECT_EQ(g_first_year_row, 0);
+    EXPECT_FLOAT_EQ(g_graph_year_count, 39);
+    EXPECT_EQ(g_summary_release_seen, 0) << "a right press ends the Summary view's release toggle";
+
+    // Ages 60 to 80 chosen by a band still being dragged: the years 60..80 are shown.
+    graph_left_press(150, 250);
+    graph_drag_to(0, 300, 260);
+    EXPECT_EQ(graph_shift_right_press(), PaneRepaint::pane);
+    EXPECT_EQ(g_year_range_zoomed, 1);
+    EXPECT_FLOAT_EQ(g_graph_year_count, 21);
+    EXPECT_EQ(g_zoom_from_age, 0);
+
+    EXPECT_EQ(graph_shift_right_press(), PaneRepaint::pane);
+    EXPECT_EQ(graph_shift_right_press(), PaneRepaint::pane);
+    EXPECT_EQ(g_year_range_zoomed, 0) << "without a range, the full range stays";
+    EXPECT_FLOAT_EQ(g_graph_year_count, 39);
+    g_left_button_down = g_zoom_band_drawn = 0;
+}
+
 TEST(GraphPointer, DoubleClicksToggleThePies) {
     SingleGraph graph;
     EXPECT_EQ(graph_left_double_click(0, 255, 200, true), PaneRepaint::pane);

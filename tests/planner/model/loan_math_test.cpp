@@ -42,6 +42,17 @@ TEST(LoanMath, PeriodCountIsCutToWholePeriods) {
     EXPECT_EQ(compute_loan_payment(1000.0f, 0.01f, 0.5f), compute_loan_payment(1000.0f, 0.01f, 1.0f));
 }
 
+// One period, or fewer, repays the principal with one period's interest, to the cent: 50,000 at 7 % a year
+// (0.07 / 12 = 0.0058333 a month) pays 50,000 x 1.0058333 = 50,291.67; 1,000 at 1 % pays 1,010.00.
+TEST(LoanMath, OnePeriodPaysPrincipalAndOnePeriodsInterest) {
+    for (float periods : {0.0f, 0.5f, 1.0f}) {
+        EXPECT_NEAR(compute_loan_payment(50000.0f, monthly_loan_rate(7.0f), periods), 50291.67f, 0.005f) << periods;
+        EXPECT_NEAR(compute_loan_payment(1000.0f, 0.01f, periods), 1010.0f, 0.005f) << periods;
+    }
+    // Two periods still take the quotient: 1,000 at 1 % pays 1,000 x 0.01 / (1 - 1 / 1.0201) = 507.51.
+    EXPECT_NEAR(compute_loan_payment(1000.0f, 0.01f, 2.0f), 507.51f, 0.005f);
+}
+
 TEST(LoanMath, PowerByRepeatedMultiplicationNeverGivesOne) {
     EXPECT_EQ(raise_to_power(2.0f, 0), 2.0f);
     EXPECT_EQ(raise_to_power(2.0f, 1), 2.0f);

@@ -44,6 +44,18 @@ void post_key(HWND control, WPARAM key) {
 
 bool has_close_box(HWND dialog) { return (GetWindowLongA(dialog, GWL_STYLE) & WS_SYSMENU) != 0; }
 
+// A fresh scenario with the data folder in a temporary folder of the trade tests, whose path is returned.
+std::string start_trade_test() {
+    open_calculators_in_test();
+    reset_scenario();
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::string data = std::string(folder) + "nestward_trade_test\\";
+    CreateDirectoryA(data.c_str(), nullptr);
+    copy_text(g_data_folder, data.c_str());
+    return data;
+}
+
 }  // namespace
 
 TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
@@ -225,14 +237,8 @@ TEST(Win32AnalysisCalculators, InflationDialogCalculatesAndEscCloses) {
 }
 
 TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
-    open_calculators_in_test();
-    reset_scenario();
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    std::string data = std::string(folder) + "nestward_trade_test\\";
-    CreateDirectoryA(data.c_str(), nullptr);
+    std::string data = start_trade_test();
     DeleteFileA((data + "tradeinf.dat").c_str());
-    copy_text(g_data_folder, data.c_str());
     for (float& v : g_trade_values) v = 0.0f;
     g_trade_values[TRADE_FIXED_AMOUNT] = 1000.0f;
     g_trade_values[TRADE_FIXED_COST] = 100.0f;
@@ -273,6 +279,31 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
     std::string saved = read_text_lines(data + "tradeinf.dat");
     EXPECT_EQ(saved.substr(0, saved.find('\n')), "Buy");
     EXPECT_NE(saved.find("\n10.000000\n"), std::string::npos) << saved;
+    EXPECT_EQ(g_trade_open, 0);
+}
+
+// A stored tax switch of 1.5 (whole part 1) taxes the end amounts, and the box shows it checked: at 15 % the
+// first option ends at 1,000 x 0.85 - 100 = 750.00.
+TEST(Win32AnalysisCalculators, TradeDialogTaxBoxFollowsTheTaxedAmounts) {
+    start_trade_test();
+    g_scenario_settings.tax_rate = 15.0f;
+    for (float& v : g_trade_values) v = 0.0f;
+    g_trade_values[TRADE_FIXED_AMOUNT] = 1000.0f;
+    g_trade_values[TRADE_FIXED_COST] = 100.0f;
+    g_trade_values[TRADE_USE_TAX] = 1.5f;
+    std::string shown;
+    UINT checked = BST_UNCHECKED;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Trade-Off Analysis");
+        if (!dialog) return;
+        checked = IsDlgButtonChecked(dialog, TRADE_TAX_BOX);
+        shown = field(dialog, 950);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TRADE_OK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(show_trade_dialog(g_hinstance, nullptr), IDOK);
+    driver.join();
+    EXPECT_EQ(checked, static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(shown, "750.00    ");
     EXPECT_EQ(g_trade_open, 0);
 }
 

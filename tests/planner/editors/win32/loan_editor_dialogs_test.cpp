@@ -51,6 +51,17 @@ std::string item_text(HWND dialog, int id) {
 
 void press(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
+// The scenario's one event, the mortgage "Home" (60 to 80, sold at 85), is the mortgage a new line asks for.
+void ask_from_home_mortgage() {
+    g_events[0].kind = EVENT_MORTGAGE;
+    g_events[0].start_age = 60.0f;
+    g_events[0].end_age = 80.0f;
+    g_events[0].rate_or_age = 85.0f;
+    copy_text(g_events[0].name, "Home");
+    g_event_count = 1;
+    g_mortgage_slot = 0;
+}
+
 }  // namespace
 
 TEST(Win32LoanEditors, MortgageRefusesHalfAYearThenStoresTheMortgage) {
@@ -293,4 +304,154 @@ TEST(Win32LoanEditors, AnEditorWhoseTemplateCannotBeFoundSaysSoAndLeavesNothingO
     EXPECT_NE(told.find("The heloc dialog could not be opened."), std::string::npos) << told;
     EXPECT_EQ(g_heloc_dialog_open, 0);
     EXPECT_EQ(raise_open_dialogs(), 0);
+}
+
+// The calculator reads an emptied field as 0 and refuses a payoff the float cannot follow with the calculators'
+// message, leaving the results as they were.
+TEST(Win32LoanEditors, CreditCardCalculatorRefusesAResultTooLargeToShow) {
+    start_loan_editor_test();
+    g_credit_card_calculator_mode = 1;
+    std::string refused, interest, months_after_empty;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Credit Card Debt");
+        if (!dialog) return;
+        SetDlgItemTextA(dialog, 104, "3e38");
+        SetDlgItemTextA(dialog, 105, "12");
+        SetDlgItemTextA(dialog, 110, "100");
+        SetDlgItemTextA(dialog, 113, "");
+        refused = press_and_read_box(dialog, 111, "Calculation Error!");
+        interest = item_text(dialog, 115);
+        SetDlgItemTextA(dialog, 104, "");
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(111, BN_CLICKED), 0);
+        months_after_empty = item_text(dialog, 114);
+        press(dialog, 2);
+    });
+    show_ccard_dialog(g_hinstance, nullptr);
+    driver.join();
+    g_credit_card_calculator_mode = 0;
+    EXPECT_NE(refused.find("The result is too large to show. Please check your entries."), std::string::npos)
+        << refused;
+    EXPECT_EQ(interest, "0.00       ");
+    EXPECT_EQ(months_after_empty, "  1") << "a balance of 0 is paid in its first month";
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+// A stored card whose account lacks the chosen mark shows that account and OK keeps it.
+TEST(Win32LoanEditors, CreditCardShowsTheAccountOfAStoredCard) {
+    start_loan_editor_test();
+    EventRecord& e = g_events[0];
+    e.kind = EVENT_LOAN;
+    e.subtype = LOAN_CREDIT_CARD;
+    e.start_age = 60.0f;
+    e.end_age = 70.0f;
+    e.amount = 1000.0f;
+    e.interest_rate = 12.0f;
+    e.monthly_payment = 100.0f;
+    e.account = 1;
+    e.term_years = 0;
+    copy_text(e.name, "Visa");
+    g_saved_event_count = 1;
+    g_event_count = 0;
+    g_editing_existing_event = 1;
+    std::string shown;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Credit Card Debt");
+        if (!dialog) return;
+        shown = item_text(dialog, 112);
+        press(dialog, 107);
+    });
+    INT_PTR result = show_ccard_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(shown, "Checking");
+    EXPECT_EQ(g_events[0].account, 1);
+    EXPECT_EQ(g_events[0].term_years, ACCOUNT_CHOSEN_MARK);
+}
+
+// A new reverse mortgage opens with empty fields and lists the mortgages as the Scenario pane does: Barn (55)
+// before Home (60).
+TEST(Win32LoanEditors, NewReverseMortgageOpensEmptyWithTheMortgagesInPaneOrder) {
+    start_loan_editor_test();
+    const struct {
+        const char* name;
+        float start;
+        int16_t id;
+    } mortgages[] = {{"Home", 60.0f, 5}, {"Barn", 55.0f, 7}};
+    for (int i = 0; i < 2; ++i) {
+        g_events[i].kind = EVENT_MORTGAGE;
+        g_events[i].start_age = mortgages[i].start;
+        g_events[i].end_age = 80.0f;
+        g_events[i].event_id = mortgages[i].id;
+        copy_text(g_events[i].name, mortgages[i].name);
+    }
+    g_event_count = 2;
+    std::string fields, first, second;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Reverse Mortgage Loan");
+        if (!dialog) return;
+        for (int id : {101, 102, 103, 104, 105, 108, 110, 112, 113, 121, 122}) fields += item_text(dialog, id);
+        char text[64] = "";
+        SendDlgItemMessageA(dialog, 118, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
+        first = text;
+        SendDlgItemMessageA(dialog, 118, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+        second = text;
+        press(dialog, 2);
+    });
+    INT_PTR result = show_ccard1_dialog(g_hinstance, nullptr);
+    driver.join();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(fields, "");
+    EXPECT_EQ(first, "Barn");
+    EXPECT_EQ(second, "Home");
+    EXPECT_EQ(g_event_count, 2);
+    EXPECT_EQ(g_loan_dialog_open, 0);
+    EXPECT_EQ(g_events[0].event_id, 5) << "the table keeps its order";
+}
+
+// A new line of credit asked for by its mortgage opens with empty fields and the mortgage's name.
+TEST(Win32LoanEditors, NewLineOfCreditOpensEmptyWithItsMortgageName) {
+    start_loan_editor_test();
+    ask_from_home_mortgage();
+    std::string fields, mortgage;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Home Equity Line Of Credit");
+        if (!dialog) return;
+        for (int id : {101, 102, 103, 105, 108, 110, 112, 121, 122}) fields += item_text(dialog, id);
+        mortgage = item_text(dialog, 118);
+        press(dialog, 2);
+    });
+    INT_PTR result = show_helocrev_dialog(g_hinstance, nullptr);
+    driver.join();
+    g_mortgage_slot = -1;
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(fields, "");
+    EXPECT_EQ(mortgage, "Home");
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+// 100,000 at 5 % over a draw period of 10 years pays 1,060.64 a month in the loan math's single precision.
+TEST(Win32LoanEditors, HelocCalculatesItsPaymentWithTheLoanMathsMonthlyRate) {
+    start_loan_editor_test();
+    ask_from_home_mortgage();
+    std::string payment;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Home Equity Line Of Credit Loan");
+        if (!dialog) return;
+        const struct {
+            int id;
+            const char* text;
+        } entries[] = {{101, "HELOC"}, {102, "62"}, {103, "72"}, {105, "5"},  {104, "100000"}, {120, "0"},
+                       {115, "1"},     {114, "0"},  {116, "0"},  {106, "10"}, {117, "10"}};
+        for (const auto& e : entries) SetDlgItemTextA(dialog, e.id, e.text);
+        SendDlgItemMessageA(dialog, 112, CB_SETCURSEL, 0, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(112, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, 112)));
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(111, BN_CLICKED), 0);
+        payment = item_text(dialog, 110);
+        press(dialog, 2);
+    });
+    show_heloc_dialog(g_hinstance, nullptr);
+    driver.join();
+    g_mortgage_slot = -1;
+    EXPECT_EQ(payment, "1060.64    ");
+    EXPECT_EQ(g_heloc_dialog_open, 0);
 }

@@ -169,6 +169,25 @@ TEST(GraphPane, PaintsTheSummaryAndEveryGraphTab) {
     pump_messages(5);
     EXPECT_EQ(before, read_window_pixels(pane, &w, &h)) << "the release restores the pixels under the label";
 
+    // A drag on the net-worth lines narrows the range to the band's years; Shift with a right press gives the
+    // whole range back, as the picture before the drag shows it.
+    const LPARAM press = MAKELPARAM(g_plot_left + 2, g_plot_bottom - g_plot_height / 2);
+    const LPARAM band_end = MAKELPARAM(g_plot_left + 20 * g_year_step + 2, g_plot_bottom - g_plot_height / 2);
+    SendMessageA(pane, WM_MOUSEMOVE, 0, press);
+    SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, press);
+    SendMessageA(pane, WM_MOUSEMOVE, MK_LBUTTON, band_end);
+    SendMessageA(pane, WM_LBUTTONUP, 0, band_end);
+    UpdateWindow(pane);
+    pump_messages(5);
+    EXPECT_EQ(g_year_range_zoomed, 1);
+    EXPECT_NE(before, read_window_pixels(pane, &w, &h)) << "the narrowed range shows";
+    SendMessageA(pane, WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT, band_end);
+    SendMessageA(pane, WM_RBUTTONUP, MK_SHIFT, band_end);
+    UpdateWindow(pane);
+    pump_messages(5);
+    EXPECT_EQ(g_year_range_zoomed, 0);
+    EXPECT_EQ(before, read_window_pixels(pane, &w, &h)) << "the whole range is back";
+
     // The right arrow on the Summary view moves the breakdown on by one year.
     g_graph_tab = 0;
     InvalidateRect(pane, nullptr, TRUE);
