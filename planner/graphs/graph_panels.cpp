@@ -130,7 +130,8 @@ int measure_label_width(DrawSurface* s) {
     int widest = 0;
     for (int d = 0; d <= 10; d += b) {
         char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, text, sizeof text);
+        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, AxisSign::after_symbol, text,
+                               sizeof text);
         std::size_t length = std::strlen(text);
         if (length > 0) text[length - 1] = '\0';
         DrawSize e = text_extent(s, text);
@@ -170,7 +171,7 @@ void draw_axis_labels(DrawSurface* s, int years) {
     for (int d = 0; d <= 10; d += b) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
-        if (format_axis_label(v, g_percent_mode == 1, label, sizeof label)) {
+        if (format_axis_label(v, g_percent_mode == 1, AxisSign::after_symbol, label, sizeof label)) {
             draw_text(s, g_plot_left - w / 2, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
