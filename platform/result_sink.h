@@ -5,7 +5,8 @@
 constexpr int RESULTS_LIST_CONTROL = 101;   // the control id by which the engine names the Results list
 
 // The Results pane registers its list of result lines when it creates it and clears it (nullptr) when it goes;
-// the Scenario pane does the same with its list of event lines.
+// the Scenario pane does the same with its list of event lines. The Results list is made as a virtual list
+// (LVS_OWNERDATA on Windows): its rows are kept here, and its parent window answers for them.
 void platform_set_results_list(WindowHandle list);
 WindowHandle platform_results_list();       // nullptr while no Results list exists
 void platform_set_event_list(WindowHandle list);
@@ -19,8 +20,9 @@ void platform_add_list_box_line(WindowHandle owner, int control_id, const char* 
 // event_index.
 void platform_add_event_list_line(WindowHandle owner, const char* text, int line_number, int event_index);
 
-// Where the Results list stands: its top row, a row scrolled into view (and selected), and column `column`
-// sized to its header and contents.
+// Where the Results list stands: its top row, a row scrolled into view (and selected), and its columns sized
+// to their headers and to the widest cell of the rows that begin with a digit (their cells are the runs of
+// characters between blanks, as the Results pane paints them).
 int platform_results_top_line();
 void platform_show_results_line(int line, int select);
-void platform_fit_results_column(int column);
+void platform_fit_results_columns();

@@ -153,7 +153,8 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     int label_width = 0;
     for (int step = 0; step <= 10; ++step) {
         char label[AXIS_LABEL_SIZE];
-        if (format_axis_label(scale.bottom + scale.step * static_cast<float>(step), false, label, sizeof label)) {
+        if (format_axis_label(scale.bottom + scale.step * static_cast<float>(step), false, AxisSign::before_symbol,
+                              label, sizeof label)) {
             const int w = text_extent(s, label).width;
             if (w > label_width) label_width = w;
         }
@@ -175,7 +176,8 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
         const int gy = plot.bottom - height * step / 10;
         draw_line(s, plot.left, gy, plot.right, gy);
         char label[AXIS_LABEL_SIZE];
-        if (format_axis_label(scale.bottom + scale.step * static_cast<float>(step), false, label, sizeof label))
+        if (format_axis_label(scale.bottom + scale.step * static_cast<float>(step), false, AxisSign::before_symbol,
+                              label, sizeof label))
             draw_text(s, plot.left - char_width / 2, gy - line / 2, TextAlign::right_top, label);
     }
     set_pen(s, PenStyle::solid, 1, rgb(0, 0, 0));

@@ -310,7 +310,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
                     MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     } else {
         set_viewer_currency();
-        read_graph();
+        // Started without a graph file, the window waits for File > Open.
+        if (g_line.path[0]) read_graph();
+        else read_colors_dat(g_data_folder, g_graph_colours);
     }
     rebuild_tabs();
     select_plotter_first_tab(g_windows);

@@ -30,10 +30,11 @@ void format_magnitude(float magnitude, bool percent, char* text, std::size_t siz
 
 }  // namespace
 
-void format_axis_label_text(float v, bool percent, char* text, std::size_t size) {
+void format_axis_label_text(float v, bool percent, AxisSign sign, char* text, std::size_t size) {
     if (!text || size == 0) return;
     if (!std::isfinite(v)) v = 0.0f;
-    if (v >= 0.0f) {
+    // The money text puts a minus sign after the currency symbol itself.
+    if (v >= 0.0f || (!percent && sign == AxisSign::after_symbol)) {
         format_magnitude(v, percent, text, size);
         return;
     }
@@ -43,10 +44,10 @@ void format_axis_label_text(float v, bool percent, char* text, std::size_t size)
     copy_text(text + 1, size - 1, magnitude);
 }
 
-bool format_axis_label(float v, bool percent, char* label, std::size_t size) {
+bool format_axis_label(float v, bool percent, AxisSign sign, char* label, std::size_t size) {
     if (!label || size == 0) return false;
     char text[AXIS_LABEL_SIZE];
-    format_axis_label_text(v, percent, text, sizeof text);
+    format_axis_label_text(v, percent, sign, text, sizeof text);
     std::size_t length = std::strlen(text);
     label[0] = '\0';
     if (length < 4) return false;

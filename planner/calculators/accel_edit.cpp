@@ -147,6 +147,8 @@ int command(WindowHandle dialog, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case ACCEL_CALCULATE: calculate(dialog); break;
+        // Escape and the close box end the calculator as its closing button does, without saving anything.
+        case DIALOG_CANCEL: return cancel_calculator(g_accel_open);
         case ACCEL_OK:
             return close_calculator(g_accel_open);
         case HELP: show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, 1555); break;

@@ -170,3 +170,8 @@ int close_calculator(std::int32_t& open_flag) {
     platform_repaint_window_frame(main_window_handle());
     return DIALOG_OK;
 }
+
+int cancel_calculator(std::int32_t& open_flag) {
+    close_calculator(open_flag);
+    return DIALOG_CANCEL;
+}

@@ -40,6 +40,8 @@ void refuse_result_too_large();
 
 // A calculator's OK: its open flag cleared and the main window's frame repainted; returns the dialog's end code.
 int close_calculator(std::int32_t& open_flag);
+// The same for Escape and the close box: the dialog ends as cancelled (DIALOG_CANCEL).
+int cancel_calculator(std::int32_t& open_flag);
 
 // 1 when every value is finite.
 int all_finite(std::initializer_list<double> values);

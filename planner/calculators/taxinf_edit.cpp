@@ -66,6 +66,8 @@ int command(WindowHandle dialog, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case TAXINF_CALCULATE: calculate(dialog); break;
+        // Escape and the close box end the calculator as its closing button does, without saving anything.
+        case DIALOG_CANCEL: return cancel_calculator(g_taxinf_open);
         case TAXINF_OK:
             return close_calculator(g_taxinf_open);
         case HELP: show_help_topic(main_window_handle(), "finance.chm", HTML_HELP_CONTEXT_COMMAND, 1556); break;

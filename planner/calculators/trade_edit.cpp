@@ -65,6 +65,8 @@ int command(WindowHandle dialog, int control_id, int notification) {
             // Amounts too large to show were told once; they are not plotted either.
             if (show_trade_results(dialog) && write_trade_plot_file(dialog)) start_plotter();
             break;
+        // Escape and the close box end the calculator as its closing button does, without saving anything.
+        case DIALOG_CANCEL: return cancel_calculator(g_trade_open);
         case TRADE_OK:
             g_trade_open = 0;
             read_trade_controls(dialog);

@@ -228,7 +228,7 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
     }
     if (!written) return stop_run(0);
 
-    if (mode == RUN_MODE_LIST) platform_fit_results_column(7);
+    if (mode == RUN_MODE_LIST) platform_fit_results_columns();
     put_back_loan_amounts();
     if (g_keep_results_position && platform_results_list()) {
         if (g_result_line_count > 0) platform_show_results_line(g_result_line_count - 1, 0);

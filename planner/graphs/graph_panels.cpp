@@ -146,8 +146,8 @@ bool labels_keep_cents() { return std::isfinite(g_axis_step) && std::fabs(g_axis
 // The y label of value v; false for a label the axis leaves out (the money label of 0).
 bool y_axis_label(float v, char* label, std::size_t size) {
     const bool percent = g_percent_mode == 1;
-    if (!format_axis_label(v, percent, label, size)) return false;
-    if (labels_keep_cents()) format_axis_label_text(v, percent, label, size);
+    if (!format_axis_label(v, percent, AxisSign::after_symbol, label, size)) return false;
+    if (labels_keep_cents()) format_axis_label_text(v, percent, AxisSign::after_symbol, label, size);
     return true;
 }
 
@@ -157,7 +157,8 @@ int measure_label_width(DrawSurface* s) {
     int widest = 0;
     for (int d = 0; d <= 10; d += b) {
         char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, text, sizeof text);
+        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, AxisSign::after_symbol, text,
+                               sizeof text);
         std::size_t length = std::strlen(text);
         if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';
         DrawSize e = text_extent(s, text);

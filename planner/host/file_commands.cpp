@@ -188,11 +188,12 @@ void new_scenario() {
         g_creating_scenario = 0;
 }
 
+// The accounts and graph files are kept in the data folder: their dialogs start there.
 void save_accounts() {
     if (raise_open_dialogs()) return;
     g_file_dialog_open = 1;
     char chosen[FILE_DIALOG_BUFFER] = "";
-    int have_file = choose_file(1, "Write Accounts", ACCOUNTS_FILTER, "acc", chosen, sizeof chosen, 0, nullptr);
+    int have_file = choose_file(1, "Write Accounts", ACCOUNTS_FILTER, "acc", chosen, sizeof chosen, 0, g_data_folder);
     g_file_dialog_open = 0;
     if (!have_file || !take_chosen_path(chosen, g_accounts_file_path, sizeof g_accounts_file_path)) return;
     if (!write_accounts_file(0)) {
@@ -210,7 +211,8 @@ void read_accounts() {
         if (raise_open_dialogs()) return;
         g_file_dialog_open = 1;
         char chosen[FILE_DIALOG_BUFFER] = "";
-        int have_file = choose_file(0, "Read Accounts", ACCOUNTS_FILTER, "acc", chosen, sizeof chosen, 0, nullptr);
+        int have_file = choose_file(0, "Read Accounts", ACCOUNTS_FILTER, "acc", chosen, sizeof chosen, 0,
+                                    g_data_folder);
         g_file_dialog_open = 0;
         if (!have_file) return;
         if (take_chosen_path(chosen, g_accounts_file_path, sizeof g_accounts_file_path)) read = read_accounts_file();
@@ -244,7 +246,8 @@ void save_graphs() {
     g_file_dialog_open = 1;
     char chosen[FILE_DIALOG_BUFFER];
     copy_text(chosen, g_graph_file_path);
-    int have_file = choose_file(1, "Save Graphs To a File", GRAPHS_FILTER, "kqp", chosen, sizeof chosen, 0, nullptr);
+    int have_file =
+        choose_file(1, "Save Graphs To a File", GRAPHS_FILTER, "kqp", chosen, sizeof chosen, 0, g_data_folder);
     g_file_dialog_open = 0;
     if (!have_file || !take_chosen_path(chosen, g_graph_file_path, sizeof g_graph_file_path)) return;
     save_graph_file();

@@ -10,6 +10,9 @@
 #include "platform/file_system.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,11 +27,27 @@ constexpr const char* TEMPORARY_FILES[] = {
     "chort.tmp",
 };
 
-void delete_numbered(const char* format, int below) {
-    for (int n = 1; n < below; ++n) {
-        char name[24];
-        std::snprintf(name, sizeof name, format, n);
-        delete_data_file(name);
+void collect_name(const char* name, void* names) { static_cast<std::vector<std::string>*>(names)->push_back(name); }
+
+// Deletes the files named `prefix` and a number from 1 to below - 1 (written as "%d" writes it). The folder is
+// listed once: trying every number would look up hundreds of missing files, which is slow where a lookup scans
+// the folder for a name in another letter case.
+void delete_numbered(const char* prefix, int below) {
+    if (below <= 1) return;
+    char pattern[24];
+    std::snprintf(pattern, sizeof pattern, "%s*", prefix);
+    std::vector<std::string> names;
+    platform_list_matching_files(g_data_folder, pattern, collect_name, &names);
+    const std::size_t length = std::strlen(prefix);
+    for (const std::string& name : names) {
+        if (name.size() <= length || name.size() > length + 5 || name[length] == '0') continue;
+        long number = 0;
+        bool digits = true;
+        for (std::size_t i = length; i < name.size() && digits; ++i) {
+            digits = name[i] >= '0' && name[i] <= '9';
+            number = number * 10 + (name[i] - '0');
+        }
+        if (digits && number >= 1 && number < below) delete_data_file(name.c_str());
     }
 }
 
@@ -53,8 +72,8 @@ void delete_temporary_files() {
     if (join_folder_path(backup, g_data_folder, "backups\\accbak.acc")) platform_delete_file(backup);
     delete_group_graph_files();
     int pages = page_bound(3.0f);
-    delete_numbered("page%d", pages);
-    delete_numbered("spage%d", pages);
-    delete_numbered("rpage%d", page_bound(10.0f));
+    delete_numbered("page", pages);
+    delete_numbered("spage", pages);
+    delete_numbered("rpage", page_bound(10.0f));
     set_wait_cursor(0);
 }

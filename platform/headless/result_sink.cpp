@@ -36,7 +36,7 @@ void platform_show_results_line(int line, int select) {
     g_shown_line = line;
     g_shown_selected = select != 0;
 }
-void platform_fit_results_column(int) {}
+void platform_fit_results_columns() {}
 
 const std::vector<std::string>& results_list_lines() { return g_results_rows; }
 const std::vector<RecordedListLine>& event_list_lines() { return g_event_rows; }

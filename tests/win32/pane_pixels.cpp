@@ -1,6 +1,7 @@
 // Reading what a window shows on the screen and saving it under build/screenshots.
 #include "tests/win32/pane_pixels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -90,6 +91,19 @@ std::size_t save_window_picture(HWND window, const char* name) {
     for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
     if (!write_bitmap_file(screenshot_path(name), pixels, width, height)) return 0;
     return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+}
+
+int clear_colour_pixels(const std::vector<std::uint32_t>& pixels, int width, int from_x, int to_x) {
+    if (width <= 0) return 0;
+    int n = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int x = static_cast<int>(i % static_cast<std::size_t>(width));
+        if (x < from_x || x >= to_x) continue;
+        const int r = (pixels[i] >> 16) & 0xFF, g = (pixels[i] >> 8) & 0xFF, b = pixels[i] & 0xFF;
+        const int high = std::max({r, g, b}), low = std::min({r, g, b});
+        if (high - low >= 100) ++n;
+    }
+    return n;
 }
 
 void pump_messages(int rounds) {

@@ -22,6 +22,10 @@ std::vector<std::uint32_t> read_screen_pixels(const RECT& on_screen);
 // of distinct colours in it (1 for a blank picture), 0 when nothing could be saved.
 std::size_t save_window_picture(HWND window, const char* name);
 
+// Pixels of a clear colour (neither white, black nor grey: not the frames, grids and texts of a graph but its
+// series) in the columns from_x to to_x - 1 of a picture `width` wide.
+int clear_colour_pixels(const std::vector<std::uint32_t>& pixels, int width, int from_x, int to_x);
+
 // Lets the thread's windows handle what is waiting for about `rounds` x 20 ms.
 void pump_messages(int rounds);
 

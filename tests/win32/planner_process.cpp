@@ -3,10 +3,14 @@
 
 #include "tests/win32/window_driver.h"
 
+#include "planner/model/example_scenarios.h"
+#include "tests/tests_folder.h"
+
 #include <winspool.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -284,4 +288,31 @@ std::string wait_for_print_job(const std::string& path, int timeout_ms) {
         Sleep(100);
     }
     return text;
+}
+
+std::string write_example_scenario(const PrivateDataFolder& data, const char* name) {
+    std::filesystem::path folder = source_root() / "data" / "examples";
+    // Under Wine the build's Unix paths are reached through drive Z:.
+    if (!std::filesystem::exists(folder)) folder = std::filesystem::path("Z:" + folder.string());
+    if (write_shipped_files((folder / "").string().c_str(), data.path().c_str()) != 0) return "";
+    const std::string scenario = data.file(name);
+    std::FILE* finance = std::fopen(data.file("finance.dat").c_str(), "w");
+    if (!finance) return "";
+    std::fprintf(finance, "%s\n  1.00   0.00   0.00   0.00   0.00   0.00   0.00   0.00 1\n\n\n\n\n\n\n",
+                 scenario.c_str());
+    std::fclose(finance);
+    return scenario;
+}
+
+HWND shown_tab_pane(HWND main_window) {
+    HWND best = nullptr;
+    long best_area = 0;
+    for (HWND child = FindWindowExA(main_window, nullptr, "#32770", nullptr); child;
+         child = FindWindowExA(main_window, child, "#32770", nullptr)) {
+        RECT r;
+        if (!IsWindowVisible(child) || !GetClientRect(child, &r)) continue;
+        const long area = static_cast<long>(r.right) * r.bottom;
+        if (area > best_area) best = child, best_area = area;
+    }
+    return best;
 }

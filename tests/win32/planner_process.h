@@ -35,6 +35,7 @@ public:
     explicit PlannerProcess(const std::string& arguments, std::vector<AutoAnswer> answers = {});
     ~PlannerProcess();
     bool started() const { return process_.hProcess != nullptr; }
+    HANDLE process_handle() const { return process_.hProcess; }
     // The main window (class "Tolvern Class") once its title is `title` (empty: any title); null on time-out.
     HWND wait_for_main_window(const std::string& title, int timeout_ms = 20000);
     HWND main_window() const { return main_; }
@@ -80,5 +81,10 @@ std::string print_job_path();
 // The job file once the spooler has written the whole job (it ends in "%%EOF"); what is there after the
 // time-out otherwise.
 std::string wait_for_print_job(const std::string& path, int timeout_ms = 15000);
+// The shipped example scenario `name` (such as "Example6.qar") written with its files into the data folder and
+// named as the current scenario of an accepted finance.dat; its path, empty when the examples cannot be written.
+std::string write_example_scenario(const PrivateDataFolder& data, const char* name);
+// The visible dialog pane the main window shows in its tab area (the largest, should there be more); null if none.
+HWND shown_tab_pane(HWND main_window);
 // Types a file name into a file dialog of any process and presses its default button.
 bool answer_any_file_dialog(HWND dialog, const std::string& path);

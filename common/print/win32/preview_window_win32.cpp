@@ -1,6 +1,10 @@
 // The print previews' window on Windows.
 #include "common/print/win32/preview_window_win32.h"
 
+#include "platform/win32/control_text.h"
+
+#include <initializer_list>
+
 namespace {
 
 int on_page(HWND window, int x, int y) {
@@ -26,8 +30,15 @@ int preview_screen_high_dpi() {
 void place_preview_controls(HWND window, int high_dpi) {
     RECT client;
     GetClientRect(window, &client);
+    int buttons = 0;
+    for (int id : {1, 112, 113, 105, 107, 106}) {
+        const int w = control_text_width(window, id) + 12;
+        if (w > buttons) buttons = w;
+    }
     PreviewControlPlace places[PREVIEW_CONTROL_COUNT];
-    preview_control_places(client.right, client.bottom, high_dpi, places);
+    // The check box's text sits right of its box.
+    preview_control_places(client.right, client.bottom, high_dpi, buttons, control_text_width(window, 104) + 22,
+                           places);
     for (const PreviewControlPlace& p : places)
         MoveWindow(GetDlgItem(window, p.id), p.x, p.y, p.width, p.height, TRUE);
 }

@@ -3,9 +3,9 @@
 #pragma once
 #include "platform/window_handle.h"
 
-// The Results list of the Results pane (owner-drawn report view, single selection, full-row select, 1000
-// items reserved, hidden until lines are added) with its eight columns; registered as the list result lines
-// go to. Returns the list, or null when it cannot be made.
+// The Results list of the Results pane (owner-drawn virtual report view, single selection, full-row select,
+// hidden until lines are added) with its eight columns; registered as the list result lines go to, which keeps
+// its rows. Returns the list, or null when it cannot be made.
 WindowHandle create_results_list(WindowHandle parent, void* instance, int x, int y, int width, int height);
 // The event list of the Scenario pane ("Age", "S", "O", the description), filled with the scenario's events.
 WindowHandle create_event_list(WindowHandle parent, void* instance, int x, int y, int width, int height);

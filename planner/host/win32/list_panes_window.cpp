@@ -11,10 +11,12 @@
 #include "planner/model/startup_state.h"
 #include "planner/model/working_options.h"
 #include "platform/result_sink.h"
+#include "platform/win32/control_text.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -28,13 +30,14 @@ int main_client_width() {
     return client.right;
 }
 
+// extra_style LVS_OWNERDATA makes a virtual list, whose rows the result sink keeps (it reserves none here).
 HWND create_list_view(HWND parent, HINSTANCE instance, int x, int y, int width, int height, DWORD extra_style) {
     HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
                                 WS_CHILD | WS_BORDER | LVS_REPORT | LVS_OWNERDRAWFIXED | extra_style, x, y, width,
                                 height, parent, nullptr, instance, nullptr);
     if (!list) return nullptr;
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    SendMessageA(list, LVM_SETITEMCOUNT, 1000, 0);
+    if (!(extra_style & LVS_OWNERDATA)) SendMessageA(list, LVM_SETITEMCOUNT, 1000, 0);
     return list;
 }
 
@@ -50,6 +53,13 @@ void add_column(HWND list, int index, const char* title, int width, int format) 
 
 void place(HWND pane, int id, int x, int y, int width, int height) {
     if (HWND control = GetDlgItem(pane, id)) MoveWindow(control, x, y, width, height, TRUE);
+}
+
+// The width control `id` of the pane needs for its text in its own font, plus padding; at least `least`.
+int fitted_width(HWND pane, int id, int padding, int least) {
+    if (!GetDlgItem(pane, id)) return least;
+    const int width = control_text_width(pane, id) + padding;
+    return width > least ? width : least;
 }
 
 void show_controls(const int* ids, int count, int show) {
@@ -101,7 +111,7 @@ const int RESULTS_PANE_CONTROL_COUNT = sizeof RESULTS_PANE_CONTROLS / sizeof RES
 
 WindowHandle create_results_list(WindowHandle parent, void* instance, int x, int y, int width, int height) {
     HWND list = create_list_view(as_window(parent), static_cast<HINSTANCE>(instance), x, y, width, height,
-                                 LVS_SINGLESEL);
+                                 LVS_SINGLESEL | LVS_OWNERDATA);
     g_results_list_view = list;
     platform_set_results_list(list);
     if (!list) return nullptr;
@@ -147,18 +157,28 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     height -= 5;
     MoveWindow(pane, 5, g_toolbar_height + g_tab_header_height, width, height, TRUE);
     bool dense = g_screen_dpi > 96;
-    if (g_results_list_view)
-        MoveWindow(as_window(g_results_list_view), 10, dense ? 18 : 10, g_pane_width - 15, height - 115, TRUE);
-    int row_y = height - 35;
-    int x = width / 2 - 310;
-    const int buttons[5] = {103, 104, 110, 121, 105};
-    const int widths[5] = {60, 60, 170, 170, 60};
-    for (int i = 0; i < 5; ++i) {
-        place(pane, buttons[i], x, row_y, widths[i], 28);
-        x += widths[i] + (dense ? 14 : 10);
+    const int gap = dense ? 8 : 6;
+    // The list leaves room above it for the "Total Assets" caption over the account columns, and ends above
+    // the box of the level of detail.
+    const int list_top = dense ? 18 : 16;
+    if (g_results_list_view) {
+        HWND list = as_window(g_results_list_view);
+        int list_width = std::min(g_pane_width - 15, width - 20);
+        MoveWindow(list, 10, list_top, list_width, height - 105 - list_top, TRUE);
+        // The caption and its line span the columns from Investment to Equity.
+        int column_left = 10, b = 0, a = 0;
+        for (int c = 0; c <= 5; ++c) {
+            if (c == 1) b = column_left + 12;
+            column_left += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
+        }
+        a = column_left + 10;
+        if (a > width - 10) a = width - 10;
+        SetDlgItemTextA(pane, 777, "Total Assets");
+        place(pane, 776, b, 6, a > b ? a - b : 1, 1);
+        place(pane, 777, (a + b) / 2 - 45, 0, 90, 14);
     }
-    place(pane, 119, width - 150, row_y, 50, 28);
-    place(pane, 120, width - 95, row_y + 4, 40, 20);
+    // The texts first: the widths below are measured on them.
+    set_net_worth_lines(pane);
     int age = g_goto_age;
     int start = static_cast<int>(g_scenario_settings.start_age), end = static_cast<int>(g_scenario_settings.end_age);
     if (age < start) age = start;
@@ -166,14 +186,61 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     char text[16];
     std::snprintf(text, sizeof text, "%3d", age);
     SetDlgItemTextA(pane, 120, text);
-    place(pane, 114, 200, height - 95, 90, 20);
-    place(pane, 118, 200, height - 80, 120, 20);
-    place(pane, 805, 200, height - 65, 240, 20);
-    place(pane, 107, width - 90, height - 95, 70, 24);
-    place(pane, 112, width - 90, height - 65, 70, 24);
-    place(pane, 102, 10, height - 95, 180, 24);
-    place(pane, 111, 10, height - 65, 180, 24);
-    set_net_worth_lines(pane);
+
+    // Three rows under the list: the reruns, the level of detail and the moves on the two upper ones, the
+    // buttons of the whole run and Go To along the bottom. Every control is as wide as its text needs.
+    const int top_row = height - 100, middle_row = height - 70, bottom_row = height - 36;
+    const int left = std::max(fitted_width(pane, 102, 16, 180), fitted_width(pane, 111, 16, 180));
+    place(pane, 102, 10, top_row, left, 24);
+    place(pane, 111, 10, middle_row, left, 24);
+
+    // The level of detail: "Low", the four radio buttons, "High" and "?" inside its box.
+    const int box_x = 10 + left + gap + 4;
+    int x = box_x + 8;
+    const int inner = top_row + 18;
+    const int low = fitted_width(pane, 115, 4, 16);
+    place(pane, 115, x, inner + 3, low, 14);
+    x += low + 2;
+    for (int id = 124; id <= 127; ++id) {
+        place(pane, id, x, inner + 2, 16, 16);
+        x += 18;
+    }
+    const int high = fitted_width(pane, 116, 4, 16);
+    place(pane, 116, x + 2, inner + 3, high, 14);
+    x += 2 + high + gap;
+    place(pane, 555, x, inner, 20, 20);
+    x += 20 + 8;
+    const int box_width = std::max(x - box_x, fitted_width(pane, 114, 24, 0));
+    place(pane, 114, box_x, top_row - 4, box_width, middle_row + 24 - (top_row - 4));
+
+    // Top and Bottom at the right; the check box and the group line between them and the box.
+    const int move = std::max(fitted_width(pane, 112, 16, 70), fitted_width(pane, 107, 16, 70));
+    const int move_x = width - 10 - move;
+    place(pane, 107, move_x, top_row, move, 24);
+    place(pane, 112, move_x, middle_row, move, 24);
+    const int side_x = box_x + box_width + gap + 4;
+    place(pane, 118, side_x, top_row + 2, fitted_width(pane, 118, 24, 80), 20);
+
+    // Along the bottom the run's buttons from the left and Go To with its age at the right; where they cannot
+    // share the row, Go To moves up beside Bottom.
+    const int buttons[5] = {103, 104, 110, 121, 105};
+    x = 10;
+    for (int id : buttons) {
+        int w = fitted_width(pane, id, 12, 44);
+        place(pane, id, x, bottom_row, w, 28);
+        x += w + gap;
+    }
+    const int go_to = fitted_width(pane, 119, 12, 44);
+    const int go_to_group = go_to + 4 + 40;
+    int go_x = width - 10 - go_to_group, go_y = bottom_row + 2, label_right = move_x - gap;
+    if (go_x < x) {
+        go_x = move_x - gap - go_to_group;
+        go_y = middle_row;
+        label_right = go_x - gap;
+    }
+    place(pane, 119, go_x, go_y, go_to, 24);
+    place(pane, 120, go_x + go_to + 4, go_y + 2, 40, 20);
+    place(pane, 805, side_x, middle_row + 4, label_right - side_x, 16);
     highlight_tab(3);
     show_results_pane_controls(pane, 1);
 }

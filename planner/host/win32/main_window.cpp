@@ -48,6 +48,23 @@ void end_help() {
     platform_html_help(nullptr, nullptr, HTML_HELP_CLOSE_ALL, 0);
 }
 
+// What the end of the main window closes and deletes, once (the scratch files, the splash picture, the brushes
+// and the display font), and the end of the message loop.
+void end_main_window() {
+    run_exit_hook();
+    close_debug_trace();
+    if (g_scratch_file) std::fclose(g_scratch_file);
+    g_scratch_file = nullptr;
+    if (g_splash_bitmap) DeleteObject(g_splash_bitmap);
+    g_splash_bitmap = nullptr;
+    if (g_caption_brush) DeleteObject(g_caption_brush);
+    if (g_banding_brush) DeleteObject(g_banding_brush);
+    if (g_display_font) DeleteObject(g_display_font);
+    g_caption_brush = g_banding_brush = nullptr;
+    g_display_font = nullptr;
+    PostQuitMessage(0);
+}
+
 }  // namespace
 
 void compute_layout_metrics(int move_with_position) {
@@ -135,7 +152,10 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         }
         if (!close_planner_files()) return 0;
         end_help();
-        DestroyWindow(window);
+        // The program ends here and its windows go with the process. Destroying the main window first would
+        // hide it, and a display without a window manager keeps a hidden window waiting for one (two seconds
+        // under Wine) for nothing the user sees.
+        end_main_window();
         return 0;
 
     case WM_QUERYENDSESSION:
@@ -144,19 +164,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         return TRUE;
 
     case WM_DESTROY:
-        run_exit_hook();
-        close_debug_trace();
-        if (g_scratch_file) std::fclose(g_scratch_file);
-        g_scratch_file = nullptr;
-        if (g_splash_bitmap) DeleteObject(g_splash_bitmap);
-        g_splash_bitmap = nullptr;
-        if (g_caption_brush) DeleteObject(g_caption_brush);
-        if (g_banding_brush) DeleteObject(g_banding_brush);
-        if (g_display_font) DeleteObject(g_display_font);
-        g_caption_brush = g_banding_brush = nullptr;
-        g_display_font = nullptr;
+        end_main_window();
         g_main_window = nullptr;
-        PostQuitMessage(0);
         return 0;
 
     default:

@@ -22,6 +22,7 @@
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "common/helpers/window_centring.h"
+#include "platform/win32/control_text.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -70,8 +71,11 @@ void lay_out_controls(HWND dialog) {
     place(dialog, PRINT_BUTTON, width / 2 + 5, bottom - 25, g_scenario_options.external_report_viewer == 1 ? 120 : 60, 20);
     if (has_drill_hint(report) && !g_in_out_by_groups) {
         SetDlgItemTextA(dialog, HINT, "Right click value to see components.");
-        place(dialog, HINT, 3, bottom - 55, 180, 20);
-        place(dialog, HELP_BUTTON, 182, bottom - 55, 14, 20);
+        // The hint as wide as its text needs (180 at the least), the "?" right after it.
+        const int text = control_text_width(dialog, HINT) + 4;
+        const int hint = text > 180 ? text : 180;
+        place(dialog, HINT, 3, bottom - 55, hint, 20);
+        place(dialog, HELP_BUTTON, 3 + hint + 1, bottom - 55, 14, 20);
         ShowWindow(GetDlgItem(dialog, HELP_BUTTON), SW_SHOW);
     } else {
         SetDlgItemTextA(dialog, HINT, " ");
@@ -94,9 +98,9 @@ void load_report_list(HWND dialog) {
     ReleaseDC(dialog, dc);
     if (!loaded) return;
     if (g_report_list) DestroyWindow(g_report_list);
-    g_report_list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                                    WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED,
-                                    client.left + 10, client.top + 10, client.right - 20, client.bottom - 70, dialog,
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | LVS_OWNERDATA;
+    g_report_list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", style, client.left + 10, client.top + 10, client.right - 20, client.bottom - 70, dialog,
                                     nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!g_report_list) return;
     SendMessageA(g_report_list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
@@ -111,21 +115,18 @@ void load_report_list(HWND dialog) {
         column.pszText = const_cast<char*>(list.titles[i]);
         if (SendMessageA(g_report_list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column)) < 0) return;
     }
-    SendMessageA(g_report_list, LVM_SETITEMCOUNT, 6000, 0);
-    for (int r = 0; r < list.row_count; ++r) {
-        LVITEMA item = {};
-        item.mask = LVIF_TEXT | LVIF_PARAM;
-        item.iItem = r;
-        item.lParam = r;
-        item.pszText = list.cells[r][0];
-        if (SendMessageA(g_report_list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) < 0) return;
-        for (int j = 1; j < list.column_count; ++j) {
-            LVITEMA sub = {};
-            sub.iSubItem = j;
-            sub.pszText = list.cells[r][j];
-            SendMessageA(g_report_list, LVM_SETITEMTEXTA, r, reinterpret_cast<LPARAM>(&sub));
-        }
-    }
+    // A virtual list: the rows stay in the viewer's list, which answers for the cells the control asks about.
+    SendMessageA(g_report_list, LVM_SETITEMCOUNT, list.row_count, 0);
+}
+
+// The text of a cell the list asks for.
+void answer_cell(NMLVDISPINFOA& info) {
+    LVITEMA& item = info.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    const ViewerList& list = g_viewer_list;
+    const bool cell = item.iItem >= 0 && item.iItem < list.row_count && item.iSubItem >= 0 &&
+                      item.iSubItem < list.column_count;
+    lstrcpynA(item.pszText, cell ? list.cells[item.iItem][item.iSubItem] : "", item.cchTextMax);
 }
 
 void select_row(int row) {
@@ -165,7 +166,7 @@ void draw_list_row(HWND dialog, const DRAWITEMSTRUCT& item) {
     GetClientRect(dialog, &client);
     DrawSurface* surface = make_gdi_surface(item.hDC);
     if (!surface) return;
-    int row = static_cast<int>(item.itemData);
+    int row = static_cast<int>(item.itemID);
     bool selected = (item.itemState & ODS_SELECTED) != 0;
     DrawRect rect{item.rcItem.left, item.rcItem.top, item.rcItem.left + client.right, item.rcItem.bottom};
     paint_viewer_row(surface, rect, row, selected, g_current_report_id);
@@ -231,6 +232,8 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->hwndFrom != g_report_list) return FALSE;
+        if (header->code == LVN_GETDISPINFOA) answer_cell(*reinterpret_cast<NMLVDISPINFOA*>(lparam));
+        if (header->code == LVN_ODFINDITEMA) SetWindowLongPtrA(dialog, DWLP_MSGRESULT, -1);
         if (header->code == NM_RCLICK) drill_clicked_cell(dialog);
         if (header->code == LVN_KEYDOWN) rate_step_key(reinterpret_cast<const NMLVKEYDOWN*>(lparam)->wVKey);
         return TRUE;

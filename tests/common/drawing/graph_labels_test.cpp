@@ -14,9 +14,9 @@
 
 namespace {
 
-std::string label(float v, bool percent) {
+std::string label(float v, bool percent, AxisSign sign = AxisSign::before_symbol) {
     char text[AXIS_LABEL_SIZE];
-    format_axis_label(v, percent, text, sizeof text);
+    format_axis_label(v, percent, sign, text, sizeof text);
     return text;
 }
 
@@ -34,7 +34,13 @@ TEST(GraphLabels, AxisLabels) {
     };
     for (const auto& c : cases) EXPECT_EQ(label(c.v, c.percent), c.expected) << c.v;
     char text[AXIS_LABEL_SIZE];
-    EXPECT_FALSE(format_axis_label(0, false, text, sizeof text)) << "the zero money label is left out";
+    EXPECT_FALSE(format_axis_label(0, false, AxisSign::before_symbol, text, sizeof text))
+        << "the zero money label is left out";
+    // The planner's graphs write negative money as its lists do; percents keep the sign in front.
+    EXPECT_EQ(label(-400000, false, AxisSign::after_symbol), "$-400,000");
+    EXPECT_EQ(label(-999, false, AxisSign::after_symbol), "$-999");
+    EXPECT_EQ(label(2000, false, AxisSign::after_symbol), "$2,000");
+    EXPECT_EQ(label(-25, true, AxisSign::after_symbol), "-25%");
 }
 
 TEST(GraphLabels, LargestFloatFitsTheLabel) {

@@ -174,11 +174,14 @@ TEST_F(AnalysisDialogs, AcceleratedMortgageResultsAndLimits) {
             EXPECT_TRUE(recorded_boxes().empty()) << l.field << "=" << l.text << " " << last_box();
         }
     }
-    // Enter and Esc reach the dialog as the commands of fields 1 and 2, and edit notifications come too: none
-    // closes it.
+    // Enter and Esc reach the dialog as the commands of fields 1 and 2, and edit notifications come too: Enter
+    // and the notifications leave it open, Esc ends it as cancelled.
     EXPECT_EQ(ACCEL_DIALOG_STEPS.command(DIALOG, DIALOG_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
-    EXPECT_EQ(ACCEL_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(ACCEL_DIALOG_STEPS.command(DIALOG, 1, CONTROL_TEXT_CHANGED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(ACCEL_DIALOG_STEPS.command(DIALOG, 2, CONTROL_TEXT_CHANGED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(ACCEL_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_CANCEL);
+    EXPECT_EQ(g_accel_open, 0);
+    g_accel_open = 1;
     EXPECT_EQ(ACCEL_DIALOG_STEPS.command(DIALOG, ACCEL_OK, CONTROL_CLICKED), DIALOG_OK);
     EXPECT_EQ(g_accel_open, 0);
 }
@@ -370,8 +373,12 @@ TEST_F(AnalysisDialogs, TradeOffEndAmounts) {
     EXPECT_EQ(last_box(), "Calculation Error!: The result is too large to show. Please check your entries.");
     EXPECT_EQ(text_of(950), "998.50    ");
 
-    // Esc and edit notifications never close it; only OK does, saving the settings.
-    EXPECT_EQ(TRADE_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    // Esc ends it as cancelled, saving nothing; OK saves the settings.
+    std::remove((data_ + "tradeinf.dat").c_str());
+    EXPECT_EQ(TRADE_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED), DIALOG_CANCEL);
+    EXPECT_EQ(g_trade_open, 0);
+    EXPECT_EQ(read_text_file(data_ + "tradeinf.dat"), "") << "Esc saved the settings";
+    g_trade_open = 1;
     set_control_text(DIALOG, 301, "1000");
     set_control_text(DIALOG, 302, "0");
     EXPECT_EQ(TRADE_DIALOG_STEPS.command(DIALOG, TRADE_OK, CONTROL_CLICKED), DIALOG_OK);

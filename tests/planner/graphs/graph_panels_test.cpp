@@ -116,6 +116,16 @@ TEST(GraphPanels, NetWorthLineGraph) {
     EXPECT_EQ(text.find(first_point, at), text.find("move", at)) << text.substr(at, 200);
 }
 
+// A net worth below zero labels the axis under zero as the Results list writes negative money: "$-" and the
+// digits (net worth -500 x row, down to -20,000 at row 39: the axis reaches below -20,000 in whole steps).
+TEST(GraphPanels, NegativeAxisLabelsWriteTheSignAfterTheCurrency) {
+    YearRun run(40, -500);
+    Paint p(800, 600, 4);
+    const std::string text = p.text();
+    EXPECT_NE(text.find("\"$-"), std::string::npos) << text.substr(0, 600);
+    EXPECT_EQ(text.find("\"-$"), std::string::npos) << "a label with the sign before the currency";
+}
+
 TEST(GraphPanels, BarsDrawLargestFirst) {
     const float values[] = {-300, 500, 500, 100};
     int order[4];

@@ -149,12 +149,15 @@ TEST_F(DataFolders, TemporaryFilesAreDeletedAtExit) {
                                "spage5",        "rpage19",      "backups" PATH_SEP "accbak.acc"};
     for (const char* name : temporary) write_file_text(folder + name, "x");
     write_file_text(folder + "page6", "beyond 3 x the year count");
+    // Only the numbered names are page files.
+    for (const char* kept : {"page01", "pages", "rpage", "spage1x"}) write_file_text(folder + kept, "kept");
     write_file_text(folder + "finance.dat", "kept");
     write_file_text(folder + "tradeinf.dat", "the trade-off inputs, kept between runs");
     g_graph_year_count = 2.0f;
     delete_temporary_files();
     for (const char* name : temporary) EXPECT_FALSE(file_exists(folder + name)) << name;
     EXPECT_TRUE(file_exists(folder + "page6"));
+    for (const char* kept : {"page01", "pages", "rpage", "spage1x"}) EXPECT_TRUE(file_exists(folder + kept)) << kept;
     EXPECT_TRUE(file_exists(folder + "finance.dat"));
     EXPECT_TRUE(file_exists(folder + "tradeinf.dat"));
     g_graph_year_count = 0.0f;

@@ -113,6 +113,13 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
 
     EXPECT_GT(save_picture(window, "kqplot3_fixture.bmp"), 4u) << "the graph looks blank";
+    // The fixture's net worth series is drawn across the plot, in its colour, from its first year to its last.
+    {
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
+        EXPECT_GT(clear_colour_pixels(pixels, w, w / 8, w / 2), 20) << "no series in the plot's left half";
+        EXPECT_GT(clear_colour_pixels(pixels, w, w / 2, w * 7 / 8), 20) << "no series in the plot's right half";
+    }
 
     SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     Sleep(300);
@@ -138,6 +145,12 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     SetWindowPos(window, nullptr, 0, 0, 760, 560, SWP_NOMOVE | SWP_NOZORDER);
     Sleep(800);
     EXPECT_GT(save_picture(window, "kqplot3.bmp"), 8u) << "the graph looks blank";
+    {
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> pixels = read_window_pixels(window, &w, &h);
+        EXPECT_GT(clear_colour_pixels(pixels, w, w / 8, w / 2), 50) << "no series in the plot's left half";
+        EXPECT_GT(clear_colour_pixels(pixels, w, w / 2, w * 7 / 8), 50) << "no series in the plot's right half";
+    }
     HWND pane = FindWindowExA(window, nullptr, "GraphwellPane", nullptr);
     ASSERT_NE(pane, nullptr);
     RECT client = {};
@@ -329,6 +342,25 @@ TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
     DeleteFileA(fixture.c_str());
     DeleteFileA(saved.c_str());
+}
+
+// Started on its own, without a graph file, the viewer shows its window without a box and waits for File > Open.
+TEST(Win32GraphViewer, StartedWithoutAFileItOpensReadyForOpen) {
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqplot3", ""));
+    HWND window = run.wait_for_window(15000);
+    ASSERT_NE(window, nullptr);
+    Sleep(1500);
+    EXPECT_EQ(find_process_window(run.process.dwProcessId, "FILE OPEN ERROR", ""), nullptr)
+        << "a box came up: " << process_window_titles(run.process.dwProcessId);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    HWND open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << process_window_titles(run.process.dwProcessId);
+    PostMessageA(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(open); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(open));
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
 TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {

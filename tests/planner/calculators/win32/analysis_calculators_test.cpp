@@ -102,7 +102,7 @@ TEST(Win32AnalysisCalculators, TaxesDialogCalculatesAndTakesTheEffectiveRate) {
     EXPECT_EQ(g_effective_open, 0);
 }
 
-TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
+TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEscapeClosesIt) {
     open_calculators_in_test();
     reset_scenario();
     g_accel_amount = 100000.0f;
@@ -112,7 +112,7 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
     g_accel_yearly_increase = 25.0f;
     std::string years, payment, message;
     std::size_t colours = 0;
-    bool close_box = true, open_after_keys = false;
+    bool close_box = false, open_after_keys = false;
     int limit = 0;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Accelerated Mortgage Payment Analysis");
@@ -121,7 +121,6 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
         limit = static_cast<int>(SendDlgItemMessageA(dialog, 2, EM_GETLIMITTEXT, 0, 0));
         SetFocus(GetDlgItem(dialog, 1));
         post_key(GetDlgItem(dialog, 1), VK_RETURN);
-        post_key(GetDlgItem(dialog, 1), VK_ESCAPE);
         open_after_keys = IsWindow(dialog) && IsWindowVisible(dialog);
         click(dialog, ACCEL_CALCULATE);
         years = field(dialog, 8);
@@ -129,12 +128,13 @@ TEST(Win32AnalysisCalculators, AcceleratedDialogStaysOpenOnEnterAndEsc) {
         colours = save_window_picture(dialog, "accel.bmp");
         SetDlgItemTextA(dialog, 2, "51");
         message = press_and_read_box(dialog, ACCEL_CALCULATE, "Number of Years Error!");
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(ACCEL_OK, BN_CLICKED), 0);
+        SetFocus(GetDlgItem(dialog, 1));
+        post_key(GetDlgItem(dialog, 1), VK_ESCAPE);
     });
     INT_PTR result = show_accel_dialog(g_hinstance, nullptr);
     driver.join();
-    EXPECT_EQ(result, IDOK);
-    EXPECT_FALSE(close_box);
+    EXPECT_EQ(result, IDCANCEL) << "Escape ends it as cancelled";
+    EXPECT_TRUE(close_box);
     EXPECT_TRUE(open_after_keys);
     EXPECT_EQ(limit, 3);
     EXPECT_EQ(years, "13.000 ");
@@ -247,7 +247,7 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
     copy_text(g_trade_option_names[0], TRADE_NAME_SIZE, "Buy");
     std::string before, after, periods;
     std::size_t colours = 0;
-    bool close_box = true, has_up_down = false, open_after_esc = false;
+    bool close_box = false, has_up_down = false;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Trade-Off Analysis");
         if (!dialog) return;
@@ -262,20 +262,17 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
         after = field(dialog, 950);
         periods = field(dialog, TRADE_PERIODS_FIELD);
         colours = save_window_picture(dialog, "trade.bmp");
-        post_key(GetDlgItem(dialog, 901), VK_ESCAPE);
-        open_after_esc = IsWindow(dialog) && IsWindowVisible(dialog);
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(TRADE_OK, BN_CLICKED), 0);
     });
     INT_PTR result = show_trade_dialog(g_hinstance, nullptr);
     driver.join();
     EXPECT_EQ(result, IDOK);
-    EXPECT_FALSE(close_box);
+    EXPECT_TRUE(close_box);
     EXPECT_TRUE(has_up_down);
     EXPECT_EQ(before, "900.00    ");
     EXPECT_EQ(after, "1200.00   ");
     EXPECT_EQ(periods, "10");
     EXPECT_GT(colours, 2u) << "build/screenshots/trade.bmp looks blank";
-    EXPECT_TRUE(open_after_esc);
     std::string saved = read_text_lines(data + "tradeinf.dat");
     EXPECT_EQ(saved.substr(0, saved.find('\n')), "Buy");
     EXPECT_NE(saved.find("\n10.000000\n"), std::string::npos) << saved;
@@ -382,4 +379,45 @@ TEST(Win32AnalysisCalculators, PlannerCommandsOpenTheCalculatorsAndKeepTheTradeS
     ASSERT_TRUE(planner.wait_for_exit()) << planner.window_titles();
     std::string kept = read_text_lines(data.file("tradeinf.dat"));
     EXPECT_EQ(kept.substr(0, kept.find('\n')), "Buy the house") << "the settings survive the exit";
+}
+
+// Escape and the close box end each analysis calculator as cancelled, whichever control has the focus.
+TEST(Win32AnalysisCalculators, EscapeAndTheCloseBoxCloseEveryAnalysisCalculator) {
+    open_calculators_in_test();
+    reset_scenario();
+    const struct {
+        const char* title;
+        std::intptr_t (*show)(void*, WindowHandle);
+        std::int32_t* open_flag;
+        int focus;   // a field of the dialog
+    } calculators[] = {{"Taxes, Inflation and Your Investment", show_taxinf_dialog, &g_taxinf_open, 10},
+                       {"Accelerated Mortgage Payment Analysis", show_accel_dialog, &g_accel_open, 2},
+                       {"Trade-Off Analysis", show_trade_dialog, &g_trade_open, 901}};
+    for (const auto& c : calculators) {
+        for (bool close_box : {false, true}) {
+            SCOPED_TRACE(std::string(c.title) + (close_box ? ", close box" : ", Escape"));
+            bool shown = false;
+            std::thread driver([&] {
+                HWND dialog = wait_for_window(c.title);
+                if (!dialog) return;
+                shown = true;
+                if (close_box) {
+                    PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+                } else {
+                    SetFocus(GetDlgItem(dialog, c.focus));
+                    post_key(GetDlgItem(dialog, c.focus), VK_ESCAPE);
+                }
+                Sleep(500);
+                // Should it stay, OK ends it so that the test goes on.
+                if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                for (int waited = 0; waited < 2000 && IsWindow(dialog); waited += 100) Sleep(100);
+                if (IsWindow(dialog)) EndDialog(dialog, 99);
+            });
+            const std::intptr_t result = c.show(g_hinstance, nullptr);
+            driver.join();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(*c.open_flag, 0);
+        }
+    }
 }

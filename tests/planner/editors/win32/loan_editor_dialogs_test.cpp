@@ -17,6 +17,8 @@
 #include "tests/win32/window_driver.h"
 
 #include <windows.h>
+#include "platform/win32/control_text.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -454,4 +456,71 @@ TEST(Win32LoanEditors, HelocCalculatesItsPaymentWithTheLoanMathsMonthlyRate) {
     g_mortgage_slot = -1;
     EXPECT_EQ(payment, "1060.64    ");
     EXPECT_EQ(g_heloc_dialog_open, 0);
+}
+
+namespace {
+
+struct CutControl {
+    std::string found;   // "text (width needed > width)" per cut control
+};
+
+// A single-line button or check box whose text in its own font (with the room of its box or edges) is wider
+// than the control.
+BOOL CALLBACK note_cut_control(HWND control, LPARAM context) {
+    char name[32] = "";
+    GetClassNameA(control, name, sizeof name);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    if (lstrcmpiA(name, "Button") != 0 || !IsWindowVisible(control)) return TRUE;
+    const LONG kind = style & BS_TYPEMASK;
+    if (kind == BS_GROUPBOX) return TRUE;
+    if (style & BS_MULTILINE) {
+        // A text on lines of its own: the lines it takes, broken at words, must fit the button's height.
+        char text[128] = "";
+        GetWindowTextA(control, text, sizeof text);
+        RECT r = {}, need = {};
+        GetClientRect(control, &r);
+        need.right = r.right - 6;
+        HDC dc = GetDC(control);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        DrawTextA(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        if (need.bottom > r.bottom - 2 || need.right > r.right - 4)
+            reinterpret_cast<CutControl*>(context)->found +=
+                std::string(text) + " (" + std::to_string(need.bottom) + " high > " + std::to_string(r.bottom) + ") ";
+        return TRUE;
+    }
+    const bool box = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
+                     kind == BS_AUTORADIOBUTTON || kind == BS_3STATE || kind == BS_AUTO3STATE;
+    const int id = GetDlgCtrlID(control);
+    const int needed = control_text_width(GetParent(control), id) + (box ? 16 : 6);
+    RECT r = {};
+    GetClientRect(control, &r);
+    if (needed > r.right) {
+        char text[128] = "";
+        GetWindowTextA(control, text, sizeof text);
+        reinterpret_cast<CutControl*>(context)->found +=
+            std::string(text) + " (" + std::to_string(needed) + " > " + std::to_string(r.right) + ") ";
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// Every button and check box of the mortgage editor shows its whole text.
+TEST(Win32LoanEditors, MortgageEditorsButtonsShowTheirWholeTexts) {
+    start_loan_editor_test();
+    CutControl cut;
+    bool shown = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Mortgage");
+        if (!dialog) return;
+        shown = true;
+        EnumChildWindows(dialog, note_cut_control, reinterpret_cast<LPARAM>(&cut));
+        press(dialog, 2);
+    });
+    open_dialog("mortgage", g_hinstance, nullptr);
+    driver.join();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(cut.found, "") << "cut in the mortgage editor";
 }

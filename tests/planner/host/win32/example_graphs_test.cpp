@@ -2,7 +2,6 @@
 // own, taken from the display as build/screenshots/example6-graph-tab<N>.bmp.
 #include "tests/win32/planner_process.h"
 
-#include "planner/model/example_scenarios.h"
 #include "tests/win32/pane_pixels.h"
 #include "tests/tests_folder.h"
 
@@ -17,27 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string examples_folder() {
-    std::filesystem::path folder = source_root() / "data" / "examples";
-    // Under Wine the build's Unix paths are reached through drive Z:.
-    if (!std::filesystem::exists(folder)) folder = std::filesystem::path("Z:" + folder.string());
-    return (folder / "").string();
-}
-
-// The visible dialog pane the main window shows in its tab area (the largest, should there be more).
-HWND shown_pane(HWND main_window) {
-    HWND best = nullptr;
-    long best_area = 0;
-    for (HWND child = FindWindowExA(main_window, nullptr, "#32770", nullptr); child;
-         child = FindWindowExA(main_window, child, "#32770", nullptr)) {
-        RECT r;
-        if (!IsWindowVisible(child) || !GetClientRect(child, &r)) continue;
-        const long area = static_cast<long>(r.right) * r.bottom;
-        if (area > best_area) best = child, best_area = area;
-    }
-    return best;
-}
 
 // The Unix path of a file on drive Z: (where the build tree is under Wine); empty for another drive.
 std::string unix_path(const std::string& path) {
@@ -109,12 +87,8 @@ std::vector<std::uint32_t> grab_pane(HWND pane, const std::string& path) {
 TEST(Win32ExampleGraphs, EveryGraphTabOfExample6PaintsAPictureOfItsOwn) {
     if (!file_exists_at("Z:\\usr\\bin\\import")) GTEST_SKIP() << "the display's screen grabber (ImageMagick) is missing";
     PrivateDataFolder data;
-    ASSERT_EQ(write_shipped_files(examples_folder().c_str(), data.path().c_str()), 0) << examples_folder();
-    const std::string scenario = data.file("Example6.qar");
-    std::FILE* finance = std::fopen(data.file("finance.dat").c_str(), "w");
-    ASSERT_NE(finance, nullptr);
-    std::fprintf(finance, "%s\n  1.00   0.00   0.00   0.00   0.00   0.00   0.00   0.00 1\n\n\n\n\n\n\n", scenario.c_str());
-    std::fclose(finance);
+    const std::string scenario = write_example_scenario(data, "Example6.qar");
+    ASSERT_FALSE(scenario.empty());
 
     PlannerProcess planner("\"" + scenario + "\"", {{" ", "OK"}});
     ASSERT_TRUE(planner.started());
@@ -128,11 +102,11 @@ TEST(Win32ExampleGraphs, EveryGraphTabOfExample6PaintsAPictureOfItsOwn) {
     std::set<std::vector<std::uint32_t>> pictures;
     for (int tab : {4, 5, 6, 7, 8, 9, 0}) {
         SCOPED_TRACE(tab);
-        HWND before = shown_pane(window);
+        HWND before = shown_tab_pane(window);
         PostMessageA(tabs, TCM_SETCURFOCUS, tab, 0);
         HWND pane = nullptr;
         for (int waited = 0; waited < 15000; waited += 100) {
-            pane = shown_pane(window);
+            pane = shown_tab_pane(window);
             if (pane && pane != before && SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab) break;
             Sleep(100);
         }
@@ -147,6 +121,18 @@ TEST(Win32ExampleGraphs, EveryGraphTabOfExample6PaintsAPictureOfItsOwn) {
         const std::size_t colours = std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
         EXPECT_GT(colours, 8u) << name << " is blank";
         EXPECT_TRUE(pictures.insert(pixels).second) << name << " shows what another tab showed";
+        // Example6's series run over all its years: their colours show across the whole width of the plot. Its
+        // accounts are in no group, so the groups tab (8) shows no series, only its legend's colour box.
+        RECT client;
+        GetClientRect(pane, &client);
+        const int w = client.right;
+        if (tab == 8) {
+            EXPECT_GT(clear_colour_pixels(pixels, w, 0, w), 20) << name << " shows no legend";
+            continue;
+        }
+        EXPECT_GT(clear_colour_pixels(pixels, w, 0, w / 3), 50) << name << " shows no series on its left";
+        EXPECT_GT(clear_colour_pixels(pixels, w, w / 3, 2 * w / 3), 50) << name << " shows no series in the middle";
+        EXPECT_GT(clear_colour_pixels(pixels, w, 2 * w / 3, w), 20) << name << " shows no series on its right";
     }
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(planner.wait_for_exit());

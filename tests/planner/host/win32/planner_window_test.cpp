@@ -1014,3 +1014,49 @@ TEST(Win32Planner, ScenarioGroupShowsTheScenarioPanesNewNetWorth) {
     if (save) planner.press(save, "No");
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
+
+// Save Accounts, Read Accounts and Save Graphs start their file dialogs in the data folder: a bare file name
+// typed there names a file of the data folder.
+TEST(Win32Planner, AccountAndGraphFileDialogsStartInTheDataFolder) {
+    PrivateDataFolder data;
+    std::string scenario = accepted_scenario(data, "scenarios\\files.qar");
+    PlannerProcess planner(scenario, usual_answers());
+    ASSERT_TRUE(started_on(planner, scenario)) << planner.title();
+
+    planner.post_command(8);
+    HWND dialog = planner.wait_for_dialog("Write Accounts");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.answer_file_dialog(dialog, "kept.acc"));
+    EXPECT_TRUE(planner.closes(dialog, 5000));
+    bool written = false;
+    for (int waited = 0; waited < 5000 && !written; waited += 100) {
+        written = file_exists_at(data.file("kept.acc"));
+        if (!written) Sleep(100);
+    }
+    EXPECT_TRUE(written) << "the accounts file is not in the data folder";
+
+    planner.post_command(9);
+    dialog = planner.wait_for_dialog("Read Accounts");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.answer_file_dialog(dialog, "kept.acc"));
+    EXPECT_TRUE(planner.closes(dialog, 5000));
+    EXPECT_FALSE(planner.dialog_shows("Read Error", 1500)) << "the bare name was not found in the data folder";
+    EXPECT_NE(wait_for_accounts_list(planner.main_window(), 1), nullptr) << "the accounts read are listed";
+
+    planner.post_command(11);
+    dialog = planner.wait_for_dialog("Save Graphs To a File");
+    ASSERT_NE(dialog, nullptr) << planner.window_titles();
+    ASSERT_TRUE(planner.answer_file_dialog(dialog, "kept.kqp"));
+    EXPECT_TRUE(planner.closes(dialog, 5000));
+    written = false;
+    for (int waited = 0; waited < 5000 && !written; waited += 100) {
+        written = file_exists_at(data.file("kept.kqp"));
+        if (!written) Sleep(100);
+    }
+    EXPECT_TRUE(written) << "the graph file is not in the data folder";
+
+    planner.post_command(5);
+    HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);
+    if (save) planner.press(save, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}

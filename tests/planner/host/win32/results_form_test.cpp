@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <thread>
+#include <vector>
 
 TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
     g_results_open = 0;
@@ -17,13 +20,28 @@ TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
     g_event_list_open = 1;
     bool popup = false, run_again = false, open_while_shown = false;
     std::size_t colours = 0;
+    std::string caption;
+    int caption_ink = 0;
     std::thread driver([&] {
         HWND form = wait_for_window("Results");
         if (!form) return;
         popup = (GetWindowLongA(form, GWL_STYLE) & WS_CHILD) == 0;
         run_again = GetDlgItem(form, 111) != nullptr;
         open_while_shown = g_results_open == 1;
+        RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         colours = save_window_picture(form, "results_form.bmp");
+        // The "Run Again" button as the picture shows it: its caption's dark pixels inside its rectangle.
+        caption = window_text(GetDlgItem(form, 111));
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> pixels = read_window_pixels(form, &w, &h);
+        RECT r = {};
+        GetWindowRect(GetDlgItem(form, 111), &r);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+        for (int y = r.top + 3; y < r.bottom - 3 && y < h; ++y)
+            for (int x = r.left + 3; x < r.right - 3 && x < w; ++x) {
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * w + x];
+                if (((p >> 16) & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80) ++caption_ink;
+            }
         PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     show_oschedule_dialog(GetModuleHandleA(nullptr), nullptr);
@@ -32,6 +50,8 @@ TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
     EXPECT_TRUE(run_again);
     EXPECT_TRUE(open_while_shown);
     EXPECT_GT(colours, 2u) << "build/screenshots/results_form.bmp looks blank";
+    EXPECT_EQ(caption, "Run Again");
+    EXPECT_GT(caption_ink, 20) << "build/screenshots/results_form.bmp shows no caption on Run Again";
     EXPECT_EQ(g_results_open, 0);
     EXPECT_EQ(g_accounts_pane_open, 0);
     EXPECT_EQ(g_event_list_open, 0);
