@@ -910,10 +910,8 @@ PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, i
 
 GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     GraphPaint paint{};
-    const int32_t saved_selector = g_panel_selector;
     const int32_t source = g_pie_source_kind;
     const DrawRect client{0, 0, width, height};
-    sort_accounts_in_run_order();
     if (tab == 0) {
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
@@ -931,7 +929,8 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
         paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
                                                               g_graph_end_column, g_year_row);
     }
-    g_panel_selector = saved_selector;
+    // The selector stays as painted (4 after the Summary view, 0 after a single graph): the print commands read
+    // it to print the Summary view as its four-graph page.
     // A narrowed Summary panel shows its range for this paint only.
     g_zoomed_panel = 0;
     return paint;

@@ -249,12 +249,13 @@ TEST(GraphPaintOrder, AccountsAreInAccessOrderBeforeTheGroupGraphs) {
     SummaryRun run;
     const struct {
         int32_t sort_kind;
-        bool pane;
+        int tab;  // -1: a groups graph drawn alone, as printed; else the pane's paint of that tab
         const char* first;
     } cases[] = {
-        {0, false, "First"},   // a printed groups graph sorts them
-        {8, false, "Second"},  // the list shows them by access order already: left alone
-        {8, true, "First"},    // the pane sorts them whenever it paints
+        {0, -1, "First"},   // a printed groups graph sorts them
+        {8, -1, "Second"},  // the list shows them by access order already: left alone
+        {0, 4, "Second"},   // the pane's net-worth graph keeps the user's order
+        {0, 0, "Second"},   // and so does the Summary view
     };
     for (const auto& c : cases) {
         std::strcpy(g_accounts[0].name, "Second");
@@ -264,14 +265,14 @@ TEST(GraphPaintOrder, AccountsAreInAccessOrderBeforeTheGroupGraphs) {
         g_accounts_sort_kind = c.sort_kind;
         DrawSurface* s = make_recording_surface(800, 600, 96);
         g_panel_selector = 0;
-        if (c.pane) {
+        if (c.tab >= 0) {
             g_pane_graph_kind = 1;
-            paint_graph_pane(s, 800, 600, 4);
+            paint_graph_pane(s, 800, 600, c.tab);
         } else {
             draw_summary_panels(s, {0, 0, 800, 600}, 7, 0, 0, g_year_row);
         }
         free_draw_surface(s);
-        EXPECT_STREQ(g_accounts[0].name, c.first) << c.sort_kind << (c.pane ? " pane" : "");
+        EXPECT_STREQ(g_accounts[0].name, c.first) << c.sort_kind << " tab " << c.tab;
         EXPECT_EQ(g_account_sort_by_access_order, 0) << "the list's own direction is kept";
     }
 }
