@@ -306,6 +306,50 @@ void list_report_columns() {
     }
 }
 
+// The totals that set a category graph's axis, reached in every shown row (a flow's last row included): the
+// incoming graph's maximum is its total (and the outgoing total beside it), its minimum that of the total and
+// the parts that can fall below 0; the outgoing graph's likewise. A report's axis holds every listed column over
+// its rows but the totals row. The drawn series keep their own reach as well, so that a part above its total or
+// below the listed parts does not leave the plot.
+void widen_to_range_fields(int kind, bool report, bool overlay, int first, int years, float* min, float* max) {
+    struct RangeFields {
+        int kind;
+        int max_fields[3];
+        int min_fields[6];
+    };
+    static const RangeFields RANGE_FIELDS[] = {
+        {1, {6, 1, -1}, {1, 2, 3, 4, 5, 6}},
+        {2, {7, 11, -1}, {7, 11, -1, -1, -1, -1}},
+        {3, {7, -1, -1}, {7, 8, 9, 10, 16, -1}},
+        {4, {11, -1, -1}, {11, 12, 14, 19, 13, 15}},
+    };
+    auto widen = [&](float v, bool for_max, bool for_min) {
+        if (!std::isfinite(v)) return;
+        if (for_max && v > *max) *max = v;
+        if (for_min && v < *min) *min = v;
+    };
+    if (report) {
+        const int column_first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
+        int end = column_first + report_column_count();
+        if (end > BALANCE_COLUMN_COUNT) end = BALANCE_COLUMN_COUNT;
+        const int rows = g_report_graph_trailing_rows == 1 && years > 1 ? years - 1 : years;
+        for (int i = 0; i < rows; ++i)
+            for (int c = column_first; c < end; ++c) widen(g_account_year_balances[first + i][c], true, true);
+        return;
+    }
+    for (const RangeFields& f : RANGE_FIELDS) {
+        if (f.kind != kind) continue;
+        for (int i = 0; i < years; ++i) {
+            const int row = first + i;
+            for (int field : f.max_fields)
+                if (field >= 0) widen(summary_field(row, field), true, false);
+            for (int field : f.min_fields)
+                if (field >= 0) widen(summary_field(row, field), false, true);
+            if (overlay && (kind == 3 || kind == 4)) widen(summary_field(row, kind == 3 ? 11 : 7), true, false);
+        }
+    }
+}
+
 // The account table back in access order, ascending, the order of the run's balance columns that the group
 // and asset-class sums read by row.
 void sort_accounts_in_run_order() {
@@ -753,6 +797,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
             if (v > max) max = v;
             if (v < min) min = v;
         }
+    widen_to_range_fields(kind, report, g_overlay_series >= 0, first, years, &min, &max);
     if (report && g_percent_mode == 1) max = 95.0f;
     g_axis_min = min;
     g_axis_max = max;

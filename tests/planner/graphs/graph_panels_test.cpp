@@ -1,6 +1,7 @@
 // The graph panes painted from the run's year tables into the recording surface.
 #include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "common/drawing/axis_scale.h"
 #include "planner/graphs/bars_3d.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
@@ -201,6 +202,25 @@ TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     const int h = g_line_height, x0 = g_legend_x;
     EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(h + 1) + " "), std::string::npos);
     EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(2 * h) + " "), std::string::npos);
+}
+
+// The axis holds the totals of every shown row, the last row's flows too, although the flow lines end a row
+// earlier: the incoming graph's total of 9,000 in its last row sets the axis, not the 1,000 of the others.
+TEST(GraphPanels, TheAxisHoldsTheTotalsOfEveryShownRow) {
+    struct Case {
+        int tab;
+        float last_incoming, last_outgoing, expected_max;
+    } cases[] = {{6, 9000, 800, 9000}, {7, 1000, 7000, 7000}, {5, 1000, 6000, 6000}};
+    for (const Case& c : cases) {
+        YearRun run(10, 500);
+        g_year_summary[9].total_incoming = c.last_incoming;
+        g_year_summary[9].total_outgoing = c.last_outgoing;
+        Paint p(800, 600, c.tab);
+        float min = 0.0f, max = c.expected_max, step = 0.0f;
+        compute_axis_scale(&min, &max, &step);
+        EXPECT_FLOAT_EQ(p.paint.plots[0].range, g_axis_range) << c.tab;
+        EXPECT_GE(p.paint.plots[0].range, c.expected_max) << c.tab;
+    }
 }
 
 TEST(GraphPanels, PrintedQuartersAndPageMode) {

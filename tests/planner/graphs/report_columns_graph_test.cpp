@@ -163,6 +163,19 @@ TEST(ReportColumnsGraph, DrawsTheChosenColumnsOverTheReportRowsWithoutTheTotals)
     EXPECT_EQ(count_of(report.text(), "line_to "), 2 * 4);
 }
 
+// Every listed column sets the axis, a column the graph draws no line of too; the totals row does not.
+TEST(ReportColumnsGraph, EveryListedColumnSetsTheAxis) {
+    ReportColumns report;
+    g_account_year_balances[2][2] = 3000.0f;  // "Fees", the third column, is no series of the graph
+    g_account_year_balances[4][2] = 90000.0f;  // its total
+    const PaintedPlot plot = report.paint(14);
+    float min = 0.0f, max = 3000.0f, step = 0.0f;
+    compute_axis_scale(&min, &max, &step);
+    EXPECT_FLOAT_EQ(plot.range, g_axis_range);
+    EXPECT_GE(plot.range, 3000.0f);
+    EXPECT_LT(plot.range, 90000.0f);
+}
+
 TEST(ReportColumnsGraph, PercentReportTopsItsAxisAtNinetyFive) {
     ReportColumns report;
     g_percent_mode = 1;
