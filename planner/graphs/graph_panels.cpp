@@ -14,6 +14,7 @@
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/graph_readout.h"
+#include "planner/graphs/overlay_series.h"
 #include "planner/graphs/pie_readout.h"
 #include "common/drawing/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
@@ -102,12 +103,13 @@ int clamp_series_count(int count) {
     return count > GRAPH_SERIES_LIMIT - 1 ? GRAPH_SERIES_LIMIT - 1 : count;
 }
 
-constexpr Colour OVERLAY_GREY = rgb(0xB1, 0xB1, 0xB1);
 // The series drawn as the other flow's reference on a Summary panel, -1 for none.
 int g_overlay_series = -1;
 
+// Series k takes colour entry k + 1; the reference series entry 11, which holds the overlay colour while it is
+// drawn.
 Colour series_colour(int k) {
-    return k == g_overlay_series ? OVERLAY_GREY : g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT];
+    return g_graph_colours[(k == g_overlay_series && g_overlay_series_active ? 11 : k + 1) % GRAPH_COLOUR_COUNT];
 }
 
 int whole_age(float a) {
@@ -860,10 +862,13 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     // stand back beyond the plot's edges, and paper shows every graph whole.
     if (!three_d && zoomed && !g_graph_on_printer)
         clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom});
-    if (g_line_graph)
-        draw_lines(s, data_kind, fields, count, first, line_rows);
-    else
-        draw_bars(s, data_kind, fields, count, first, rows);
+    {
+        const OverlayColourScope overlay(g_overlay_series >= 0);
+        if (g_line_graph)
+            draw_lines(s, data_kind, fields, count, first, line_rows);
+        else
+            draw_bars(s, data_kind, fields, count, first, rows);
+    }
     restore_draw_state(s);
     // A printed graph labels again the events the user pointed at on the screen.
     if (g_graph_on_printer || g_graph_page_mode) {

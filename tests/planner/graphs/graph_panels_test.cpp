@@ -6,6 +6,7 @@
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/overlay_series.h"
 #include "planner/engine/plot_file.h"
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/plot_layout.h"
@@ -399,7 +400,14 @@ TEST(GraphPanels, OverlayDrawsTheOtherFlowInGrey) {
     g_show_outgoing_overlay = 0;
     EXPECT_EQ(Paint(800, 600, 0).text().find("#B1B1B1"), std::string::npos);
     g_show_outgoing_overlay = 1;
+    // The reference line borrows colour entry 11 for the overlay grey and gives the user's colour back.
+    const Colour users_eleven = g_graph_colours[11];
+    g_graph_colours[11] = rgb(0x12, 0x34, 0x56);
     const std::string text = Paint(800, 600, 0).text();
+    EXPECT_EQ(g_graph_colours[11], rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(g_overlay_series_active, 0);
+    EXPECT_EQ(text.find("#123456"), std::string::npos);
+    g_graph_colours[11] = users_eleven;
     g_show_outgoing_overlay = overlay;
     const std::size_t grey = text.find("pen solid 1 #B1B1B1");
     ASSERT_NE(grey, std::string::npos);
