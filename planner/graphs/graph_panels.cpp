@@ -427,6 +427,14 @@ const char* summary_caption(int panel) {
     return text;
 }
 
+// A Summary panel's caption under its graph or pie. The net-worth caption, and any caption naming today's
+// money, sits a unit higher than the others.
+void draw_summary_caption(DrawSurface* s, DrawRect r) {
+    const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
+    set_text_colour(s, BLACK);
+    draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
+}
+
 constexpr int GROUP_LINE_SIZE = GRAPH_TITLE_SIZE + 64;
 
 // What a single graph shows followed by the money its values are in: "Base - Values Are In Age 60 Dollars".
@@ -649,6 +657,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     keep_report_title(pie.title);
+    if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
     fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
@@ -676,7 +685,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     spot.radius = radius;
     spot.count = pie.count;
     std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
-    if (radius > 10 && total > 0.0) {
+    if (radius > 0 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));
         draw_ellipse(s, {cx + d - radius, cy + d - radius, cx + d + radius, cy + d + radius});
@@ -697,6 +706,8 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
     if (panel) {
         draw_caption(s, around, label, cy + radius + 2);
+        draw_summary_caption(s, r);
+        draw_pinned_tips(s, cx, cy, radius, g_panel_selector);
         return;
     }
     const bool printer = g_graph_on_printer != 0;
@@ -712,7 +723,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     else
         draw_pie_header_lines(s, r);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
-    draw_pinned_tips(s, cx, cy, radius);
+    draw_pinned_tips(s, cx, cy, radius, 0);
 }
 
 }  // namespace
@@ -836,9 +847,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_axis_labels(s, years, false);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        // The net-worth caption, and any caption naming today's money, sits a unit higher than the others.
-        const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
-        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
+        draw_summary_caption(s, r);
     } else {
         draw_graph_heading(s, r, heading, three_d);
         if (report)

@@ -230,7 +230,8 @@ void read_pie(DrawSurface* window, bool summary, int x, int y, bool shift, bool 
     const int label_y = y - line_height();
     if (control && g_value_tip_count < VALUE_TIP_LIMIT) {
         ValueTip& tip = g_value_tips[g_value_tip_count++];
-        tip = ValueTip{1, pie.cx - x, pie.cy - label_y, pie.radius, colour, {}, {}};
+        const int panel = summary && g_active_panel >= 1 && g_active_panel <= 3 ? g_active_panel : 0;
+        tip = ValueTip{1, pie.cx - x, pie.cy - label_y, pie.radius, panel, colour, {}, {}};
         std::snprintf(tip.line1, sizeof tip.line1, "%s", name);
         std::snprintf(tip.line2, sizeof tip.line2, "%s", text);
     }
@@ -330,11 +331,11 @@ void clear_value_tips() {
     g_value_tip_count = 0;
 }
 
-void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius) {
+void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius, int panel) {
     const int count = g_value_tip_count < VALUE_TIP_LIMIT ? g_value_tip_count : VALUE_TIP_LIMIT;
     for (int i = 0; i < count; ++i) {
         const ValueTip& tip = g_value_tips[i];
-        if (tip.in_use != 1) continue;
+        if (tip.in_use != 1 || tip.panel != panel) continue;
         int x = cx - tip.dx, y = cy - tip.dy;
         if (g_graph_on_printer && tip.radius > 0) {
             x = cx - static_cast<int>(static_cast<double>(tip.dx) * radius / tip.radius);
@@ -411,8 +412,9 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
 }
 
 void draw_exploded_slices(DrawSurface* s, int cx, int cy, int radius, int colour_offset) {
+    if (!g_graph_on_printer && !g_graph_page_mode) return;
     for (int k = 0; k < EXPLODED_SLICE_LIMIT; ++k)
-        if (g_exploded_slices[k] == 1) draw_pulled_slice(s, k, g_graph_on_printer ? 150 : 15, cx, cy, radius, colour_offset);
+        if (g_exploded_slices[k] >= 0) draw_pulled_slice(s, k, g_graph_on_printer ? 150 : 15, cx, cy, radius, colour_offset);
 }
 
 PaneRepaint graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool shift, bool control,

@@ -7,6 +7,8 @@
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/overlay_series.h"
+#include "planner/graphs/graph_readout.h"
+#include "common/helpers/text_copy.h"
 #include "planner/engine/plot_file.h"
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/plot_layout.h"
@@ -222,6 +224,44 @@ TEST(GraphPanels, TheAxisHoldsTheTotalsOfEveryShownRow) {
         EXPECT_FLOAT_EQ(p.paint.plots[0].range, g_axis_range) << c.tab;
         EXPECT_GE(p.paint.plots[0].range, c.expected_max) << c.tab;
     }
+}
+
+// The Summary view's pies keep their panels' captions, and a tip pinned on one of them is drawn about that pie
+// alone, as far from its centre as when it was pinned. A single pie names itself as the pane's title.
+TEST(GraphPanels, SummaryPiesHaveTheirCaptionsAndTheirOwnPinnedTips) {
+    YearRun run(10, 500);
+    const int32_t cursor = g_cursor_year_row;
+    g_pane_graph_kind = 6;
+    g_cursor_year_row = 5;
+    clear_value_tips();
+    g_value_tips[0] = ValueTip{1, 10, 20, 50, 2, rgb(1, 2, 3), "Pinned", "$1.00"};
+    g_value_tip_count = 1;
+    std::string text;
+    {
+        Paint p(800, 600, 0);
+        text = p.text();
+    }
+    clear_value_tips();
+    for (const char* caption : {"\"Net Worth\"", "\"Incoming\"", "\"Outgoing\""})
+        EXPECT_NE(text.find(caption), std::string::npos) << caption;
+    const std::size_t tip = text.find("Pinned");
+    ASSERT_NE(tip, std::string::npos);
+    EXPECT_EQ(text.find("Pinned", tip + 1), std::string::npos) << "drawn on its own pie only";
+    // On the incoming panel, right of the pane's middle, and above its pie's centre.
+    const std::size_t line = text.rfind("text ", tip);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + line, "text %d,%d", &x, &y), 2) << text.substr(line, 60);
+    EXPECT_GT(x, 400);
+    EXPECT_LT(y, g_panel_pies[1].cy);
+
+    g_pie_source_kind = 1;
+    copy_text(g_pane_graph_title, "Net Worth");
+    DrawSurface* single = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(single, {0, 0, 800, 600}, 6, 0, 0, g_year_row);
+    free_draw_surface(single);
+    EXPECT_STREQ(g_pane_graph_title, "NET WORTH");
+    g_cursor_year_row = cursor;
 }
 
 TEST(GraphPanels, PrintedQuartersAndPageMode) {

@@ -309,7 +309,14 @@ TEST(GraphReadout, AControlPressOnThePieLegendPullsItsSliceOut) {
     graph_readout_release(summary.pane, false, true);
     clear_recording(summary.pane);
     paint_graph_pane(summary.pane, 800, 600, 4);
-    EXPECT_NE(summary.text().find("#555555"), std::string::npos) << "the repaint draws it pulled out";
+    EXPECT_EQ(summary.text().find("#555555"), std::string::npos) << "the screen's repaint draws the pie whole";
+    // The page drawn from the pane's state shows it pulled out.
+    DrawSurface* page = make_recording_surface(1700, 2200, 200);
+    g_graph_page_mode = 1;
+    draw_summary_panels(page, {0, 0, 1700, 2200}, 6, 0, 0, g_year_row);
+    g_graph_page_mode = 0;
+    EXPECT_NE(std::string(recording_text(page)).find("#555555"), std::string::npos) << "the page draws it pulled out";
+    free_draw_surface(page);
     // A plain press only puts it back.
     EXPECT_EQ(graph_readout_press(summary.pane, false, 30, y, false, false, &breakdown), PaneRepaint::pane_erased);
     EXPECT_EQ(g_exploded_slices[0], -1);
