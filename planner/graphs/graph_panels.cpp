@@ -145,21 +145,23 @@ void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
 // whole-unit labels would all read the same ("$0" on every line): the labels then keep their cents.
 bool labels_keep_cents() { return std::isfinite(g_axis_step) && std::fabs(g_axis_step) < 1.0f; }
 
+// Percent amounts label the axis of lines and flat bars in percent; 3-D bars keep money labels.
+bool percent_labels(bool three_d) { return g_percent_mode == 1 && !three_d; }
+
 // The y label of value v; false for a label the axis leaves out (the money label of 0).
-bool y_axis_label(float v, char* label, std::size_t size) {
-    const bool percent = g_percent_mode == 1;
+bool y_axis_label(float v, bool percent, char* label, std::size_t size) {
     if (!format_axis_label(v, percent, label, size)) return false;
     if (labels_keep_cents()) format_axis_label_text(v, percent, label, size);
     return true;
 }
 
-int measure_label_width(DrawSurface* s) {
+int measure_label_width(DrawSurface* s, bool three_d) {
     const int b = y_label_stride(g_plot_height > 0 ? g_plot_height : (g_graph_rect.bottom - g_graph_rect.top),
                                  g_line_height);
     int widest = 0;
     for (int d = 0; d <= 10; d += b) {
         char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, text, sizeof text);
+        format_axis_label_text(d * g_axis_step + g_axis_min, percent_labels(three_d), text, sizeof text);
         std::size_t length = std::strlen(text);
         if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';
         DrawSize e = text_extent(s, text);
@@ -200,7 +202,7 @@ void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
     for (int d = 0; d <= 10; d += b) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
-        if (y_axis_label(v, label, sizeof label)) {
+        if (y_axis_label(v, percent_labels(three_d), label, sizeof label)) {
             draw_text(s, g_plot_left - w / 2 - o, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
@@ -829,9 +831,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const bool three_d = !g_line_graph && g_bar_style == 2;
     for (int pass = 0; pass < 2; ++pass) {
         if (three_d)
-            layout_3d_plot(years, measure_label_width(s));
+            layout_3d_plot(years, measure_label_width(s, true));
         else
-            layout_line_plot(years, measure_label_width(s));
+            layout_line_plot(years, measure_label_width(s, false));
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3 && !three_d) {
         g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,

@@ -184,6 +184,13 @@ TEST(ReportColumnsGraph, PercentReportTopsItsAxisAtNinetyFive) {
     compute_axis_scale(&min, &max, &step);
     EXPECT_FLOAT_EQ(percent.range, g_axis_range) << "the axis of a 95 maximum, whatever the columns hold";
     EXPECT_NE(report.text().find("%\""), std::string::npos) << "the labels are percentages";
+    // The 3-D bars of the same graph keep money labels: "$10", not "10%".
+    clear_recording(report.s);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    report.paint(14);
+    EXPECT_EQ(report.text().find("%\""), std::string::npos) << report.text();
+    EXPECT_NE(report.text().find("\"$"), std::string::npos);
 }
 
 TEST(ReportColumnsGraph, YearPieOfTheColumnsColoursMemberColumnsAlike) {
