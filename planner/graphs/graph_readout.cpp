@@ -67,8 +67,8 @@ bool in_single_plot(int x, int y) {
            y >= g_plot_bottom - g_plot_height && y <= g_plot_bottom && g_pane_graph_kind != PIE_KIND;
 }
 
-// The label font: Arial a little smaller than the pane's lines.
-void select_label_font(DrawSurface* s) { set_font(s, graph_label_font(line_height() - 2, 500, "Arial")); }
+// The label font, in Arial.
+void select_label_font(DrawSurface* s) { select_graph_label_font(s, "Arial"); }
 
 void free_save_under() {
     free_draw_surface(g_save_under);

@@ -261,6 +261,22 @@ TEST(GraphPanels, SummaryPiesHaveTheirCaptionsAndTheirOwnPinnedTips) {
     draw_summary_panels(single, {0, 0, 800, 600}, 6, 0, 0, g_year_row);
     free_draw_surface(single);
     EXPECT_STREQ(g_pane_graph_title, "NET WORTH");
+
+    // On a page a pinned tip is lettered smaller and lighter: the page's line height less 4, weight 400.
+    g_value_tips[0] = ValueTip{1, 10, 20, 50, 0, rgb(1, 2, 3), "Paper", "$1.00"};
+    g_value_tip_count = 1;
+    DrawSurface* page = make_recording_surface(1700, 2200, 200);
+    g_graph_page_mode = 1;
+    draw_summary_panels(page, {0, 0, 1700, 2200}, 6, 0, 0, g_year_row);
+    g_graph_page_mode = 0;
+    const std::string paper = recording_text(page);
+    free_draw_surface(page);
+    clear_value_tips();
+    const std::size_t at = paper.find("Paper");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t font = paper.rfind("font ", at);
+    EXPECT_EQ(paper.substr(font, paper.find('\n', font) - font),
+              "font \"Arial\" " + std::to_string(g_line_height - 4) + "x0 weight 400");
     g_cursor_year_row = cursor;
 }
 
