@@ -100,7 +100,7 @@ float series_value(int kind, const KindSeries* fields, int k, int row) {
 
 int clamp_series_count(int count) {
     if (count < 0) return 0;
-    return count > GRAPH_SERIES_LIMIT - 1 ? GRAPH_SERIES_LIMIT - 1 : count;
+    return count > GRAPH_SERIES_LIMIT ? GRAPH_SERIES_LIMIT : count;
 }
 
 // The series drawn as the other flow's reference on a Summary panel, -1 for none.
@@ -869,8 +869,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
     save_draw_state(s);
-    // A narrowed range on the screen can reach above its plot: its flat graphs are held inside it. The 3-D bars
-    // stand back beyond the plot's edges, and paper shows every graph whole.
+    // A narrowed range on the screen can reach above its plot: its flat graphs, and what is drawn over them, are
+    // held inside it until the panel is finished. The 3-D bars stand back beyond the plot's edges, and paper
+    // shows every graph whole.
     if (!three_d && zoomed && !g_graph_on_printer)
         clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom});
     {
@@ -880,13 +881,13 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         else
             draw_bars(s, data_kind, fields, count, first, rows);
     }
-    restore_draw_state(s);
     // A printed graph labels again the events the user pointed at on the screen.
     if (g_graph_on_printer || g_graph_page_mode) {
         clear_value_tips();
         replay_event_markers(s);
     }
     if (legend_last) draw_legend(s, data_kind, report ? report_column_count() : count);
+    restore_draw_state(s);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;
     return plot;

@@ -618,6 +618,20 @@ TEST(GraphPanels, OnlyANarrowedRangeOnTheScreenIsClipped) {
     std::snprintf(plot, sizeof plot, "clip %d,%d %d,%d", g_plot_left, g_plot_bottom - g_plot_height,
                   g_plot_left + g_plot_width + 1, g_plot_bottom);
     EXPECT_NE(zoomed.find(plot), std::string::npos) << plot;
+    // A legend over the series is held inside the plot too: the clip stays until the panel is finished.
+    const int32_t on_top = g_legend_on_top;
+    g_legend_on_top = 1;
+    g_first_year_row = 2;
+    g_graph_year_count = 10;
+    const std::string legend_over = Paint(800, 600, 4).text();
+    g_legend_on_top = on_top;
+    const std::size_t clip = legend_over.find(plot), legend = legend_over.find("\"Net Worth\"");
+    ASSERT_NE(clip, std::string::npos);
+    ASSERT_NE(legend, std::string::npos);
+    EXPECT_LT(clip, legend);
+    const std::string between = legend_over.substr(clip, legend - clip);
+    EXPECT_EQ(between.find("restore"), std::string::npos);
+    EXPECT_EQ(between.find("clip none"), std::string::npos);
     g_first_year_row = 2;
     g_graph_year_count = 10;
     EXPECT_EQ(clips(paint_on_printer()), 0) << "the printed graph is not clipped";

@@ -176,6 +176,22 @@ TEST(ReportColumnsGraph, EveryListedColumnSetsTheAxis) {
     EXPECT_LT(plot.range, 90000.0f);
 }
 
+// A report of every account and the total graphs all 51 columns, one line each: one more move than with 50.
+TEST(ReportColumnsGraph, FiftyOneColumnsAreFiftyOneLines) {
+    ReportColumns report;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c <= ACCOUNT_COUNT_MAX; ++c) g_account_year_balances[r][c] = 10.0f * (c + 1);
+    g_graph_end_column = ACCOUNT_COUNT_MAX + 1;
+    int moves[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        g_report_graph_series_count = 50 + i;
+        clear_recording(report.s);
+        draw_summary_panels(report.s, {0, 0, 800, 600}, 14, 0, ACCOUNT_COUNT_MAX + 1, g_year_row);
+        moves[i] = count_of(report.text(), "\nmove ");
+    }
+    EXPECT_EQ(moves[1] - moves[0], 1);
+}
+
 TEST(ReportColumnsGraph, PercentReportTopsItsAxisAtNinetyFive) {
     ReportColumns report;
     g_percent_mode = 1;
