@@ -280,6 +280,21 @@ TEST(GraphPanels, SummaryPiesHaveTheirCaptionsAndTheirOwnPinnedTips) {
     g_cursor_year_row = cursor;
 }
 
+// The legend clears each of its lines with a run of blanks from 4 units left of its boxes, one line high: the
+// six lines of the net-worth legend are six runs, one at each line's top, and nothing else behind the frame.
+TEST(GraphPanels, LegendLinesClearTheirOwnBackground) {
+    YearRun run(10, 500);
+    const std::string text = Paint(800, 600, 4).text();
+    const int h = g_line_height, x = g_legend_x - 4;
+    int runs = 0;
+    for (int i = 0; i < 7; ++i) {
+        const std::string at = "fill " + std::to_string(x) + "," + std::to_string(g_legend_y + (i + 1) * h) + " ";
+        if (text.find(at) != std::string::npos) ++runs;
+    }
+    EXPECT_EQ(runs, 6) << text.substr(text.find("fill " + std::to_string(x)), 200);
+    EXPECT_EQ(text.find("fill " + std::to_string(x) + "," + std::to_string(g_legend_y + h - 2) + " "), std::string::npos);
+}
+
 TEST(GraphPanels, PrintedQuartersAndPageMode) {
     YearRun run(40, 500);
     int32_t margins[4];
