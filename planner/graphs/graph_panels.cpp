@@ -975,6 +975,8 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     const int32_t source = g_pie_source_kind;
     const DrawRect client{0, 0, width, height};
     if (tab == 0) {
+        // The Summary view draws no legend: the box a single graph left has no pointer to take.
+        for (int32_t& edge : g_legend_box) edge = 0;
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
             paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,

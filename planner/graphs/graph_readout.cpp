@@ -381,28 +381,27 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
         }
         return PaneCursor::arrow;
     }
-    PaneCursor cursor = PaneCursor::arrow;
+    // Over the breakdown the pointer reads it but stays an arrow: only a plot gets the cross.
     if (summary) {
         for (int k = 1; k <= 3; ++k)
             if (point_in_plot(g_panel_geometry[k - 1], x, y)) {
                 g_active_panel = k;
                 g_breakdown_hover = 0;
                 g_pointer_target = 0;
-                cursor = PaneCursor::cross;
             }
         if (in_breakdown(x, y)) {
             g_breakdown_hover = 1;
             g_pointer_target = 0;
-            cursor = PaneCursor::cross;
         }
-    } else if (!g_legend_hidden && in_legend(x, y, false)) {
+    }
+    if (!g_legend_hidden && in_legend(x, y, false)) {
         g_pointer_target = 2;
         return PaneCursor::arrow;
     }
     const bool in_active =
         summary ? g_active_panel >= 1 && g_active_panel <= 3 && point_in_plot(g_panel_geometry[g_active_panel - 1], x, y)
                 : in_single_plot(x, y);
-    if (!in_active) return summary ? cursor : PaneCursor::arrow;
+    if (!in_active) return PaneCursor::arrow;
     if (left_down) {
         graph_drag_to(summary ? g_active_panel : 0, x, y);
         if (g_zoom_band_drawn) draw_zoom_band(window, summary ? g_active_panel : 0, x);
