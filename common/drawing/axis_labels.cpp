@@ -21,6 +21,11 @@ void format_magnitude(float magnitude, bool percent, char* text, std::size_t siz
         copy_text(text, size, "0.00%");
         return;
     }
+    // The whole part grouped by threes as in a money text, without its currency symbol.
+    format_currency_amount(text, size, 0);
+    std::size_t digits = 0;
+    while (text[digits] && (text[digits] < '0' || text[digits] > '9')) ++digits;
+    std::memmove(text, text + digits, std::strlen(text + digits) + 1);
     std::size_t length = std::strlen(text);
     if (length + 1 < size) {
         text[length] = '%';

@@ -67,8 +67,8 @@ int blank_width(DrawSurface* s) {
 
 // The box of k blanks at (left, y), `height` high, with the text at text_x.
 void boxed_line(DrawSurface* s, int left, int y, int k, int b, int height, int text_x, const char* text, Colour shade,
-                Colour outline) {
-    fill_rect(s, {left, y, left + k * b, y + height}, system_colour(SystemColour::button_face));
+                Colour outline, Colour background) {
+    fill_rect(s, {left, y, left + k * b, y + height}, background);
     set_background(s, BackgroundMode::transparent, WHITE);
     draw_text(s, text_x, y, TextAlign::left_top, text);
     draw_shadowed_frame(s, left, y, k * b, height, true, shade, outline);
@@ -77,16 +77,22 @@ void boxed_line(DrawSurface* s, int left, int y, int k, int b, int height, int t
 }  // namespace
 
 void draw_boxed_label_left(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline) {
+    draw_boxed_label_left_on(s, x, y, text, shade, outline, system_colour(SystemColour::button_face));
+}
+
+void draw_boxed_label_left_on(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline,
+                              Colour background) {
     const std::string measured = std::string(text ? text : "") + " ";
     const DrawSize e = text_extent(s, measured.c_str());
     const int b = blank_width(s);
-    boxed_line(s, x, y, e.width / b, b, e.height, x + b, text, shade, outline);
+    boxed_line(s, x, y, e.width / b, b, e.height, x + b, text, shade, outline, background);
 }
 
 void draw_boxed_label_right(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline) {
     const DrawSize e = text_extent(s, text);
     const int b = blank_width(s), k = e.width / b;
-    boxed_line(s, x - k * b, y, k, b, e.height, x - k * b, text, shade, outline);
+    boxed_line(s, x - k * b, y, k, b, e.height, x - k * b, text, shade, outline,
+               system_colour(SystemColour::button_face));
 }
 
 void draw_boxed_two_lines_right(DrawSurface* s, int x, int y, const char* line1, const char* line2, Colour shade,

@@ -20,6 +20,9 @@ void pad_tip_lines(const char* first, const char* second, char* line1, std::size
 
 // One line in a button-face box starting at x (the text one blank in) or ending at x, framed with a shadow.
 void draw_boxed_label_left(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline);
+// The same box filled with `background` (the screen's button face, the paper's white).
+void draw_boxed_label_left_on(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline,
+                              Colour background);
 void draw_boxed_label_right(DrawSurface* s, int x, int y, const char* text, Colour shade, Colour outline);
 
 // Two lines in a button-face box whose right edge is at x, framed with a shadow.

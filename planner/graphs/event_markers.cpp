@@ -33,11 +33,7 @@ int whole(float v) {
     return static_cast<int>(v);
 }
 
-void select_marker_font(DrawSurface* s) {
-    set_font(s, graph_label_font(g_line_height - (g_graph_page_mode ? 4 : 2),
-                                 g_graph_on_printer || g_graph_page_mode ? 400 : 500,
-                                 g_task_dialog_available ? "Segoe UI" : "Arial"));
-}
+void select_marker_font(DrawSurface* s) { select_graph_label_font(s, g_task_dialog_available ? "Segoe UI" : "Arial"); }
 
 int x_of(int age, int start) {
     const long long x = static_cast<long long>(age - start) * g_year_step + g_plot_left;
@@ -45,7 +41,10 @@ int x_of(int age, int start) {
 }
 
 void label(DrawSurface* s, int x, const char* text, Colour frame) {
-    draw_boxed_label_left(s, x, g_marker_label_y, text, g_graph_colours[13], frame);
+    // On paper the label's box is the paper's white.
+    const bool paper = g_graph_on_printer || g_graph_page_mode;
+    draw_boxed_label_left_on(s, x, g_marker_label_y, text, g_graph_colours[13], frame,
+                             paper ? 0xFFFFFF : system_colour(SystemColour::button_face));
 }
 
 }  // namespace
@@ -54,6 +53,11 @@ void clear_event_markers() {
     std::memset(g_event_labelled, 0, sizeof g_event_labelled);
     g_marker_age_count = 0;
     g_marker_labels_started = 0;
+}
+
+void select_graph_label_font(DrawSurface* s, const char* face) {
+    set_font(s, graph_label_font(g_line_height - (g_graph_page_mode ? 4 : 2),
+                                 g_graph_on_printer || g_graph_page_mode ? 400 : 500, face));
 }
 
 void draw_event_markers(DrawSurface* s, int age) {

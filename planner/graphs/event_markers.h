@@ -14,6 +14,10 @@ extern int16_t g_marker_age_count;
 extern int16_t g_marker_labels_started;
 extern int32_t g_marker_label_y;
 
+// Selects the font of the graph's boxed labels in `face`: a little smaller than the graph's lines (smaller still
+// on a page) and lighter on paper.
+void select_graph_label_font(DrawSurface* s, const char* face);
+
 // Labels the events of whole age `age` on the current plot: the name where it starts (green frame), "-Payoff"
 // and "-Sell" (or "-Sell Asset") labels of mortgages and loans, the name where another event ends (red); each
 // event once until the markers are cleared. Labels run down the plot and start again at its top.

@@ -29,11 +29,13 @@ PointerMove graph_arrow_key(int key, bool repeat, bool summary, int pane_width, 
     PointerMove move{false, g_mouse_x, g_mouse_y};
     if (repeat || key < KEY_LEFT || key > KEY_DOWN) return move;
     const int panel = g_active_panel;
-    if (!summary || panel < 1 || panel > 3 || g_pane_graph_kind == 6 ||
-        !point_in_plot(g_panel_geometry[panel - 1], g_mouse_x, g_mouse_y)) {
+    if (panel < 1 || panel > 3) {
         g_active_panel = 0;
         return move;
     }
+    // The panel the pointer was last over stays chosen while the keys do nothing here.
+    if (!summary || g_pane_graph_kind == 6 || !point_in_plot(g_panel_geometry[panel - 1], g_mouse_x, g_mouse_y))
+        return move;
     const PanelGeometry& p = g_panel_geometry[panel - 1];
     if (key == KEY_RIGHT || key == KEY_LEFT) {
         const bool right = key == KEY_RIGHT;

@@ -70,12 +70,15 @@ void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, cons
     g_legend_box[2] = h;
     g_legend_box[3] = (count + 1) * h;
     const Colour face = system_colour(SystemColour::button_face);
-    // The lines' background: the legend covers what the plot drew under it.
-    fill_rect(s, {x0 - 4, y0 + h - 2, x0 - 4 + frame_width, y0 + h - 2 + g_legend_text_height + 3},
-              on_screen() ? face : WHITE);
+    // Each line's background is a run of blanks, as wide as the widest text and three blanks more (a legend of
+    // names one blank more still): the line covers what the plot drew under it.
+    const DrawSize blank = text_extent(s, " ");
+    const int b = blank.width > 0 ? blank.width : 1;
+    const int blanks = m_width / b + 3 + (names ? 1 : 0);
     set_background(s, BackgroundMode::transparent, face);
     for (int i = 0; i < count; ++i) {
         const int y = y0 + (i + 1) * h;
+        fill_rect(s, {x0 - 4, y, x0 - 4 + blanks * b, y + blank.height}, on_screen() ? face : WHITE);
         if (entries[i] == 0) {
             draw_text(s, x0 + 2 * w + unboxed_indent, y, TextAlign::left_top, texts[i]);
             continue;

@@ -14,6 +14,7 @@
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/graphs/graph_readout.h"
+#include "planner/graphs/overlay_series.h"
 #include "planner/graphs/pie_readout.h"
 #include "common/drawing/pie_slice.h"
 #include "planner/graphs/plot_layout.h"
@@ -99,15 +100,16 @@ float series_value(int kind, const KindSeries* fields, int k, int row) {
 
 int clamp_series_count(int count) {
     if (count < 0) return 0;
-    return count > GRAPH_SERIES_LIMIT - 1 ? GRAPH_SERIES_LIMIT - 1 : count;
+    return count > GRAPH_SERIES_LIMIT ? GRAPH_SERIES_LIMIT : count;
 }
 
-constexpr Colour OVERLAY_GREY = rgb(0xB1, 0xB1, 0xB1);
 // The series drawn as the other flow's reference on a Summary panel, -1 for none.
 int g_overlay_series = -1;
 
+// Series k takes colour entry k + 1; the reference series entry 11, which holds the overlay colour while it is
+// drawn.
 Colour series_colour(int k) {
-    return k == g_overlay_series ? OVERLAY_GREY : g_graph_colours[(k + 1) % GRAPH_COLOUR_COUNT];
+    return g_graph_colours[(k == g_overlay_series && g_overlay_series_active ? 11 : k + 1) % GRAPH_COLOUR_COUNT];
 }
 
 int whole_age(float a) {
@@ -143,21 +145,23 @@ void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
 // whole-unit labels would all read the same ("$0" on every line): the labels then keep their cents.
 bool labels_keep_cents() { return std::isfinite(g_axis_step) && std::fabs(g_axis_step) < 1.0f; }
 
+// Percent amounts label the axis of lines and flat bars in percent; 3-D bars keep money labels.
+bool percent_labels(bool three_d) { return g_percent_mode == 1 && !three_d; }
+
 // The y label of value v; false for a label the axis leaves out (the money label of 0).
-bool y_axis_label(float v, char* label, std::size_t size) {
-    const bool percent = g_percent_mode == 1;
+bool y_axis_label(float v, bool percent, char* label, std::size_t size) {
     if (!format_axis_label(v, percent, AxisSign::after_symbol, label, size)) return false;
     if (labels_keep_cents()) format_axis_label_text(v, percent, AxisSign::after_symbol, label, size);
     return true;
 }
 
-int measure_label_width(DrawSurface* s) {
+int measure_label_width(DrawSurface* s, bool three_d) {
     const int b = y_label_stride(g_plot_height > 0 ? g_plot_height : (g_graph_rect.bottom - g_graph_rect.top),
                                  g_line_height);
     int widest = 0;
     for (int d = 0; d <= 10; d += b) {
         char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, g_percent_mode == 1, AxisSign::after_symbol, text,
+        format_axis_label_text(d * g_axis_step + g_axis_min, percent_labels(three_d), AxisSign::after_symbol, text,
                                sizeof text);
         std::size_t length = std::strlen(text);
         if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';
@@ -199,7 +203,7 @@ void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
     for (int d = 0; d <= 10; d += b) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
-        if (y_axis_label(v, label, sizeof label)) {
+        if (y_axis_label(v, percent_labels(three_d), label, sizeof label)) {
             draw_text(s, g_plot_left - w / 2 - o, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
@@ -307,6 +311,50 @@ void list_report_columns() {
     }
 }
 
+// The totals that set a category graph's axis, reached in every shown row (a flow's last row included): the
+// incoming graph's maximum is its total (and the outgoing total beside it), its minimum that of the total and
+// the parts that can fall below 0; the outgoing graph's likewise. A report's axis holds every listed column over
+// its rows but the totals row. The drawn series keep their own reach as well, so that a part above its total or
+// below the listed parts does not leave the plot.
+void widen_to_range_fields(int kind, bool report, bool overlay, int first, int years, float* min, float* max) {
+    struct RangeFields {
+        int kind;
+        int max_fields[3];
+        int min_fields[6];
+    };
+    static const RangeFields RANGE_FIELDS[] = {
+        {1, {6, 1, -1}, {1, 2, 3, 4, 5, 6}},
+        {2, {7, 11, -1}, {7, 11, -1, -1, -1, -1}},
+        {3, {7, -1, -1}, {7, 8, 9, 10, 16, -1}},
+        {4, {11, -1, -1}, {11, 12, 14, 19, 13, 15}},
+    };
+    auto widen = [&](float v, bool for_max, bool for_min) {
+        if (!std::isfinite(v)) return;
+        if (for_max && v > *max) *max = v;
+        if (for_min && v < *min) *min = v;
+    };
+    if (report) {
+        const int column_first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
+        int end = column_first + report_column_count();
+        if (end > BALANCE_COLUMN_COUNT) end = BALANCE_COLUMN_COUNT;
+        const int rows = g_report_graph_trailing_rows == 1 && years > 1 ? years - 1 : years;
+        for (int i = 0; i < rows; ++i)
+            for (int c = column_first; c < end; ++c) widen(g_account_year_balances[first + i][c], true, true);
+        return;
+    }
+    for (const RangeFields& f : RANGE_FIELDS) {
+        if (f.kind != kind) continue;
+        for (int i = 0; i < years; ++i) {
+            const int row = first + i;
+            for (int field : f.max_fields)
+                if (field >= 0) widen(summary_field(row, field), true, false);
+            for (int field : f.min_fields)
+                if (field >= 0) widen(summary_field(row, field), false, true);
+            if (overlay && (kind == 3 || kind == 4)) widen(summary_field(row, kind == 3 ? 11 : 7), true, false);
+        }
+    }
+}
+
 // The account table back in access order, ascending, the order of the run's balance columns that the group
 // and asset-class sums read by row.
 void sort_accounts_in_run_order() {
@@ -380,6 +428,14 @@ const char* summary_caption(int panel) {
     std::snprintf(text, sizeof text, g_show_years ? "%s - %d %s" : "%s - Age %d %s", word, todays_money_base(),
                   g_currency_name);
     return text;
+}
+
+// A Summary panel's caption under its graph or pie. The net-worth caption, and any caption naming today's
+// money, sits a unit higher than the others.
+void draw_summary_caption(DrawSurface* s, DrawRect r) {
+    const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
+    set_text_colour(s, BLACK);
+    draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
 }
 
 constexpr int GROUP_LINE_SIZE = GRAPH_TITLE_SIZE + 64;
@@ -604,6 +660,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     keep_report_title(pie.title);
+    if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
     fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
@@ -631,7 +688,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     spot.radius = radius;
     spot.count = pie.count;
     std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
-    if (radius > 10 && total > 0.0) {
+    if (radius > 0 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));
         draw_ellipse(s, {cx + d - radius, cy + d - radius, cx + d + radius, cy + d + radius});
@@ -652,6 +709,8 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
     if (panel) {
         draw_caption(s, around, label, cy + radius + 2);
+        draw_summary_caption(s, r);
+        draw_pinned_tips(s, cx, cy, radius, g_panel_selector);
         return;
     }
     const bool printer = g_graph_on_printer != 0;
@@ -667,7 +726,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     else
         draw_pie_header_lines(s, r);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
-    draw_pinned_tips(s, cx, cy, radius);
+    draw_pinned_tips(s, cx, cy, radius, 0);
 }
 
 }  // namespace
@@ -754,6 +813,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
             if (v > max) max = v;
             if (v < min) min = v;
         }
+    widen_to_range_fields(kind, report, g_overlay_series >= 0, first, years, &min, &max);
     if (report && g_percent_mode == 1) max = 95.0f;
     g_axis_min = min;
     g_axis_max = max;
@@ -772,9 +832,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const bool three_d = !g_line_graph && g_bar_style == 2;
     for (int pass = 0; pass < 2; ++pass) {
         if (three_d)
-            layout_3d_plot(years, measure_label_width(s));
+            layout_3d_plot(years, measure_label_width(s, true));
         else
-            layout_line_plot(years, measure_label_width(s));
+            layout_line_plot(years, measure_label_width(s, false));
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3 && !three_d) {
         g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
@@ -790,9 +850,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_axis_labels(s, years, false);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        // The net-worth caption, and any caption naming today's money, sits a unit higher than the others.
-        const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
-        draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
+        draw_summary_caption(s, r);
     } else {
         draw_graph_heading(s, r, heading, three_d);
         if (report)
@@ -812,21 +870,25 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
     save_draw_state(s);
-    // A narrowed range on the screen can reach above its plot: its flat graphs are held inside it. The 3-D bars
-    // stand back beyond the plot's edges, and paper shows every graph whole.
+    // A narrowed range on the screen can reach above its plot: its flat graphs, and what is drawn over them, are
+    // held inside it until the panel is finished. The 3-D bars stand back beyond the plot's edges, and paper
+    // shows every graph whole.
     if (!three_d && zoomed && !g_graph_on_printer)
         clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom});
-    if (g_line_graph)
-        draw_lines(s, data_kind, fields, count, first, line_rows);
-    else
-        draw_bars(s, data_kind, fields, count, first, rows);
-    restore_draw_state(s);
+    {
+        const OverlayColourScope overlay(g_overlay_series >= 0);
+        if (g_line_graph)
+            draw_lines(s, data_kind, fields, count, first, line_rows);
+        else
+            draw_bars(s, data_kind, fields, count, first, rows);
+    }
     // A printed graph labels again the events the user pointed at on the screen.
     if (g_graph_on_printer || g_graph_page_mode) {
         clear_value_tips();
         replay_event_markers(s);
     }
     if (legend_last) draw_legend(s, data_kind, report ? report_column_count() : count);
+    restore_draw_state(s);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;
     return plot;
@@ -911,11 +973,11 @@ PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, i
 
 GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     GraphPaint paint{};
-    const int32_t saved_selector = g_panel_selector;
     const int32_t source = g_pie_source_kind;
     const DrawRect client{0, 0, width, height};
-    sort_accounts_in_run_order();
     if (tab == 0) {
+        // The Summary view draws no legend: the box a single graph left has no pointer to take.
+        for (int32_t& edge : g_legend_box) edge = 0;
         for (int p = 1; p <= 3; ++p) {
             g_panel_selector = p;
             paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
@@ -932,7 +994,8 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
         paint.plots[paint.plot_count++] = draw_summary_panels(s, client, g_pane_graph_kind, g_graph_first_column,
                                                               g_graph_end_column, g_year_row);
     }
-    g_panel_selector = saved_selector;
+    // The selector stays as painted (4 after the Summary view, 0 after a single graph): the print commands read
+    // it to print the Summary view as its four-graph page.
     // A narrowed Summary panel shows its range for this paint only.
     g_zoomed_panel = 0;
     return paint;

@@ -44,5 +44,6 @@ PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, i
                                 int32_t end_column, int32_t last_row);
 
 // The graph pane in a pane of width x height: the Summary view for tab 0, else the graph g_pane_graph_kind
-// (as the tab switch set it).
+// (as the tab switch set it). g_panel_selector is left as the last panel painted: 4 on the Summary view, else 0.
+// The account table keeps the user's order (only the groups and asset-class graphs put it in run order).
 GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab);

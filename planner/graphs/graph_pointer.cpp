@@ -20,6 +20,7 @@ float g_zoom_axis_max = 0.0f;
 int32_t g_range_year_count = 0;
 int32_t g_left_button_down = 0, g_zoom_band_drawn = 0, g_press_y = 0;
 int32_t g_style_just_cycled = 0;
+int32_t g_focus_repaint = 0;
 int32_t g_band_x = 0, g_band_y = 0;
 int32_t g_summary_release_seen = 0, g_summary_drag_blocked = 0;
 
@@ -204,7 +205,9 @@ PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot) {
     return PaneRepaint::none;
 }
 
-PaneRepaint graph_right_double_click() {
+PaneRepaint graph_right_double_click(int x, int y) {
+    g_mouse_x = x;
+    g_mouse_y = y;
     g_style_just_cycled = 1;
     g_pane_graph_kind = g_pie_source_kind;
     g_bar_style = g_bar_style >= 0 && g_bar_style < 2 ? g_bar_style + 1 : 0;
@@ -244,4 +247,16 @@ int plot_under_pointer(bool summary, int x, int y) {
             return panel;
     }
     return -1;
+}
+
+LeftReleaseRepaints graph_left_release_repaints(bool shift, bool control) {
+    LeftReleaseRepaints r{g_bar_style == 2, false};
+    if (control) return r;
+    r.main_window = g_bar_style != 2;
+    if (!shift) {
+        if (g_focus_repaint) r.main_window = true;
+        g_focus_repaint = 0;
+        g_style_just_cycled = 0;
+    }
+    return r;
 }

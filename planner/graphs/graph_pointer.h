@@ -68,8 +68,21 @@ bool left_double_click_ignored();
 // A left double click at (x, y) in the plot of `panel` (0 single): into the pie view of the year there, or out
 // of it back to the graph it came from; nothing while left double clicks are ignored.
 PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot);
-// A right double click: lines, flat bars, 3-D bars and round again; fewer than three years give lines.
-PaneRepaint graph_right_double_click();
+// A right double click at (x, y), kept as the pointer's place: lines, flat bars, 3-D bars and round again; fewer
+// than three years give lines.
+PaneRepaint graph_right_double_click(int x, int y);
+
+// 1 after the pane took the focus, until the next plain left release repaints the main window for it.
+extern int32_t g_focus_repaint;
+// What a left release asks of the windows beside the pane's own repaints: the pane at once (3-D bars, whose
+// read-out has no saved pixels), and the main window (after a plain release that clears the tips and markers of
+// a flat graph, or for the focus). A release without Shift or Control also ends the pending focus repaint and
+// the mark of a style just cycled.
+struct LeftReleaseRepaints {
+    bool pane_first;
+    bool main_window;
+};
+LeftReleaseRepaints graph_left_release_repaints(bool shift, bool control);
 // A key of a single graph: 'L' puts the legend on top or back (and shows a hidden one), 'N' hides it. Repeats
 // of a held key do nothing.
 PaneRepaint graph_key(int key, bool repeat);

@@ -67,8 +67,8 @@ bool in_single_plot(int x, int y) {
            y >= g_plot_bottom - g_plot_height && y <= g_plot_bottom && g_pane_graph_kind != PIE_KIND;
 }
 
-// The label font: Arial a little smaller than the pane's lines.
-void select_label_font(DrawSurface* s) { set_font(s, graph_label_font(line_height() - 2, 500, "Arial")); }
+// The label font, in Arial.
+void select_label_font(DrawSurface* s) { select_graph_label_font(s, "Arial"); }
 
 void free_save_under() {
     free_draw_surface(g_save_under);
@@ -230,7 +230,8 @@ void read_pie(DrawSurface* window, bool summary, int x, int y, bool shift, bool 
     const int label_y = y - line_height();
     if (control && g_value_tip_count < VALUE_TIP_LIMIT) {
         ValueTip& tip = g_value_tips[g_value_tip_count++];
-        tip = ValueTip{1, pie.cx - x, pie.cy - label_y, pie.radius, colour, {}, {}};
+        const int panel = summary && g_active_panel >= 1 && g_active_panel <= 3 ? g_active_panel : 0;
+        tip = ValueTip{1, pie.cx - x, pie.cy - label_y, pie.radius, panel, colour, {}, {}};
         std::snprintf(tip.line1, sizeof tip.line1, "%s", name);
         std::snprintf(tip.line2, sizeof tip.line2, "%s", text);
     }
@@ -330,11 +331,11 @@ void clear_value_tips() {
     g_value_tip_count = 0;
 }
 
-void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius) {
+void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius, int panel) {
     const int count = g_value_tip_count < VALUE_TIP_LIMIT ? g_value_tip_count : VALUE_TIP_LIMIT;
     for (int i = 0; i < count; ++i) {
         const ValueTip& tip = g_value_tips[i];
-        if (tip.in_use != 1) continue;
+        if (tip.in_use != 1 || tip.panel != panel) continue;
         int x = cx - tip.dx, y = cy - tip.dy;
         if (g_graph_on_printer && tip.radius > 0) {
             x = cx - static_cast<int>(static_cast<double>(tip.dx) * radius / tip.radius);
@@ -380,28 +381,27 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
         }
         return PaneCursor::arrow;
     }
-    PaneCursor cursor = PaneCursor::arrow;
+    // Over the breakdown the pointer reads it but stays an arrow: only a plot gets the cross.
     if (summary) {
         for (int k = 1; k <= 3; ++k)
             if (point_in_plot(g_panel_geometry[k - 1], x, y)) {
                 g_active_panel = k;
                 g_breakdown_hover = 0;
                 g_pointer_target = 0;
-                cursor = PaneCursor::cross;
             }
         if (in_breakdown(x, y)) {
             g_breakdown_hover = 1;
             g_pointer_target = 0;
-            cursor = PaneCursor::cross;
         }
-    } else if (!g_legend_hidden && in_legend(x, y, false)) {
+    }
+    if (!g_legend_hidden && in_legend(x, y, false)) {
         g_pointer_target = 2;
         return PaneCursor::arrow;
     }
     const bool in_active =
         summary ? g_active_panel >= 1 && g_active_panel <= 3 && point_in_plot(g_panel_geometry[g_active_panel - 1], x, y)
                 : in_single_plot(x, y);
-    if (!in_active) return summary ? cursor : PaneCursor::arrow;
+    if (!in_active) return PaneCursor::arrow;
     if (left_down) {
         graph_drag_to(summary ? g_active_panel : 0, x, y);
         if (g_zoom_band_drawn) draw_zoom_band(window, summary ? g_active_panel : 0, x);
@@ -411,8 +411,9 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
 }
 
 void draw_exploded_slices(DrawSurface* s, int cx, int cy, int radius, int colour_offset) {
+    if (!g_graph_on_printer && !g_graph_page_mode) return;
     for (int k = 0; k < EXPLODED_SLICE_LIMIT; ++k)
-        if (g_exploded_slices[k] == 1) draw_pulled_slice(s, k, g_graph_on_printer ? 150 : 15, cx, cy, radius, colour_offset);
+        if (g_exploded_slices[k] >= 0) draw_pulled_slice(s, k, g_graph_on_printer ? 150 : 15, cx, cy, radius, colour_offset);
 }
 
 PaneRepaint graph_readout_press(DrawSurface* window, bool summary, int x, int y, bool shift, bool control,

@@ -15,6 +15,7 @@ constexpr int VALUE_TIP_TEXT_SIZE = 80;
 struct ValueTip {
     int32_t in_use;
     int32_t dx, dy, radius;
+    int32_t panel;  // the pie it was pinned on: 0 the single pie, 1..3 a Summary panel's
     Colour frame_colour;
     char line1[VALUE_TIP_TEXT_SIZE];
     char line2[VALUE_TIP_TEXT_SIZE];
@@ -66,7 +67,8 @@ void clear_pointer_labels();
 void format_readout_money(float v, char* text, std::size_t size);
 // Drops every pinned tip.
 void clear_value_tips();
-// Draws the slices pulled out of the single pie (further on paper).
+// Draws the slices pulled out of the single pie, on paper (the pointer pulls them out on the screen).
 void draw_exploded_slices(DrawSurface* s, int cx, int cy, int radius, int colour_offset);
-// Draws the tips pinned on the single pie about (cx, cy) of `radius`.
-void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius);
+// Draws the tips pinned on the pie of `panel` (0 the single pie, 1..3 a Summary panel's) about (cx, cy) of
+// `radius`.
+void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius, int panel);

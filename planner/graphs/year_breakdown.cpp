@@ -7,6 +7,7 @@
 #include "common/drawing/currency_amount.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/overlay_series.h"
 #include "planner/graphs/plot_layout.h"
 #include "common/drawing/round_half_up.h"
 #include "planner/model/command_state.h"
@@ -29,7 +30,6 @@ int32_t g_breakdown_age_index = 0;
 namespace {
 
 constexpr Colour BLACK = 0x000000;
-constexpr Colour OVERLAY_GREY = rgb(0xB1, 0xB1, 0xB1);
 constexpr int MONEY_TEXT_SIZE = 72;
 
 Colour entry(int n) { return g_graph_colours[n % GRAPH_COLOUR_COUNT]; }
@@ -133,7 +133,7 @@ int draw_total(const Panel& p, int k, const char* label, double total) {
 int draw_reference(const Panel& p, int k, const char* label, double value) {
     char text[MONEY_TEXT_SIZE];
     set_text_colour(p.s, BLACK);
-    p.item(k, OVERLAY_GREY, label);
+    p.item(k, g_overlay_colour, label);
     money(static_cast<float>(value), 0, text, sizeof text);
     p.right_text(k, text);
     return k;

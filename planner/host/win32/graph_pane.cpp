@@ -85,6 +85,12 @@ void repaint_breakdown(HWND pane) {
     InvalidateRect(pane, &r, TRUE);
 }
 
+// The main window's frame, client and panes drawn again.
+void repaint_main_window() {
+    if (g_main_window)
+        RedrawWindow(as_window(g_main_window), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 bool key_down(WPARAM wparam, WPARAM flag) { return (wparam & flag) != 0; }
 
 // The pointer and the keys over the graph pane: the state changes and labels are the graph code's; here they
@@ -120,7 +126,11 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
     }
     case WM_LBUTTONUP: {
         ReleaseCapture();
+        const LeftReleaseRepaints windows =
+            graph_left_release_repaints(key_down(wparam, MK_SHIFT), key_down(wparam, MK_CONTROL));
+        if (windows.pane_first) InvalidateRect(pane, nullptr, FALSE);
         repaint(pane, graph_left_release(summary, key_down(wparam, MK_CONTROL)));
+        if (windows.main_window) repaint_main_window();
         WindowSurface window(pane);
         repaint(pane, graph_readout_release(window.surface, key_down(wparam, MK_SHIFT), key_down(wparam, MK_CONTROL)));
         return TRUE;
@@ -150,9 +160,10 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
     case WM_RBUTTONDBLCLK:
         clear_pointer_labels();
         if (summary && over_breakdown(x, y)) return TRUE;
-        repaint(pane, graph_right_double_click());
+        repaint(pane, graph_right_double_click(x, y));
         return TRUE;
     case WM_SETFOCUS:
+        g_focus_repaint = 1;
         if (g_main_window) SendMessageA(static_cast<HWND>(g_main_window), WM_NCPAINT, 1, 0);
         return FALSE;
     case WM_KEYDOWN: {

@@ -31,8 +31,12 @@ TEST(GraphLabels, AxisLabels) {
     } cases[] = {
         {2000, false, "$2,000"}, {-3000, false, "-$3,000"}, {0, false, ""},   {50, true, "50%"},
         {0, true, "0%"},         {-25, true, "-25%"},       {999, false, "$999"}, {1234567, false, "$1,234,567"},
+        {1234.5f, true, "1,234%"}, {-25000, true, "-25,000%"},
     };
     for (const auto& c : cases) EXPECT_EQ(label(c.v, c.percent), c.expected) << c.v;
+    set_currency(CURRENCY_RUPEES);
+    EXPECT_EQ(label(1234.5f, true), "1,234%") << "a percent label has no currency symbol";
+    set_currency(CURRENCY_DOLLARS);
     char text[AXIS_LABEL_SIZE];
     EXPECT_FALSE(format_axis_label(0, false, AxisSign::before_symbol, text, sizeof text))
         << "the zero money label is left out";

@@ -93,3 +93,26 @@ TEST(EventMarkers, ListLinesBeyondTheTableAndSwitchedOffEventsAreSafe) {
     EXPECT_EQ(plan.text().find("Pension"), std::string::npos);
     EXPECT_EQ(g_marker_age_count, 1);
 }
+
+// On paper a label's box is white and its font lighter: 16 - 2 = 14 units at weight 400 on a printer, 16 - 4 = 12
+// on a page; the screen's box is the button face at weight 500.
+TEST(EventMarkers, PaperLabelsAreWhiteAndLighter) {
+    struct Case {
+        int printer, page;
+        const char* font;
+        bool white;
+    } cases[] = {{0, 0, "14x0 weight 500", false}, {1, 0, "14x0 weight 400", true}, {0, 1, "12x0 weight 400", true}};
+    for (const Case& c : cases) {
+        MarkedPlan plan;
+        g_graph_on_printer = c.printer;
+        g_graph_page_mode = c.page;
+        draw_event_markers(plan.s, 62);
+        g_graph_on_printer = g_graph_page_mode = 0;
+        const std::string text = plan.text();
+        EXPECT_NE(text.find(c.font), std::string::npos) << c.font << "\n" << text.substr(0, 300);
+        const std::size_t fill = text.find("fill 120,100 ");
+        ASSERT_NE(fill, std::string::npos);
+        EXPECT_EQ(text.substr(fill, text.find('\n', fill) - fill).find("#FFFFFF") != std::string::npos, c.white)
+            << text.substr(fill, 40);
+    }
+}

@@ -1,10 +1,14 @@
 // The graph panes painted from the run's year tables into the recording surface.
 #include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "common/drawing/axis_scale.h"
 #include "planner/graphs/bars_3d.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/overlay_series.h"
+#include "planner/graphs/graph_readout.h"
+#include "common/helpers/text_copy.h"
 #include "planner/engine/plot_file.h"
 #include "planner/graphs/pie_readout.h"
 #include "planner/graphs/plot_layout.h"
@@ -213,6 +217,94 @@ TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(2 * h) + " "), std::string::npos);
 }
 
+// The axis holds the totals of every shown row, the last row's flows too, although the flow lines end a row
+// earlier: the incoming graph's total of 9,000 in its last row sets the axis, not the 1,000 of the others.
+TEST(GraphPanels, TheAxisHoldsTheTotalsOfEveryShownRow) {
+    struct Case {
+        int tab;
+        float last_incoming, last_outgoing, expected_max;
+    } cases[] = {{6, 9000, 800, 9000}, {7, 1000, 7000, 7000}, {5, 1000, 6000, 6000}};
+    for (const Case& c : cases) {
+        YearRun run(10, 500);
+        g_year_summary[9].total_incoming = c.last_incoming;
+        g_year_summary[9].total_outgoing = c.last_outgoing;
+        Paint p(800, 600, c.tab);
+        float min = 0.0f, max = c.expected_max, step = 0.0f;
+        compute_axis_scale(&min, &max, &step);
+        EXPECT_FLOAT_EQ(p.paint.plots[0].range, g_axis_range) << c.tab;
+        EXPECT_GE(p.paint.plots[0].range, c.expected_max) << c.tab;
+    }
+}
+
+// The Summary view's pies keep their panels' captions, and a tip pinned on one of them is drawn about that pie
+// alone, as far from its centre as when it was pinned. A single pie names itself as the pane's title.
+TEST(GraphPanels, SummaryPiesHaveTheirCaptionsAndTheirOwnPinnedTips) {
+    YearRun run(10, 500);
+    const int32_t cursor = g_cursor_year_row;
+    g_pane_graph_kind = 6;
+    g_cursor_year_row = 5;
+    clear_value_tips();
+    g_value_tips[0] = ValueTip{1, 10, 20, 50, 2, rgb(1, 2, 3), "Pinned", "$1.00"};
+    g_value_tip_count = 1;
+    std::string text;
+    {
+        Paint p(800, 600, 0);
+        text = p.text();
+    }
+    clear_value_tips();
+    for (const char* caption : {"\"Net Worth\"", "\"Incoming\"", "\"Outgoing\""})
+        EXPECT_NE(text.find(caption), std::string::npos) << caption;
+    const std::size_t tip = text.find("Pinned");
+    ASSERT_NE(tip, std::string::npos);
+    EXPECT_EQ(text.find("Pinned", tip + 1), std::string::npos) << "drawn on its own pie only";
+    // On the incoming panel, right of the pane's middle, and above its pie's centre.
+    const std::size_t line = text.rfind("text ", tip);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + line, "text %d,%d", &x, &y), 2) << text.substr(line, 60);
+    EXPECT_GT(x, 400);
+    EXPECT_LT(y, g_panel_pies[1].cy);
+
+    g_pie_source_kind = 1;
+    copy_text(g_pane_graph_title, "Net Worth");
+    DrawSurface* single = make_recording_surface(800, 600, 96);
+    g_panel_selector = 0;
+    draw_summary_panels(single, {0, 0, 800, 600}, 6, 0, 0, g_year_row);
+    free_draw_surface(single);
+    EXPECT_STREQ(g_pane_graph_title, "NET WORTH");
+
+    // On a page a pinned tip is lettered smaller and lighter: the page's line height less 4, weight 400.
+    g_value_tips[0] = ValueTip{1, 10, 20, 50, 0, rgb(1, 2, 3), "Paper", "$1.00"};
+    g_value_tip_count = 1;
+    DrawSurface* page = make_recording_surface(1700, 2200, 200);
+    g_graph_page_mode = 1;
+    draw_summary_panels(page, {0, 0, 1700, 2200}, 6, 0, 0, g_year_row);
+    g_graph_page_mode = 0;
+    const std::string paper = recording_text(page);
+    free_draw_surface(page);
+    clear_value_tips();
+    const std::size_t at = paper.find("Paper");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t font = paper.rfind("font ", at);
+    EXPECT_EQ(paper.substr(font, paper.find('\n', font) - font),
+              "font \"Arial\" " + std::to_string(g_line_height - 4) + "x0 weight 400");
+    g_cursor_year_row = cursor;
+}
+
+// The legend clears each of its lines with a run of blanks from 4 units left of its boxes, one line high: the
+// six lines of the net-worth legend are six runs, one at each line's top, and nothing else behind the frame.
+TEST(GraphPanels, LegendLinesClearTheirOwnBackground) {
+    YearRun run(10, 500);
+    const std::string text = Paint(800, 600, 4).text();
+    const int h = g_line_height, x = g_legend_x - 4;
+    int runs = 0;
+    for (int i = 0; i < 7; ++i) {
+        const std::string at = "fill " + std::to_string(x) + "," + std::to_string(g_legend_y + (i + 1) * h) + " ";
+        if (text.find(at) != std::string::npos) ++runs;
+    }
+    EXPECT_EQ(runs, 6) << text.substr(text.find("fill " + std::to_string(x)), 200);
+    EXPECT_EQ(text.find("fill " + std::to_string(x) + "," + std::to_string(g_legend_y + h - 2) + " "), std::string::npos);
+}
+
 TEST(GraphPanels, PrintedQuartersAndPageMode) {
     YearRun run(40, 500);
     int32_t margins[4];
@@ -389,7 +481,14 @@ TEST(GraphPanels, OverlayDrawsTheOtherFlowInGrey) {
     g_show_outgoing_overlay = 0;
     EXPECT_EQ(Paint(800, 600, 0).text().find("#B1B1B1"), std::string::npos);
     g_show_outgoing_overlay = 1;
+    // The reference line borrows colour entry 11 for the overlay grey and gives the user's colour back.
+    const Colour users_eleven = g_graph_colours[11];
+    g_graph_colours[11] = rgb(0x12, 0x34, 0x56);
     const std::string text = Paint(800, 600, 0).text();
+    EXPECT_EQ(g_graph_colours[11], rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(g_overlay_series_active, 0);
+    EXPECT_EQ(text.find("#123456"), std::string::npos);
+    g_graph_colours[11] = users_eleven;
     g_show_outgoing_overlay = overlay;
     const std::size_t grey = text.find("pen solid 1 #B1B1B1");
     ASSERT_NE(grey, std::string::npos);
@@ -544,6 +643,20 @@ TEST(GraphPanels, OnlyANarrowedRangeOnTheScreenIsClipped) {
     std::snprintf(plot, sizeof plot, "clip %d,%d %d,%d", g_plot_left, g_plot_bottom - g_plot_height,
                   g_plot_left + g_plot_width + 1, g_plot_bottom);
     EXPECT_NE(zoomed.find(plot), std::string::npos) << plot;
+    // A legend over the series is held inside the plot too: the clip stays until the panel is finished.
+    const int32_t on_top = g_legend_on_top;
+    g_legend_on_top = 1;
+    g_first_year_row = 2;
+    g_graph_year_count = 10;
+    const std::string legend_over = Paint(800, 600, 4).text();
+    g_legend_on_top = on_top;
+    const std::size_t clip = legend_over.find(plot), legend = legend_over.find("\"Net Worth\"");
+    ASSERT_NE(clip, std::string::npos);
+    ASSERT_NE(legend, std::string::npos);
+    EXPECT_LT(clip, legend);
+    const std::string between = legend_over.substr(clip, legend - clip);
+    EXPECT_EQ(between.find("restore"), std::string::npos);
+    EXPECT_EQ(between.find("clip none"), std::string::npos);
     g_first_year_row = 2;
     g_graph_year_count = 10;
     EXPECT_EQ(clips(paint_on_printer()), 0) << "the printed graph is not clipped";

@@ -183,14 +183,52 @@ TEST(GraphPointer, RightDoubleClickCyclesTheStyle) {
     SingleGraph graph;
     const int styles[] = {1, 2, 0, 1};
     for (int expected : styles) {
-        graph_right_double_click();
+        graph_right_double_click(0, 0);
         EXPECT_EQ(g_bar_style, expected);
         EXPECT_EQ(g_line_graph, expected == 0 ? 1 : 0);
     }
     g_graph_year_count = 2;
-    graph_right_double_click();
+    graph_right_double_click(0, 0);
     EXPECT_EQ(g_bar_style, 0) << "fewer than three years give lines";
     EXPECT_EQ(g_line_graph, 1);
+}
+
+// The place of a right double click is kept as the pointer's.
+TEST(GraphPointer, RightDoubleClickKeepsThePointer) {
+    SingleGraph graph;
+    graph_right_double_click(123, 45);
+    EXPECT_EQ(g_mouse_x, 123);
+    EXPECT_EQ(g_mouse_y, 45);
+}
+
+// What a left release repaints beside the pane's own: the pane first for 3-D bars; the main window after a
+// plain release on flat graphs, and after the pane took the focus; Control asks for neither.
+TEST(GraphPointer, LeftReleaseRepaintsTheWindowsItMust) {
+    SingleGraph graph;
+    const int32_t style = g_bar_style;
+    struct Case {
+        int bar_style;
+        bool shift, control, focus;
+        bool pane_first, main_window, focus_after, cycled_after;
+    } cases[] = {
+        {0, false, false, false, false, true, false, false},
+        {2, false, false, false, true, false, false, false},
+        {2, false, false, true, true, true, false, false},  // the focus repaint is done once
+        {2, true, false, true, true, false, true, true},    // a Shift release keeps both marks
+        {0, false, true, true, false, false, true, true},   // Control: nothing more
+    };
+    for (const Case& c : cases) {
+        g_bar_style = c.bar_style;
+        g_focus_repaint = c.focus ? 1 : 0;
+        g_style_just_cycled = 1;
+        const LeftReleaseRepaints r = graph_left_release_repaints(c.shift, c.control);
+        EXPECT_EQ(r.pane_first, c.pane_first) << c.bar_style << c.shift << c.control << c.focus;
+        EXPECT_EQ(r.main_window, c.main_window) << c.bar_style << c.shift << c.control << c.focus;
+        EXPECT_EQ(g_focus_repaint != 0, c.focus_after && c.focus) << c.bar_style << c.shift << c.control;
+        EXPECT_EQ(g_style_just_cycled != 0, c.cycled_after) << c.bar_style << c.shift << c.control;
+    }
+    g_bar_style = style;
+    g_focus_repaint = g_style_just_cycled = 0;
 }
 
 TEST(GraphPointer, LegendKeys) {

@@ -219,6 +219,26 @@ TEST(GraphReadout, RightButtonOnAPieOfReportColumnsDoesNothing) {
     g_single_pie = PieSpot{};
 }
 
+// In the Summary view only a plot gets the cross: over the breakdown the pointer is an arrow that still marks
+// the breakdown as pointed at. A legend box is tested there too, but the single graph's box is gone once the
+// Summary view is painted.
+TEST(GraphReadout, SummaryPointerIsAnArrowOutsideThePlots) {
+    PaintedSummary summary;
+    paint_graph_pane(summary.pane, 800, 600, 4);
+    const int legend_x = g_legend_box[0] + 10, legend_y = g_legend_box[2] + 5;
+    EXPECT_EQ(graph_pointer_move(false, legend_x, legend_y, false), PaneCursor::arrow);
+    EXPECT_EQ(g_pointer_target, 2);
+    paint_graph_pane(summary.pane, 800, 600, 0);
+    graph_pointer_move(true, legend_x, legend_y, false);
+    EXPECT_NE(g_pointer_target, 2) << "no legend on the Summary view";
+    const int bx = g_breakdown_box[0] + 20, by = g_breakdown_box[1] + 20;
+    EXPECT_EQ(graph_pointer_move(true, bx, by, false), PaneCursor::arrow);
+    EXPECT_EQ(g_breakdown_hover, 1);
+    EXPECT_EQ(g_pointer_target, 0);
+    const PanelGeometry p = g_panel_geometry[0];
+    EXPECT_EQ(graph_pointer_move(true, p.plot_left + 3 * p.year_step, p.plot_bottom - 5, false), PaneCursor::cross);
+}
+
 TEST(GraphReadout, CursorKeysStepTheYearAndThePanels) {
     PaintedSummary summary;
     const PanelGeometry p = g_panel_geometry[0], q = g_panel_geometry[1];
@@ -242,8 +262,12 @@ TEST(GraphReadout, CursorKeysStepTheYearAndThePanels) {
     EXPECT_TRUE(m.moved);
     EXPECT_EQ(m.x, q.plot_left + 10 * q.year_step);
     EXPECT_EQ(g_active_panel, 2);
-    // Outside the plots the keys do nothing and the active panel is cleared.
+    // Outside the plots the keys do nothing and the panel last pointed at stays chosen; with no panel chosen
+    // (or a number that names none) the keys clear it.
     g_mouse_x = 2;
+    EXPECT_FALSE(graph_arrow_key(KEY_UP, false, true, 800, 600).moved);
+    EXPECT_EQ(g_active_panel, 2);
+    g_active_panel = 7;
     EXPECT_FALSE(graph_arrow_key(KEY_UP, false, true, 800, 600).moved);
     EXPECT_EQ(g_active_panel, 0);
 }
@@ -309,7 +333,14 @@ TEST(GraphReadout, AControlPressOnThePieLegendPullsItsSliceOut) {
     graph_readout_release(summary.pane, false, true);
     clear_recording(summary.pane);
     paint_graph_pane(summary.pane, 800, 600, 4);
-    EXPECT_NE(summary.text().find("#555555"), std::string::npos) << "the repaint draws it pulled out";
+    EXPECT_EQ(summary.text().find("#555555"), std::string::npos) << "the screen's repaint draws the pie whole";
+    // The page drawn from the pane's state shows it pulled out.
+    DrawSurface* page = make_recording_surface(1700, 2200, 200);
+    g_graph_page_mode = 1;
+    draw_summary_panels(page, {0, 0, 1700, 2200}, 6, 0, 0, g_year_row);
+    g_graph_page_mode = 0;
+    EXPECT_NE(std::string(recording_text(page)).find("#555555"), std::string::npos) << "the page draws it pulled out";
+    free_draw_surface(page);
     // A plain press only puts it back.
     EXPECT_EQ(graph_readout_press(summary.pane, false, 30, y, false, false, &breakdown), PaneRepaint::pane_erased);
     EXPECT_EQ(g_exploded_slices[0], -1);

@@ -163,6 +163,35 @@ TEST(ReportColumnsGraph, DrawsTheChosenColumnsOverTheReportRowsWithoutTheTotals)
     EXPECT_EQ(count_of(report.text(), "line_to "), 2 * 4);
 }
 
+// Every listed column sets the axis, a column the graph draws no line of too; the totals row does not.
+TEST(ReportColumnsGraph, EveryListedColumnSetsTheAxis) {
+    ReportColumns report;
+    g_account_year_balances[2][2] = 3000.0f;  // "Fees", the third column, is no series of the graph
+    g_account_year_balances[4][2] = 90000.0f;  // its total
+    const PaintedPlot plot = report.paint(14);
+    float min = 0.0f, max = 3000.0f, step = 0.0f;
+    compute_axis_scale(&min, &max, &step);
+    EXPECT_FLOAT_EQ(plot.range, g_axis_range);
+    EXPECT_GE(plot.range, 3000.0f);
+    EXPECT_LT(plot.range, 90000.0f);
+}
+
+// A report of every account and the total graphs all 51 columns, one line each: one more move than with 50.
+TEST(ReportColumnsGraph, FiftyOneColumnsAreFiftyOneLines) {
+    ReportColumns report;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c <= ACCOUNT_COUNT_MAX; ++c) g_account_year_balances[r][c] = 10.0f * (c + 1);
+    g_graph_end_column = ACCOUNT_COUNT_MAX + 1;
+    int moves[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        g_report_graph_series_count = 50 + i;
+        clear_recording(report.s);
+        draw_summary_panels(report.s, {0, 0, 800, 600}, 14, 0, ACCOUNT_COUNT_MAX + 1, g_year_row);
+        moves[i] = count_of(report.text(), "\nmove ");
+    }
+    EXPECT_EQ(moves[1] - moves[0], 1);
+}
+
 TEST(ReportColumnsGraph, PercentReportTopsItsAxisAtNinetyFive) {
     ReportColumns report;
     g_percent_mode = 1;
@@ -171,6 +200,13 @@ TEST(ReportColumnsGraph, PercentReportTopsItsAxisAtNinetyFive) {
     compute_axis_scale(&min, &max, &step);
     EXPECT_FLOAT_EQ(percent.range, g_axis_range) << "the axis of a 95 maximum, whatever the columns hold";
     EXPECT_NE(report.text().find("%\""), std::string::npos) << "the labels are percentages";
+    // The 3-D bars of the same graph keep money labels: "$10", not "10%".
+    clear_recording(report.s);
+    g_line_graph = 0;
+    g_bar_style = 2;
+    report.paint(14);
+    EXPECT_EQ(report.text().find("%\""), std::string::npos) << report.text();
+    EXPECT_NE(report.text().find("\"$"), std::string::npos);
 }
 
 TEST(ReportColumnsGraph, YearPieOfTheColumnsColoursMemberColumnsAlike) {
@@ -249,12 +285,13 @@ TEST(GraphPaintOrder, AccountsAreInAccessOrderBeforeTheGroupGraphs) {
     SummaryRun run;
     const struct {
         int32_t sort_kind;
-        bool pane;
+        int tab;  // -1: a groups graph drawn alone, as printed; else the pane's paint of that tab
         const char* first;
     } cases[] = {
-        {0, false, "First"},   // a printed groups graph sorts them
-        {8, false, "Second"},  // the list shows them by access order already: left alone
-        {8, true, "First"},    // the pane sorts them whenever it paints
+        {0, -1, "First"},   // a printed groups graph sorts them
+        {8, -1, "Second"},  // the list shows them by access order already: left alone
+        {0, 4, "Second"},   // the pane's net-worth graph keeps the user's order
+        {0, 0, "Second"},   // and so does the Summary view
     };
     for (const auto& c : cases) {
         std::strcpy(g_accounts[0].name, "Second");
@@ -264,14 +301,14 @@ TEST(GraphPaintOrder, AccountsAreInAccessOrderBeforeTheGroupGraphs) {
         g_accounts_sort_kind = c.sort_kind;
         DrawSurface* s = make_recording_surface(800, 600, 96);
         g_panel_selector = 0;
-        if (c.pane) {
+        if (c.tab >= 0) {
             g_pane_graph_kind = 1;
-            paint_graph_pane(s, 800, 600, 4);
+            paint_graph_pane(s, 800, 600, c.tab);
         } else {
             draw_summary_panels(s, {0, 0, 800, 600}, 7, 0, 0, g_year_row);
         }
         free_draw_surface(s);
-        EXPECT_STREQ(g_accounts[0].name, c.first) << c.sort_kind << (c.pane ? " pane" : "");
+        EXPECT_STREQ(g_accounts[0].name, c.first) << c.sort_kind << " tab " << c.tab;
         EXPECT_EQ(g_account_sort_by_access_order, 0) << "the list's own direction is kept";
     }
 }

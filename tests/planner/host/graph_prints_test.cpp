@@ -10,6 +10,7 @@
 #include "planner/model/report_ids.h"
 #include "planner/model/report_state.h"
 #include "planner/host/command_dispatcher.h"
+#include "planner/graphs/graph_panels.h"
 #include "planner/model/command_line_switches.h"
 #include "common/helpers/folders.h"
 #include "planner/model/graph_tab_state.h"
@@ -134,6 +135,27 @@ TEST_F(GraphPrints, TheSummaryViewPrintsPageOneAndASingleGraphOnePagePerCopy) {
             EXPECT_EQ(doc.pages.size(), 1u);
             EXPECT_EQ(doc.outcome, PrintOutcome::printed);
         }
+        expect_flags_clear();
+    }
+}
+
+// The pane's own paint tells the print command which view is shown: no one sets the panel by hand here.
+TEST_F(GraphPrints, PrintCurrentGraphPrintsTheViewThePaneLastPainted) {
+    struct Case {
+        int tab;
+        const char* document;
+    } cases[] = {{0, "Summary Graph"}, {4, "Net Worth Graph"}, {0, "Summary Graph"}};
+    for (const Case& c : cases) {
+        clear_printed_documents();
+        g_pane_graph_kind = 1;
+        copy_text(g_pane_graph_title, "Net Worth Graph");
+        DrawSurface* pane = make_recording_surface(800, 600, 96);
+        paint_graph_pane(pane, 800, 600, c.tab);
+        free_draw_surface(pane);
+        answer_print(1);
+        dispatch_main_command(404);
+        ASSERT_EQ(printed_documents().size(), 1u) << c.tab;
+        EXPECT_EQ(printed_documents()[0].name, c.document) << c.tab;
         expect_flags_clear();
     }
 }

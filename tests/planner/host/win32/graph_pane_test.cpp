@@ -210,6 +210,16 @@ TEST(GraphPane, PaintsTheSummaryAndEveryGraphTab) {
     EXPECT_EQ(g_cursor_year_row, row + 1);
     EXPECT_NE(year, read_window_pixels(pane, &w, &h)) << "the breakdown shows the next year";
 
+    // Taking the focus marks the main window for a repaint, which the next plain left release makes.
+    SendMessageA(pane, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(g_focus_repaint, 1);
+    SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(g_focus_repaint, 0);
+    // A right double click keeps its place as the pointer's.
+    SendMessageA(pane, WM_RBUTTONDBLCLK, 0, MAKELPARAM(321, 123));
+    EXPECT_EQ(g_mouse_x, 321);
+    EXPECT_EQ(g_mouse_y, 123);
+
     DestroyWindow(pane);
     DestroyWindow(host);
     g_tab_control = saved_tabs;
