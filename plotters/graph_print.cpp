@@ -49,19 +49,22 @@ struct PrintedView {
     const GraphData* data;
     GraphTabView view;
     GraphLook look;
+    int pie_row;
 };
 
 void draw_printed_view(DrawSurface* surface, DrawRect area, const void* context) {
     const PrintedView& p = *static_cast<const PrintedView*>(context);
-    draw_graph(surface, area, *p.data, p.view, p.look);
+    if (p.pie_row >= 0) draw_year_pie(surface, area, *p.data, p.view, p.pie_row, p.look);
+    else draw_graph(surface, area, *p.data, p.view, p.look);
 }
 
 }  // namespace
 
 int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
-                       const GraphTabView& view, const GraphLook& look) {
-    PrintedView printed{&data, view, look};
+                       const GraphTabView& view, const GraphLook& look, int pie_row) {
+    PrintedView printed{&data, view, look, pie_row};
     printed.look.screen = 0;
+    printed.look.preview = 0;
     return print_page_copies(printer, copies, margins, draw_printed_view, &printed);
 }
 
@@ -97,8 +100,9 @@ void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, c
 }
 
 void paint_graph_view_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
-                              const GraphData& data, const GraphTabView& tab, const GraphLook& look) {
-    PrintedView printed{&data, tab, look};
+                              const GraphData& data, const GraphTabView& tab, const GraphLook& look, int pie_row) {
+    PrintedView printed{&data, tab, look, pie_row};
     printed.look.screen = 0;
+    printed.look.preview = 1;
     paint_graph_preview(window, w, h, view, margins, draw_printed_view, &printed);
 }

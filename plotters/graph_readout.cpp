@@ -13,20 +13,16 @@ constexpr Colour OUTLINE = rgb(0, 0, 0);
 
 GraphReadout nothing() { return GraphReadout{GraphReadout::elsewhere, -1, "", ""}; }
 
-// The value of series `slice` at year row `row`, as money.
+// The value of slice `slice` of the pie of year row `row`, as money.
 void slice_value(const GraphData& d, const GraphTabView& view, int row, int slice, GraphReadout& out) {
-    static GraphSeries series;
-    graph_series_of(d, view, series);
-    const int years = graph_years(d);
-    if (slice < 0 || slice >= series.count || years <= 0) {
+    GraphPieSlices slices;
+    pie_slices_of(d, view, row, slices);
+    if (slice < 0 || slice >= slices.count) {
         out = nothing();
         return;
     }
-    if (row >= years) row = years - 1;
-    if (row < 0) row = 0;
-    const float v = series.values[slice][row];
-    std::snprintf(out.name, sizeof out.name, "%s", series.labels[slice]);
-    graph_money_text(v, out.value, sizeof out.value);
+    std::snprintf(out.name, sizeof out.name, "%s", slices.labels[slice]);
+    graph_money_text(slices.values[slice], out.value, sizeof out.value);
 }
 
 KeptReadout keep(DrawSurface* pane, DrawRect area) {

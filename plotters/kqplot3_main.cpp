@@ -56,13 +56,15 @@ KeptReadout g_readout = {};   // what the read-out label covers while the button
 int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int g_landscape = 0;               // the last page setup chose a paper wider than high
+int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: the pane ignores the mouse
+int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications and focus repaints wait
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
                      screen, g_chart_style, g_legend_after_series, g_legend_hidden, g_gradient_fill,
-                     g_highlighted_slice + 1};
+                     g_highlighted_slice + 1, 0, g_line.arial_face};
 }
 
 void show_problem(const GraphFileProblem& problem) {
@@ -117,6 +119,8 @@ void rebuild_tabs() {
 void lay_out() { lay_out_plotter_windows(g_windows); }
 
 void select_tab(int tab) {
+    if (g_open_dialog_active) return;
+    g_dialog_busy = 0;
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
     g_pie_row = -1;
     SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
@@ -174,9 +178,22 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             }
         }
         EndPaint(pane, &paint);
+        // A dialog of the main window stays above the repainted graph.
+        for (HWND dialog : {plotter_print_dialog_window(), plotter_about_window()})
+            if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
         return 0;
     }
+    const bool mouse = message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+                       message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_LBUTTONDBLCLK ||
+                       message == WM_RBUTTONDBLCLK;
+    if (mouse && (g_dialog_busy || g_open_dialog_active)) return 0;
     switch (message) {
+    case WM_SETFOCUS:   // the frame and the graph are drawn again, except under the Open dialog
+        if (!g_open_dialog_active) {
+            RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            InvalidateRect(pane, nullptr, TRUE);
+        }
+        return 0;
     case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         if (graph_hover_zone(g_layout, x, y) != GraphReadout::elsewhere) {
@@ -220,28 +237,35 @@ void page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
 void paint_preview(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
-    paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0));
+    paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0), g_pie_row);
 }
 
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
 void print_graph() {
     if (!g_graph_loaded) return;
+    g_dialog_busy = 1;
     page_setup();
+    g_dialog_busy = 1;
     int copies = 1;
     const PlotterPreviewPage preview = {paint_preview, nullptr, g_landscape};
     Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
+        g_dialog_busy = 0;
         return;
     }
-    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0));
+    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0), g_pie_row);
     close_printer(printer);
+    g_dialog_busy = 0;
 }
 
 void page_setup() {
     PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
     PageSetupResult result = {};
-    if (run_page_setup(request, result)) {
+    g_dialog_busy = 1;
+    const int chosen = run_page_setup(request, result);
+    g_dialog_busy = 0;
+    if (chosen) {
         for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
         g_landscape = result.paper_width > result.paper_height;
     }
@@ -251,7 +275,10 @@ void open_graph_file() {
     static const char* const FILTER[] = {"Graph Files (*.KQP)", "*.kqp", nullptr};
     char path[264] = "";
     FileDialogRequest request = {0, "Open a Graph File", FILTER, "kqp", path, sizeof path, nullptr, 0, 1, nullptr};
-    if (platform_choose_file(g_graph_pane, request)) {
+    g_dialog_busy = g_open_dialog_active = 1;
+    const int chosen = platform_choose_file(g_graph_pane, request);
+    g_dialog_busy = g_open_dialog_active = 0;
+    if (chosen) {
         std::snprintf(g_line.path, sizeof g_line.path, "%s", path);
         char title[GRAPH_PATH_SIZE + 16];
         std::snprintf(title, sizeof title, "Graphwell - %s", path);

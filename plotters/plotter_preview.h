@@ -20,6 +20,8 @@ struct PlotterPreviewPage {
 void show_plotter_preview(HWND owner, const PlotterPreviewPage& page);
 // 1 while a preview is open.
 int plotter_preview_open();
+// The print dialog while it is open, else null.
+HWND plotter_print_dialog_window();
 // The print dialog of template MYPRINT whose Preview (888) opens the preview of page; the chosen printer (the
 // caller closes it) and the copies, or null when cancelled.
 Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies);

@@ -44,6 +44,8 @@ LRESULT plotter_window_tail(const PlotterWindows& windows, const PlotterWindowTa
 int run_plotter_loop(const PlotterWindows& windows);
 // The About dialog (template about); OK (101) closes it.
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
+// The About dialog while it is open, else null.
+HWND plotter_about_window();
 // The print dialog for one graph, opened over place_over's top left (null: where the system puts it); the chosen
 // printer (the caller closes it) and the copies, or null.
 Printer* choose_plotter_printer(HWND owner, HWND place_over, int* copies);

@@ -22,12 +22,18 @@ bool register_class(HINSTANCE instance, WNDPROC proc, const char* name, const ch
     return RegisterClassA(&window_class) != 0;
 }
 
+HWND g_about_window = nullptr;
+
 INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_INITDIALOG) {
+        g_about_window = dialog;
+        return TRUE;
+    }
     if (message == WM_COMMAND && (LOWORD(wparam) == 101 || LOWORD(wparam) == IDCANCEL)) {
         EndDialog(dialog, 101);
         return TRUE;
     }
+    if (message == WM_DESTROY) g_about_window = nullptr;
     return FALSE;
 }
 
@@ -35,7 +41,10 @@ INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner) {
     DialogBoxParamA(instance, "about", owner, about_dialog_proc, 0);
+    g_about_window = nullptr;
 }
+
+HWND plotter_about_window() { return g_about_window; }
 
 bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
                             bool double_clicks, int x, int y, PlotterWindows& out) {
