@@ -157,13 +157,14 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     Sleep(800);
     EXPECT_GT(save_picture(window, "kqplot3_pie.bmp"), 8u) << "the pie looks blank";
 
-    // The first legend row's box is the one blue of the pie's right part: pressing its row shows the value and
-    // pulls the slice out; the release brings the pie back as it was.
+    // The legend stands at the pie's top left; its first row's box is the red of the first part of net worth
+    // (the total is no slice): pressing its row shows the value and pulls the slice out; the release brings the
+    // pie back as it was.
     const std::vector<std::uint32_t> pie = read_window_pixels(window, &w, &h);
     POINT box = {-1, -1};
     for (int y = 0; y < h && box.x < 0; ++y)
-        for (int x = w * 3 / 5; x < w; ++x)
-            if (pie[static_cast<std::size_t>(y) * w + x] == 0x0000FF) {
+        for (int x = 0; x < w / 4; ++x)
+            if (pie[static_cast<std::size_t>(y) * w + x] == 0xFF0000) {
                 box = POINT{x, y};
                 break;
             }
@@ -177,6 +178,24 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(box.x + 20, box.y + 2));
     Sleep(800);
     EXPECT_EQ(read_window_pixels(window, &w, &h), pie) << "the pie is not back as it was";
+
+    // Back to the graph; a right double-click draws flat bars, a second one 3-D bars (the file has more than two
+    // years), a third lines again.
+    PostMessageA(pane, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(500);
+    const std::vector<std::uint32_t> lines = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_bars.bmp"), 8u) << "the bars look blank";
+    const std::vector<std::uint32_t> bars = read_window_pixels(window, &w, &h);
+    EXPECT_NE(bars, lines);
+    PostMessageA(pane, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_bars3d.bmp"), 8u) << "the 3-D bars look blank";
+    EXPECT_NE(read_window_pixels(window, &w, &h), bars);
+    PostMessageA(pane, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), lines) << "the third style is lines again";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
