@@ -155,8 +155,8 @@ void show_readout(HWND pane, int x, int y) {
 void end_readout(HWND pane) {
     if (g_highlighted_slice >= 0) {
         g_highlighted_slice = -1;
-        put_back_readout(nullptr, g_readout);   // the repaint puts the pie back whole
-        InvalidateRect(pane, nullptr, FALSE);
+        put_back_readout(nullptr, g_readout);   // the repaint puts the pie back whole, where the slice was pulled to too
+        InvalidateRect(pane, nullptr, TRUE);
     }
     if (g_tip_shown) end_pane_readout(pane, g_readout, FALSE);
     else ReleaseCapture();
@@ -190,8 +190,9 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
     switch (message) {
     case WM_SETFOCUS:   // the frame and the graph are drawn again, except under the Open dialog
         if (!g_open_dialog_active) {
+            // At once, so that a read-out the same press shows is drawn over the repainted graph.
             RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-            InvalidateRect(pane, nullptr, TRUE);
+            RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         }
         return 0;
     case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
@@ -248,7 +249,7 @@ void print_graph() {
     g_dialog_busy = 1;
     int copies = 1;
     const PlotterPreviewPage preview = {paint_preview, nullptr, g_landscape};
-    Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies);
+    Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies, &g_landscape);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
         g_dialog_busy = 0;
@@ -260,15 +261,22 @@ void print_graph() {
 }
 
 void page_setup() {
-    PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
+    PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]},
+                                g_landscape ? 2 : 1};
     PageSetupResult result = {};
     g_dialog_busy = 1;
     const int chosen = run_page_setup(request, result);
     g_dialog_busy = 0;
-    if (chosen) {
-        for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
-        g_landscape = result.paper_width > result.paper_height;
+    if (!chosen) return;
+    // The margins hold for a printer that can be had; without one the page setup ends here.
+    Printer* printer = open_default_printer();
+    if (!printer) {
+        MessageBoxA(g_main_window, "Invalid Printer", "Print Error", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+        return;
     }
+    close_printer(printer);
+    for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
+    g_landscape = result.paper_width > result.paper_height;
 }
 
 void open_graph_file() {

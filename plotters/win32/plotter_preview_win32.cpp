@@ -151,8 +151,9 @@ int plotter_preview_open() { return g_previewing; }
 
 HWND plotter_print_dialog_window() { return g_print_dialog_window; }
 
-Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies) {
+Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies, int* landscape) {
     PrintDialogRequest request = {};
+    request.orientation = *landscape ? 2 : 1;
     request.owner = owner;
     request.template_name = "MYPRINT";
     request.hook = print_hook;
@@ -166,5 +167,6 @@ Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPag
     g_print_dialog_window = nullptr;
     if (!printing || !chosen.printer) return nullptr;
     *copies = chosen.copies < 1 ? 1 : chosen.copies;
+    if (chosen.orientation) *landscape = chosen.orientation == 2;
     return chosen.printer;
 }

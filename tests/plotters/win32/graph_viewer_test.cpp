@@ -524,3 +524,25 @@ TEST(Win32ReturnPlotter, ThePrintDialogOpensOverThePane) {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
+
+// OTHERDATA: the window is centred as it stood and made 550 x 450; the end-age net worth of each row of trials is
+// drawn as a bar under the goal line, the header lines under the plot.
+TEST(Win32ReturnPlotter, OtherDataIsCentredAndDrawnAsBars) {
+    PrivateDataFolder data;
+    write_text(data.file("net"), "Net Worth by Percent of Trials\n\"Trials: 1000\",\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n"
+                                 "5\n0 100000\n1 200000\n2 300000\n3 400000\n4 500000\n");
+    write_text(data.file("mfiles.tmp"), "1\nnet\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqrplot", "OTHERDATA", &tabs);
+    ASSERT_NE(window, nullptr);
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.right - frame.left, 550);
+    EXPECT_EQ(frame.bottom - frame.top, 450);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - 500) / 2) << "centred at the size it had, 500 x 380";
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 380) / 2);
+    EXPECT_GT(save_picture(window, "kqrplot_other_data.bmp"), 4u) << "the graph looks blank";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
