@@ -7,6 +7,7 @@
 #include "plotters/plotter_legends.h"
 #include "plotters/plotter_series.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -218,6 +219,7 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     graph_series_of(d, view, series);
     const int years = graph_years(d);
     area = start_drawing(s, area, look);
+    if (!graph_kind_heading(view.kind)[0]) return;   // a kind without a graph draws nothing more
     float minimum = 0.0f, maximum = 0.0f;
     value_range(d, view, series, &minimum, &maximum);
     const AxisScale scale = compute_plotter_axis_scale(minimum, maximum);
@@ -276,8 +278,10 @@ int clamp_row(const GraphData& d, int row) {
 // The running sums of the slices: a slice of 0 or less adds nothing (entry 0 is 0).
 float pie_sums(const GraphPieSlices& slices, float (&cumulative)[GRAPH_SERIES_MOST + 1]) {
     cumulative[0] = 0.0f;
-    for (int k = 0; k < slices.count; ++k)
-        cumulative[k + 1] = cumulative[k] + (slices.values[k] > 0.0f ? slices.values[k] : 0.0f);
+    for (int k = 0; k < slices.count; ++k) {
+        const float sum = cumulative[k] + (slices.values[k] > 0.0f ? slices.values[k] : 0.0f);
+        cumulative[k + 1] = std::isfinite(sum) ? sum : FLT_MAX;   // huge slices stay finite angles
+    }
     return cumulative[slices.count];
 }
 
@@ -403,7 +407,9 @@ void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const Grap
     if (look.year_mode) std::snprintf(year, sizeof year, "Year %d", age + look.birth_year + look.birthday_ahead);
     else std::snprintf(year, sizeof year, "Age %d", age);
     draw_text(s, cx, cy + radius + 4, TextAlign::centre_top, year);
-    if (g.printer) draw_text(s, (area.left + area.right) / 2, area.top, TextAlign::centre_top, graph_kind_heading(view.kind));
+    if (g.printer)
+        draw_text(s, (area.left + area.right) / 2, area.top, TextAlign::centre_top,
+                  view.kind == GRAPH_INCOMING_OUTGOING ? "INCOMING/OUTGOING" : graph_kind_heading(view.kind));
     if (layout)
         *layout = GraphLayout{DrawRect{}, graph_years(d), cx, cy, radius > 10 ? radius : 0, 0.0f, 0.0f, L,
                               DrawRect{left + 4, top + L, legend_right, top + (n + 1) * L}, n, 0};

@@ -217,6 +217,14 @@ TEST(PlotterPainters, TheNetWorthPieLeavesTheTotalOut) {
     EXPECT_NE(in_out.find("\" Outgoing\""), std::string::npos);
     EXPECT_EQ(in_out.find("Total ="), std::string::npos);
     EXPECT_EQ(in_out.find("%\""), std::string::npos);
+    EXPECT_EQ(in_out.find("INCOMING"), std::string::npos) << "no heading on screen";
+    GraphLook paper = screen_look();
+    paper.screen = 0;
+    surface = make_recording_surface(800, 600, 96);
+    draw_year_pie(surface, DrawRect{0, 0, 800, 600}, *d, GraphTabView{GRAPH_INCOMING_OUTGOING, 0, 0, 0}, 0, paper);
+    EXPECT_NE(std::string(recording_text(surface)).find("\"INCOMING/OUTGOING\""), std::string::npos)
+        << "the printed pie's heading";
+    free_draw_surface(surface);
 }
 
 // A group or asset class named by one letter is no series, and so no slice.
