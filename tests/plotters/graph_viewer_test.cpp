@@ -367,6 +367,7 @@ TEST_F(GraphFileTest, BarsAndTheLegendsPlace) {
         const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0, c.style, c.after, c.hidden};
         draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, c.view, look);
         const std::string drawn = recording_text(surface);
+        free_draw_surface(surface);
         // The legend adds a box per line and the two shadow strips of its frame.
         EXPECT_EQ(count_of(drawn, "rectangle "), c.bars + (c.second ? 4 : 0)) << c.view.kind;
         if (!c.second) continue;

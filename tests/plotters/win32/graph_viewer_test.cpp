@@ -546,3 +546,33 @@ TEST(Win32ReturnPlotter, OtherDataIsCentredAndDrawnAsBars) {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
+
+// While the Open dialog is up the pane takes no press: no read-out shows; after it is cancelled a press shows one.
+TEST(Win32GraphViewer, ThePaneIgnoresTheMouseUnderTheOpenDialog) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND pane = pane_of(window, "GraphwellPane");
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    HWND open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no Open dialog";
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2));
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "a read-out under the Open dialog";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    PostMessageA(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(open); waited += 100) Sleep(100);
+    ASSERT_FALSE(IsWindow(open));
+    Sleep(500);
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
