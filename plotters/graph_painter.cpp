@@ -60,7 +60,8 @@ float group_sum(const GraphData& d, int row, int group) {
 float asset_class_sum(const GraphData& d, int row, int k) {
     float sum = 0.0f;
     for (int a = 0; a < d.account_count; ++a)
-        sum += static_cast<float>(finite_or_zero(d.account_values[row][a]) * (finite_or_zero(d.allocations[a][k]) * 0.01));
+        sum += static_cast<float>(finite_or_zero(d.account_values[row][a]) *
+                                  (finite_or_zero(d.allocations[a][k]) * 0.01));
     return sum;
 }
 
@@ -70,7 +71,9 @@ constexpr Colour BLACK = rgb(0, 0, 0);
 constexpr Colour WHITE = rgb(255, 255, 255);
 constexpr Colour PIE_SHADOW = rgb(119, 119, 119);
 
-Colour entry(const GraphLook& look, int k) { return look.colours[((k % GRAPH_COLOURS) + GRAPH_COLOURS) % GRAPH_COLOURS]; }
+Colour entry(const GraphLook& look, int k) {
+    return look.colours[((k % GRAPH_COLOURS) + GRAPH_COLOURS) % GRAPH_COLOURS];
+}
 
 int printer_of(const GraphLook& look) { return !look.screen && !look.preview; }
 

@@ -56,7 +56,7 @@ KeptReadout g_readout = {};   // what the read-out label covers while the button
 int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int g_landscape = 0;               // the last page setup chose a paper wider than high
-int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: the pane ignores the mouse
+int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: no mouse
 int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications and focus repaints wait
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
@@ -155,7 +155,7 @@ void show_readout(HWND pane, int x, int y) {
 void end_readout(HWND pane) {
     if (g_highlighted_slice >= 0) {
         g_highlighted_slice = -1;
-        put_back_readout(nullptr, g_readout);   // the repaint puts the pie back whole, where the slice was pulled to too
+        put_back_readout(nullptr, g_readout);   // the erasing repaint puts the pie back whole
         InvalidateRect(pane, nullptr, TRUE);
     }
     if (g_tip_shown) end_pane_readout(pane, g_readout, FALSE);

@@ -23,7 +23,7 @@ struct PlotterGeometry {
     int legend_top;
 };
 
-// The viewer's axis: the counterpart of the planner's scale with its top estimate raised by a tenth more.
+// The viewer's axis: the planner's scale with its top estimate raised by a tenth more.
 AxisScale compute_plotter_axis_scale(float minimum, float maximum);
 
 // A y label of value v as the axis draws it: money without cents ("$2,000", "-$3,000"); false for a label the

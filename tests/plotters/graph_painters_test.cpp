@@ -61,7 +61,7 @@ void expect_lines_in_order(const std::string& drawn, std::initializer_list<const
 
 }  // namespace
 
-// The viewer's top estimate is its planner counterpart's times 1.1: for -5 .. 4.5 the counterpart takes 4 (the
+// The viewer's top estimate is the planner's times 1.1: for -5 .. 4.5 the planner's scale takes 4 (the
 // leading 0.45 x 11 = 4.95 truncated), range 5 + 4 = 9 raised by 0.9 to 9.9, rounded to 10: -5 .. 5 in steps of
 // 1. The viewer takes 4.4, range 9.4 raised by 0.94 to 10.34, rounded to 20, step 2; the bottom then moves from
 // -5 to -6 so that a grid line lies on 0 (-5 + 2 + 2 + 2 = 1, 1 below). 0 .. 1800 gives 2000 in both.
