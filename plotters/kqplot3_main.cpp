@@ -56,6 +56,7 @@ KeptReadout g_readout = {};   // what the read-out label covers while the button
 int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int g_landscape = 0;               // the last page setup chose a paper wider than high
+int g_page_setup_done = 0;         // a page setup was made: its margins hold on the printer
 int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: no mouse
 int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications and focus repaints wait
 
@@ -255,7 +256,8 @@ void print_graph() {
         g_dialog_busy = 0;
         return;
     }
-    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0), g_pie_row);
+    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0), g_pie_row,
+                       g_page_setup_done);
     close_printer(printer);
     g_dialog_busy = 0;
 }
@@ -277,6 +279,7 @@ void page_setup() {
     close_printer(printer);
     for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
     g_landscape = result.paper_width > result.paper_height;
+    g_page_setup_done = 1;
 }
 
 void open_graph_file() {

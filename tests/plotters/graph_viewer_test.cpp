@@ -338,6 +338,17 @@ TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
         ASSERT_EQ(d.pages.size(), 1u);
         EXPECT_NE(d.pages[0].find("\"NET WORTH\""), std::string::npos);
     }
+    // Before a page setup the graph keeps off only 4 units of the right edge: its heading is centred at
+    // (0 + 4796) / 2 = 2398, and at (300 + 4500) / 2 = 2400 inside the half-inch margins.
+    clear_printed_documents();
+    printer = open_default_printer();
+    GraphLook paper = look;
+    EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 0), 1);
+    EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 1), 1);
+    close_printer(printer);
+    ASSERT_EQ(printed_documents().size(), 2u);
+    EXPECT_NE(printed_documents()[0].pages[0].find("text 2398,0 centre \"NET WORTH\""), std::string::npos);
+    EXPECT_NE(printed_documents()[1].pages[0].find("text 2400,300 centre \"NET WORTH\""), std::string::npos);
     remove_headless_default_printer();
     // On a page higher than wide the graph keeps a landscape shape at the top.
     const int none[4] = {0, 0, 0, 0};
