@@ -7,6 +7,7 @@
 #include "plotters/plotter_legends.h"
 #include "plotters/plotter_series.h"
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -466,6 +467,10 @@ void graph_money_text(float value, char* text, std::size_t size) {
     char money[64];
     std::snprintf(money, sizeof money, "%.2f", std::fabs(static_cast<double>(value)));
     format_currency_amount(money, sizeof money, 0);
-    // A negative value is its money form with a minus sign in front ("-$40.00").
-    std::snprintf(text, size, "%s%s", value < 0.0f && std::strcmp(money, "0") != 0 ? "-" : "", money);
+    // A negative value is the money form of its size with the sign in place of the currency sign ("-40.00");
+    // a form that starts with a digit keeps it and takes the sign in front.
+    const bool negative = value < 0.0f && std::strcmp(money, "0") != 0;
+    if (negative && money[0] != '\0' && !std::isdigit(static_cast<unsigned char>(money[0])))
+        money[0] = '-';
+    std::snprintf(text, size, "%s%s", negative && money[0] != '-' ? "-" : "", money);
 }

@@ -83,7 +83,8 @@ int year_row_at(const GraphLayout& layout, int x, int y);
 // The read-out of the value axis at height y of the plot: the value there as money text ("$1,234.56"); false
 // outside the plot.
 bool value_text_at(const GraphLayout& layout, int x, int y, char* text, std::size_t size);
-// A value as the read-outs show it: money with cents ("$1,234.56"); not finite shows 0.
+// A value as the read-outs show it: money with cents ("$1,234.56"; -40 shows "-40.00", the sign in place of
+// the currency sign); not finite shows 0.
 void graph_money_text(float value, char* text, std::size_t size);
 // The slice of the pie under (x, y), or -1 (outside the circle, or at its very centre).
 int pie_slice_at(const GraphData& data, const GraphTabView& view, int row, const GraphLayout& layout, int x, int y);

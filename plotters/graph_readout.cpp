@@ -35,6 +35,19 @@ KeptReadout keep(DrawSurface* pane, DrawRect area) {
 
 int width_of(DrawSurface* s, const char* text) { return text_extent(s, text).width; }
 
+// A one-line label ending at x with its top at top, kept first.
+KeptReadout show_label_ending_at(DrawSurface* pane, const char* text, int x, int top, int line, const char* face) {
+    save_draw_state(pane);
+    set_font(pane, readout_font(line, face));
+    set_text_colour(pane, OUTLINE);
+    char padded[80];
+    std::snprintf(padded, sizeof padded, " %s ", text);
+    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
+    draw_boxed_label_right(pane, x + 1, top + 1, padded, SHADE, OUTLINE);
+    restore_draw_state(pane);
+    return kept;
+}
+
 }  // namespace
 
 DrawRect readout_kept_area(int label_left, int label_top, int line) {
@@ -89,13 +102,14 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
     const int blank = width_of(pane, " ");
     if (r.zone == GraphReadout::plot) {
         restore_draw_state(pane);
-        return show_value_label(pane, r.value, x, y, line, face);
+        return show_label_ending_at(pane, r.value, x, y, line, face);
     }
     if (r.zone == GraphReadout::pie) {
         const int name = width_of(pane, r.name), value = width_of(pane, r.value);
         const int wider = name > value ? name : value;
         const int top = y - line;
         kept = keep(pane, readout_kept_area(x - wider - 3 * blank, top, line));
+        set_text_colour(pane, get_pixel(pane, x, y));   // the slice's own colour, as found under the pointer
         draw_value_tip_label(pane, x, top, r.name, r.value, SHADE, OUTLINE);
     } else {
         kept = keep(pane, readout_kept_area(x, y, line));
@@ -108,16 +122,7 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
 }
 
 KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, const char* face) {
-    save_draw_state(pane);
-    set_font(pane, readout_font(line, face));
-    set_text_colour(pane, OUTLINE);
-    char padded[80];
-    std::snprintf(padded, sizeof padded, " %s ", text);
-    const int top = y - line;
-    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
-    draw_boxed_label_right(pane, x + 1, top + 1, padded, SHADE, OUTLINE);
-    restore_draw_state(pane);
-    return kept;
+    return show_label_ending_at(pane, text, x, y - line, line, face);
 }
 
 bool put_back_readout(DrawSurface* pane, KeptReadout& kept) {
