@@ -13,6 +13,7 @@
 #include "common/helpers/folder_path.h"
 #include "platform/file_dialog.h"
 #include "platform/printing.h"
+#include "platform/window_messages.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -79,17 +80,6 @@ void find_data_folder() {
     std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_line.path);
     char* name = const_cast<char*>(file_name_of(g_data_folder));
     *name = '\0';
-}
-
-void set_viewer_currency() {
-    switch (static_cast<unsigned char>(g_line.currency_symbol)) {
-    case 0xA3: set_currency_symbol_pound(); break;
-    case 0x80: set_currency_symbol_euro(); break;
-    case 0xA5: set_currency_symbol_yen(); break;
-    case 'R': g_line.rand_mode ? set_currency_symbol_rand() : set_currency_symbol_rupee(); break;
-    default: set_currency_symbol_dollar(); break;
-    }
-    g_currency_is_rands = g_line.rand_mode;
 }
 
 // Reads the graph file into the tables (a refused file leaves the graph shown); 1 when it was taken.
@@ -290,11 +280,17 @@ void open_graph_file() {
     const int chosen = platform_choose_file(g_graph_pane, request);
     g_dialog_busy = g_open_dialog_active = 0;
     if (chosen) {
+        // A refused file leaves the graph shown, so its path and title stay too.
+        char kept[GRAPH_PATH_SIZE];
+        std::snprintf(kept, sizeof kept, "%s", g_line.path);
         std::snprintf(g_line.path, sizeof g_line.path, "%s", path);
-        char title[GRAPH_PATH_SIZE + 16];
-        std::snprintf(title, sizeof title, "Graphwell - %s", path);
-        SetWindowTextA(g_main_window, title);
-        read_graph();
+        if (read_graph()) {
+            char title[GRAPH_PATH_SIZE + 16];
+            std::snprintf(title, sizeof title, "Graphwell - %s", path);
+            SetWindowTextA(g_main_window, title);
+        } else {
+            std::snprintf(g_line.path, sizeof g_line.path, "%s", kept);
+        }
     }
     const int tab = g_selected_tab;
     rebuild_tabs();
@@ -337,7 +333,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
     if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", true, 100, 100, g_windows))
         return 0;
+    g_windows.whole_client = true;
     create_plotter_children(instance, "GraphwellPane", g_windows);
+    platform_move_pointer(130, 175);   // over the window's top left, near the tabs
     ShowWindow(g_main_window, show_command);
     UpdateWindow(g_main_window);
     // The file is read with the window shown, so that a refused file's box has the pane as its owner.
@@ -347,7 +345,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         MessageBoxA(g_graph_pane, "The graph file's path is longer than 300 characters.", "FILE OPEN ERROR",
                     MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     } else {
-        set_viewer_currency();
+        apply_graph_currency(g_line);
         read_graph();
     }
     rebuild_tabs();

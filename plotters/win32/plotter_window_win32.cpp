@@ -85,11 +85,18 @@ void lay_out_plotter_windows(const PlotterWindows& w) {
     if (!w.tabs || !w.pane) return;
     RECT client = {};
     GetClientRect(w.main, &client);
+    // Spanning the client area, the strip takes its new width first: its rows are counted at that width.
+    if (w.whole_client) MoveWindow(w.tabs, 0, 0, client.right, client.bottom, FALSE);
     int rows = static_cast<int>(SendMessageA(w.tabs, TCM_GETROWCOUNT, 0, 0));
     if (SendMessageA(w.tabs, TCM_GETITEMCOUNT, 0, 0) == 0) rows = 0;
     const int pane_top = TAB_ROW_HEIGHT * rows + 10;
-    MoveWindow(w.tabs, 3, 0, client.right - 8, client.bottom - 4, TRUE);
-    MoveWindow(w.pane, 3, pane_top, client.right - 8, client.bottom - pane_top - 4, TRUE);
+    if (w.whole_client) {
+        MoveWindow(w.tabs, 0, 0, client.right, client.bottom - pane_top, TRUE);
+        MoveWindow(w.pane, 0, pane_top, client.right, client.bottom - pane_top, TRUE);
+    } else {
+        MoveWindow(w.tabs, 3, 0, client.right - 8, client.bottom - 4, TRUE);
+        MoveWindow(w.pane, 3, pane_top, client.right - 8, client.bottom - pane_top - 4, TRUE);
+    }
     InvalidateRect(w.pane, nullptr, TRUE);
 }
 

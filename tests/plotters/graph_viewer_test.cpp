@@ -1,6 +1,7 @@
 // The graph viewer's portable part: its command line, the graph file reader, colors.dat and the tab strip.
 // The graph files here are small invented ones written by the tests.
 #include "plotters/graph_command_line.h"
+#include "common/helpers/currency.h"
 #include "plotters/graph_file.h"
 #include "plotters/graph_painter.h"
 #include "plotters/graph_print.h"
@@ -63,6 +64,30 @@ TEST(GraphCommandLine, PathWordsAndYears) {
     GraphCommandLine long_path;
     EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp").c_str(), long_path), 0);
     EXPECT_EQ(long_path.path[0], '\0');
+}
+
+// The line's currency becomes the money labels' sign and the currency's name.
+TEST(GraphCommandLine, TheCurrencyWordSetsTheMoneyLabels) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* money;   // 1234.5 as a read-out shows it
+    } const cases[] = {
+        {"p.tmp Pound", "Pounds", "\xA3" "1,234.50"}, {"p.tmp Rupee Rand", "Rand", "R1,234.50"},
+        {"p.tmp Rupee", "Rupees", "Rs.1,234.50"},     {"p.tmp Yen", "Yen", "\xA5" "1,234.50"},
+        {"p.tmp Pesos", "Pesos", "$1,234.50"},        {"p.tmp", "Dollars", "$1,234.50"},
+    };
+    for (const Case& c : cases) {
+        set_currency(CURRENCY_EUROS);
+        GraphCommandLine line;
+        ASSERT_EQ(parse_graph_command_line(c.text, line), 1);
+        apply_graph_currency(line);
+        EXPECT_STREQ(g_currency_name, c.name) << c.text;
+        char money[64];
+        graph_money_text(1234.5f, money, sizeof money);
+        EXPECT_STREQ(money, c.money) << c.text;
+    }
+    set_currency(CURRENCY_DOLLARS);
 }
 
 class GraphFileTest : public ::testing::Test {

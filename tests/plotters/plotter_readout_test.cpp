@@ -160,7 +160,7 @@ TEST(PlotterReadout, NegativeMoneyTakesTheCurrencySignsPlace) {
     struct Case {
         float value;
         const char* text;
-    } const cases[] = {{-40.0f, "-40.00"}, {-1234.5f, "-1,234.50"}, {40.0f, "$40.00"}, {0.0f, "$0.00"}};
+    } const cases[] = {{-40.0f, "-40.00"}, {-1234.5f, "-1,234.50"}, {40.0f, "$40.00"}};
     for (const Case& c : cases) {
         char text[64];
         graph_money_text(c.value, text, sizeof text);

@@ -106,6 +106,7 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     ASSERT_FALSE(fixture.empty());
     ProgramRun run;
     HWND tabs = nullptr;
+    SetCursorPos(5, 5);
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars year-1 1950", &tabs);
     ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
     const std::vector<std::string> expected = {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing",
@@ -113,6 +114,10 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     EXPECT_EQ(tab_captions(run.process.hProcess, tabs), expected);
 
     EXPECT_GT(save_picture(window, "kqplot3_fixture.bmp"), 4u) << "the graph looks blank";
+    POINT pointer = {};
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, 130) << "the pointer is moved at start-up";
+    EXPECT_EQ(pointer.y, 175);
 
     SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     Sleep(300);
@@ -350,6 +355,37 @@ TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     DeleteFileA(saved.c_str());
 }
 
+// Open of a file the viewer refuses: its box shows, and the graph, its tabs and the window's title stay.
+TEST(Win32GraphViewer, OpenOfARefusedFileKeepsTheTitleAndTheGraph) {
+    const std::string fixture = write_fixture();
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    const std::string refused = std::string(temp) + "nestward-viewer-refused.kqp";
+    write_text(refused, "Z no graph here\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    HWND open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no Open dialog";
+    ASSERT_TRUE(answer_any_file_dialog(open, refused));
+    HWND box = wait_for_process_window(run, "INVALID DATA ERROR");
+    ASSERT_NE(box, nullptr) << "no box for the refused file: " << process_window_titles(run.process.dwProcessId);
+    EXPECT_NE(child_texts(box).find(refused + " is not a valid Nestward file."), std::string::npos)
+        << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    Sleep(1000);
+    EXPECT_EQ(window_text(window), "Graphwell") << "the refused file's path in the title";
+    const std::vector<std::string> captions = tab_captions(run.process.hProcess, tabs);
+    ASSERT_GE(captions.size(), 5u);
+    EXPECT_EQ(captions[4], "Families") << "the graph shown stays";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+    DeleteFileA(refused.c_str());
+}
+
 TEST(Win32GraphViewer, ARefusedFileShowsItsBoxAndTheWindowStays) {
     ProgramRun run;
     ASSERT_TRUE(run.start("kqplot3", "\"Z:\\no-such-folder\\plotinf01.tmp\" Dollars"));
@@ -395,6 +431,51 @@ void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, in
 }
 
 }  // namespace
+
+namespace {
+
+// child's rectangle in window's client coordinates.
+RECT client_rect_of(HWND window, HWND child) {
+    RECT r = {};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+}  // namespace
+
+// The tab strip spans the client area's width from (0, 0); the pane lies below its rows (19 a row and 10 more)
+// and fills the rest of the client area, at the start and after the window grows.
+TEST(Win32GraphViewer, TheTabStripAndThePaneFillTheClientArea) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND pane = pane_of(window, "GraphwellPane");
+    ASSERT_NE(pane, nullptr);
+    for (int grown : {0, 1}) {
+        if (grown) {
+            SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
+            Sleep(500);
+        }
+        RECT client = {};
+        GetClientRect(window, &client);
+        const int rows = static_cast<int>(SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0));
+        const int top = 19 * rows + 10;   // e.g. one row: 29
+        const RECT strip = client_rect_of(window, tabs), below = client_rect_of(window, pane);
+        EXPECT_EQ(strip.left, 0) << grown;
+        EXPECT_EQ(strip.top, 0) << grown;
+        EXPECT_EQ(strip.right, client.right) << grown;
+        EXPECT_EQ(below.left, 0) << grown;
+        EXPECT_EQ(below.top, top) << grown;
+        EXPECT_EQ(below.right, client.right) << grown;
+        EXPECT_EQ(below.bottom, client.bottom) << grown << ": the pane ends at the client area's bottom";
+    }
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
 
 // A press on the plot shows the value there; the release leaves the graph as it was.
 TEST(Win32GraphViewer, AReadOutComesAndGoesWithTheButton) {
