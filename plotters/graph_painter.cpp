@@ -326,11 +326,9 @@ void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const Grap
     money_of(total, money, sizeof money);
     std::snprintf(total_text, sizeof total_text, "Total = %s", money);
     int legend_width = widest + 2 * c;
-    if (shares) {
-        legend_width += text_extent(s, "%100.00%").width;
-        const int total_width = text_extent(s, total_text).width;
-        if (total_width > legend_width) legend_width = total_width;
-    }
+    if (shares) legend_width += text_extent(s, "%100.00%").width;
+    const int total_width = text_extent(s, total_text).width;
+    if (total_width > legend_width) legend_width = total_width;
     for (int k = 0; k < n; ++k) {
         const int y = top + (k + 1) * L;
         char label[GRAPH_NAME_SIZE + 4];

@@ -154,9 +154,10 @@ void draw_plotter_x_axis_for_bars(DrawSurface* s, PlotterGeometry& g) {
     const int t = g.tick;
     auto back = [d](int v) { return static_cast<int>(v + d); };
     auto up = [d](int v) { return static_cast<int>(v - d); };
-    set_pen(s, PenStyle::solid, 1, BLACK);
+    set_pen(s, PenStyle::solid, 2, BLACK);
     draw_line(s, left, g.zero_y, right, g.zero_y);
     draw_line(s, left, bottom, left, bottom - g.plot_height);
+    set_pen(s, PenStyle::solid, 1, BLACK);
     draw_line(s, back(left), up(bottom), back(left), up(bottom - g.plot_height));
     for (int i = 0; i <= 10; ++i) {
         const int y = bottom - i * g.grid_step;

@@ -36,11 +36,11 @@ void draw_legend_lines(DrawSurface* s, const PlotterGeometry& g, const PlotterLe
         draw_text(s, x0 - 4, y, TextAlign::left_top, blanks.c_str());
         draw_text(s, x0 - 1, y, TextAlign::left_top, blanks.c_str());
         set_background(s, BackgroundMode::transparent, background);
-        draw_plotter_colour_box(s, DrawRect{x0, y + 1, x0 + c + c / 2 + 2, y + L - 1}, look.colours[i],
+        draw_plotter_colour_box(s, DrawRect{x0, y + 1, x0 + c + c / 2, y + L - 1}, look.colours[i],
                                 look.gradient_fill);
         draw_text(s, x0 + 2 * c, y, TextAlign::left_top, labels[i]);
     }
-    draw_plotter_shadowed_frame(s, x0 - 4, y0 + L - 2, 2 * c + widest + 6 + extra, count * g.text_height + 3, true);
+    draw_plotter_shadowed_frame(s, x0 - 4, y0 + L - 2, 2 * c + widest + 6 + extra, count * L + 3, true);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST(PlotterAxisScale, TheTopEstimateIsATenthHigher) {
 // the axes and the labels are black. The legend of six series, the widest "Investment Accounts" 19 x 11 = 209
 // wide, starts at 800 - 209 - 22 - 14 = 555 on a background of 209 / 11 + 2 = 21 blanks drawn at 551 and 554;
 // its frame is at (551, 4 + 23 - 2 = 25), 22 + 209 + 6 = 237 wide and 6 x 23 + 3 = 141 high, its shadow strips
-// right (788..792, 29..170) and below (555..788, 166..170).
+// right (788..792, 29..170) and below (555..788, 166..170). Each colour box is 1.5 x 11 = 16 wide (555..571), from a
+// unit below its line to a unit above the next.
 TEST(PlotterPainters, GridLabelsAndTheLegendFrame) {
     set_currency_symbol_dollar();
     auto d = three_years();
@@ -105,7 +106,7 @@ TEST(PlotterPainters, GridLabelsAndTheLegendFrame) {
     EXPECT_EQ(drawn.find("\"0\""), std::string::npos) << "the zero label is left out";
     const std::string blanks(21, ' ');
     expect_lines_in_order(drawn, {"background opaque #F0F0F0", ("text 551,27 left \"" + blanks + "\"").c_str(),
-                                  ("text 554,27 left \"" + blanks + "\"").c_str(), "rectangle 555,28 573,49",
+                                  ("text 554,27 left \"" + blanks + "\"").c_str(), "rectangle 555,28 571,49",
                                   "text 577,27 left \"Net Worth\"", "rectangle 788,29 792,170",
                                   "rectangle 555,166 788,170"});
     EXPECT_EQ(layout.plot.left, 88);
@@ -169,7 +170,9 @@ TEST(PlotterPainters, TheDepthOf3DBarsFitsThePlot) {
     look.legend_hidden = 1;
     GraphLayout layout{};
     const std::string drawn = drawn_graph(*d, ACCOUNTS_TAB, look, &layout);
-    expect_lines_in_order(drawn, {"line 296,277 296,77", "line 296,77 776,77",
+    // The zero line (0 of 0 .. 4000 at the bottom, 485) and the y axis in black 2 wide, along the plot 88..568.
+    expect_lines_in_order(drawn, {"pen solid 2 #000000", "line 88,485 568,485", "line 88,485 88,285",
+                                  "pen solid 1 #000000", "line 296,277 296,77", "line 296,77 776,77",
                                   "polygon 192,330 352,330 352,381 192,381"});
     EXPECT_EQ(layout.plot.right - layout.plot.left, 480);
     EXPECT_EQ(layout.plot.bottom - layout.plot.top, 200);
@@ -208,7 +211,8 @@ TEST(PlotterPainters, TheNetWorthPieLeavesTheTotalOut) {
     EXPECT_EQ(layout.pie_y, 302);
     EXPECT_EQ(layout.pie_radius, 189);
 
-    // Incoming and outgoing show no shares and no total.
+    // Incoming and outgoing show no shares and no total, yet the legend is as wide as "Total = $1,800.00" would be
+    // (700 + 1100; 17 x 11 = 187, more than 88 + 2 x 11 = 110 of the names): the frame's shadow at 6 + 187 + 4.
     surface = make_recording_surface(800, 600, 96);
     draw_year_pie(surface, DrawRect{0, 0, 800, 600}, *d, GraphTabView{GRAPH_INCOMING_OUTGOING, 0, 0, 0}, 0,
                   screen_look(), &layout);
@@ -216,6 +220,7 @@ TEST(PlotterPainters, TheNetWorthPieLeavesTheTotalOut) {
     free_draw_surface(surface);
     EXPECT_NE(in_out.find("\" Outgoing\""), std::string::npos);
     EXPECT_EQ(in_out.find("Total ="), std::string::npos);
+    EXPECT_NE(in_out.find("rectangle 197,28 201,"), std::string::npos) << in_out.substr(0, 1500);
     EXPECT_EQ(in_out.find("%\""), std::string::npos);
     EXPECT_EQ(in_out.find("INCOMING"), std::string::npos) << "no heading on screen";
     GraphLook paper = screen_look();

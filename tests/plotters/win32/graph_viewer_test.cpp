@@ -329,7 +329,8 @@ TEST(Win32GraphViewer, AboutThePreviewScrolledAndPrintGraphToTheFilePrinter) {
     DeleteFileA(fixture.c_str());
 }
 
-// Open: the chosen graph file is read, its path goes into the title and its tabs replace the others.
+// Open: the chosen graph file is read, its path goes into the title and its tabs replace the others; a refused
+// file leaves them.
 TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     const std::string fixture = write_fixture();
     char temp[MAX_PATH] = {};
@@ -349,26 +350,13 @@ TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     const std::vector<std::string> captions = tab_captions(run.process.hProcess, tabs);
     ASSERT_GE(captions.size(), 5u);
     EXPECT_EQ(captions[4], "Savers");
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
-    EXPECT_EQ(run.wait_for_exit(15000), 0);
-    DeleteFileA(fixture.c_str());
-    DeleteFileA(saved.c_str());
-}
 
-// Open of a file the viewer refuses: its box shows, and the graph, its tabs and the window's title stay.
-TEST(Win32GraphViewer, OpenOfARefusedFileKeepsTheTitleAndTheGraph) {
-    const std::string fixture = write_fixture();
-    char temp[MAX_PATH] = {};
-    GetTempPathA(sizeof temp, temp);
+    // A file the viewer refuses shows its box; the graph, its tabs and the title stay.
     const std::string refused = std::string(temp) + "nestward-viewer-refused.kqp";
     write_text(refused, "Z no graph here\n");
-    ProgramRun run;
-    HWND tabs = nullptr;
-    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
-    ASSERT_NE(tabs, nullptr);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
-    HWND open = wait_for_process_window(run, "Open a Graph File");
-    ASSERT_NE(open, nullptr) << "no Open dialog";
+    open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no second Open dialog";
     ASSERT_TRUE(answer_any_file_dialog(open, refused));
     HWND box = wait_for_process_window(run, "INVALID DATA ERROR");
     ASSERT_NE(box, nullptr) << "no box for the refused file: " << process_window_titles(run.process.dwProcessId);
@@ -376,13 +364,14 @@ TEST(Win32GraphViewer, OpenOfARefusedFileKeepsTheTitleAndTheGraph) {
         << child_texts(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     Sleep(1000);
-    EXPECT_EQ(window_text(window), "Graphwell") << "the refused file's path in the title";
-    const std::vector<std::string> captions = tab_captions(run.process.hProcess, tabs);
-    ASSERT_GE(captions.size(), 5u);
-    EXPECT_EQ(captions[4], "Families") << "the graph shown stays";
+    EXPECT_EQ(window_text(window), "Graphwell - " + saved) << "the refused file's path in the title";
+    const std::vector<std::string> kept = tab_captions(run.process.hProcess, tabs);
+    ASSERT_GE(kept.size(), 5u);
+    EXPECT_EQ(kept[4], "Savers") << "the graph shown stays";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
     DeleteFileA(fixture.c_str());
+    DeleteFileA(saved.c_str());
     DeleteFileA(refused.c_str());
 }
 
