@@ -51,19 +51,46 @@ void summary_series(const GraphData& d, const SummarySeries (&table)[N], GraphSe
 
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
-float group_sum(const GraphData& d, int row, int group) {
+float sum_plotter_group_for_year(const GraphData& d, int row, int group) {
     float sum = 0.0f;
     for (int a = 0; a < d.account_count; ++a)
         if (d.account_group[a] == group) sum += finite_or_zero(d.account_values[row][a]);
     return sum;
 }
 
-float asset_class_sum(const GraphData& d, int row, int k) {
+float sum_plotter_asset_class_for_year(const GraphData& d, int row, int k) {
     float sum = 0.0f;
     for (int a = 0; a < d.account_count; ++a)
         sum += static_cast<float>(finite_or_zero(d.account_values[row][a]) *
                                   (finite_or_zero(d.allocations[a][k]) * 0.01));
     return sum;
+}
+
+// The series painters by graph: accounts (a line each, or bars of a year stacked at one place) and categories
+// (net worth, incoming, outgoing, groups, classes), whose lines follow the line-width level.
+void draw_plotter_account_line(DrawSurface* s, const PlotterGeometry& g, const PlotterSeriesValues& v, int k,
+                               const GraphLook& look) {
+    draw_plotter_series_line(s, g, v, k, plotter_account_pen_width(look.screen, look.preview));
+}
+void draw_plotter_category_series(DrawSurface* s, const PlotterGeometry& g, const PlotterSeriesValues& v, int k,
+                                  const GraphLook& look) {
+    draw_plotter_series_line(s, g, v, k, plotter_category_pen_width(look.line_width_level, look.screen, look.preview));
+}
+void draw_plotter_stacked_bars(DrawSurface* s, const PlotterGeometry& g, const PlotterSeriesValues& v,
+                               const GraphLook& look) {
+    draw_plotter_flat_bars(s, g, v, look.gradient_fill);
+}
+void draw_plotter_category_bars(DrawSurface* s, const PlotterGeometry& g, const PlotterSeriesValues& v,
+                                const GraphLook& look) {
+    draw_plotter_flat_bars(s, g, v, look.gradient_fill);
+}
+void draw_plotter_stacked_3d_bars(DrawSurface* s, const PlotterGeometry& g, const PlotterSeriesValues& v,
+                                  const GraphLook& look) {
+    draw_plotter_3d_bars(s, g, v, look.gradient_fill, false);
+}
+void draw_plotter_category_3d_bars(DrawSurface* s, const PlotterGeometry& g, const PlotterSeriesValues& v,
+                                   const GraphLook& look) {
+    draw_plotter_3d_bars(s, g, v, look.gradient_fill, true);
 }
 
 bool named_series(const char* name) { return std::strlen(name) >= 2; }
@@ -168,7 +195,7 @@ void graph_series_of(const GraphData& d, const GraphTabView& view, GraphSeries& 
         for (int g = 0; g < GRAPH_GROUP_COUNT; ++g) {
             if (!named_series(d.group_names[g])) continue;
             out.labels[out.count] = d.group_names[g];
-            for (int y = 0; y < years; ++y) out.values[out.count][y] = group_sum(d, y, g);
+            for (int y = 0; y < years; ++y) out.values[out.count][y] = sum_plotter_group_for_year(d, y, g);
             ++out.count;
         }
         return;
@@ -176,7 +203,7 @@ void graph_series_of(const GraphData& d, const GraphTabView& view, GraphSeries& 
         for (int k = 0; k < GRAPH_ASSET_CLASSES; ++k) {
             if (!named_series(d.asset_class_names[k])) continue;
             out.labels[out.count] = d.asset_class_names[k];
-            for (int y = 0; y < years; ++y) out.values[out.count][y] = asset_class_sum(d, y, k);
+            for (int y = 0; y < years; ++y) out.values[out.count][y] = sum_plotter_asset_class_for_year(d, y, k);
             ++out.count;
         }
         return;
@@ -257,15 +284,18 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
     };
     if (!look.legend_after) draw_legend();
     const PlotterSeriesValues values{&series.values[0][0], GRAPH_YEARS_MAX, series.count, colours};
+    const bool accounts = view.kind == GRAPH_ACCOUNTS;
     if (style == 0) {
-        const int width = view.kind == GRAPH_ACCOUNTS
-                              ? plotter_account_pen_width(look.screen, look.preview)
-                              : plotter_category_pen_width(look.line_width_level, look.screen, look.preview);
-        for (int k = 0; k < series.count; ++k) draw_plotter_series_line(s, g, values, k, width);
+        for (int k = 0; k < series.count; ++k) {
+            if (accounts) draw_plotter_account_line(s, g, values, k, look);
+            else draw_plotter_category_series(s, g, values, k, look);
+        }
     } else if (style == 1) {
-        draw_plotter_flat_bars(s, g, values, look.gradient_fill);
+        if (accounts) draw_plotter_stacked_bars(s, g, values, look);
+        else draw_plotter_category_bars(s, g, values, look);
     } else {
-        draw_plotter_3d_bars(s, g, values, look.gradient_fill, view.kind != GRAPH_ACCOUNTS);
+        if (accounts) draw_plotter_stacked_3d_bars(s, g, values, look);
+        else draw_plotter_category_3d_bars(s, g, values, look);
         draw_plotter_axis_labels(s, g, ages, look.year_mode, look.birth_year, look.birthday_ahead);
     }
     if (look.legend_after) draw_legend();
@@ -289,7 +319,7 @@ float pie_sums(const GraphPieSlices& slices, float (&cumulative)[GRAPH_SERIES_MO
     return cumulative[slices.count];
 }
 
-void money_of(float value, char* text, std::size_t size) {
+void format_plotter_money_label(float value, char* text, std::size_t size) {
     char money[64];
     std::snprintf(money, sizeof money, "%.2f", static_cast<double>(value));
     format_currency_amount(money, sizeof money, 0);
@@ -298,72 +328,12 @@ void money_of(float value, char* text, std::size_t size) {
 
 DrawRect circle_box(int x, int y, int r) { return DrawRect{x - r, y - r, x + r, y + r}; }
 
-}  // namespace
-
-void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTabView& view, int row,
-                   const GraphLook& look, GraphLayout* layout) {
-    if (layout) *layout = GraphLayout{};
-    area = start_drawing(s, area, look);
-    PlotterGeometry g = lay_out_plotter_plot(s, area, printer_of(look), AxisScale{0.0f, 1.0f, 0.1f}, 0);
-    draw_plotter_titles(s, g, "", d.value_note_hidden ? "" : d.value_note, d.captions, true);
-    if (graph_years(d) <= 0) return;
-    row = clamp_row(d, row);
-    GraphPieSlices slices;
-    pie_slices_of(d, view, row, slices);
-    float cumulative[GRAPH_SERIES_MOST + 1];
-    const float total = pie_sums(slices, cumulative);
-    const int n = slices.count, c = g.char_width, L = g.line;
-    const int left = area.left, top = area.top;
-    const bool shares = view.kind != GRAPH_INCOMING_OUTGOING;
-
-    // The legend at the top left: a line per slice, its share and the total.
-    int widest = 0;
-    for (int k = 0; k < n; ++k) {
-        const int w = text_extent(s, slices.labels[k]).width;
-        if (w > widest) widest = w;
-    }
-    char total_text[96], money[64];
-    money_of(total, money, sizeof money);
-    std::snprintf(total_text, sizeof total_text, "Total = %s", money);
-    int legend_width = widest + 2 * c;
-    if (shares) legend_width += text_extent(s, "%100.00%").width;
-    const int total_width = text_extent(s, total_text).width;
-    if (total_width > legend_width) legend_width = total_width;
-    for (int k = 0; k < n; ++k) {
-        const int y = top + (k + 1) * L;
-        char label[GRAPH_NAME_SIZE + 4];
-        std::snprintf(label, sizeof label, " %s", slices.labels[k]);
-        draw_plotter_colour_box(s, DrawRect{left + 6, y, left + c + c / 2 + 6, top + (k + 2) * L - 1},
-                                entry(look, slices.colour_entries[k]), look.gradient_fill);
-        draw_text(s, left + 2 * c + 2, y, TextAlign::left_top, label);
-        if (!shares) continue;
-        const float share = cumulative[k + 1] - cumulative[k];
-        char percent[32];
-        std::snprintf(percent, sizeof percent, "% 6.2f%%", total > 0.0f ? share / total * 100.0 : 0.0);
-        draw_text(s, left + widest + 4 * c + 4, y, TextAlign::left_top, percent);
-    }
-    if (shares) draw_text(s, left + 12, top + (n + 1) * L, TextAlign::left_top, total_text);
-    const int frame_height = shares ? (n + 1) * L + 4 : n * L + 4;
-    draw_plotter_shadowed_frame(s, left + 6, top + L - 3, legend_width + 4, frame_height, true);
-
-    // The pie beside the legend, or below it where there is more room.
-    const int graph_width = area.right - area.left, graph_height = area.bottom - area.top;
-    const int legend_right = left + 6 + legend_width + 4;
-    const int legend_bottom = top + L - 3 + frame_height;
-    const int legend_height = legend_bottom - top;
-    int cx, cy, radius;
-    if (graph_height - legend_height - 3 * L < graph_width - legend_width) {
-        const int free_width = area.right - legend_right;
-        cx = (legend_right + area.right) / 2;
-        cy = (area.top + area.bottom) / 2;
-        radius = (free_width < graph_height ? free_width : graph_height) / 2 - 2 * L;
-    } else {
-        const int free_height = area.bottom - legend_bottom;
-        cx = (area.left + area.right) / 2;
-        cy = (legend_bottom + area.bottom) / 2;
-        radius = (graph_width < free_height ? graph_width : free_height) / 2 - 3 * L;
-    }
-    if (radius < 0) radius = 0;
+// The pie of the slices (running sums in cumulative, total the last) centred at (cx, cy): a grey shadow 3 units
+// down and right, each non-empty slice in its colour (with the gradient a rim fading to white), the slice of a
+// pressed legend row pulled out.
+void draw_plotter_pie_chart(DrawSurface* s, const GraphPieSlices& slices, const float* cumulative, float total, int cx,
+                            int cy, int radius, const GraphLook& look) {
+    const int n = slices.count;
     int nonempty = 0, only = -1;
     for (int k = 0; k < n; ++k)
         if (cumulative[k + 1] > cumulative[k]) {
@@ -404,6 +374,75 @@ void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const Grap
         const Colour colour = entry(look, slices.colour_entries[highlight]);
         draw_pie_slice(s, pulled, cx, cy, radius, highlight, n, nonempty, only, colour, colour);
     }
+}
+
+}  // namespace
+
+void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTabView& view, int row,
+                   const GraphLook& look, GraphLayout* layout) {
+    if (layout) *layout = GraphLayout{};
+    area = start_drawing(s, area, look);
+    PlotterGeometry g = lay_out_plotter_plot(s, area, printer_of(look), AxisScale{0.0f, 1.0f, 0.1f}, 0);
+    draw_plotter_titles(s, g, "", d.value_note_hidden ? "" : d.value_note, d.captions, true);
+    if (graph_years(d) <= 0) return;
+    row = clamp_row(d, row);
+    GraphPieSlices slices;
+    pie_slices_of(d, view, row, slices);
+    float cumulative[GRAPH_SERIES_MOST + 1];
+    const float total = pie_sums(slices, cumulative);
+    const int n = slices.count, c = g.char_width, L = g.line;
+    const int left = area.left, top = area.top;
+    const bool shares = view.kind != GRAPH_INCOMING_OUTGOING;
+
+    // The legend at the top left: a line per slice, its share and the total.
+    int widest = 0;
+    for (int k = 0; k < n; ++k) {
+        const int w = text_extent(s, slices.labels[k]).width;
+        if (w > widest) widest = w;
+    }
+    char total_text[96], money[64];
+    format_plotter_money_label(total, money, sizeof money);
+    std::snprintf(total_text, sizeof total_text, "Total = %s", money);
+    int legend_width = widest + 2 * c;
+    if (shares) legend_width += text_extent(s, "%100.00%").width;
+    const int total_width = text_extent(s, total_text).width;
+    if (total_width > legend_width) legend_width = total_width;
+    for (int k = 0; k < n; ++k) {
+        const int y = top + (k + 1) * L;
+        char label[GRAPH_NAME_SIZE + 4];
+        std::snprintf(label, sizeof label, " %s", slices.labels[k]);
+        draw_plotter_colour_box(s, DrawRect{left + 6, y, left + c + c / 2 + 6, top + (k + 2) * L - 1},
+                                entry(look, slices.colour_entries[k]), look.gradient_fill);
+        draw_text(s, left + 2 * c + 2, y, TextAlign::left_top, label);
+        if (!shares) continue;
+        const float share = cumulative[k + 1] - cumulative[k];
+        char percent[32];
+        std::snprintf(percent, sizeof percent, "% 6.2f%%", total > 0.0f ? share / total * 100.0 : 0.0);
+        draw_text(s, left + widest + 4 * c + 4, y, TextAlign::left_top, percent);
+    }
+    if (shares) draw_text(s, left + 12, top + (n + 1) * L, TextAlign::left_top, total_text);
+    const int frame_height = shares ? (n + 1) * L + 4 : n * L + 4;
+    draw_plotter_shadowed_frame(s, left + 6, top + L - 3, legend_width + 4, frame_height, true);
+
+    // The pie beside the legend, or below it where there is more room.
+    const int graph_width = area.right - area.left, graph_height = area.bottom - area.top;
+    const int legend_right = left + 6 + legend_width + 4;
+    const int legend_bottom = top + L - 3 + frame_height;
+    const int legend_height = legend_bottom - top;
+    int cx, cy, radius;
+    if (graph_height - legend_height - 3 * L < graph_width - legend_width) {
+        const int free_width = area.right - legend_right;
+        cx = (legend_right + area.right) / 2;
+        cy = (area.top + area.bottom) / 2;
+        radius = (free_width < graph_height ? free_width : graph_height) / 2 - 2 * L;
+    } else {
+        const int free_height = area.bottom - legend_bottom;
+        cx = (area.left + area.right) / 2;
+        cy = (legend_bottom + area.bottom) / 2;
+        radius = (graph_width < free_height ? graph_width : free_height) / 2 - 3 * L;
+    }
+    if (radius < 0) radius = 0;
+    draw_plotter_pie_chart(s, slices, cumulative, total, cx, cy, radius, look);
     const int age = static_cast<int>(finite_or_zero(d.year_summaries[row][0]));
     char year[32];
     if (look.year_mode) std::snprintf(year, sizeof year, "Year %d", age + look.birth_year + look.birthday_ahead);
@@ -413,7 +452,7 @@ void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const Grap
         draw_text(s, (area.left + area.right) / 2, area.top, TextAlign::centre_top,
                   view.kind == GRAPH_INCOMING_OUTGOING ? "INCOMING/OUTGOING" : graph_kind_heading(view.kind));
     if (layout)
-        *layout = GraphLayout{DrawRect{}, graph_years(d), cx, cy, radius > 10 ? radius : 0, 0.0f, 0.0f, L,
+        *layout = GraphLayout{DrawRect{}, graph_years(d), cx, cy, radius, 0.0f, 0.0f, L,
                               DrawRect{left + 4, top + L, legend_right, top + (n + 1) * L}, n, 0};
 }
 

@@ -57,7 +57,7 @@ void pie_slices_of(const GraphData& data, const GraphTabView& view, int row, Gra
 struct GraphLayout {
     DrawRect plot;
     int years;
-    int pie_x, pie_y, pie_radius;   // radius 0: no pie
+    int pie_x, pie_y, pie_radius;   // radius 0 and no legend rows: no pie
     float axis_bottom, axis_range;  // the value axis of the plot
     int line;                       // the text line height of the drawing
     DrawRect pie_legend;            // the pie's legend rows (one line each from its top), empty without a pie

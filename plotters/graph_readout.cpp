@@ -56,7 +56,7 @@ DrawRect readout_kept_area(int label_left, int label_top, int line) {
 }
 
 GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y) {
-    if (layout.pie_radius > 0) {
+    if (layout.pie_radius > 0 || layout.pie_legend_rows > 0) {
         if (pie_legend_row_at(layout, x, y) >= 0) return GraphReadout::pie_legend;
         const double dx = x - layout.pie_x, dy = y - layout.pie_y;
         return std::sqrt(dx * dx + dy * dy) < layout.pie_radius ? GraphReadout::pie : GraphReadout::elsewhere;

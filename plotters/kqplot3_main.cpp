@@ -60,6 +60,8 @@ int g_landscape = 0;               // the last page setup chose a paper wider th
 int g_page_setup_done = 0;         // a page setup was made: its margins hold on the printer
 int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: no mouse
 int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications and focus repaints wait
+int g_printing = 0;                // a print job draws the graph: the pane paints nothing meanwhile
+int g_focus_changed = 0;           // the pane took the focus: the frame is drawn again when a read-out ends
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
@@ -149,6 +151,10 @@ void end_readout(HWND pane) {
         put_back_readout(nullptr, g_readout);   // the erasing repaint puts the pie back whole
         InvalidateRect(pane, nullptr, TRUE);
     }
+    if (g_focus_changed) {
+        g_focus_changed = 0;
+        RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    }
     if (g_tip_shown) end_pane_readout(pane, g_readout, FALSE);
     else ReleaseCapture();
     g_tip_shown = 0;
@@ -158,7 +164,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(pane, &paint);
-        if (g_graph_loaded) {
+        if (g_graph_loaded && !g_printing) {
             RECT client = {};
             GetClientRect(pane, &client);
             if (DrawSurface* surface = make_gdi_surface(dc)) {
@@ -181,6 +187,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
     switch (message) {
     case WM_SETFOCUS:   // the frame and the graph are drawn again, except under the Open dialog
         if (!g_open_dialog_active) {
+            g_focus_changed = 1;
             // At once, so that a read-out the same press shows is drawn over the repainted graph.
             RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -208,8 +215,13 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         return 0;
     case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
         const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
-        if (g_pie_row >= 0) g_pie_row = -1;
-        else if (row >= 0) g_pie_row = row;
+        if (g_pie_row >= 0) {
+            g_pie_row = -1;
+            EnableMenuItem(GetMenu(g_main_window), CMD_PRINT_GRAPH, MF_BYCOMMAND | MF_ENABLED);
+        } else if (row >= 0) {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            g_pie_row = row;
+        }
         InvalidateRect(pane, nullptr, TRUE);
         return 0;
     }
@@ -246,9 +258,12 @@ void print_graph() {
         g_dialog_busy = 0;
         return;
     }
+    g_printing = 1;
     print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0), g_pie_row,
                        g_page_setup_done);
+    g_printing = 0;
     close_printer(printer);
+    InvalidateRect(g_graph_pane, nullptr, TRUE);   // what was skipped while the job ran
     g_dialog_busy = 0;
 }
 

@@ -107,6 +107,26 @@ TEST(PlotterReadout, ZonesAndWhatAPressReadsOut) {
     EXPECT_EQ(graph_hover_zone(plot, plot.plot.left - 1, plot.plot.bottom), GraphReadout::elsewhere);
 }
 
+// A pie squeezed to a few units' radius still reads out its slices and its legend.
+TEST(PlotterReadout, ASmallPieStillReadsOut) {
+    set_currency_symbol_dollar();
+    auto d = pie_data();
+    GraphLayout small{};
+    for (int height = 20; height < 120 && !(small.pie_radius > 1 && small.pie_radius <= 10); ++height) {
+        DrawSurface* surface = make_recording_surface(800, height, 96);
+        draw_year_pie(surface, DrawRect{0, 0, 800, height}, *d, ACCOUNTS, 1, look_of(0, 0, 0), &small);
+        free_draw_surface(surface);
+    }
+    ASSERT_GT(small.pie_radius, 1) << "no pie of a radius up to 10";
+    ASSERT_LE(small.pie_radius, 10);
+    const int x = small.pie_x - small.pie_radius / 2, y = small.pie_y;   // left of the centre: House
+    EXPECT_EQ(graph_hover_zone(small, x, y), GraphReadout::pie);
+    const GraphReadout r = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), small, 1, x, y);
+    EXPECT_EQ(r.zone, GraphReadout::pie);
+    EXPECT_STREQ(r.name, "House");
+    EXPECT_EQ(graph_hover_zone(small, small.pie_legend.left + 2, small.pie_legend.top + 1), GraphReadout::pie_legend);
+}
+
 // What a label covers is copied out first (600 wide from 50 left of the label, three lines high) and copied back
 // on release; a pressed legend row draws its slice pulled out.
 TEST(PlotterReadout, TheAreaUnderTheLabelIsKeptAndPutBack) {
