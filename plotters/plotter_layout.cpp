@@ -42,12 +42,10 @@ int measure_plotter_axis_label_width(DrawSurface* s, const PlotterGeometry& g) {
     const int stride = stride_of_labels(g);
     int widest = 0;
     for (int d = 0; d <= 10; d += stride) {
-        char full[AXIS_LABEL_SIZE];
-        format_axis_label_text(g.scale.bottom + static_cast<float>(d) * g.scale.step, false, full, sizeof full);
-        // Measured without its last character, as the planner's graphs measure their labels.
-        const std::size_t n = std::strlen(full);
-        if (n > 0) full[n - 1] = '\0';
-        const int w = text_extent(s, full).width;
+        // Measured as drawn: the money form without its cents.
+        char label[AXIS_LABEL_SIZE];
+        if (!plotter_axis_label(g.scale.bottom + static_cast<float>(d) * g.scale.step, label, sizeof label)) continue;
+        const int w = text_extent(s, label).width;
         if (w > widest) widest = w;
     }
     return widest > 0 ? widest : 15;

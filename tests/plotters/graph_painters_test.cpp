@@ -83,9 +83,9 @@ TEST(PlotterAxisScale, TheTopEstimateIsATenthHigher) {
 }
 
 // Net worth as lines. The plot: height 596 - 8 x 23 = 412, cut to 410 (grid step 41), bottom 600 - 6 x 23 = 462;
-// the scale 0 .. 2000 (step 200); the widest y label text "$2,000.00" measured without its last character is 8
-// characters, 88: the plot's left; its width 800 - 2 x 11 - 88 = 690, three years of 230. The grid is grey
-// (125, 125, 125): eleven lines 41 apart from 462 up to 52 and a line at each year's end (318, 548, 778); the ticks,
+// the scale 0 .. 2000 (step 200); the widest y label as drawn, "$2,000", is 6 characters, 66: the plot's left; its
+// width 800 - 2 x 11 - 66 = 712, three years of 237 (711). The grid is grey (125, 125, 125): eleven lines 41
+// apart from 462 up to 52 and a line at each year's end (303, 540, 777); the ticks,
 // the axes and the labels are black. The legend of six series, the widest "Investment Accounts" 19 x 11 = 209
 // wide, starts at 800 - 209 - 22 - 14 = 555 on a background of 209 / 11 + 2 = 21 blanks drawn at 551 and 554;
 // its frame is at (551, 4 + 23 - 2 = 25), 22 + 209 + 6 = 237 wide and 6 x 23 + 3 = 141 high, its shadow strips
@@ -97,29 +97,29 @@ TEST(PlotterPainters, GridLabelsAndTheLegendFrame) {
     GraphLayout layout{};
     const std::string drawn = drawn_graph(*d, NET_WORTH_TAB, screen_look(), &layout);
     expect_lines_in_order(drawn, {"text 400,522 centre \"File: t.qar\"", "pen solid 1 #7D7D7D",
-                                  "line 88,462 778,462", "line 88,421 778,421", "line 88,52 778,52",
-                                  "line 318,462 318,52", "line 548,462 548,52", "line 778,462 778,52",
-                                  "pen solid 1 #000000", "line 86,462 92,462", "line 318,464 318,458",
-                                  "pen solid 2 #000000", "line 88,462 778,462", "line 88,462 88,52",
-                                  "text 83,41 right \"$2,000\"", "text 77,465 left \"40\"", "text 307,465 left \"41\"",
-                                  "line 88,462 778,462", "line 318,462 318,462"});
+                                  "line 66,462 777,462", "line 66,421 777,421", "line 66,52 777,52",
+                                  "line 303,462 303,52", "line 540,462 540,52", "line 777,462 777,52",
+                                  "pen solid 1 #000000", "line 64,462 70,462", "line 303,464 303,458",
+                                  "pen solid 2 #000000", "line 66,462 777,462", "line 66,462 66,52",
+                                  "text 61,41 right \"$2,000\"", "text 55,465 left \"40\"", "text 292,465 left \"41\"",
+                                  "line 66,462 777,462", "line 303,462 303,462"});
     EXPECT_EQ(drawn.find("\"0\""), std::string::npos) << "the zero label is left out";
     const std::string blanks(21, ' ');
     expect_lines_in_order(drawn, {"background opaque #F0F0F0", ("text 551,27 left \"" + blanks + "\"").c_str(),
                                   ("text 554,27 left \"" + blanks + "\"").c_str(), "rectangle 555,28 571,49",
                                   "text 577,27 left \"Net Worth\"", "rectangle 788,29 792,170",
                                   "rectangle 555,166 788,170"});
-    EXPECT_EQ(layout.plot.left, 88);
+    EXPECT_EQ(layout.plot.left, 66);
     EXPECT_EQ(layout.plot.top, 52);
-    EXPECT_EQ(layout.plot.right, 778);
-    EXPECT_EQ(layout.year_width, 230);
-    // A double-click opens the pie of row (x + 230 - 88) / 230 - 1: the first column is row 0, 318 starts row 1,
+    EXPECT_EQ(layout.plot.right, 777);
+    EXPECT_EQ(layout.year_width, 237);
+    // A double-click opens the pie of row (x + 237 - 66) / 237 - 1: the first column is row 0, 303 starts row 1,
     // the right edge is held to the last row.
-    EXPECT_EQ(year_row_at(layout, 88, 300), 0);
-    EXPECT_EQ(year_row_at(layout, 317, 300), 0);
-    EXPECT_EQ(year_row_at(layout, 318, 300), 1);
-    EXPECT_EQ(year_row_at(layout, 778, 300), 2);
-    EXPECT_EQ(year_row_at(layout, 87, 300), -1);
+    EXPECT_EQ(year_row_at(layout, 66, 300), 0);
+    EXPECT_EQ(year_row_at(layout, 302, 300), 0);
+    EXPECT_EQ(year_row_at(layout, 303, 300), 1);
+    EXPECT_EQ(year_row_at(layout, 777, 300), 2);
+    EXPECT_EQ(year_row_at(layout, 65, 300), -1);
 }
 
 // Lines of the category series are level + 2 wide on screen, 2 x level + 4 in the preview and 10 x level + 8 on
@@ -148,34 +148,35 @@ TEST(PlotterPainters, PenWidthsByDevice) {
 
 // Flat bars of a year stand at the same place, the largest drawn first (behind). Accounts range to 3000.25: the
 // top estimate 3000 x 1.1 = 3300, rounded to 4000; in row 0 House 1000.25 reaches 462 - 1000.25 / 4000 x 410 =
-// 359.47, Checking 100.5 reaches 451.70; both span the first year, 88 to 318.
+// 359.47, Checking 100.5 reaches 451.70; both span the first year, 66 to 303 (the "$4,000" labels 66 wide).
 TEST(PlotterPainters, BarsOfAYearOverlapTheLargestBehind) {
     auto d = three_years();
     GraphLook look = screen_look(1);
     look.legend_hidden = 1;
     const std::string drawn = drawn_graph(*d, ACCOUNTS_TAB, look);
-    expect_lines_in_order(drawn, {"brush solid #FF0000", "rectangle 88,359 318,462", "brush solid #0000FF",
-                                  "rectangle 88,451 318,462"});
+    expect_lines_in_order(drawn, {"brush solid #FF0000", "rectangle 66,359 303,462", "brush solid #0000FF",
+                                  "rectangle 66,451 303,462"});
 }
 
-// 3-D bars: fit_plotter_axis_grid narrows the plot until 88 + 3 w + 1.3 w stays left of 800 - 22 = 778: the
-// width 690 - 11 k gives w = 160 first at k = 19 (88 + 480 + 208 = 776), a narrowing of 209. The height loses as
-// much: 596 - 184 - 209 = 203, cut to 200, from the bottom 600 - 5 x 23 = 485. The depth 1.3 x 160 = 208 puts
-// the back wall's edge at 88 + 208 = 296 from 485 - 208 = 277 up to 485 - 200 - 208 = 77, its top grid line from
-// 296 to 88 + 480 + 208 = 776. In row 0 House (the larger of two) stands (2 - 0 - 1) x 1.3 / 2 x 160 = 104 back
-// with its top at 485 - 1000.25 / 4000 x 200 = 434.99: its front face runs from (192, 330) to (352, 381).
+// 3-D bars: fit_plotter_axis_grid narrows the plot until 66 + 3 w + 1.3 w stays left of 800 - 22 = 778: the
+// width 712 - 11 k gives w = 164 first at k = 20 (66 + 492 + 213.2 = 771.2; k = 19 gives 167 and 784.1), a
+// narrowing of 220. The height loses as much: 596 - 184 - 220 = 192, cut to 190, from the bottom 600 - 5 x 23 =
+// 485. The depth 1.3 x 164 = 213.2 puts the back wall's edge at 66 + 213.2 = 279 from 485 - 213.2 = 271 up to
+// 485 - 190 - 213.2 = 81, its top grid line from 279 to 66 + 492 + 213.2 = 771. In row 0 House (the larger of
+// two) stands (2 - 0 - 1) x 1.3 / 2 x 164 = 106.6 back with its top at 485 - 1000.25 / 4000 x 190 = 437.49: its
+// front face runs from (172, 330) to (336, 378).
 TEST(PlotterPainters, TheDepthOf3DBarsFitsThePlot) {
     auto d = three_years();
     GraphLook look = screen_look(2);
     look.legend_hidden = 1;
     GraphLayout layout{};
     const std::string drawn = drawn_graph(*d, ACCOUNTS_TAB, look, &layout);
-    // The zero line (0 of 0 .. 4000 at the bottom, 485) and the y axis in black 2 wide, along the plot 88..568.
-    expect_lines_in_order(drawn, {"pen solid 2 #000000", "line 88,485 568,485", "line 88,485 88,285",
-                                  "pen solid 1 #000000", "line 296,277 296,77", "line 296,77 776,77",
-                                  "polygon 192,330 352,330 352,381 192,381"});
-    EXPECT_EQ(layout.plot.right - layout.plot.left, 480);
-    EXPECT_EQ(layout.plot.bottom - layout.plot.top, 200);
+    // The zero line (0 of 0 .. 4000 at the bottom, 485) and the y axis in black 2 wide, along the plot 66..558.
+    expect_lines_in_order(drawn, {"pen solid 2 #000000", "line 66,485 558,485", "line 66,485 66,295",
+                                  "pen solid 1 #000000", "line 279,271 279,81", "line 279,81 771,81",
+                                  "polygon 172,330 336,330 336,378 172,378"});
+    EXPECT_EQ(layout.plot.right - layout.plot.left, 492);
+    EXPECT_EQ(layout.plot.bottom - layout.plot.top, 190);
 }
 
 // The net worth pie leaves the total out: its slices are the five parts 100, 200, 300, 400 and 0 of 1000, so the
