@@ -363,7 +363,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
     HACCEL keys = LoadAcceleratorsA(instance, "RetireMenu");
     find_program_folder();
     find_calculator_data_folder(g_program_folder, g_data_folder, sizeof g_data_folder);
-    std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
+    std::memcpy(g_graph_colours, CALCULATOR_DEFAULT_COLOURS, sizeof g_graph_colours);
 
     RECT client;
     GetClientRect(g_main_window, &client);

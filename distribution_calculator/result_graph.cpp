@@ -8,6 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
+const std::uint32_t CALCULATOR_DEFAULT_COLOURS[16] = {
+    rgb(82, 28, 142),  rgb(0, 0, 255),    rgb(255, 0, 0),     rgb(213, 208, 21), rgb(170, 0, 255), rgb(0, 255, 0),
+    rgb(136, 0, 72),   rgb(10, 85, 85),   rgb(255, 170, 0),   rgb(255, 68, 255), rgb(52, 255, 255),
+    rgb(213, 208, 21), rgb(200, 0, 100),  rgb(100, 100, 100), rgb(255, 0, 0),    rgb(0, 0, 0)};
+
 namespace {
 
 constexpr Colour BLACK = rgb(0, 0, 0);

@@ -16,6 +16,10 @@ struct ResultGraphLayout {
     float axis_minimum, axis_maximum, axis_range;
 };
 
+// The calculator's own colours before colors.dat: entries 0 (82, 28, 142), 3 and 11 (213, 208, 21), 12
+// (200, 0, 100), 13 (100, 100, 100), 14 (255, 0, 0), the others as the graph viewer's.
+extern const std::uint32_t CALCULATOR_DEFAULT_COLOURS[16];
+
 struct ResultGraphLook {
     const std::uint32_t* colours;  // the 16 graph colours: bars entry 1, text background 12, grid 13
     FontSpec font;

@@ -146,6 +146,7 @@ struct DrawOps {
     void (*pie)(DrawSurface*, DrawRect box, DrawPoint from, DrawPoint to);
     void (*arc)(DrawSurface*, DrawRect box, DrawPoint from, DrawPoint to);
     void (*set_pixel)(DrawSurface*, int x, int y, Colour);
+    Colour (*get_pixel)(DrawSurface*, int x, int y);   // black where there is no pixel to read
 
     void (*text)(DrawSurface*, int x, int y, TextAlign, const char* text, int length);
     int (*text_box)(DrawSurface*, DrawRect, BoxAlign, unsigned flags, const char* text, int length);
@@ -221,6 +222,7 @@ inline void draw_ellipse(DrawSurface* s, DrawRect r) { draw_ops(s).ellipse(s, r)
 inline void draw_pie(DrawSurface* s, DrawRect box, DrawPoint from, DrawPoint to) { draw_ops(s).pie(s, box, from, to); }
 inline void draw_arc(DrawSurface* s, DrawRect box, DrawPoint from, DrawPoint to) { draw_ops(s).arc(s, box, from, to); }
 inline void set_pixel(DrawSurface* s, int x, int y, Colour colour) { draw_ops(s).set_pixel(s, x, y, colour); }
+inline Colour get_pixel(DrawSurface* s, int x, int y) { return draw_ops(s).get_pixel(s, x, y); }
 
 // One line of text at (x, y), placed by `align`; tabs are not expanded.
 inline void draw_text(DrawSurface* s, int x, int y, TextAlign align, const char* text) {

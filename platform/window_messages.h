@@ -24,3 +24,5 @@ int platform_window_is_minimised(WindowHandle window);
 void platform_repaint_window_frame(WindowHandle window);
 // The hourglass (1) or the arrow (0) as the cursor.
 void platform_set_wait_cursor(int on);
+// Moves the mouse pointer to (x, y) of the screen.
+void platform_move_pointer(int x, int y);

@@ -1,7 +1,10 @@
 // The graph viewer's command line.
 #include "plotters/graph_command_line.h"
 
+#include "common/helpers/currency.h"
+
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -90,4 +93,10 @@ int parse_graph_command_line(const char* text, GraphCommandLine& out) {
     read_year(text, rest, out);
     out.general = std::strstr(words, "general") != nullptr;
     return 1;
+}
+
+void apply_graph_currency(const GraphCommandLine& line) {
+    g_currency_symbol = line.currency_symbol ? line.currency_symbol : '$';
+    std::snprintf(g_currency_name, sizeof g_currency_name, "%s", line.currency_name[0] ? line.currency_name : "Dollars");
+    g_currency_is_rands = line.rand_mode ? 1 : 0;
 }

@@ -25,3 +25,5 @@ struct GraphCommandLine {
 // 1 to 9999, and counts only when it starts before the text's last eight characters. Returns 0 (out.path
 // empty) when the path is longer than GRAPH_PATH_MOST characters.
 int parse_graph_command_line(const char* text, GraphCommandLine& out);
+// Makes the line's currency the one money labels use: its sign and name, and whether 'R' is the rand.
+void apply_graph_currency(const GraphCommandLine& line);

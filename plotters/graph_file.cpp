@@ -125,6 +125,9 @@ private:
             const char* rest = line;
             for (int k = 0; k < GRAPH_SUMMARY_VALUES; ++k)
                 if (read_float(rest, &rest, &d_.year_summaries[y][k]) != Read::ok) return Read::invalid;
+            // The age heads every axis label and pie: one the planner cannot write makes the file not valid.
+            const float age = d_.year_summaries[y][0];
+            if (!(age >= 0.0f && age <= static_cast<float>(GRAPH_AGE_MOST))) return Read::invalid;
         }
         return Read::ok;
     }

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int GRAPH_YEARS_MAX = 100;
+// The planner's ages run from 0 to 120: a plot file holds at most 121 years.
+constexpr int GRAPH_AGE_MOST = 120;
+constexpr int GRAPH_YEARS_MAX = GRAPH_AGE_MOST + 1;
 constexpr int GRAPH_ACCOUNTS_MAX = 51;
 constexpr int GRAPH_GROUP_COUNT = 10;
 constexpr int GRAPH_ASSET_CLASSES = 10;
@@ -42,8 +44,8 @@ int graph_years(const GraphData& data);
 
 // Reads the graph file at path into out. The file is read into fresh tables: a refused file leaves out as it
 // was (0 returned, problem filled). It may end, or hold a line beginning "Done", after its first line at any of
-// the points the format allows; what was read up to there is taken (1). Years outside 0..100, accounts outside
-// 0..51 and values that are not finite floats make the file not valid; long lines are cut to their field,
+// the points the format allows; what was read up to there is taken (1). Years outside 0..121, accounts outside
+// 0..51, a year whose age lies outside 0..120 and values that are not finite floats make the file not valid; long lines are cut to their field,
 // missing counts are 0, group numbers outside 0..9 belong to no group.
 int read_graph_file(const char* path, GraphData& out, GraphFileProblem& problem);
 

@@ -24,11 +24,11 @@ void device_margins(const int (&margins)[4], int per_inch_x, int per_inch_y, int
 }  // namespace
 
 int print_page_copies(Printer* printer, int copies, const int (&margins)[4], PrintedGraphPainter draw,
-                      const void* context) {
+                      const void* context, int setup_done) {
     if (!printer) return 0;
     const PrinterInfo info = printer_info(printer);
-    int device[4];
-    device_margins(margins, info.pixels_per_inch_x, info.pixels_per_inch_y, device);
+    int device[4] = {0, 0, 4, 0};
+    if (setup_done) device_margins(margins, info.pixels_per_inch_x, info.pixels_per_inch_y, device);
     const DrawRect area = printed_graph_area(info.page_width, info.page_height, device);
     int printed_whole = 0;
     for (int copy = 0; copy < copies; ++copy) {
@@ -49,20 +49,23 @@ struct PrintedView {
     const GraphData* data;
     GraphTabView view;
     GraphLook look;
+    int pie_row;
 };
 
 void draw_printed_view(DrawSurface* surface, DrawRect area, const void* context) {
     const PrintedView& p = *static_cast<const PrintedView*>(context);
-    draw_graph(surface, area, *p.data, p.view, p.look);
+    if (p.pie_row >= 0) draw_year_pie(surface, area, *p.data, p.view, p.pie_row, p.look);
+    else draw_graph(surface, area, *p.data, p.view, p.look);
 }
 
 }  // namespace
 
 int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
-                       const GraphTabView& view, const GraphLook& look) {
-    PrintedView printed{&data, view, look};
+                       const GraphTabView& view, const GraphLook& look, int pie_row, int setup_done) {
+    PrintedView printed{&data, view, look, pie_row};
     printed.look.screen = 0;
-    return print_page_copies(printer, copies, margins, draw_printed_view, &printed);
+    printed.look.preview = 0;
+    return print_page_copies(printer, copies, margins, draw_printed_view, &printed, setup_done);
 }
 
 DrawRect preview_graph_area(int width, int height, const int (&margins)[4]) {
@@ -97,8 +100,9 @@ void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, c
 }
 
 void paint_graph_view_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
-                              const GraphData& data, const GraphTabView& tab, const GraphLook& look) {
-    PrintedView printed{&data, tab, look};
+                              const GraphData& data, const GraphTabView& tab, const GraphLook& look, int pie_row) {
+    PrintedView printed{&data, tab, look, pie_row};
     printed.look.screen = 0;
+    printed.look.preview = 1;
     paint_graph_preview(window, w, h, view, margins, draw_printed_view, &printed);
 }

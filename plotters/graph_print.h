@@ -11,14 +11,16 @@ DrawRect printed_graph_area(int width, int height, const int (&margins)[4]);
 // Prints copies "Printing Graph" documents of one page each, draw painting the page's graph area (margins in
 // thousandths of an inch, turned into device units by the printer's own resolution). Returns the documents
 // printed whole.
+// Before any page setup (setup_done 0) the margins are none but 4 device units on the right.
 using PrintedGraphPainter = void (*)(DrawSurface* surface, DrawRect area, const void* context);
 int print_page_copies(Printer* printer, int copies, const int (&margins)[4], PrintedGraphPainter draw,
-                      const void* context);
+                      const void* context, int setup_done = 1);
 
-// Prints copies documents of the view on printer, margins in thousandths of an inch (the printer's own
-// resolution turns them into device units). Returns the number of documents printed whole.
+// Prints copies documents of the view on printer (the pie of year row pie_row while one is shown, pie_row >= 0),
+// margins in thousandths of an inch (the printer's own resolution turns them into device units). Returns the
+// number of documents printed whole.
 int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], const GraphData& data,
-                       const GraphTabView& view, const GraphLook& look);
+                       const GraphTabView& view, const GraphLook& look, int pie_row = -1, int setup_done = 1);
 
 // The print preview's page: the graph drawn into a page bitmap at the window's resolution (its width less 78,
 // eleven inches high) inside the margins (thousandths of an inch, by the bitmap's own resolution) with its right
@@ -31,4 +33,5 @@ void place_graph_preview_page(PreviewView& view, DrawSurface* window, int w, int
 void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
                          PrintedGraphPainter draw, const void* context);
 void paint_graph_view_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
-                              const GraphData& data, const GraphTabView& tab, const GraphLook& look);
+                              const GraphData& data, const GraphTabView& tab, const GraphLook& look,
+                              int pie_row = -1);

@@ -13,20 +13,16 @@ constexpr Colour OUTLINE = rgb(0, 0, 0);
 
 GraphReadout nothing() { return GraphReadout{GraphReadout::elsewhere, -1, "", ""}; }
 
-// The value of series `slice` at year row `row`, as money.
+// The value of slice `slice` of the pie of year row `row`, as money.
 void slice_value(const GraphData& d, const GraphTabView& view, int row, int slice, GraphReadout& out) {
-    static GraphSeries series;
-    graph_series_of(d, view, series);
-    const int years = graph_years(d);
-    if (slice < 0 || slice >= series.count || years <= 0) {
+    GraphPieSlices slices;
+    pie_slices_of(d, view, row, slices);
+    if (slice < 0 || slice >= slices.count) {
         out = nothing();
         return;
     }
-    if (row >= years) row = years - 1;
-    if (row < 0) row = 0;
-    const float v = series.values[slice][row];
-    std::snprintf(out.name, sizeof out.name, "%s", series.labels[slice]);
-    graph_money_text(v, out.value, sizeof out.value);
+    std::snprintf(out.name, sizeof out.name, "%s", slices.labels[slice]);
+    graph_money_text(slices.values[slice], out.value, sizeof out.value);
 }
 
 KeptReadout keep(DrawSurface* pane, DrawRect area) {
@@ -39,6 +35,19 @@ KeptReadout keep(DrawSurface* pane, DrawRect area) {
 
 int width_of(DrawSurface* s, const char* text) { return text_extent(s, text).width; }
 
+// A one-line label ending at x with its top at top, kept first.
+KeptReadout show_label_ending_at(DrawSurface* pane, const char* text, int x, int top, int line, const char* face) {
+    save_draw_state(pane);
+    set_font(pane, readout_font(line, face));
+    set_text_colour(pane, OUTLINE);
+    char padded[80];
+    std::snprintf(padded, sizeof padded, " %s ", text);
+    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
+    draw_boxed_label_right(pane, x + 1, top + 1, padded, SHADE, OUTLINE);
+    restore_draw_state(pane);
+    return kept;
+}
+
 }  // namespace
 
 DrawRect readout_kept_area(int label_left, int label_top, int line) {
@@ -47,7 +56,7 @@ DrawRect readout_kept_area(int label_left, int label_top, int line) {
 }
 
 GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y) {
-    if (layout.pie_radius > 0) {
+    if (layout.pie_radius > 0 || layout.pie_legend_rows > 0) {
         if (pie_legend_row_at(layout, x, y) >= 0) return GraphReadout::pie_legend;
         const double dx = x - layout.pie_x, dy = y - layout.pie_y;
         return std::sqrt(dx * dx + dy * dy) < layout.pie_radius ? GraphReadout::pie : GraphReadout::elsewhere;
@@ -93,13 +102,14 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
     const int blank = width_of(pane, " ");
     if (r.zone == GraphReadout::plot) {
         restore_draw_state(pane);
-        return show_value_label(pane, r.value, x, y, line, face);
+        return show_label_ending_at(pane, r.value, x, y, line, face);
     }
     if (r.zone == GraphReadout::pie) {
         const int name = width_of(pane, r.name), value = width_of(pane, r.value);
         const int wider = name > value ? name : value;
         const int top = y - line;
         kept = keep(pane, readout_kept_area(x - wider - 3 * blank, top, line));
+        set_text_colour(pane, get_pixel(pane, x, y));   // the slice's own colour, as found under the pointer
         draw_value_tip_label(pane, x, top, r.name, r.value, SHADE, OUTLINE);
     } else {
         kept = keep(pane, readout_kept_area(x, y, line));
@@ -112,16 +122,7 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
 }
 
 KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, const char* face) {
-    save_draw_state(pane);
-    set_font(pane, readout_font(line, face));
-    set_text_colour(pane, OUTLINE);
-    char padded[80];
-    std::snprintf(padded, sizeof padded, " %s ", text);
-    const int top = y - line;
-    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
-    draw_boxed_label_right(pane, x + 1, top + 1, padded, SHADE, OUTLINE);
-    restore_draw_state(pane);
-    return kept;
+    return show_label_ending_at(pane, text, x, y - line, line, face);
 }
 
 bool put_back_readout(DrawSurface* pane, KeptReadout& kept) {

@@ -13,6 +13,7 @@
 #include "common/helpers/folder_path.h"
 #include "platform/file_dialog.h"
 #include "platform/printing.h"
+#include "platform/window_messages.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -56,13 +57,18 @@ KeptReadout g_readout = {};   // what the read-out label covers while the button
 int g_tip_shown = 0;
 int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int g_landscape = 0;               // the last page setup chose a paper wider than high
+int g_page_setup_done = 0;         // a page setup was made: its margins hold on the printer
+int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: no mouse
+int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications and focus repaints wait
+int g_printing = 0;                // a print job draws the graph: the pane paints nothing meanwhile
+int g_focus_changed = 0;           // the pane took the focus: the frame is drawn again when a read-out ends
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
                      screen, g_chart_style, g_legend_after_series, g_legend_hidden, g_gradient_fill,
-                     g_highlighted_slice + 1};
+                     g_highlighted_slice + 1, 0, g_line.arial_face};
 }
 
 void show_problem(const GraphFileProblem& problem) {
@@ -76,17 +82,6 @@ void find_data_folder() {
     std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_line.path);
     char* name = const_cast<char*>(file_name_of(g_data_folder));
     *name = '\0';
-}
-
-void set_viewer_currency() {
-    switch (static_cast<unsigned char>(g_line.currency_symbol)) {
-    case 0xA3: set_currency_symbol_pound(); break;
-    case 0x80: set_currency_symbol_euro(); break;
-    case 0xA5: set_currency_symbol_yen(); break;
-    case 'R': g_line.rand_mode ? set_currency_symbol_rand() : set_currency_symbol_rupee(); break;
-    default: set_currency_symbol_dollar(); break;
-    }
-    g_currency_is_rands = g_line.rand_mode;
 }
 
 // Reads the graph file into the tables (a refused file leaves the graph shown); 1 when it was taken.
@@ -117,6 +112,8 @@ void rebuild_tabs() {
 void lay_out() { lay_out_plotter_windows(g_windows); }
 
 void select_tab(int tab) {
+    if (g_open_dialog_active) return;
+    g_dialog_busy = 0;
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
     g_pie_row = -1;
     SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
@@ -151,8 +148,12 @@ void show_readout(HWND pane, int x, int y) {
 void end_readout(HWND pane) {
     if (g_highlighted_slice >= 0) {
         g_highlighted_slice = -1;
-        put_back_readout(nullptr, g_readout);   // the repaint puts the pie back whole
-        InvalidateRect(pane, nullptr, FALSE);
+        put_back_readout(nullptr, g_readout);   // the erasing repaint puts the pie back whole
+        InvalidateRect(pane, nullptr, TRUE);
+    }
+    if (g_focus_changed) {
+        g_focus_changed = 0;
+        RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     }
     if (g_tip_shown) end_pane_readout(pane, g_readout, FALSE);
     else ReleaseCapture();
@@ -163,7 +164,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(pane, &paint);
-        if (g_graph_loaded) {
+        if (g_graph_loaded && !g_printing) {
             RECT client = {};
             GetClientRect(pane, &client);
             if (DrawSurface* surface = make_gdi_surface(dc)) {
@@ -174,9 +175,24 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             }
         }
         EndPaint(pane, &paint);
+        // A dialog of the main window stays above the repainted graph.
+        for (HWND dialog : {plotter_print_dialog_window(), plotter_about_window()})
+            if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
         return 0;
     }
+    const bool mouse = message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+                       message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_LBUTTONDBLCLK ||
+                       message == WM_RBUTTONDBLCLK;
+    if (mouse && (g_dialog_busy || g_open_dialog_active)) return 0;
     switch (message) {
+    case WM_SETFOCUS:   // the frame and the graph are drawn again, except under the Open dialog
+        if (!g_open_dialog_active) {
+            g_focus_changed = 1;
+            // At once, so that a read-out the same press shows is drawn over the repainted graph.
+            RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+        return 0;
     case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         if (graph_hover_zone(g_layout, x, y) != GraphReadout::elsewhere) {
@@ -199,8 +215,13 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         return 0;
     case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
         const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
-        if (g_pie_row >= 0) g_pie_row = -1;
-        else if (row >= 0) g_pie_row = row;
+        if (g_pie_row >= 0) {
+            g_pie_row = -1;
+            EnableMenuItem(GetMenu(g_main_window), CMD_PRINT_GRAPH, MF_BYCOMMAND | MF_ENABLED);
+        } else if (row >= 0) {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            g_pie_row = row;
+        }
         InvalidateRect(pane, nullptr, TRUE);
         return 0;
     }
@@ -220,43 +241,71 @@ void page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
 void paint_preview(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
-    paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0));
+    paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0), g_pie_row);
 }
 
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
 void print_graph() {
     if (!g_graph_loaded) return;
+    g_dialog_busy = 1;
     page_setup();
+    g_dialog_busy = 1;
     int copies = 1;
     const PlotterPreviewPage preview = {paint_preview, nullptr, g_landscape};
-    Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies);
+    Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies, &g_landscape);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
+        g_dialog_busy = 0;
         return;
     }
-    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0));
+    g_printing = 1;
+    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0), g_pie_row,
+                       g_page_setup_done);
+    g_printing = 0;
     close_printer(printer);
+    InvalidateRect(g_graph_pane, nullptr, TRUE);   // what was skipped while the job ran
+    g_dialog_busy = 0;
 }
 
 void page_setup() {
-    PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
+    PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]},
+                                g_landscape ? 2 : 1};
     PageSetupResult result = {};
-    if (run_page_setup(request, result)) {
-        for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
-        g_landscape = result.paper_width > result.paper_height;
+    g_dialog_busy = 1;
+    const int chosen = run_page_setup(request, result);
+    g_dialog_busy = 0;
+    if (!chosen) return;
+    // The margins hold for a printer that can be had; without one the page setup ends here.
+    Printer* printer = open_default_printer();
+    if (!printer) {
+        MessageBoxA(g_main_window, "Invalid Printer", "Print Error", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+        return;
     }
+    close_printer(printer);
+    for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
+    g_landscape = result.paper_width > result.paper_height;
+    g_page_setup_done = 1;
 }
 
 void open_graph_file() {
     static const char* const FILTER[] = {"Graph Files (*.KQP)", "*.kqp", nullptr};
     char path[264] = "";
     FileDialogRequest request = {0, "Open a Graph File", FILTER, "kqp", path, sizeof path, nullptr, 0, 1, nullptr};
-    if (platform_choose_file(g_graph_pane, request)) {
+    g_dialog_busy = g_open_dialog_active = 1;
+    const int chosen = platform_choose_file(g_graph_pane, request);
+    g_dialog_busy = g_open_dialog_active = 0;
+    if (chosen) {
+        // A refused file leaves the graph shown, so its path and title stay too.
+        char kept[GRAPH_PATH_SIZE];
+        std::snprintf(kept, sizeof kept, "%s", g_line.path);
         std::snprintf(g_line.path, sizeof g_line.path, "%s", path);
-        char title[GRAPH_PATH_SIZE + 16];
-        std::snprintf(title, sizeof title, "Graphwell - %s", path);
-        SetWindowTextA(g_main_window, title);
-        read_graph();
+        if (read_graph()) {
+            char title[GRAPH_PATH_SIZE + 16];
+            std::snprintf(title, sizeof title, "Graphwell - %s", path);
+            SetWindowTextA(g_main_window, title);
+        } else {
+            std::snprintf(g_line.path, sizeof g_line.path, "%s", kept);
+        }
     }
     const int tab = g_selected_tab;
     rebuild_tabs();
@@ -299,7 +348,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
     if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", true, 100, 100, g_windows))
         return 0;
+    g_windows.whole_client = true;
     create_plotter_children(instance, "GraphwellPane", g_windows);
+    platform_move_pointer(130, 175);   // over the window's top left, near the tabs
     ShowWindow(g_main_window, show_command);
     UpdateWindow(g_main_window);
     // The file is read with the window shown, so that a refused file's box has the pane as its owner.
@@ -309,7 +360,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         MessageBoxA(g_graph_pane, "The graph file's path is longer than 300 characters.", "FILE OPEN ERROR",
                     MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     } else {
-        set_viewer_currency();
+        apply_graph_currency(g_line);
         // Started without a graph file, the window waits for File > Open.
         if (g_line.path[0]) read_graph();
         else read_colors_dat(g_data_folder, g_graph_colours);

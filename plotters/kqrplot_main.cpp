@@ -229,7 +229,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
     g_nice_scale = g_other_data_mode;
     if (!create_plotter_windows(instance, main_window_proc, pane_proc, "ReturnPane", true, -1, -1, g_windows))
         return 0;
-    if (g_other_data_mode) SetWindowPos(g_main_window, nullptr, 0, 0, 550, 450, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (g_other_data_mode) {
+        // Centred as it stands (500 x 380), then made 550 x 450.
+        RECT frame = {};
+        GetWindowRect(g_main_window, &frame);
+        const int x = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
+        const int y = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
+        SetWindowPos(g_main_window, nullptr, x, y, 550, 450, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     find_data_folder();
     read_colors_dat(g_data_folder, g_graph_colours);

@@ -20,6 +20,9 @@ struct PlotterPreviewPage {
 void show_plotter_preview(HWND owner, const PlotterPreviewPage& page);
 // 1 while a preview is open.
 int plotter_preview_open();
-// The print dialog of template MYPRINT whose Preview (888) opens the preview of page; the chosen printer (the
-// caller closes it) and the copies, or null when cancelled.
-Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies);
+// The print dialog while it is open, else null.
+HWND plotter_print_dialog_window();
+// The print dialog of template MYPRINT whose Preview (888) opens the preview of page, its printer set to
+// *landscape's orientation first; the chosen printer (the caller closes it), the copies and the orientation
+// chosen, or null when cancelled.
+Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies, int* landscape);

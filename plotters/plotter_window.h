@@ -12,6 +12,7 @@ struct PlotterWindows {
     HWND tabs;
     HWND pane;
     HACCEL keys;
+    bool whole_client;   // the tab strip and the pane span the client area from edge to edge
 };
 
 // Registers the classes and makes the main window (x < 0: the default position), 500 x 380, the tab strip and
@@ -22,7 +23,9 @@ bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_
 void create_plotter_children(HINSTANCE instance, const char* pane_class, PlotterWindows& windows);
 // WM_SIZE: a window smaller than minimum_width x minimum_height grows to it; true when it was resized.
 bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height);
-// Places the tab strip over the client area and the pane below its rows (no rows when it has no tabs).
+// Places the tab strip over the client area and the pane below its rows (no rows when it has no tabs), 19 units a
+// row and 10 more: inset by 3 from the sides and 4 from the bottom, or with whole_client from edge to edge (the
+// strip as high as the pane).
 void lay_out_plotter_windows(const PlotterWindows& windows);
 // WM_NOTIFY: the tab to select (the private code 9999 names it in idFrom; the strip's own change its current
 // tab), or -1 for any other notification.
@@ -44,6 +47,8 @@ LRESULT plotter_window_tail(const PlotterWindows& windows, const PlotterWindowTa
 int run_plotter_loop(const PlotterWindows& windows);
 // The About dialog (template about); OK (101) closes it.
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
+// The About dialog while it is open, else null.
+HWND plotter_about_window();
 // The print dialog for one graph, opened over place_over's top left (null: where the system puts it); the chosen
 // printer (the caller closes it) and the copies, or null.
 Printer* choose_plotter_printer(HWND owner, HWND place_over, int* copies);

@@ -4,6 +4,7 @@
 #include "common/drawing/axis_scale.h"
 #include "common/drawing/currency_amount.h"
 #include "plotters/plotter_frame.h"
+#include "common/helpers/field_trim.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,9 +48,8 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
             if (v < minimum) minimum = v;
         }
     if (look.other_data && d.goal > maximum) maximum = d.goal;
-    AxisScale scale = compute_axis_values(minimum, maximum, false);
-    if (!look.nice_scale) scale = AxisScale{minimum, maximum - minimum > 0.0f ? maximum - minimum : 1.0f,
-                                            (maximum - minimum > 0.0f ? maximum - minimum : 1.0f) / 10.0f};
+    // The top estimate is the leading value times 10 (no tenth more); the range is rounded only with Scale on.
+    const AxisScale scale = compute_axis_values_by(minimum, maximum, AxisRule{10, false, look.nice_scale != 0});
     int label_width = 15;
     for (int i = 0; i <= 10; ++i) {
         char label[64];
@@ -79,22 +79,35 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
         return_axis_label(scale.bottom + scale.step * static_cast<float>(i), look.other_data, label, sizeof label);
         draw_text(s, x0 - c, gy - line / 2, TextAlign::right_top, label);
     }
-    const double year_width = look.other_data ? width / 10.0 : (rows > 0 ? static_cast<double>(width) / rows : 1.0);
+    // A year (a row of trials in other-data mode) is a real width; outside other-data mode the plot is a whole
+    // number of them.
+    const double year_width = rows > 0 ? static_cast<double>(width) / rows : 1.0;
+    if (!look.other_data) width = static_cast<int>(rows * year_width);
+    const double tenth = width / 10.0;
     set_pen(s, PenStyle::solid, 1, rgb(125, 125, 125));
     const int verticals = look.other_data ? 10 : rows;
     for (int k = 1; k <= verticals; ++k) {
-        const int x = x0 + static_cast<int>(k * year_width);
+        const int x = x0 + static_cast<int>(k * (look.other_data ? tenth : year_width));
         draw_line(s, x, top, x, plot_bottom);
     }
     if (look.other_data) {
         for (int k = 0; k <= 10; ++k) {
             char label[8];
             std::snprintf(label, sizeof label, "%2d%%", k * 10);
-            draw_text(s, x0 + static_cast<int>(k * year_width), plot_bottom + 2, TextAlign::centre_top, label);
+            draw_text(s, x0 + static_cast<int>(k * tenth), plot_bottom + 2, TextAlign::centre_top, label);
         }
-        draw_text(s, (x0 + area.right) / 2, plot_bottom + line + 2, TextAlign::centre_top, "Percent of Trials");
-        for (int h = 1; h < RETURN_HEADER_LINES; ++h)
-            draw_text(s, area.left + c, plot_bottom + (h + 2) * line, TextAlign::left_top, d.header_lines[h]);
+        draw_text(s, (x0 + area.right) / 2, plot_bottom + line, TextAlign::centre_top, "Percent of Trials");
+        // Header lines 2 to 7 centred on the wider of lines 2 and 5, line 8 on the graph's last line.
+        char trimmed[RETURN_HEADER_LINES][RETURN_LINE_SIZE];
+        for (int h = 0; h < RETURN_HEADER_LINES; ++h) {
+            std::snprintf(trimmed[h], sizeof trimmed[h], "%s", d.header_lines[h]);
+            trim_field_text_keeping(trimmed[h], 0);   // quotes, trailing punctuation, leading blanks
+        }
+        const int w2 = text_extent(s, trimmed[1]).width, w5 = text_extent(s, trimmed[4]).width;
+        const int header_x = area.left + (area.right - area.left - (w2 > w5 ? w2 : w5)) / 2;
+        for (int i = 0; i < 6; ++i)
+            draw_text(s, header_x, area.bottom - (7 - i) * line - 10, TextAlign::left_top, trimmed[i + 1]);
+        draw_text(s, header_x, area.bottom - line - 10, TextAlign::left_top, trimmed[7]);
     } else {
         int step = 1;
         for (int m = rows; m > 0 && width < m * c * 3; m /= 2) step += 2;
@@ -104,7 +117,7 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
             std::snprintf(label, sizeof label, "%d", year >= 1000 ? year % 100 : year);
             draw_text(s, x0 + static_cast<int>((g + 0.5) * year_width), plot_bottom + 2, TextAlign::centre_top, label);
         }
-        draw_text(s, (x0 + area.right) / 2, plot_bottom + line + 2, TextAlign::centre_top, "Year");
+        draw_text(s, (x0 + area.right) / 2, area.bottom - line - 9, TextAlign::centre_top, "Year");
     }
     set_pen(s, PenStyle::solid, 2, rgb(0, 0, 0));
     draw_line(s, x0, top, x0, plot_bottom);
@@ -130,15 +143,12 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
 
     // Series: each file over its own rows.
     const int zero = y_of(0.0f);
-    if (look.line_mode || look.other_data) {
+    if (look.line_mode) {
         static DrawPoint points[RETURN_ROWS_MOST];
         for (int f = 0; f < files; ++f) {
             set_pen(s, PenStyle::solid, look.screen ? 2 : 4, look.colours[(f + 1) % 16]);
-            const double step = look.other_data && d.rows[f] > 1 ? static_cast<double>(width) / (d.rows[f] - 1)
-                                                                 : year_width;
             for (int r = 0; r < d.rows[f]; ++r)
-                points[r] = DrawPoint{x0 + static_cast<int>(look.other_data ? r * step : (r + 0.5) * step),
-                                      y_of(d.values[r][f])};
+                points[r] = DrawPoint{x0 + static_cast<int>((r + 0.5) * year_width), y_of(d.values[r][f])};
             if (d.rows[f] > 1) draw_polyline(s, points, d.rows[f]);
         }
     } else {
@@ -163,7 +173,7 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     }
     if (look.other_data) {
         set_pen(s, PenStyle::solid, 3, look.colours[2]);
-        draw_line(s, x0, y_of(d.goal), x0 + width, y_of(d.goal));
+        draw_line(s, x0, y_of(d.goal), x0 + static_cast<int>(10 * tenth), y_of(d.goal));
     }
 
     if (look.legend_after) draw_legend();

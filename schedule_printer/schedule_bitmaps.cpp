@@ -67,7 +67,10 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     }
     const bool top_down = height < 0;
     const std::int64_t rows = top_down ? -static_cast<std::int64_t>(height) : height;
-    if (width <= 0 || rows <= 0 || width > MAX_SIDE || rows > MAX_SIDE || compression != 0) return 0;
+    if (width <= 0 || rows <= 0 || width > MAX_SIDE || rows > MAX_SIDE) return 0;
+    // Runs of 8-bit or 4-bit pixels are taken (bottom-up, as the format has them); no other compression.
+    if (compression != 0 && !((compression == 1 && bpp == 8) || (compression == 2 && bpp == 4)) ) return 0;
+    if (compression != 0 && top_down) return 0;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return 0;
     // colours-used is held to what the depth can index, 256 at most.
     const int most = bpp < 8 ? 1 << bpp : 256;
@@ -75,7 +78,7 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     const int entries = colours_used > 0 ? colours_used : dib_color_count(bpp);
     const std::int64_t image_bytes = dib_row_bytes(width, bpp) * rows;
     if (image_bytes > MAX_IMAGE_BYTES) return 0;
-    if (size_field != 0 && size_field < image_bytes) return 0;
+    if (compression == 0 && size_field != 0 && size_field < image_bytes) return 0;
     const std::size_t table_at = at + header_size;
     if (table_at + static_cast<std::size_t>(entries) * entry_size > size) return 0;
     out.colours.assign(static_cast<std::size_t>(entries), 0);
@@ -92,6 +95,13 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     out.bits_per_pixel = bpp;
     out.bits_at = bits_at;
     out.image_bytes = image_bytes;
+    out.compression = static_cast<int>(compression);
+    out.stored_bytes = image_bytes;
+    if (compression != 0) {
+        // The compressed length is the header's image size, else what the file holds after the offset.
+        out.stored_bytes = size_field != 0 ? static_cast<std::int64_t>(size_field) : file_size - bits_at;
+        if (out.stored_bytes <= 0 || out.stored_bytes > MAX_IMAGE_BYTES) return 0;
+    }
     return 1;
 }
 
@@ -118,20 +128,70 @@ bool read_file_chunks(std::FILE* file, std::uint8_t* out, std::int64_t bytes) {
     return true;
 }
 
+bool unpack_dib_runs(const std::uint8_t* data, std::size_t size, int compression, int width, int rows,
+                     std::uint8_t* image) {
+    const std::int64_t row_bytes = dib_row_bytes(width, compression == 1 ? 8 : 4);
+    auto put = [&](int x, int y, int value) {
+        if (x < 0 || x >= width || y < 0 || y >= rows) return;
+        std::uint8_t* row = image + y * row_bytes;
+        if (compression == 1) {
+            row[x] = static_cast<std::uint8_t>(value);
+        } else {
+            std::uint8_t& byte = row[x / 2];
+            byte = x % 2 == 0 ? static_cast<std::uint8_t>((byte & 0x0F) | (value << 4))
+                              : static_cast<std::uint8_t>((byte & 0xF0) | (value & 0x0F));
+        }
+    };
+    std::size_t at = 0;
+    int x = 0, y = 0;
+    while (at + 1 < size && y < rows) {
+        const int count = data[at], value = data[at + 1];
+        at += 2;
+        if (count > 0) {   // a run of one value (two alternating nibbles for 4 bits)
+            for (int i = 0; i < count; ++i, ++x)
+                put(x, y, compression == 1 ? value : (i % 2 == 0 ? value >> 4 : value & 0x0F));
+            continue;
+        }
+        if (value == 0) {   // the end of a line
+            x = 0;
+            ++y;
+        } else if (value == 1) {   // the end of the image
+            return true;
+        } else if (value == 2) {   // a jump right and up
+            if (at + 1 >= size) return false;
+            x += data[at];
+            y += data[at + 1];
+            at += 2;
+        } else {   // `value` pixels as they are, padded to a whole word
+            const std::size_t bytes = compression == 1 ? static_cast<std::size_t>(value)
+                                                       : static_cast<std::size_t>(value + 1) / 2;
+            if (at + bytes > size) return false;
+            for (int i = 0; i < value; ++i, ++x)
+                put(x, y, compression == 1 ? data[at + i] : (i % 2 == 0 ? data[at + i / 2] >> 4 : data[at + i / 2] & 0x0F));
+            at += bytes + (bytes % 2);
+        }
+    }
+    return true;
+}
+
 namespace {
 
 // The bits as the file holds them (rows in the file's order) turned into bottom-up rows in out.
-void keep_image(const DibInfo& info, const std::uint8_t* file_rows, LoadedDib& out) {
+bool keep_image(const DibInfo& info, const std::uint8_t* file_rows, LoadedDib& out) {
     const std::int64_t row_bytes = dib_row_bytes(info.width, info.bits_per_pixel);
     out.width = info.width;
     out.height = info.rows;
     out.bits_per_pixel = info.bits_per_pixel;
     out.colours = info.colours;
-    out.bits.resize(static_cast<std::size_t>(info.image_bytes));
+    out.bits.assign(static_cast<std::size_t>(info.image_bytes), 0);
+    if (info.compression != 0)
+        return unpack_dib_runs(file_rows, static_cast<std::size_t>(info.stored_bytes), info.compression, info.width,
+                               info.rows, out.bits.data());
     for (std::int64_t r = 0; r < info.rows; ++r) {
         const std::int64_t from = info.top_down ? info.rows - 1 - r : r;
         std::memcpy(out.bits.data() + r * row_bytes, file_rows + from * row_bytes, static_cast<std::size_t>(row_bytes));
     }
+    return true;
 }
 
 }  // namespace
@@ -139,8 +199,8 @@ void keep_image(const DibInfo& info, const std::uint8_t* file_rows, LoadedDib& o
 int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out) {
     DibInfo info{};
     if (!read_dib_info(data, size, static_cast<std::int64_t>(size), info)) return 0;
-    if (info.bits_at + info.image_bytes > static_cast<std::int64_t>(size)) return 0;
-    keep_image(info, data + info.bits_at, out);
+    if (info.bits_at + info.stored_bytes > static_cast<std::int64_t>(size)) return 0;
+    if (!keep_image(info, data + info.bits_at, out)) return 0;
     out.palette = create_dib_palette(info);
     return 1;
 }
@@ -169,15 +229,15 @@ int load_dib_file(const char* path, LoadedDib& out) {
         write_schedule_log(" Can't make a palette for %s", path);
         return 0;
     }
-    std::vector<std::uint8_t> file_rows(static_cast<std::size_t>(info.image_bytes));
+    std::vector<std::uint8_t> file_rows(static_cast<std::size_t>(info.stored_bytes));
     const bool read = std::fseek(file, static_cast<long>(info.bits_at), SEEK_SET) == 0 &&
-                      read_file_chunks(file, file_rows.data(), info.image_bytes);
+                      read_file_chunks(file, file_rows.data(), info.stored_bytes);
     std::fclose(file);
-    if (!read) {
+    if (!read || !keep_image(info, file_rows.data(), out)) {
+        out = LoadedDib{};
         write_schedule_log(" Can't read the bits of %s", path);
         return 0;
     }
-    keep_image(info, file_rows.data(), out);
     out.palette = palette;
     return 1;
 }

@@ -26,6 +26,8 @@ struct DibInfo {
     std::vector<std::uint32_t> colours;
     std::int64_t bits_at;      // from the start of the file
     std::int64_t image_bytes;  // rows x the padded row length
+    int compression;           // 0 none, 1 runs of 8-bit pixels, 2 runs of 4-bit pixels
+    std::int64_t stored_bytes; // the bytes of bits the file holds: image_bytes, or the compressed length
 };
 
 // The most of a file's start the headers and the colour table can take.
@@ -45,6 +47,12 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
 std::vector<std::uint32_t> create_dib_palette(const DibInfo& info);
 // Reads bytes from the file in pieces of 32768; false when a piece comes short.
 bool read_file_chunks(std::FILE* file, std::uint8_t* out, std::int64_t bytes);
+
+// Unpacks run-length coded bits (compression 1 for 8 bits, 2 for 4 bits) into bottom-up rows of `image`
+// (rows x the padded row length, zero first). Pixels past a row's end are dropped, a jump or a line past the
+// image ends it, and so do the end of the data and the end-of-image code; false when a code is cut short.
+bool unpack_dib_runs(const std::uint8_t* data, std::size_t size, int compression, int width, int rows,
+                     std::uint8_t* image);
 
 // Reads the file's bytes into `out`; 0 when they are no bitmap this loader takes or its bits are short.
 int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out);

@@ -2,6 +2,7 @@
 #include "schedule_printer/schedule_file.h"
 
 #include "common/helpers/field_trim.h"
+#include "common/helpers/folder_path.h"
 #include "common/helpers/folders.h"
 #include "common/helpers/text_copy.h"
 #include "schedule_printer/schedule_log.h"
@@ -165,8 +166,8 @@ void measure_schedule_printer(DrawSurface* printer) {
 void open_schedule_run_log(const char* path, const char* bitmap_folder) {
     char log_path[FOLDER_PATH_SIZE];
     char watermark[FOLDER_PATH_SIZE];
-    join_path(log_path, bitmap_folder, SCHEDULE_LOG_FILE);
-    join_path(watermark, bitmap_folder, "bmps\\wmark.bmp");
+    join_folder_path(log_path, bitmap_folder, SCHEDULE_LOG_FILE);
+    join_folder_path(watermark, bitmap_folder, "bmps\\wmark.bmp");
     if (open_schedule_log(log_path)) {
         write_schedule_log("%s", path);
         write_schedule_log("%s", log_path);

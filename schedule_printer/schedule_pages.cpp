@@ -3,6 +3,7 @@
 
 #include "common/drawing/currency_amount.h"
 #include "common/print/printed_text.h"
+#include "common/helpers/folder_path.h"
 #include "common/helpers/folders.h"
 #include "schedule_printer/schedule_bitmaps.h"
 #include "schedule_printer/schedule_graphs.h"
@@ -23,7 +24,7 @@ const char* g_pages_bitmap_folder = "";
 
 void draw_page_bitmap(DrawSurface* s, const char* name, int x, int y, int width, int height) {
     char path[FOLDER_PATH_SIZE];
-    join_path(path, g_pages_bitmap_folder, name);
+    join_folder_path(path, g_pages_bitmap_folder, name);   // bmps\\... under the folder on every system
     draw_bitmap_file(s, path, x, y, width, height);
 }
 

@@ -3,7 +3,7 @@
 # AddressSanitizer and UBSan) against the portable sources and runs it on a copy of tests/fuzz/corpus/<target>/.
 # Usage: scripts/fuzz_target.sh TARGET [seconds, default 300] [extra libFuzzer options...]
 # Targets: scenario_file, engine, settings_files, life_tables, trade_settings, page_files, account_files, graph_files,
-# calculator_files, schedule_file, bitmap_file. Crashing inputs are left in build/fuzz/<target>/.
+# calculator_files, print_files, schedule_file, bitmap_file. Crashing inputs are left in build/fuzz/<target>/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: scripts/fuzz_target.sh TARGET [seconds]}

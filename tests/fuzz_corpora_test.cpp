@@ -1,5 +1,5 @@
 // Replays the seed corpora of the fuzz targets (engine, settings files, life tables, page files, account files,
-// graph files, calculator files, schedule and bitmap files) with the targets' own checks.
+// graph files, calculator files, print exchange files, schedule and bitmap files) with the targets' own checks.
 #include "tests/fuzz/account_files_fuzz_run.h"
 #include "tests/fuzz/bitmap_file_fuzz_run.h"
 #include "tests/fuzz/engine_fuzz_run.h"
@@ -7,6 +7,7 @@
 #include "tests/fuzz/calculator_files_fuzz_run.h"
 #include "tests/fuzz/life_tables_fuzz_run.h"
 #include "tests/fuzz/page_files_fuzz_run.h"
+#include "tests/fuzz/print_files_fuzz_run.h"
 #include "tests/fuzz/schedule_file_fuzz_run.h"
 #include "tests/fuzz/settings_files_fuzz_run.h"
 #include "tests/scenario_file_fixture.h"
@@ -91,6 +92,17 @@ TEST_F(FuzzCorpora, PageFileSeedsLoadWithinTheirBounds) {
         std::vector<unsigned char> bytes = file_bytes(seed.string());
         std::string fault;
         EXPECT_TRUE(read_fuzzed_page_file(bytes.data(), bytes.size(), folder, &fault)) << fault;
+    }
+}
+
+TEST_F(FuzzCorpora, PrintFileSeedsMakePagesAndSoundAccounts) {
+    std::vector<std::filesystem::path> seeds = seeds_of("print_files");
+    ASSERT_GE(seeds.size(), 5u);
+    for (const std::filesystem::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        std::vector<unsigned char> bytes = file_bytes(seed.string());
+        std::string fault;
+        EXPECT_TRUE(read_fuzzed_print_files(bytes.data(), bytes.size(), folder, &fault)) << fault;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "distribution_calculator/withdrawal_schedule.h"
 #include "common/rule72t/rule_72t_amounts.h"
 #include "common/rule72t/rule_72t_life_tables.h"
-#include "plotters/graph_file.h"
+#include "distribution_calculator/result_graph.h"
 #include "platform/headless/printing_log.h"
 
 #include <cstdio>
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     if (print) {
         const std::string path = (data.empty() ? program : data) + SCHEDULE_FILE_NAME;
         set_headless_default_printer(HeadlessPrinter{1, "Laser", 600, 600, 5100, 6600});
-        const ReportOutcome outcome = print_rule72t_report(path.c_str(), *schedule, in, DEFAULT_GRAPH_COLOURS);
+        const ReportOutcome outcome = print_rule72t_report(path.c_str(), *schedule, in, CALCULATOR_DEFAULT_COLOURS);
         if (outcome == ReportOutcome::file_error) {
             std::printf("%s: ", FILE_OPEN_ERROR_CAPTION);
             std::printf(FILE_OPEN_ERROR_FORMAT, path.c_str());

@@ -85,18 +85,22 @@ float place_zero_on_grid(float bottom, float step) {
 }  // namespace
 
 namespace {
-AxisScale compute_axis(float minimum, float maximum, bool zoomed);
+AxisScale compute_axis(float minimum, float maximum, AxisRule rule);
 }
 
 AxisScale compute_axis_values(float minimum, float maximum, bool zoomed) {
-    AxisScale scale = compute_axis(minimum, maximum, zoomed);
+    return compute_axis_values_by(minimum, maximum, AxisRule{zoomed ? 10 : 11, false, !zoomed});
+}
+
+AxisScale compute_axis_values_by(float minimum, float maximum, AxisRule rule) {
+    AxisScale scale = compute_axis(minimum, maximum, rule);
     if (scale.bottom == 0.0f) scale.bottom = 0.0f;  // a bottom of -0 is 0
     return scale;
 }
 
 namespace {
 
-AxisScale compute_axis(float minimum, float maximum, bool zoomed) {
+AxisScale compute_axis(float minimum, float maximum, AxisRule rule) {
     float min = finite_or_zero(minimum);
     float max = finite_or_zero(maximum);
 
@@ -104,7 +108,8 @@ AxisScale compute_axis(float minimum, float maximum, bool zoomed) {
     float m = max;
     int e = scale_to_unit(m);
     float p = decade_below(e);
-    m = store(std::trunc(static_cast<Wide>(m) * (zoomed ? 10.0L : 11.0L)) * p);
+    m = store(std::trunc(static_cast<Wide>(m) * static_cast<Wide>(rule.top_digits)) * p);
+    if (rule.top_tenth_more) m = store(static_cast<Wide>(m) * 1.1L);
 
     // The bottom: the minimum's leading digit times its decade, lowered in tenths until it reaches the minimum.
     if (min > 0.0f) {
@@ -133,7 +138,7 @@ AxisScale compute_axis(float minimum, float maximum, bool zoomed) {
     range = store(std::fabs(static_cast<Wide>(min)) + m);
 
     const float data_bottom = min;
-    if (zoomed) {
+    if (!rule.round_range) {
         if (range == 0.0f) range = 1.0f;
         float step = store(static_cast<Wide>(range) * TENTH);
         return {place_zero_on_grid(data_bottom, step), range, step};

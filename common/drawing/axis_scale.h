@@ -15,6 +15,16 @@ struct AxisScale {
 // the range never exceeds the largest float.
 AxisScale compute_axis_values(float minimum, float maximum, bool zoomed);
 
+// How the top estimate and the range are taken: the maximum's leading value times `top_digits` (11, or 10 for
+// the zoomed form) truncated, times its decade, and with `top_tenth_more` once more times 1.1 (the graph
+// viewer's form); the range rounded to a round figure only with `round_range`.
+struct AxisRule {
+    int top_digits;
+    bool top_tenth_more;
+    bool round_range;
+};
+AxisScale compute_axis_values_by(float minimum, float maximum, AxisRule rule);
+
 // The axis of a zoomed graph: 0 to `maximum` in ten equal steps (a range of 1 when the maximum is 0 or not
 // finite).
 AxisScale scale_axis_values_from_max(float maximum);

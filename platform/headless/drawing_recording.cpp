@@ -17,6 +17,11 @@ struct RecordingSurface {
     std::vector<std::string> pages;
     FontSpec font;
     std::vector<FontSpec> saved_fonts;
+    struct Painted {
+        DrawRect area;
+        Colour colour;
+    };
+    std::vector<Painted> painted;   // fills and pixels, the latest last, for reading pixels back
 };
 
 RecordingSurface* as_recording(DrawSurface* s) { return reinterpret_cast<RecordingSurface*>(s); }
@@ -201,6 +206,7 @@ void round_rect(DrawSurface* s, DrawRect r, int w, int h) {
 }
 void fill_rect(DrawSurface* s, DrawRect r, Colour c) {
     record(s, "fill %s %s\n", rect_text(r).c_str(), colour_text(c).c_str());
+    as_recording(s)->painted.push_back({r, c});
 }
 void frame_rect(DrawSurface* s, DrawRect r, Colour c) {
     record(s, "frame %s %s\n", rect_text(r).c_str(), colour_text(c).c_str());
@@ -216,6 +222,13 @@ void arc(DrawSurface* s, DrawRect box, DrawPoint from, DrawPoint to) {
 }
 void set_pixel(DrawSurface* s, int x, int y, Colour c) {
     record(s, "pixel %s %s\n", point_text(x, y).c_str(), colour_text(c).c_str());
+    as_recording(s)->painted.push_back({DrawRect{x, y, x + 1, y + 1}, c});
+}
+Colour get_pixel(DrawSurface* s, int x, int y) {
+    const RecordingSurface* r = as_recording(s);
+    for (auto p = r->painted.rbegin(); p != r->painted.rend(); ++p)
+        if (x >= p->area.left && x < p->area.right && y >= p->area.top && y < p->area.bottom) return p->colour;
+    return rgb(255, 255, 255);
 }
 
 void text(DrawSurface* s, int x, int y, TextAlign a, const char* text, int length) {
@@ -318,6 +331,7 @@ const DrawOps recording_ops = {
     .pie = pie,
     .arc = arc,
     .set_pixel = set_pixel,
+    .get_pixel = get_pixel,
     .text = text,
     .text_box = text_box,
     .text_extent = text_extent,

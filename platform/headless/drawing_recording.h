@@ -6,6 +6,7 @@
 // neither, and the surface's start, measure 8 x 16). A text's extent is its characters x the width; boxed
 // text expands tabs to every 8 widths and wraps at blanks. System colours are the usual defaults: active
 // caption (153, 180, 209), button face (240, 240, 240), scroll bar (200, 200, 200), window white, text black.
+// A pixel read back has the colour of the latest fill or pixel drawn over it, else white; reading records nothing.
 #pragma once
 #include "platform/drawing.h"
 

@@ -72,3 +72,6 @@ void platform_repaint_window_frame(WindowHandle window) {
     g_messages.push_back({WindowMessageKind::FrameRepaint, window, 0, 0, nullptr});
 }
 void platform_set_wait_cursor(int) {}
+void platform_move_pointer(int x, int y) {
+    g_messages.push_back({WindowMessageKind::PointerMove, nullptr, x, y, nullptr});
+}

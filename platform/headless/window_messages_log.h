@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-enum class WindowMessageKind { Command, PostedCommand, Notification, Close, Repaint, FrameRepaint, ToTop, Destroy };
+// PointerMove: the screen position the pointer was moved to, in id (x) and code (y).
+enum class WindowMessageKind {
+    Command, PostedCommand, Notification, Close, Repaint, FrameRepaint, ToTop, Destroy, PointerMove
+};
 
 struct RecordedWindowMessage {
     WindowMessageKind kind;

@@ -154,6 +154,10 @@ void arc(DrawSurface* s, DrawRect b, DrawPoint from, DrawPoint to) {
     Arc(dc_of(s), b.left, b.top, b.right, b.bottom, from.x, from.y, to.x, to.y);
 }
 void set_pixel(DrawSurface* s, int x, int y, Colour c) { SetPixel(dc_of(s), x, y, c & 0x00FFFFFFu); }
+Colour get_pixel(DrawSurface* s, int x, int y) {
+    const COLORREF c = GetPixel(dc_of(s), x, y);
+    return c == CLR_INVALID ? 0u : static_cast<Colour>(c & 0x00FFFFFFu);
+}
 
 void text(DrawSurface* s, int x, int y, TextAlign a, const char* text, int length) {
     static const UINT horizontal[] = {TA_LEFT, TA_CENTER, TA_RIGHT};
@@ -348,6 +352,7 @@ const DrawOps gdi_ops = {
     .pie = pie,
     .arc = arc,
     .set_pixel = set_pixel,
+    .get_pixel = get_pixel,
     .text = text,
     .text_box = text_box,
     .text_extent = text_extent,

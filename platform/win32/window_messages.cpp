@@ -48,3 +48,4 @@ void platform_repaint_window_frame(WindowHandle window) {
 }
 
 void platform_set_wait_cursor(int on) { SetCursor(LoadCursorA(nullptr, on ? IDC_WAIT : IDC_ARROW)); }
+void platform_move_pointer(int x, int y) { SetCursorPos(x, y); }

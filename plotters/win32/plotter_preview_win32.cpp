@@ -120,8 +120,12 @@ INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
 }
 
 // The print dialog's hook: Preview (888) shows the page over the dialog; a cancel or close ends an open preview.
+HWND g_print_dialog_window = nullptr;
+
 std::uintptr_t print_hook(WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
     HWND window = static_cast<HWND>(dialog);
+    if (message == WM_INITDIALOG) g_print_dialog_window = window;
+    if (message == WM_DESTROY) g_print_dialog_window = nullptr;
     if (message == WM_COMMAND && LOWORD(wparam) == PREVIEW_BUTTON) {
         show_plotter_preview(window, *g_page);
         return 1;
@@ -145,8 +149,11 @@ void show_plotter_preview(HWND owner, const PlotterPreviewPage& page) {
 
 int plotter_preview_open() { return g_previewing; }
 
-Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies) {
+HWND plotter_print_dialog_window() { return g_print_dialog_window; }
+
+Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies, int* landscape) {
     PrintDialogRequest request = {};
+    request.orientation = *landscape ? 2 : 1;
     request.owner = owner;
     request.template_name = "MYPRINT";
     request.hook = print_hook;
@@ -157,7 +164,9 @@ Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPag
     PrintDialogResult chosen = {};
     const int printing = run_print_dialog(request, chosen);
     g_page = nullptr;
+    g_print_dialog_window = nullptr;
     if (!printing || !chosen.printer) return nullptr;
     *copies = chosen.copies < 1 ? 1 : chosen.copies;
+    if (chosen.orientation) *landscape = chosen.orientation == 2;
     return chosen.printer;
 }

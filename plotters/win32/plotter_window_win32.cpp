@@ -22,12 +22,18 @@ bool register_class(HINSTANCE instance, WNDPROC proc, const char* name, const ch
     return RegisterClassA(&window_class) != 0;
 }
 
+HWND g_about_window = nullptr;
+
 INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_INITDIALOG) {
+        g_about_window = dialog;
+        return TRUE;
+    }
     if (message == WM_COMMAND && (LOWORD(wparam) == 101 || LOWORD(wparam) == IDCANCEL)) {
         EndDialog(dialog, 101);
         return TRUE;
     }
+    if (message == WM_DESTROY) g_about_window = nullptr;
     return FALSE;
 }
 
@@ -35,7 +41,10 @@ INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner) {
     DialogBoxParamA(instance, "about", owner, about_dialog_proc, 0);
+    g_about_window = nullptr;
 }
+
+HWND plotter_about_window() { return g_about_window; }
 
 bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
                             bool double_clicks, int x, int y, PlotterWindows& out) {
@@ -76,11 +85,18 @@ void lay_out_plotter_windows(const PlotterWindows& w) {
     if (!w.tabs || !w.pane) return;
     RECT client = {};
     GetClientRect(w.main, &client);
+    // Spanning the client area, the strip takes its new width first: its rows are counted at that width.
+    if (w.whole_client) MoveWindow(w.tabs, 0, 0, client.right, client.bottom, FALSE);
     int rows = static_cast<int>(SendMessageA(w.tabs, TCM_GETROWCOUNT, 0, 0));
     if (SendMessageA(w.tabs, TCM_GETITEMCOUNT, 0, 0) == 0) rows = 0;
     const int pane_top = TAB_ROW_HEIGHT * rows + 10;
-    MoveWindow(w.tabs, 3, 0, client.right - 8, client.bottom - 4, TRUE);
-    MoveWindow(w.pane, 3, pane_top, client.right - 8, client.bottom - pane_top - 4, TRUE);
+    if (w.whole_client) {
+        MoveWindow(w.tabs, 0, 0, client.right, client.bottom - pane_top, TRUE);
+        MoveWindow(w.pane, 0, pane_top, client.right, client.bottom - pane_top, TRUE);
+    } else {
+        MoveWindow(w.tabs, 3, 0, client.right - 8, client.bottom - 4, TRUE);
+        MoveWindow(w.pane, 3, pane_top, client.right - 8, client.bottom - pane_top - 4, TRUE);
+    }
     InvalidateRect(w.pane, nullptr, TRUE);
 }
 

@@ -98,3 +98,25 @@ TEST(ResultGraph, TipSavedArea) {
     EXPECT_EQ(b.right - b.left, TIP_STORE_WIDTH);
     EXPECT_EQ(b.bottom - b.top, TIP_STORE_HEIGHT);
 }
+
+// Without colors.dat the calculator draws with its own colours, not the graph viewer's: the grid in entry 13
+// (100, 100, 100), the text background entry 12 (200, 0, 100), the bars in entry 1.
+TEST(ResultGraph, TheCalculatorsOwnColoursBeforeColorsDat) {
+    EXPECT_EQ(CALCULATOR_DEFAULT_COLOURS[0], rgb(82, 28, 142));
+    EXPECT_EQ(CALCULATOR_DEFAULT_COLOURS[3], rgb(213, 208, 21));
+    EXPECT_EQ(CALCULATOR_DEFAULT_COLOURS[11], rgb(213, 208, 21));
+    EXPECT_EQ(CALCULATOR_DEFAULT_COLOURS[14], rgb(255, 0, 0));
+    const float balances[4] = {30000.0f, 20000.0f, 10000.0f, 5000.0f};
+    auto s = schedule_of(balances, 12000.0f);
+    ResultGraphLook own = look();
+    own.colours = CALCULATOR_DEFAULT_COLOURS;
+    DrawSurface* surface = make_recording_surface(400, 400, 96);
+    ResultGraphLayout upper{};
+    draw_result_graph(surface, DrawRect{0, 0, 400, 400}, *s, 0, own, &upper);
+    const std::string text = recording_text(surface);
+    free_draw_surface(surface);
+    EXPECT_NE(text.find("pen solid 1 #646464"), std::string::npos) << "a grey grid";
+    EXPECT_NE(text.find("background transparent #C80064"), std::string::npos);
+    EXPECT_EQ(text.find("#C8C8C8"), std::string::npos) << "the viewer's light grey is not the calculator's";
+    EXPECT_NE(text.find("brush solid #0000FF"), std::string::npos);
+}

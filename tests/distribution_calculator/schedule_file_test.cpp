@@ -117,16 +117,17 @@ TEST(ScheduleFile, LimitsAndDamagedCells) {
 
 TEST(ScheduleFile, MissingFileLogsAndReadsNothing) {
     std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
-    std::filesystem::create_directories(folder / "bmps");  // the log's folder where "\\" separates folders
-    std::string base = folder.string() + "/";
+    std::filesystem::create_directories(folder / "bmps");  // the log lies in the base's bmps folder
+    std::string base = folder.string() + PATH_SEP;
     Measure m;
     std::string missing = base + "nowhere.dat";
     EXPECT_EQ(read_schedule_file(m.surface, missing.c_str(), base.c_str()), SCHEDULE_UNREADABLE);
-    std::ifstream log(base + "bmps\\plotter.log");
+    const std::string bmps = base + "bmps" PATH_SEP;
+    std::ifstream log(bmps + "plotter.log");
     std::stringstream lines;
     lines << log.rdbuf();
-    EXPECT_EQ(lines.str(), missing + "\n" + base + "bmps\\plotter.log\n" + base + "bmps\\wmark.bmp\nCannot open " +
-                               missing + " for reading.\n");
+    EXPECT_EQ(lines.str(), missing + "\n" + bmps + "plotter.log\n" + bmps + "wmark.bmp\nCannot open " + missing +
+                               " for reading.\n");
     EXPECT_EQ(g_schedule_table.row_count, 0);
 }
 

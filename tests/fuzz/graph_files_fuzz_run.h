@@ -1,6 +1,7 @@
 // One fuzzed read of the plotters' inputs: the same bytes as a graph file (with its tabs and every tab's
-// drawing), as colors.dat, as a return-data list naming itself and another data file, and as the viewer's
-// command line. Nothing may crash, every table must stay in its bounds and every value read must be finite.
+// drawing, in the three styles by turn, and its year pie), as colors.dat, as a return-data list naming itself
+// and another data file, and as the viewer's command line. Nothing may crash, every table must stay in its
+// bounds and every value read must be finite.
 // Shared by the fuzz target and the replay of its seeds.
 #pragma once
 #include "plotters/graph_command_line.h"
@@ -53,7 +54,12 @@ inline bool read_fuzzed_graph_files(const std::uint8_t* data, std::size_t size, 
             DrawSurface* surface = make_recording_surface(640, 480, 96);
             const GraphLook look{DEFAULT_GRAPH_COLOURS, 1, 1950, 1, 5, 1};
             for (int t = 0; t < tabs.count; ++t) {
-                draw_graph(surface, DrawRect{0, 0, 640, 480}, *d, graph_tab_view(*d, general, t), look);
+                GraphLook styled = look;
+                styled.chart_style = t % 3;   // lines, flat bars and 3-D bars in turn
+                styled.gradient_fill = t % 2;
+                draw_graph(surface, DrawRect{0, 0, 640, 480}, *d, graph_tab_view(*d, general, t), styled);
+                clear_recording(surface);
+                draw_year_pie(surface, DrawRect{0, 0, 640, 480}, *d, graph_tab_view(*d, general, t), t, styled);
                 clear_recording(surface);
             }
             free_draw_surface(surface);

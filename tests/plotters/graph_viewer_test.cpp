@@ -1,6 +1,7 @@
 // The graph viewer's portable part: its command line, the graph file reader, colors.dat and the tab strip.
 // The graph files here are small invented ones written by the tests.
 #include "plotters/graph_command_line.h"
+#include "common/helpers/currency.h"
 #include "plotters/graph_file.h"
 #include "plotters/graph_painter.h"
 #include "plotters/graph_print.h"
@@ -63,6 +64,30 @@ TEST(GraphCommandLine, PathWordsAndYears) {
     GraphCommandLine long_path;
     EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp").c_str(), long_path), 0);
     EXPECT_EQ(long_path.path[0], '\0');
+}
+
+// The line's currency becomes the money labels' sign and the currency's name.
+TEST(GraphCommandLine, TheCurrencyWordSetsTheMoneyLabels) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* money;   // 1234.5 as a read-out shows it
+    } const cases[] = {
+        {"p.tmp Pound", "Pounds", "\xA3" "1,234.50"}, {"p.tmp Rupee Rand", "Rand", "R1,234.50"},
+        {"p.tmp Rupee", "Rupees", "Rs.1,234.50"},     {"p.tmp Yen", "Yen", "\xA5" "1,234.50"},
+        {"p.tmp Pesos", "Pesos", "$1,234.50"},        {"p.tmp", "Dollars", "$1,234.50"},
+    };
+    for (const Case& c : cases) {
+        set_currency(CURRENCY_EUROS);
+        GraphCommandLine line;
+        ASSERT_EQ(parse_graph_command_line(c.text, line), 1);
+        apply_graph_currency(line);
+        EXPECT_STREQ(g_currency_name, c.name) << c.text;
+        char money[64];
+        graph_money_text(1234.5f, money, sizeof money);
+        EXPECT_STREQ(money, c.money) << c.text;
+    }
+    set_currency(CURRENCY_DOLLARS);
 }
 
 class GraphFileTest : public ::testing::Test {
@@ -141,7 +166,7 @@ TEST_F(GraphFileTest, RefusedFilesLeaveTheShownGraph) {
     std::string huge = graph_text("1 G", 2, "");
     huge.replace(huge.find("200.5"), 5, "1e39");
     std::string years = graph_text("1 G", 2, "");
-    years.replace(years.find("2.000000"), 8, "101");
+    years.replace(years.find("2.000000"), 8, "122");
     std::string accounts = graph_text("1 G", 2, "");
     accounts.replace(accounts.find("\n2\n"), 3, "\n52\n");
     struct Case {
@@ -161,6 +186,30 @@ TEST_F(GraphFileTest, RefusedFilesLeaveTheShownGraph) {
     EXPECT_EQ(read_graph_file((folder_ + "none.kqp").c_str(), *data_, problem_), 0);
     EXPECT_EQ(std::string(problem_.text), "Cannot open " + folder_ + "none.kqp for reading.");
     EXPECT_STREQ(problem_.caption, "FILE OPEN ERROR");
+}
+
+// Every length the planner writes is read (its ages run from 0 to 120: 121 years); an age it cannot write, as
+// in the 18 bytes a fuzzed file held (an age of 6136050094), makes the file not valid.
+TEST_F(GraphFileTest, AgesAndLengthsThePlannerWrites) {
+    auto years_of = [](int years, int first_age) {
+        std::string text = "1 G\nNONENONE\nFile: t.qar\nDate: x\nTime: y\n" + std::to_string(years) + ".00\n0\n";
+        for (int y = 0; y < years; ++y) {
+            text += std::to_string(first_age + y);
+            for (int k = 1; k < GRAPH_SUMMARY_VALUES; ++k) text += " 1.0";
+            text += "\n";
+        }
+        return text + "Done\n";
+    };
+    ASSERT_EQ(read(years_of(121, 0)), 1) << problem_.text;
+    EXPECT_EQ(graph_years(*data_), 121);
+    EXPECT_FLOAT_EQ(data_->year_summaries[120][0], 120.0f);
+    const std::string refused[] = {std::string("0\n\n\n\n4\n\n6136050094", 18), years_of(122, 0), years_of(2, 120),
+                                   years_of(1, -1)};
+    for (const std::string& text : refused) {
+        EXPECT_EQ(read(text), 0) << text.substr(0, 40);
+        EXPECT_STREQ(problem_.caption, "INVALID DATA ERROR");
+        EXPECT_EQ(graph_years(*data_), 121) << "the graph shown stays";
+    }
 }
 
 TEST_F(GraphFileTest, LongLinesAreCutToTheirField) {
@@ -280,18 +329,19 @@ TEST_F(GraphFileTest, PaintingWithAndWithoutYears) {
     const GraphLook look{DEFAULT_GRAPH_COLOURS, 1, 1950, 1, 2, 1};
     struct Case {
         int years;
-        int polylines;
+        int segments;   // six series of three years: two segments each
         const char* label;
-    } const cases[] = {{3, 6, "\"1991\""}, {0, 0, "\"NET WORTH\""}};
+    } const cases[] = {{3, 12, "\"1991\""}, {0, 0, "\"File: t.qar\""}};
     for (const Case& c : cases) {
         ASSERT_EQ(read(graph_text("1 G", c.years, "")), 1);
         DrawSurface* surface = make_recording_surface(800, 600, 96);
         draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, look);
         const std::string drawn = recording_text(surface);
-        EXPECT_EQ(count_of(drawn, "polyline"), c.polylines) << c.years;
+        EXPECT_EQ(count_of(drawn, "line_to "), c.segments) << c.years;
         EXPECT_NE(drawn.find(c.label), std::string::npos) << drawn.substr(0, 400);
         EXPECT_EQ(drawn.find("\"Net Worth\"") != std::string::npos, c.years > 0) << "the legend with the series";
-        if (c.years) EXPECT_NE(drawn.find("pen solid 3 #0000FF"), std::string::npos) << "level 2 is three wide";
+        EXPECT_EQ(drawn.find("\"NET WORTH\""), std::string::npos) << "the heading is printed only";
+        if (c.years) EXPECT_NE(drawn.find("pen solid 4 #0000FF"), std::string::npos) << "level 2 is four wide";
         free_draw_surface(surface);
     }
 }
@@ -313,6 +363,17 @@ TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
         ASSERT_EQ(d.pages.size(), 1u);
         EXPECT_NE(d.pages[0].find("\"NET WORTH\""), std::string::npos);
     }
+    // Before a page setup the graph keeps off only 4 units of the right edge: its heading is centred at
+    // (0 + 4796) / 2 = 2398, and at (300 + 4500) / 2 = 2400 inside the half-inch margins.
+    clear_printed_documents();
+    printer = open_default_printer();
+    GraphLook paper = look;
+    EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 0), 1);
+    EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 1), 1);
+    close_printer(printer);
+    ASSERT_EQ(printed_documents().size(), 2u);
+    EXPECT_NE(printed_documents()[0].pages[0].find("text 2398,0 centre \"NET WORTH\""), std::string::npos);
+    EXPECT_NE(printed_documents()[1].pages[0].find("text 2400,300 centre \"NET WORTH\""), std::string::npos);
     remove_headless_default_printer();
     // On a page higher than wide the graph keeps a landscape shape at the top.
     const int none[4] = {0, 0, 0, 0};
@@ -324,33 +385,32 @@ TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
     EXPECT_EQ(inside.bottom, 300 + 4200 * 4200 / 6000);
 }
 
-// Bars: side by side for the summary kinds, stacked for accounts; the legend under, over or without the series.
+// Bars stand at one place per year; the legend under, over or without the series.
 TEST_F(GraphFileTest, BarsAndTheLegendsPlace) {
     ASSERT_EQ(read(graph_text("1 G", 3, GROUPS_TO_ALLOCATIONS)), 1);
     struct Case {
         GraphTabView view;
         int style, after, hidden;
-        int bars;          // bars drawn (filled and framed)
-        bool legend;
+        int bars;          // bars drawn (outlined rectangles)
+        const char* second;   // the legend's second label
     } const cases[] = {
-        {{GRAPH_INCOMING_OUTGOING, 0, 0, 0}, 1, 0, 0, 6, true},   // 2 series x 3 years side by side
-        {{GRAPH_ACCOUNTS, 0, 2, 2}, 1, 1, 0, 6, true},            // 2 accounts stacked x 3 years
-        {{GRAPH_ACCOUNTS, 0, 2, 2}, 0, 0, 1, 0, false},           // lines, no legend
+        {{GRAPH_INCOMING_OUTGOING, 0, 0, 0}, 1, 0, 0, 6, "\"Outgoing\""},   // 2 series x 3 years
+        {{GRAPH_ACCOUNTS, 0, 2, 2}, 1, 1, 0, 6, "\"House\""},               // 2 accounts x 3 years
+        {{GRAPH_ACCOUNTS, 0, 2, 2}, 0, 0, 1, 0, nullptr},                    // lines, no legend
     };
     for (const Case& c : cases) {
         DrawSurface* surface = make_recording_surface(800, 600, 96);
         const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0, c.style, c.after, c.hidden};
         draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, c.view, look);
         const std::string drawn = recording_text(surface);
-        EXPECT_EQ(count_of(drawn, "frame "), c.bars) << c.view.kind;
-        const std::size_t legend = drawn.find("\"House\"") != std::string::npos ? drawn.find("\"House\"")
-                                                                                : drawn.find("\"Outgoing\"");
-        EXPECT_EQ(legend != std::string::npos, c.legend) << c.view.kind;
-        if (c.bars && c.legend) {
-            const std::size_t first_bar = drawn.find("frame ");
-            EXPECT_EQ(legend > first_bar, c.after == 1) << "the legend over the series only when asked";
-        }
         free_draw_surface(surface);
+        // The legend adds a box per line and the two shadow strips of its frame.
+        EXPECT_EQ(count_of(drawn, "rectangle "), c.bars + (c.second ? 4 : 0)) << c.view.kind;
+        if (!c.second) continue;
+        const std::size_t legend = drawn.find(c.second);
+        ASSERT_NE(legend, std::string::npos);
+        // Before the second label: the legend's two boxes, and the bars only when the legend comes after them.
+        EXPECT_EQ(count_of(drawn.substr(0, legend), "rectangle "), 2 + (c.after ? c.bars : 0)) << c.view.kind;
     }
 }
 
@@ -372,10 +432,12 @@ TEST(GraphYearPie, SharesSlicesAndThePointer) {
     GraphLayout layout{};
     draw_year_pie(surface, DrawRect{0, 0, 800, 600}, *d, view, 7, look, &layout);   // row 7: the last, row 1
     const std::string drawn = recording_text(surface);
-    EXPECT_NE(drawn.find("\" 25.00% Checking\""), std::string::npos) << drawn.substr(0, 600);
-    EXPECT_NE(drawn.find("\" 75.00% House\""), std::string::npos);
-    EXPECT_NE(drawn.find("\"  0.00% Debt\""), std::string::npos);
-    EXPECT_NE(drawn.find("\"AGE 41\""), std::string::npos);
+    EXPECT_NE(drawn.find("\" Checking\""), std::string::npos) << drawn.substr(0, 600);
+    EXPECT_NE(drawn.find("\" 25.00%\""), std::string::npos);
+    EXPECT_NE(drawn.find("\" 75.00%\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"  0.00%\""), std::string::npos) << "Debt's share";
+    EXPECT_NE(drawn.find("\"Total = $100.00\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"Age 41\""), std::string::npos);
     ASSERT_GT(layout.pie_radius, 10);
     const int r = layout.pie_radius / 2;
     EXPECT_EQ(pie_slice_at(*d, view, 1, layout, layout.pie_x + r, layout.pie_y + 1), 0) << "just past 3 o'clock";
@@ -419,8 +481,9 @@ TEST_F(GraphFileTest, StyleCycleAndBarsWithDepth) {
         const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0, 2, 0, 0};
         draw_graph(surface, DrawRect{0, 0, 800, 600}, *data_, GraphTabView{GRAPH_ACCOUNTS, 0, 2, 2}, look);
         const std::string drawn = recording_text(surface);
-        EXPECT_EQ(count_of(drawn, "polygon"), years >= 3 ? 2 * 2 * years : 0) << years;
-        EXPECT_EQ(count_of(drawn, "frame "), 2 * years) << years;
+        // 3-D: a front, a side and a top face per bar; flat: one rectangle per bar beside the legend's four.
+        EXPECT_EQ(count_of(drawn, "polygon"), years >= 3 ? 3 * 2 * years : 0) << years;
+        EXPECT_EQ(count_of(drawn, "rectangle "), (years >= 3 ? 0 : 2 * years) + 4) << years;
         free_draw_surface(surface);
     }
 }

@@ -73,7 +73,7 @@ TEST(PlotterReadout, ZonesAndWhatAPressReadsOut) {
     } const cases[] = {
         {x, pie.pie_legend.top + 1, GraphReadout::pie_legend, 0, "Checking", "$25.00"},
         {x, pie.pie_legend.top + row + row / 2, GraphReadout::pie_legend, 1, "House", "$75.00"},
-        {x, pie.pie_legend.top + 2 * row, GraphReadout::pie_legend, 2, "Debt", "-$40.00"},
+        {x, pie.pie_legend.top + 2 * row, GraphReadout::pie_legend, 2, "Debt", "-40.00"},   // "$40.00", sign for "$"
         {pie.pie_x - pie.pie_radius / 2, pie.pie_y, GraphReadout::pie, 1, "House", "$75.00"},
         {pie.pie_x, pie.pie_y, GraphReadout::elsewhere, -1, "", ""},   // the centre: no slice
         {x, pie.pie_legend.bottom + 1, GraphReadout::elsewhere, -1, "", ""},
@@ -105,6 +105,26 @@ TEST(PlotterReadout, ZonesAndWhatAPressReadsOut) {
         }
     }
     EXPECT_EQ(graph_hover_zone(plot, plot.plot.left - 1, plot.plot.bottom), GraphReadout::elsewhere);
+}
+
+// A pie squeezed to a few units' radius still reads out its slices and its legend.
+TEST(PlotterReadout, ASmallPieStillReadsOut) {
+    set_currency_symbol_dollar();
+    auto d = pie_data();
+    GraphLayout small{};
+    for (int height = 20; height < 120 && !(small.pie_radius > 1 && small.pie_radius <= 10); ++height) {
+        DrawSurface* surface = make_recording_surface(800, height, 96);
+        draw_year_pie(surface, DrawRect{0, 0, 800, height}, *d, ACCOUNTS, 1, look_of(0, 0, 0), &small);
+        free_draw_surface(surface);
+    }
+    ASSERT_GT(small.pie_radius, 1) << "no pie of a radius up to 10";
+    ASSERT_LE(small.pie_radius, 10);
+    const int x = small.pie_x - small.pie_radius / 2, y = small.pie_y;   // left of the centre: House
+    EXPECT_EQ(graph_hover_zone(small, x, y), GraphReadout::pie);
+    const GraphReadout r = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), small, 1, x, y);
+    EXPECT_EQ(r.zone, GraphReadout::pie);
+    EXPECT_STREQ(r.name, "House");
+    EXPECT_EQ(graph_hover_zone(small, small.pie_legend.left + 2, small.pie_legend.top + 1), GraphReadout::pie_legend);
 }
 
 // What a label covers is copied out first (600 wide from 50 left of the label, three lines high) and copied back
@@ -143,12 +163,58 @@ TEST(PlotterReadout, TheAreaUnderTheLabelIsKeptAndPutBack) {
     EXPECT_EQ(kept.under, nullptr);
     EXPECT_FALSE(put_back_readout(pane, kept)) << "nothing is kept twice";
 
-    // A value ends at the pointer, one line up: its kept area starts 50 left of the label's left edge.
+    // The return plotter's value ends at the pointer, one line up: its kept area starts 50 left of the label's
+    // left edge.
     kept = show_value_label(pane, "$1.00", 400, 300, 20, "Arial");
     ASSERT_NE(kept.under, nullptr);
     EXPECT_LT(kept.area.left, 400 - 50);
     EXPECT_EQ(kept.area.top, 280);
     EXPECT_EQ(kept.area.right - kept.area.left, READOUT_KEPT_WIDTH);
+    put_back_readout(pane, kept);
+    free_draw_surface(pane);
+}
+
+// Money of a negative read-out: the money form of its size with the sign over the currency sign.
+TEST(PlotterReadout, NegativeMoneyTakesTheCurrencySignsPlace) {
+    set_currency_symbol_dollar();
+    struct Case {
+        float value;
+        const char* text;
+    } const cases[] = {{-40.0f, "-40.00"}, {-1234.5f, "-1,234.50"}, {40.0f, "$40.00"}};
+    for (const Case& c : cases) {
+        char text[64];
+        graph_money_text(c.value, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.value;
+    }
+}
+
+// A plot value's label ends at the pointer on the pointer's own line; a slice's tip ends there one line up, its
+// text in the colour under the pointer; a legend row's starts there.
+TEST(PlotterReadout, WhereEachLabelLiesAndTheSlicesTextColour) {
+    set_currency_symbol_dollar();
+    auto d = pie_data();
+    DrawSurface* pane = make_recording_surface(800, 600, 96);
+    GraphLayout plot{};
+    draw_graph(pane, DrawRect{0, 0, 800, 600}, *d, ACCOUNTS, look_of(0, 0, 0), &plot);
+    const int x = plot.plot.left + 40, y = plot.plot.bottom - 10;
+    const GraphReadout value = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), plot, -1, x, y);
+    ASSERT_EQ(value.zone, GraphReadout::plot);
+    KeptReadout kept = show_graph_readout(pane, value, x, y, 20, "Arial");
+    EXPECT_EQ(kept.area.top, y) << "the pointer's line, not the one above";
+    put_back_readout(pane, kept);
+
+    const GraphLayout pie = drawn_pie(pane, *d, 0);
+    const int px = pie.pie_x - pie.pie_radius / 2, py = pie.pie_y;   // inside House's slice
+    const GraphReadout slice = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), pie, 1, px, py);
+    ASSERT_EQ(slice.zone, GraphReadout::pie);
+    fill_rect(pane, DrawRect{px - 2, py - 2, px + 2, py + 2}, rgb(0x12, 0x34, 0x56));   // the slice's colour
+    clear_recording(pane);
+    kept = show_graph_readout(pane, slice, px, py, 20, "Arial");
+    EXPECT_EQ(kept.area.top, py - 20) << "one line up";
+    const std::string drawn = recording_text(pane);
+    const std::size_t colour = drawn.find("text_colour #123456"), text = drawn.find("\"House");
+    EXPECT_NE(colour, std::string::npos) << drawn;
+    EXPECT_LT(colour, text) << drawn;
     put_back_readout(pane, kept);
     free_draw_surface(pane);
 }

@@ -6,11 +6,14 @@
 #include "platform/headless/registry_setting.h"
 #include "platform/headless/shell_folders_setting.h"
 #include "platform/shell_folders.h"
+#include "plotters/graph_file.h"
+#include "common/helpers/currency.h"
 
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -224,4 +227,40 @@ TEST(PlotterFolders, BaseElseTheDocumentsTree) {
     set_documents_folder("");
     EXPECT_EQ(find_plotter_data_folder(folder, sizeof folder), 0);
     EXPECT_EQ(folder[0], '\0');
+}
+
+// Other-data mode draws the end-age net worth of each row of trials as a bar, then the goal line in entry 2,
+// and the header lines trimmed under the plot. The axis of 0 .. 400000 (the goal 250000 below it): the top
+// estimate is 0.4 x 10 = 4 times 100000 = 400000 without a tenth more; with Scale on the range is rounded to
+// (4 + 1) x 100000 = 500000, with Scale off it stays 400000.
+TEST(ReturnPainter, OtherDataBarsGoalHeaderAndScale) {
+    set_currency_symbol_dollar();
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 1;
+    d->rows[0] = 4;
+    for (int r = 0; r < 4; ++r) d->values[r][0] = 100000.0f * (r + 1);
+    d->goal = 250000.0f;
+    for (int h = 0; h < RETURN_HEADER_LINES; ++h) std::snprintf(d->header_lines[h], RETURN_LINE_SIZE, "Line %d", h + 1);
+    std::snprintf(d->header_lines[1], RETURN_LINE_SIZE, "\"Trials: 1000\",");
+    d->data_loaded = 1;
+    struct Case {
+        int nice;
+        const char* top;
+    } const cases[] = {{1, "\"$500,000\""}, {0, "\"$400,000\""}};
+    for (const Case& c : cases) {
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 1, 0, c.nice, 0, 0, 1});
+        const std::string drawn = recording_text(surface);
+        free_draw_surface(surface);
+        EXPECT_NE(drawn.find(c.top), std::string::npos) << c.nice << "\n" << drawn.substr(0, 1500);
+        int bars = 0;
+        for (std::size_t at = drawn.find("\nframe "); at != std::string::npos; at = drawn.find("\nframe ", at + 1)) ++bars;
+        EXPECT_EQ(bars, 4) << "a bar per row of trials";
+        const std::size_t goal = drawn.find("pen solid 3 #FF0000");
+        EXPECT_NE(goal, std::string::npos);
+        EXPECT_GT(goal, drawn.rfind("\nframe ")) << "the goal line over the bars";
+        EXPECT_NE(drawn.find("\"Trials: 1000\""), std::string::npos) << "header line 2 trimmed";
+        EXPECT_NE(drawn.find("\"Line 8\""), std::string::npos);
+        EXPECT_EQ(drawn.find("\"Line 1\""), std::string::npos) << "line 1 captions the tab";
+    }
 }

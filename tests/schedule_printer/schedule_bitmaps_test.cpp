@@ -229,3 +229,38 @@ TEST(ScheduleBitmaps, FilesAreReadInPiecesAndEachFailureIsLogged) {
     EXPECT_EQ(log_text(log), " Can't make a palette for " + high_path + "\n Can't read the bits of " + cut_path + "\n");
     std::filesystem::remove_all(folder);
 }
+
+// Run-length coded bitmaps are unpacked into plain rows. Eight bits, 3 x 2 with two colours: a run of three 1s,
+// the end of the line, then three pixels as they are (0, 1, 0, padded to a word) and the end of the image; rows
+// of 3 bytes padded to 4. Four bits: a run of five alternating 1 and 2 fills 0x12 0x12 0x10. A code cut short is
+// refused, and so is a run-length image of 24 bits.
+TEST(ScheduleBitmaps, RunLengthCodedBitsAreUnpacked) {
+    Bytes file = info_header(3, 2, 8, 2);
+    file[16] = 1;   // runs of 8-bit pixels
+    file.insert(file.end(), {0, 0, 0, 0, 255, 255, 255, 0});
+    const Bytes runs = {3, 1, 0, 0, 0, 3, 0, 1, 0, 0, 0, 1};
+    file.insert(file.end(), runs.begin(), runs.end());
+    LoadedDib d{};
+    ASSERT_EQ(parse_dib_bytes(file.data(), file.size(), d), 1);
+    EXPECT_EQ(d.bits, (Bytes{1, 1, 1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(d.bits_per_pixel, 8);
+
+    Bytes image(4, 0xEE);
+    image.assign(4, 0);
+    const Bytes nibbles = {5, 0x12, 0, 1};
+    ASSERT_TRUE(unpack_dib_runs(nibbles.data(), nibbles.size(), 2, 5, 1, image.data()));
+    EXPECT_EQ(image, (Bytes{0x12, 0x12, 0x10, 0}));
+    const Bytes cut = {0, 5, 0x12};
+    image.assign(4, 0);
+    EXPECT_FALSE(unpack_dib_runs(cut.data(), cut.size(), 2, 5, 1, image.data()));
+    // A run past the row's end and a jump past the image stay inside it.
+    const Bytes wild = {200, 7, 0, 2, 255, 255, 3, 9};
+    image.assign(4, 0);
+    EXPECT_TRUE(unpack_dib_runs(wild.data(), wild.size(), 1, 3, 1, image.data()));
+    EXPECT_EQ(image, (Bytes{7, 7, 7, 0}));
+
+    Bytes deep = info_header(2, 2, 24, 0);
+    deep[16] = 1;
+    deep.insert(deep.end(), PIXELS_24.begin(), PIXELS_24.end());
+    EXPECT_EQ(parse_dib_bytes(deep.data(), deep.size(), d), 0);
+}

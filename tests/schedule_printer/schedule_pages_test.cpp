@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_support.h"
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -93,4 +97,20 @@ TEST_F(SchedulePages, HeaderDateTimeAndBanner) {
     EXPECT_EQ(count(page, "\"Acme Loans\""), 1);
     EXPECT_EQ(count(page, "rectangle 40,32 2400,80"), 1) << "without the banner the frame starts at 2 lines";
     EXPECT_EQ(count(page, "\"0\""), 1) << "a zero cell prints 0";
+}
+
+// The page bitmaps lie in the base's bmps folder on every system: a logo there is drawn on the first page and
+// nothing is missing from the log.
+TEST_F(SchedulePages, TheLogoComesFromTheBmpsFolder) {
+    const std::string base = make_temp_folder();
+    std::filesystem::create_directories(base + "bmps");
+    // A 1 x 1 bitmap of 24 bits: the file header, the information header and one padded row.
+    const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 255, 0};
+    std::ofstream(base + "bmps/logo.bmp", std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+    read(1, 3, false, "NOBANNER\nNOCOLOR\nLOGO\nNOWATERMARK\nAcme Loans\n");
+    print_schedule(printer, base.c_str());
+    const std::string page = printed_documents().at(0).pages.at(0);
+    EXPECT_EQ(count(page, "dib "), 1) << page.substr(0, 600);
 }

@@ -77,6 +77,14 @@ TEST_F(GdiCanvas, FilledRectangleLineAndPieLeaveTheirPixels) {
     EXPECT_EQ(pixel(35, 145), kWhite);
 }
 
+// A pixel read back has the colour drawn there; off the bitmap it reads black.
+TEST_F(GdiCanvas, PixelsReadBackTheirColour) {
+    fill_rect(surface_, DrawRect{10, 10, 20, 20}, rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(get_pixel(surface_, 15, 15), rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(get_pixel(surface_, 25, 15), kWhite);
+    EXPECT_EQ(get_pixel(surface_, 500, 500), rgb(0, 0, 0));
+}
+
 TEST_F(GdiCanvas, MemorySurfaceStretchesOntoAnother) {
     DrawSurface* small = make_memory_surface(surface_, 10, 10);
     ASSERT_NE(small, nullptr);

@@ -106,6 +106,7 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
     ASSERT_FALSE(fixture.empty());
     ProgramRun run;
     HWND tabs = nullptr;
+    SetCursorPos(5, 5);
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars year-1 1950", &tabs);
     ASSERT_NE(tabs, nullptr) << "no main window with its tab strip";
     const std::vector<std::string> expected = {"Net Worth", "Incoming / Outgoing", "Incoming", "Outgoing",
@@ -120,6 +121,10 @@ TEST(Win32GraphViewer, ShowsTheTabsOfAGraphFileKeepsItsSizeAndEndsOnAltR) {
         EXPECT_GT(clear_colour_pixels(pixels, w, w / 8, w / 2), 20) << "no series in the plot's left half";
         EXPECT_GT(clear_colour_pixels(pixels, w, w / 2, w * 7 / 8), 20) << "no series in the plot's right half";
     }
+    POINT pointer = {};
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, 130) << "the pointer is moved at start-up";
+    EXPECT_EQ(pointer.y, 175);
 
     SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     Sleep(300);
@@ -170,13 +175,14 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     Sleep(800);
     EXPECT_GT(save_picture(window, "kqplot3_pie.bmp"), 8u) << "the pie looks blank";
 
-    // The first legend row's box is the one blue of the pie's right part: pressing its row shows the value and
-    // pulls the slice out; the release brings the pie back as it was.
+    // The legend stands at the pie's top left; its first row's box is the red of the first part of net worth
+    // (the total is no slice): pressing its row shows the value and pulls the slice out; the release brings the
+    // pie back as it was.
     const std::vector<std::uint32_t> pie = read_window_pixels(window, &w, &h);
     POINT box = {-1, -1};
     for (int y = 0; y < h && box.x < 0; ++y)
-        for (int x = w * 3 / 5; x < w; ++x)
-            if (pie[static_cast<std::size_t>(y) * w + x] == 0x0000FF) {
+        for (int x = 0; x < w / 4; ++x)
+            if (pie[static_cast<std::size_t>(y) * w + x] == 0xFF0000) {
                 box = POINT{x, y};
                 break;
             }
@@ -190,6 +196,24 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
     PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(box.x + 20, box.y + 2));
     Sleep(800);
     EXPECT_EQ(read_window_pixels(window, &w, &h), pie) << "the pie is not back as it was";
+
+    // Back to the graph; a right double-click draws flat bars, a second one 3-D bars (the file has more than two
+    // years), a third lines again.
+    PostMessageA(pane, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(500);
+    const std::vector<std::uint32_t> lines = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_bars.bmp"), 8u) << "the bars look blank";
+    const std::vector<std::uint32_t> bars = read_window_pixels(window, &w, &h);
+    EXPECT_NE(bars, lines);
+    PostMessageA(pane, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_GT(save_picture(window, "kqplot3_bars3d.bmp"), 8u) << "the 3-D bars look blank";
+    EXPECT_NE(read_window_pixels(window, &w, &h), bars);
+    PostMessageA(pane, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(client.right / 3, client.bottom / 2));
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), lines) << "the third style is lines again";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
@@ -318,7 +342,8 @@ TEST(Win32GraphViewer, AboutThePreviewScrolledAndPrintGraphToTheFilePrinter) {
     DeleteFileA(fixture.c_str());
 }
 
-// Open: the chosen graph file is read, its path goes into the title and its tabs replace the others.
+// Open: the chosen graph file is read, its path goes into the title and its tabs replace the others; a refused
+// file leaves them.
 TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     const std::string fixture = write_fixture();
     char temp[MAX_PATH] = {};
@@ -338,10 +363,29 @@ TEST(Win32GraphViewer, OpenReadsTheChosenFileAndNamesItInTheTitle) {
     const std::vector<std::string> captions = tab_captions(run.process.hProcess, tabs);
     ASSERT_GE(captions.size(), 5u);
     EXPECT_EQ(captions[4], "Savers");
+
+    // A file the viewer refuses shows its box; the graph, its tabs and the title stay.
+    const std::string refused = std::string(temp) + "nestward-viewer-refused.kqp";
+    write_text(refused, "Z no graph here\n");
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no second Open dialog";
+    ASSERT_TRUE(answer_any_file_dialog(open, refused));
+    HWND box = wait_for_process_window(run, "INVALID DATA ERROR");
+    ASSERT_NE(box, nullptr) << "no box for the refused file: " << process_window_titles(run.process.dwProcessId);
+    EXPECT_NE(child_texts(box).find(refused + " is not a valid Nestward file."), std::string::npos)
+        << child_texts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    Sleep(1000);
+    EXPECT_EQ(window_text(window), "Graphwell - " + saved) << "the refused file's path in the title";
+    const std::vector<std::string> kept = tab_captions(run.process.hProcess, tabs);
+    ASSERT_GE(kept.size(), 5u);
+    EXPECT_EQ(kept[4], "Savers") << "the graph shown stays";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
     DeleteFileA(fixture.c_str());
     DeleteFileA(saved.c_str());
+    DeleteFileA(refused.c_str());
 }
 
 // Started on its own, without a graph file, the viewer shows its window without a box and waits for File > Open.
@@ -408,6 +452,51 @@ void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, in
 }
 
 }  // namespace
+
+namespace {
+
+// child's rectangle in window's client coordinates.
+RECT client_rect_of(HWND window, HWND child) {
+    RECT r = {};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+}  // namespace
+
+// The tab strip spans the client area's width from (0, 0); the pane lies below its rows (19 a row and 10 more)
+// and fills the rest of the client area, at the start and after the window grows.
+TEST(Win32GraphViewer, TheTabStripAndThePaneFillTheClientArea) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND pane = pane_of(window, "GraphwellPane");
+    ASSERT_NE(pane, nullptr);
+    for (int grown : {0, 1}) {
+        if (grown) {
+            SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
+            Sleep(500);
+        }
+        RECT client = {};
+        GetClientRect(window, &client);
+        const int rows = static_cast<int>(SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0));
+        const int top = 19 * rows + 10;   // e.g. one row: 29
+        const RECT strip = client_rect_of(window, tabs), below = client_rect_of(window, pane);
+        EXPECT_EQ(strip.left, 0) << grown;
+        EXPECT_EQ(strip.top, 0) << grown;
+        EXPECT_EQ(strip.right, client.right) << grown;
+        EXPECT_EQ(below.left, 0) << grown;
+        EXPECT_EQ(below.top, top) << grown;
+        EXPECT_EQ(below.right, client.right) << grown;
+        EXPECT_EQ(below.bottom, client.bottom) << grown << ": the pane ends at the client area's bottom";
+    }
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
 
 // A press on the plot shows the value there; the release leaves the graph as it was.
 TEST(Win32GraphViewer, AReadOutComesAndGoesWithTheButton) {
@@ -536,4 +625,56 @@ TEST(Win32ReturnPlotter, ThePrintDialogOpensOverThePane) {
     EXPECT_EQ(WaitForSingleObject(run.process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the plotter ended";
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// OTHERDATA: the window is centred as it stood and made 550 x 450; the end-age net worth of each row of trials is
+// drawn as a bar under the goal line, the header lines under the plot.
+TEST(Win32ReturnPlotter, OtherDataIsCentredAndDrawnAsBars) {
+    PrivateDataFolder data;
+    write_text(data.file("net"), "Net Worth by Percent of Trials\n\"Trials: 1000\",\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n"
+                                 "5\n0 100000\n1 200000\n2 300000\n3 400000\n4 500000\n");
+    write_text(data.file("mfiles.tmp"), "1\nnet\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqrplot", "OTHERDATA", &tabs);
+    ASSERT_NE(window, nullptr);
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.right - frame.left, 550);
+    EXPECT_EQ(frame.bottom - frame.top, 450);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - 500) / 2) << "centred at the size it had, 500 x 380";
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 380) / 2);
+    EXPECT_GT(save_picture(window, "kqrplot_other_data.bmp"), 4u) << "the graph looks blank";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
+// While the Open dialog is up the pane takes no press: no read-out shows; after it is cancelled a press shows one.
+TEST(Win32GraphViewer, ThePaneIgnoresTheMouseUnderTheOpenDialog) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND pane = pane_of(window, "GraphwellPane");
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
+    HWND open = wait_for_process_window(run, "Open a Graph File");
+    ASSERT_NE(open, nullptr) << "no Open dialog";
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2));
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "a read-out under the Open dialog";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    PostMessageA(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(open); waited += 100) Sleep(100);
+    ASSERT_FALSE(IsWindow(open));
+    Sleep(500);
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
 }
