@@ -6,12 +6,16 @@
 // any case) as a word of its own; "Inflation" or "Financial" do not count.
 int text_shows_non_finite_number(const char* text);
 
-// Checks the working figures of the run (account balances and rates, the event amounts, the year's and the
-// run's totals). When one is not a finite number, or beyond FIGURE_LIMIT and so about to overflow, shows
-// "The projection stopped at age %d: %s made a figure too large to calculate." with the whole age and what
-// was calculated (an event's name, or "the year end"), sets g_run_overflowed and returns 0; 1 when all are
-// sound.
+// Checks every working figure of the run (account balances and rates, the event amounts, the year's and the
+// run's totals): at the start and once a year, after the year end. When one is not a finite number, or beyond
+// FIGURE_LIMIT and so about to overflow, shows "The projection stopped at age %d: %s made a figure too large to
+// calculate." with the whole age and what was calculated (step, or "the year end" when empty), sets
+// g_run_overflowed and returns 0; 1 when all are sound.
 int check_run_figures(float age, const char* step);
+// The same check of what one event's year makes: the event's own figures and the category totals, through which
+// every amount it moves in or out of an account passes. Names the event when one is unsound. Between two
+// checks a figure of at most FIGURE_LIMIT only grows by the year's rates and amounts, far below the float's end.
+int check_event_figures(int event_index, float age);
 
 // A figure this large is no longer money a plan can hold; the next growth step could overflow a float.
 constexpr float FIGURE_LIMIT = 1.0e30f;

@@ -398,7 +398,7 @@ float run_one_year(WindowHandle window, int32_t mode, char* line) {
         if (!is_event_enabled(i)) continue;
         process_event_year(i, mode, line, window, fraction, 0);
         EventRecord& e = g_events[i];
-        if (!check_run_figures(g_current_age, e.name)) return fraction;
+        if (!check_event_figures(i, g_current_age)) return fraction;
         if (e.run_state == 1 && e.end_age < g_current_age && e.kind != EVENT_MORTGAGE && e.kind != EVENT_LOAN) {
             e.run_state = 2;
         }
