@@ -38,7 +38,7 @@ float shown(float value, float fraction) {
 int open_plot_file(WindowHandle window) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, g_plot_file_name);
-    if (!can_open_for_writing(path)) {
+    if (!open_run_file(g_plot_file_text, path)) {
         char message[FOLDER_PATH_SIZE + 64];
         format_line(message, sizeof message, "Cannot open plot file %s for writing.", path);
         show_message_box(window, message, "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
@@ -50,12 +50,10 @@ int open_plot_file(WindowHandle window) {
 
 int close_plot_file(WindowHandle window, int report) {
     if (!g_plot_file) return 1;
-    char path[FOLDER_PATH_SIZE];
-    join_path(path, g_data_folder, g_plot_file->name);
-    int written = write_whole_text_file(path, g_plot_file->buffer.data(), g_plot_file->length);
+    int written = write_run_file(*g_plot_file);
     g_plot_file = nullptr;
     if (written == 1 || !report) return 1;
-    show_cannot_write(window, path);
+    show_cannot_write(window, g_plot_file_text.path.c_str());
     return 0;
 }
 

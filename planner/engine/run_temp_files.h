@@ -19,12 +19,12 @@ extern RunFile* g_rspage2;
 extern RunFile* g_rspage3;
 extern RunFile* g_rspage4;
 
-// Makes sure the data-folder file `name` can be opened for text writing, trying 3 times 1 second apart. When the
-// last attempt fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns 0.
-int check_run_temp_file(WindowHandle owner, const char* name, const char* message_format);
-// Writes file's text to its data-folder file: 1, or 0 after "Cannot write <path>" (or the opening message when
-// the file can no longer be opened).
-int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* message_format);
+// Opens the data-folder file `name` for text writing as file, trying 3 times 1 second apart. When the last
+// attempt fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns 0.
+int open_run_temp_file(WindowHandle owner, RunFile& file, const char* name, const char* message_format);
+// Writes file's text over its open data-folder file: 1, or 0 after "Cannot write <path>" (or the opening message
+// when the file was not open).
+int save_run_temp_file(WindowHandle owner, RunFile& file, const char* message_format);
 
 // Opens accfile.tmp. Returns 1, or 0 after its message. While g_quiet is set nothing is opened and 1 returned.
 int open_account_file(WindowHandle owner);
