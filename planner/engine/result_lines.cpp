@@ -114,9 +114,7 @@ void convert_line_to_todays_dollars(char* text, std::size_t size) {
         number[digits] = '\0';
         float value = static_cast<float>(std::strtod(number, nullptr));
         char money[96];
-        format_line(money, sizeof money, "%.2f", deflate_to_todays_dollars(value, g_current_age, 1.0f));
-        format_money(money);
-        put(money, std::strlen(money));
+        put(money, money_text_of(money, sizeof money, deflate_to_todays_dollars(value, g_current_age, 1.0f)));
     }
     std::memcpy(text, out, used + 1);
 }
