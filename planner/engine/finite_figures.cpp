@@ -20,55 +20,59 @@ namespace {
 
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-// A float's bits without the sign: a NaN and an infinity lie above every finite magnitude, so one unsigned
-// comparison with the limit's bits tells a sound figure (finite and no larger than the limit) from the rest.
-constexpr uint32_t LIMIT_BITS = std::bit_cast<uint32_t>(FIGURE_LIMIT);
+// A float's bits without the sign, as a non-negative int: a NaN and an infinity lie above every finite magnitude,
+// so one comparison with the limit's bits tells a sound figure (finite and no larger than the limit) from the rest.
+constexpr int32_t LIMIT_BITS = std::bit_cast<int32_t>(FIGURE_LIMIT);
 
-uint32_t magnitude_bits(float value) { return std::bit_cast<uint32_t>(value) & 0x7FFFFFFFu; }
+int32_t magnitude_bits(float value) { return std::bit_cast<int32_t>(value) & 0x7FFFFFFF; }
 
-// The largest magnitude of the figures, branch-free so that a long list costs a few instructions a figure.
+// Whether any of the figures is unsound, without a branch a figure: the compiler compares them four at a time.
 template <std::size_t N>
-uint32_t largest(const float (&figures)[N]) {
-    uint32_t worst = 0;
-    for (float f : figures) {
-        uint32_t m = magnitude_bits(f);
-        worst = m > worst ? m : worst;
-    }
-    return worst;
+bool any_unsound(const float (&figures)[N]) {
+    int32_t unsound = 0;
+    for (float f : figures) unsound |= magnitude_bits(f) > LIMIT_BITS ? 1 : 0;
+    return unsound != 0;
 }
 
 bool accounts_sound() {
-    uint32_t worst = 0;
+    bool unsound = false;
     for (int row = 0; row < run_account_count(); ++row) {
         const AccountRecord& a = g_accounts[row];
         const float figures[] = {a.balance, a.rate, a.initial_amount, a.initial_rate};
-        uint32_t m = largest(figures);
-        worst = m > worst ? m : worst;
+        unsound |= any_unsound(figures);
     }
-    return worst <= LIMIT_BITS;
+    return !unsound;
 }
 
-uint32_t event_figures_largest(const EventRecord& e) {
+bool event_unsound(const EventRecord& e) {
     const float figures[] = {e.amount,          e.working_amount,  e.down_payment,   e.monthly_payment,
                              e.interest_rate,   e.working_value,   e.working_balance, e.working_total,
-                             e.appreciation_rate, e.property_taxes, e.closing_costs};
-    return largest(figures);
+                             e.appreciation_rate, e.property_taxes, e.closing_costs, 0.0f};
+    return any_unsound(figures);
 }
 
 bool events_sound() {
-    uint32_t worst = 0;
+    bool unsound = false;
+    for (int i = 0; i < run_event_count(); ++i) unsound |= event_unsound(g_events[i]);
+    return !unsound;
+}
+
+// The events whose figures the year end changes: mortgaged property, transfer and loan amounts grow there. Every
+// other event's figures change only in its own year, checked right after it.
+bool year_end_events_sound() {
+    bool unsound = false;
     for (int i = 0; i < run_event_count(); ++i) {
-        uint32_t m = event_figures_largest(g_events[i]);
-        worst = m > worst ? m : worst;
+        const EventRecord& e = g_events[i];
+        if (e.kind == EVENT_MORTGAGE || e.kind == EVENT_TRANSFER || e.kind == EVENT_LOAN) unsound |= event_unsound(e);
     }
-    return worst <= LIMIT_BITS;
+    return !unsound;
 }
 
 // The category totals: every amount an event moves into or out of an account moves one of them too.
 bool category_totals_sound() {
     const float figures[] = {g_investment_total, g_tax_free_total, g_retirement_total, g_equity_total,
                              g_asset_total,      g_asset_extra,    g_equity_extra,     g_debt_total};
-    return largest(figures) <= LIMIT_BITS;
+    return !any_unsound(figures);
 }
 
 bool totals_sound() {
@@ -80,7 +84,7 @@ bool totals_sound() {
         g_year_non_taxable_income,  g_year_interest_paid, g_year_taxes_total,   g_year_principal,
         g_year_loan_debt,       g_ie_year_income,        g_ie_year_expenses,    g_ie_year_taxes,
     };
-    return category_totals_sound() && largest(figures) <= LIMIT_BITS;
+    return category_totals_sound() && !any_unsound(figures);
 }
 
 int stop_for_figure(float age, const char* step) {
@@ -114,8 +118,13 @@ int check_run_figures(float age, const char* step) {
     return stop_for_figure(age, step);
 }
 
+int check_year_figures(float age) {
+    if (accounts_sound() && year_end_events_sound() && totals_sound()) return 1;
+    return stop_for_figure(age, "the year end");
+}
+
 int check_event_figures(int event_index, float age) {
     const EventRecord& e = g_events[event_index];
-    if (event_figures_largest(e) <= LIMIT_BITS && category_totals_sound()) return 1;
+    if (!event_unsound(e) && category_totals_sound()) return 1;
     return stop_for_figure(age, e.name);
 }

@@ -396,15 +396,18 @@ float run_one_year(WindowHandle window, int32_t mode, char* line) {
 
     for (int i = 0; i < run_event_count(); ++i) {
         if (!is_event_enabled(i)) continue;
+        int16_t state_before = g_events[i].run_state;
         process_event_year(i, mode, line, window, fraction, 0);
         EventRecord& e = g_events[i];
-        if (!check_event_figures(i, g_current_age)) return fraction;
+        // An event that neither ran nor started this year (not yet begun, or finished) made no figure.
+        bool worked = state_before == 1 || e.run_state != state_before;
+        if (worked && !check_event_figures(i, g_current_age)) return fraction;
         if (e.run_state == 1 && e.end_age < g_current_age && e.kind != EVENT_MORTGAGE && e.kind != EVENT_LOAN) {
             e.run_state = 2;
         }
     }
     process_year_end(window, mode, fraction, g_current_age, g_first_report_age);
-    if (!check_run_figures(g_current_age, "the year end")) return fraction;
+    if (!check_year_figures(g_current_age)) return fraction;
     if (!g_quiet && g_current_age >= g_first_report_age) finish_rspage3_row();
     if (g_debt_total < 1.0f) g_debt_total = 0.0f;
     return fraction;
