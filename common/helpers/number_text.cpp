@@ -32,6 +32,9 @@ constexpr uint64_t POWERS_OF_TEN[20] = {1ull,
                                         10000000000000000000ull};
 
 constexpr uint32_t FIVES[7] = {1, 5, 25, 125, 625, 3125, 15625};
+// The largest mantissa whose product with FIVES[p] fits 64 bits.
+constexpr uint64_t MANTISSA_LIMITS[7] = {UINT64_MAX,        UINT64_MAX / 5,    UINT64_MAX / 25,  UINT64_MAX / 125,
+                                         UINT64_MAX / 625,  UINT64_MAX / 3125, UINT64_MAX / 15625};
 
 // Decimal digits of q into out; returns their count.
 std::size_t wide_digits(char* out, Wide q) {
@@ -166,7 +169,7 @@ bool scaled_fixed(double value, int precision, ScaledFixed& out) {
         int zeros = __builtin_ctzll(mantissa);
         mantissa >>= zeros;
         e += zeros;
-        if (mantissa > UINT64_MAX / FIVES[precision]) return false;
+        if (mantissa > MANTISSA_LIMITS[precision]) return false;
         uint64_t n = mantissa * FIVES[precision];
         int shift = e + precision;
         if (shift >= 0) {
