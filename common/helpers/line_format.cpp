@@ -105,11 +105,14 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
     Output o{out, size, 0};
     const char* p = format;
     for (;;) {
-        const char* plain = p;
-        while (*p && *p != '%') ++p;
-        if (p != plain) o.put(plain, static_cast<std::size_t>(p - plain));
-        if (!*p) break;
-        ++p;
+        // The plain text up to the next conversion, found by the C library's word-wide search.
+        const char* percent = std::strchr(p, '%');
+        if (!percent) {
+            o.put(p, std::strlen(p));
+            break;
+        }
+        if (percent != p) o.put(p, static_cast<std::size_t>(percent - p));
+        p = percent + 1;
         Spec spec;
         if (!read_spec(p, spec)) {
             // A conversion that is not ours: the C library makes the whole line from the untouched arguments.
