@@ -45,6 +45,7 @@ bool accounts_sound() {
 }
 
 bool event_unsound(const EventRecord& e) {
+    // Eleven figures and a twelfth that is always sound: three groups of four.
     const float figures[] = {e.amount,          e.working_amount,  e.down_payment,   e.monthly_payment,
                              e.interest_rate,   e.working_value,   e.working_balance, e.working_total,
                              e.appreciation_rate, e.property_taxes, e.closing_costs, 0.0f};
