@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t SHORT_PIECE = 4;
+
 // The text being made: cut at size-1 like snprintf, counting the whole length.
 struct Output {
     char* out;
@@ -19,14 +21,26 @@ struct Output {
     std::size_t room() const { return length + 1 < size ? size - 1 - length : 0; }
     // Where the next character goes (the end kept once the text is cut).
     char* end() const { return length < size ? out + length : out; }
+    // The pieces of a row are mostly a character or two (tabs, short numbers): those are copied here, longer
+    // ones by the C library.
     void put(const char* text, std::size_t n) {
         std::size_t r = room();
-        if (r) std::memcpy(out + length, text, n < r ? n : r);
+        std::size_t kept = n < r ? n : r;
+        if (kept <= SHORT_PIECE) {
+            for (std::size_t i = 0; i < kept; ++i) out[length + i] = text[i];
+        } else {
+            std::memcpy(out + length, text, kept);
+        }
         length += n;
     }
     void pad(std::size_t n) {
         std::size_t r = room();
-        if (r) std::memset(out + length, ' ', n < r ? n : r);
+        std::size_t kept = n < r ? n : r;
+        if (kept <= SHORT_PIECE) {
+            for (std::size_t i = 0; i < kept; ++i) out[length + i] = ' ';
+        } else {
+            std::memset(out + length, ' ', kept);
+        }
         length += n;
     }
     void padded(const char* text, std::size_t n, int width, bool left) {
@@ -88,6 +102,23 @@ bool read_spec(const char*& p, Spec& spec) {
 
 // The decimal text of an int into digits (room for 11 characters); returns its length.
 std::size_t int_text(char* digits, int value) {
+    // The codes and counts of a row are mostly below a thousand.
+    if (value >= 0 && value < 1000) {
+        unsigned v = static_cast<unsigned>(value);
+        if (v < 10) {
+            digits[0] = static_cast<char>('0' + v);
+            return 1;
+        }
+        if (v < 100) {
+            digits[0] = static_cast<char>('0' + v / 10);
+            digits[1] = static_cast<char>('0' + v % 10);
+            return 2;
+        }
+        digits[0] = static_cast<char>('0' + v / 100);
+        digits[1] = static_cast<char>('0' + v / 10 % 10);
+        digits[2] = static_cast<char>('0' + v % 10);
+        return 3;
+    }
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
     std::size_t sign = value < 0 ? 1 : 0;
     if (sign) digits[0] = '-';
@@ -105,13 +136,11 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
     Output o{out, size, 0};
     const char* p = format;
     for (;;) {
-        // The plain text up to the next conversion, found by the C library's word-wide search.
-        const char* percent = std::strchr(p, '%');
-        if (!percent) {
-            o.put(p, std::strlen(p));
-            break;
-        }
+        // The plain text up to the next conversion: between two conversions mostly a tab or a few characters.
+        const char* percent = p;
+        while (*percent != '%' && *percent != '\0') ++percent;
         if (percent != p) o.put(p, static_cast<std::size_t>(percent - p));
+        if (*percent == '\0') break;
         p = percent + 1;
         Spec spec;
         if (!read_spec(p, spec)) {
