@@ -4,9 +4,11 @@
 #include "common/helpers/folders.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
+#include "common/helpers/number_text.h"
 
 #include <cstdarg>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,7 +61,22 @@ void run_file_puts(RunFile* file, const char* text) {
     if (file && text) run_file_append(file, text, std::strlen(text));
 }
 
-void run_file_putc(RunFile* file, char c) { run_file_append(file, &c, 1); }
+void run_file_putc(RunFile* file, char c) {
+    if (!file) return;
+    *room_for(*file, 1) = c;
+    ++file->length;
+}
+
+void run_file_fixed(RunFile* file, double value, int precision, int width) {
+    if (!file) return;
+    file->length += fixed_text(room_for(*file, NUMBER_TEXT_SIZE), NUMBER_TEXT_SIZE, value, precision, width);
+}
+
+void run_file_int(RunFile* file, int value) {
+    if (!file) return;
+    char* at = room_for(*file, 12);
+    file->length += static_cast<std::size_t>(std::to_chars(at, at + 12, value).ptr - at);
+}
 
 void run_file_append(RunFile* file, const char* text, std::size_t length) {
     if (!file) return;

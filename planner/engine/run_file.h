@@ -35,6 +35,10 @@ void run_file_vprintf(RunFile* file, const char* format, std::va_list args);
 void run_file_puts(RunFile* file, const char* text);
 void run_file_putc(RunFile* file, char c);
 void run_file_append(RunFile* file, const char* text, std::size_t length);
+// A row's pieces straight into the text, without a format to read: the characters of printf's "%W.Pf" (a
+// negative width: "%-W.Pf"; precision 0 to 6, width up to 40) and of "%d".
+void run_file_fixed(RunFile* file, double value, int precision, int width = 0);
+void run_file_int(RunFile* file, int value);
 
 // Opens the file at path for text writing and keeps it open in file until write_run_file: an existing file is
 // opened without being cut (its old text stays until the new one is written over it), a missing one is made.

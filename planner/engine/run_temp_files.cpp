@@ -173,11 +173,44 @@ void close_run_temp_files() {
     }
 }
 
+void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark) {
+    if (!file) return;
+    run_file_fixed(file, age, 1, 5);
+    run_file_putc(file, '\t');
+    run_file_puts(file, prefix);
+    run_file_puts(file, name);
+    run_file_putc(file, '\t');
+    run_file_int(file, code);
+    run_file_putc(file, '\t');
+    run_file_fixed(file, amount, 2, 13);
+    run_file_putc(file, '\t');
+    run_file_int(file, mark);
+    run_file_putc(file, '\n');
+}
+
+void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+                       bool precise) {
+    if (!file) return;
+    run_file_fixed(file, age, 1, 5);
+    run_file_putc(file, '\t');
+    run_file_puts(file, name);
+    run_file_putc(file, '\t');
+    run_file_puts(file, kind);
+    run_file_putc(file, '\t');
+    run_file_int(file, sub_code);
+    run_file_putc(file, '\t');
+    if (precise) {
+        run_file_fixed(file, amount, 2, 13);
+    } else {
+        run_file_fixed(file, amount, 6);
+    }
+    run_file_putc(file, '\n');
+}
+
 void write_account_balance_rows() {
     if (g_quiet || !g_accfile) return;
     for (int row = 0; row < run_account_count(); ++row) {
-        run_file_printf(g_accfile, "%5.1f\t%s\t666\t%d\t%13.2f\n", g_current_age, g_accounts[row].name, 666,
-                     g_accounts[row].balance);
+        write_account_row(g_accfile, g_current_age, g_accounts[row].name, "666", 666, g_accounts[row].balance);
     }
 }
 

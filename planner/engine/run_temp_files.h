@@ -41,6 +41,12 @@ void close_run_temp_files();
 // Rows the driver and the set-up write (nothing while g_quiet is set or the file is not open).
 // One "666" balance row per account at the start of a reported year.
 void write_account_balance_rows();
+// The two row shapes most rows have, written piece by piece into file (nothing for a null file; the caller
+// checks g_quiet): "%5.1f\t%s%s\t%d\t%13.2f\t%d\n" of age, prefix, name, code, amount and mark, and
+// "%5.1f\t%s\t%s\t%d\t%13.2f\n" of age, name, kind, sub_code and amount ("%f" for the amount unless precise).
+void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark);
+void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+                       bool precise = true);
 // A gain mark row: "%5.1f\t%s\t2\t9\t%f\t%s\n" with the current age, the account name, the amount and mark.
 void write_gain_mark_row(int account_row, float amount, const char* mark);
 // The yearly "Net Worth" row of bigfile.tmp.

@@ -52,7 +52,7 @@ void write_flow_row(RunFile* file, float age, const char* name, float amount) {
 }
 
 void write_gain_row(float age, const char* name, int sub_code, float amount) {
-    if (!g_quiet && g_accfile) run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\n", age, name, sub_code, amount);
+    if (!g_quiet && g_accfile) write_account_row(g_accfile, age, name, "2", sub_code, amount, false);
 }
 
 void grow_investment_savings(const YearEndCall& call, int row, float r) {
