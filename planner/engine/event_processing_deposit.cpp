@@ -96,7 +96,7 @@ void process_deposit(const EventYearCall& call) {
     if (!g_quiet && g_infile) {
         char cell[32];
         year_or_age_cell(cell, sizeof cell);
-        run_file_printf(g_infile, "%s\t%s\t%13.2f\n", cell, account_name, credited);
+        write_cell_row(g_infile, cell, account_name, credited);
     }
     emit_event_line(call, call.line);
 

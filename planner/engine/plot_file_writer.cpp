@@ -146,7 +146,8 @@ void write_plot_account_name(int row) {
 void write_plot_account_balance(int row, float fraction) {
     end_open_year_line();
     if (!writing() || row < 0 || row >= run_account_count() || !plot_takes_age(g_current_age)) return;
-    run_file_printf(g_plot_file, "%.2f\n", shown(g_accounts[row].balance, fraction));
+    run_file_fixed(g_plot_file, shown(g_accounts[row].balance, fraction), 2);
+    run_file_putc(g_plot_file, '\n');
 }
 
 void write_plot_year_line(float fraction, float asset_account_sum, int end_block) {
@@ -164,7 +165,10 @@ void write_plot_year_line(float fraction, float asset_account_sum, int end_block
     float equity = g_equity_total + (end_block ? g_equity_extra : 0.0f);
     float values[6] = {g_investment_total, g_tax_free_total, g_retirement_total, asset_account_sum, equity,
                        compute_net_worth(end_block ? 1 : 0)};
-    for (float value : values) run_file_printf(g_plot_file, "%.2f ", shown(value, fraction));
+    for (float value : values) {
+        run_file_fixed(g_plot_file, shown(value, fraction), 2);
+        run_file_putc(g_plot_file, ' ');
+    }
     g_year_line_open = true;
 }
 
@@ -173,7 +177,8 @@ void append_plot_year_values(const float* values, int count, float fraction) {
     g_year_line_open = false;
     if (!writing()) return;
     for (int i = 0; i < count; ++i) {
-        run_file_printf(g_plot_file, i + 1 < count ? "%.2f " : "%.2f", shown(values[i], fraction));
+        run_file_fixed(g_plot_file, shown(values[i], fraction), 2);
+        if (i + 1 < count) run_file_putc(g_plot_file, ' ');
     }
     run_file_putc(g_plot_file, '\n');
 }

@@ -173,6 +173,16 @@ void close_run_temp_files() {
     }
 }
 
+void write_cell_row(RunFile* file, const char* cell, const char* name, float amount, int width) {
+    if (!file) return;
+    run_file_puts(file, cell);
+    run_file_putc(file, '\t');
+    run_file_puts(file, name);
+    run_file_putc(file, '\t');
+    run_file_fixed(file, amount, 2, width);
+    run_file_putc(file, '\n');
+}
+
 void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark) {
     if (!file) return;
     run_file_fixed(file, age, 1, 5);

@@ -44,6 +44,9 @@ void write_account_balance_rows();
 // The two row shapes most rows have, written piece by piece into file (nothing for a null file; the caller
 // checks g_quiet): "%5.1f\t%s%s\t%d\t%13.2f\t%d\n" of age, prefix, name, code, amount and mark, and
 // "%5.1f\t%s\t%s\t%d\t%13.2f\n" of age, name, kind, sub_code and amount ("%f" for the amount unless precise).
+// An infile.tmp or outfile.tmp row: "%s\t%s\t%13.2f\n" of its year or age cell, the name and the amount (the
+// amount "%<width>.2f", a negative width left-aligned).
+void write_cell_row(RunFile* file, const char* cell, const char* name, float amount, int width = 13);
 void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark);
 void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
                        bool precise = true);

@@ -48,7 +48,7 @@ void write_flow_row(RunFile* file, float age, const char* name, float amount) {
     if (g_quiet || !file) return;
     char cell[32];
     year_end_row_cell(cell, sizeof cell, age);
-    run_file_printf(file, "%s\t%s\t%13.2f\n", cell, name, amount);
+    write_cell_row(file, cell, name, amount);
 }
 
 void write_gain_row(float age, const char* name, int sub_code, float amount) {

@@ -106,10 +106,14 @@ void write_detailed_results_row(const YearEndCall& call) {
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, call.age, "%5.1f");
     run_file_puts(g_rspage3, cell);
-    for (float value : cells) run_file_printf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
+    for (float value : cells) {
+        run_file_putc(g_rspage3, '\t');
+        run_file_fixed(g_rspage3, shown_at(value, call.age, call.fraction), 2);
+    }
     if (g_account_summary) {
         for (int row = 0; row < run_account_count(); ++row) {
-            run_file_printf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
+            run_file_putc(g_rspage3, '\t');
+            run_file_fixed(g_rspage3, shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction), 2, -13);
         }
     }
 }

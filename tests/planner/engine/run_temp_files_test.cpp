@@ -140,6 +140,16 @@ TEST(RunTempFiles, RowWritersMakeTheCharactersOfTheirFormats) {
         write_account_row(&file, age, "Account", "3", c, a, false);
         std::snprintf(row, sizeof row, "%5.1f\t%s\t3\t%d\t%f\n", age, "Account", c, a);
         expected += row;
+        write_cell_row(&file, " 61.0", "Flow", a);
+        write_cell_row(&file, "2031", "Flow", a, -11);
+        std::snprintf(row, sizeof row, "%s\t%s\t%13.2f\n%s\t%s\t%-11.2f\n", " 61.0", "Flow", a, "2031", "Flow", a);
+        expected += row;
+        run_file_fixed(&file, a, 2);
+        run_file_putc(&file, ' ');
+        run_file_fixed(&file, a, 2, -13);
+        run_file_int(&file, c);
+        std::snprintf(row, sizeof row, "%.2f %-13.2f%d", a, a, c);
+        expected += row;
     }
     write_event_row(nullptr, 1.0f, "", "nothing", 1, 1.0f, 1);   // a file that is not open takes nothing
     ASSERT_EQ(run_file_text(file), expected);
