@@ -220,10 +220,8 @@ void write_export_row() {
 
 void emit_rate_line(int32_t mode, WindowHandle window, const char* format, float rate) {
     if (!result_line_wanted(mode, g_result_file, false)) return;   // no rate line holds ten blanks
-    char number[64], line[128];
-    format_line(number, sizeof number, "%-7.3f", rate);
-    trim_field_text(number);
-    append_text(number, sizeof number, "%");
+    char number[NUMBER_TEXT_SIZE + 2], line[128];
+    rate_percent_text(number, rate, 3, 7, 64);
     format_line(line, sizeof line, format, number);
     emit(mode, window, line);
 }

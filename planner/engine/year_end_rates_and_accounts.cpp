@@ -26,21 +26,15 @@ float shown_at(float value, float age, float fraction) {
     return g_todays_dollars ? deflate_to_todays_dollars(value, age, fraction) : value;
 }
 
-// The line is label, the rate as "%-9.2f" tidied as a field is (within a 32-character field), and a '%'.
+// The line is label and the rate's field with a '%'.
 void emit_rate_line(const YearEndCall& call, const char* label, float rate) {
     if (!result_line_wanted(call.mode, g_result_file, false)) return;   // no rate line holds ten blanks
-    constexpr std::size_t FIELD = 31;
     char text[NUMBER_TEXT_SIZE + 2];
-    std::size_t n = fixed_text(text, NUMBER_TEXT_SIZE, rate, 2, -9);
-    text[n < FIELD ? n : FIELD] = '\0';
-    trim_field_text(text);
+    std::size_t rest = rate_percent_text(text, rate, 2, 9, 32);
     char line[RESULT_LINE_SIZE];
     std::size_t head = std::strlen(label);
-    std::size_t rest = std::strlen(text);
     std::memcpy(line, label, head);
-    std::memcpy(line + head, text, rest);
-    line[head + rest] = '%';
-    line[head + rest + 1] = '\0';
+    std::memcpy(line + head, text, rest + 1);
     emit_year_end_line(call, line);
 }
 
