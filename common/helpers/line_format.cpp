@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::size_t SHORT_PIECE = 4;
+constexpr std::ptrdiff_t SHORT_SCAN = 8;
 
 // The text being made: cut at size-1 like snprintf, counting the whole length.
 struct Output {
@@ -136,9 +137,14 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
     Output o{out, size, 0};
     const char* p = format;
     for (;;) {
-        // The plain text up to the next conversion: between two conversions mostly a tab or a few characters.
+        // The plain text up to the next conversion: between two conversions mostly a tab or a few characters,
+        // looked at here; a longer text is searched by the C library.
         const char* percent = p;
-        while (*percent != '%' && *percent != '\0') ++percent;
+        while (*percent != '%' && *percent != '\0' && percent - p < SHORT_SCAN) ++percent;
+        if (percent - p == SHORT_SCAN) {
+            const char* next = std::strchr(percent, '%');
+            percent = next ? next : percent + std::strlen(percent);
+        }
         if (percent != p) o.put(p, static_cast<std::size_t>(percent - p));
         if (*percent == '\0') break;
         p = percent + 1;
