@@ -57,8 +57,11 @@ void run_peer_case(benchmark::State& state, int quiet) {
     g_quiet = quiet;
     g_random_account_rates = 1;
     for (auto _ : state) {
+        // The tables' reset and the case's building are no part of the projection.
+        state.PauseTiming();
         build_peer_case();
         clear_result_lists();
+        state.ResumeTiming();
         g_recalc_needed = 1;
         benchmark::DoNotOptimize(run_scenario(nullptr, RUN_MODE_LIST));
     }

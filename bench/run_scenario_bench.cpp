@@ -24,6 +24,9 @@ void run_largest(benchmark::State& state, int quiet) {
     }
     g_quiet = 0;
     state.counters["lines"] = static_cast<double>(g_result_line_count);
+    // The scenario runs from 20 to 120: 100 simulated years.
+    state.counters["per_year"] = benchmark::Counter(static_cast<double>(state.iterations()) * 100,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_NormalRun(benchmark::State& state) { run_largest(state, 0); }

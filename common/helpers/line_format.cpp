@@ -3,11 +3,14 @@
 
 #include "common/helpers/number_text.h"
 
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+constexpr std::size_t SHORT_PIECE = 4;
+constexpr std::ptrdiff_t SHORT_SCAN = 8;
 
 // The text being made: cut at size-1 like snprintf, counting the whole length.
 struct Output {
@@ -15,15 +18,31 @@ struct Output {
     std::size_t size;
     std::size_t length;
 
+    // Room left before the end that snprintf keeps.
+    std::size_t room() const { return length + 1 < size ? size - 1 - length : 0; }
+    // Where the next character goes (the end kept once the text is cut).
+    char* end() const { return length < size ? out + length : out; }
+    // The pieces of a row are mostly a character or two (tabs, short numbers): those are copied here, longer
+    // ones by the C library.
     void put(const char* text, std::size_t n) {
-        if (length + 1 < size) {
-            std::size_t room = size - 1 - length;
-            std::memcpy(out + length, text, n < room ? n : room);
+        std::size_t r = room();
+        std::size_t kept = n < r ? n : r;
+        if (kept <= SHORT_PIECE) {
+            for (std::size_t i = 0; i < kept; ++i) out[length + i] = text[i];
+        } else {
+            std::memcpy(out + length, text, kept);
         }
         length += n;
     }
     void pad(std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) put(" ", 1);
+        std::size_t r = room();
+        std::size_t kept = n < r ? n : r;
+        if (kept <= SHORT_PIECE) {
+            for (std::size_t i = 0; i < kept; ++i) out[length + i] = ' ';
+        } else {
+            std::memset(out + length, ' ', kept);
+        }
+        length += n;
     }
     void padded(const char* text, std::size_t n, int width, bool left) {
         std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
@@ -82,6 +101,33 @@ bool read_spec(const char*& p, Spec& spec) {
     return true;
 }
 
+// The decimal text of an int into digits (room for 11 characters); returns its length.
+std::size_t int_text(char* digits, int value) {
+    // The codes and counts of a row are mostly below a thousand.
+    if (value >= 0 && value < 1000) {
+        unsigned v = static_cast<unsigned>(value);
+        if (v < 10) {
+            digits[0] = static_cast<char>('0' + v);
+            return 1;
+        }
+        if (v < 100) {
+            digits[0] = static_cast<char>('0' + v / 10);
+            digits[1] = static_cast<char>('0' + v % 10);
+            return 2;
+        }
+        digits[0] = static_cast<char>('0' + v / 100);
+        digits[1] = static_cast<char>('0' + v / 10 % 10);
+        digits[2] = static_cast<char>('0' + v % 10);
+        return 3;
+    }
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
+    std::size_t sign = value < 0 ? 1 : 0;
+    if (sign) digits[0] = '-';
+    std::size_t n = decimal_digit_count(magnitude);
+    write_decimal_digits(digits + sign, magnitude, n);
+    return sign + n;
+}
+
 }  // namespace
 
 int vformat_line(char* out, std::size_t size, const char* format, std::va_list args) {
@@ -90,13 +136,17 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
     va_copy(again, args);
     Output o{out, size, 0};
     const char* p = format;
-    while (*p) {
-        const char* percent = std::strchr(p, '%');
-        if (!percent) {
-            o.put(p, std::strlen(p));
-            break;
+    for (;;) {
+        // The plain text up to the next conversion: between two conversions mostly a tab or a few characters,
+        // looked at here; a longer text is searched by the C library.
+        const char* percent = p;
+        while (*percent != '%' && *percent != '\0' && percent - p < SHORT_SCAN) ++percent;
+        if (percent - p == SHORT_SCAN) {
+            const char* next = std::strchr(percent, '%');
+            percent = next ? next : percent + std::strlen(percent);
         }
-        o.put(p, static_cast<std::size_t>(percent - p));
+        if (percent != p) o.put(p, static_cast<std::size_t>(percent - p));
+        if (*percent == '\0') break;
         p = percent + 1;
         Spec spec;
         if (!read_spec(p, spec)) {
@@ -135,8 +185,7 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
             }
             case 'd': {
                 char digits[16];
-                std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
-                o.padded(digits, static_cast<std::size_t>(r.ptr - digits), spec.width, spec.left);
+                o.padded(digits, int_text(digits, va_arg(args, int)), spec.width, spec.left);
                 break;
             }
             case 'f': {
@@ -147,10 +196,16 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
                     va_end(again);
                     return n;
                 }
-                char text[NUMBER_TEXT_SIZE];
-                char* end = append_fixed(text, value, spec.precision == -2 ? 6 : spec.precision,
-                                         spec.left ? -spec.width : spec.width);
-                o.put(text, static_cast<std::size_t>(end - text));
+                int precision = spec.precision == -2 ? 6 : spec.precision;
+                int width = spec.left ? -spec.width : spec.width;
+                // Straight into the line where it fits, else through a buffer of its own and cut.
+                std::size_t n = fixed_text(o.end(), o.room(), value, precision, width);
+                if (n <= o.room()) {
+                    o.length += n;
+                } else {
+                    char text[NUMBER_TEXT_SIZE];
+                    o.put(text, fixed_text(text, sizeof text, value, precision, width));
+                }
                 break;
             }
             default:

@@ -63,37 +63,39 @@ void format_money(char* text, std::size_t size) {
 
 std::size_t money_text_of(char* out, std::size_t size, double value, int width) {
     if (!out || size == 0) return 0;
-    char number[NUMBER_TEXT_SIZE];
-    std::size_t length = static_cast<std::size_t>(append_fixed(number, value, 2) - number);
-    number[length] = '\0';
-    bool plain = length > 0 && (number[length - 1] >= '0' && number[length - 1] <= '9');   // not nan or inf
-    if (!plain || length + 1 > size) {
-        // Cut short or not a number: exactly the steps the text of printf would take.
+    ScaledFixed number;
+    if (!scaled_fixed(value, 2, number) || number.length() + 1 > size) {
+        // Cut short, not a number or beyond 64 bits: exactly the steps the text of printf would take.
         format_fixed(out, size, value, 2, -width);
         format_money(out, size);
         return std::strlen(out);
     }
-    // A whole number text fits: the padding blanks format_money would remove are never made.
-    char money[3 + 2 * NUMBER_TEXT_SIZE];
-    std::size_t used = 0;
+    // The whole text fits: the padding blanks format_money would remove are never made, and the digits are
+    // made once, in their groups.
+    char money[64];
+    char* p = money;
     if (g_currency_symbol == 'R' && !g_currency_is_rands) {
-        std::memcpy(money, "Rs.", 3);
-        used = 3;
+        std::memcpy(p, "Rs.", 3);
+        p += 3;
     } else {
-        money[used++] = g_currency_symbol;
+        *p++ = g_currency_symbol;
     }
-    const char* digits = number;
-    if (*digits == '-') money[used++] = *digits++;
-    std::size_t whole = static_cast<std::size_t>(std::strchr(digits, '.') ? std::strchr(digits, '.') - digits
-                                                                         : number + length - digits);
-    for (std::size_t i = 0; i < whole; ++i) {
-        money[used++] = digits[i];
-        std::size_t left = whole - 1 - i;
-        if (left > 0 && left % 3 == 0) money[used++] = ',';
+    if (number.negative) *p++ = '-';
+    char digits[24];
+    std::size_t count = number.whole_digits;
+    write_decimal_digits(digits, number.whole, count);
+    std::size_t first = count % 3 ? count % 3 : 3;
+    std::memcpy(p, digits, first);
+    p += first;
+    for (std::size_t i = first; i < count; i += 3) {
+        *p++ = ',';
+        std::memcpy(p, digits + i, 3);
+        p += 3;
     }
-    std::size_t tail = static_cast<std::size_t>(number + length - (digits + whole));
-    std::memcpy(money + used, digits + whole, tail);
-    used += tail;
+    *p++ = '.';
+    write_decimal_digits(p, number.fraction, 2);
+    p += 2;
+    std::size_t used = static_cast<std::size_t>(p - money);
     std::size_t kept = used < size - 1 ? used : size - 1;
     std::memcpy(out, money, kept);
     out[kept] = '\0';

@@ -64,11 +64,12 @@ void type_key(int slot, char* key, std::size_t size) {
     }
 }
 
+// The type keys of the slots being sorted, made once before the sort: a slot's key depends on its event alone,
+// and the events stay in their slots until the sort has found their order.
+char g_type_keys[EVENT_COUNT_MAX][16];
+
 bool exchange_by_type(int a, int b) {
-    char key_a[16], key_b[16];
-    type_key(a, key_a, sizeof key_a);
-    type_key(b, key_b, sizeof key_b);
-    int order = std::strcmp(key_a, key_b);
+    int order = std::strcmp(g_type_keys[a], g_type_keys[b]);
     return order > 0 || (order == 0 && g_events[a].start_age > g_events[b].start_age);
 }
 
@@ -147,7 +148,10 @@ ExchangeRule display_rule() {
 
 }  // namespace
 
-void sort_events_by_type() { sort_slots(exchange_by_type); }
+void sort_events_by_type() {
+    for (int slot = 0; slot < run_event_count(); ++slot) type_key(slot, g_type_keys[slot], sizeof g_type_keys[slot]);
+    sort_slots(exchange_by_type);
+}
 
 void sort_events() {
     if (ExchangeRule rule = display_rule()) sort_slots(rule);

@@ -59,17 +59,16 @@ void process_deposit(const EventYearCall& call) {
     float credited = a - withheld;
     bool rows = !g_quiet && g_bigfile;
     if (rows && whole_age(g_current_age) >= whole_age(g_scenario_settings.start_age)) {
-        run_file_printf(g_bigfile, "%5.1f\t%s%s\t%d\t%13.2f\t%d\n", g_current_age, withheld > 0.0f ? "**" : "", e.name, 2,
-                     a, 1);
+        write_event_row(g_bigfile, g_current_age, withheld > 0.0f ? "**" : "", e.name, 2, a, 1);
     }
     if (g_current_age >= g_first_report_age) {
         if (rows) {
-            run_file_printf(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 102, a, equity ? 999 : 0);
+            write_event_row(g_bigfile, g_current_age, "", e.name, 102, a, equity ? 999 : 0);
         }
         if (!equity) g_ie_year_income += a;
         if (row >= 0) {
             if (!g_quiet && g_accfile) {
-                run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", g_current_age, account_name, 1, credited);
+                write_account_row(g_accfile, g_current_age, account_name, "2", 1, credited);
             }
             if (g_drill_category == 13 && g_accounts[row].account_id == g_drill_account_id) {
                 add_drill_down_line(13, g_drill_column, credited, g_current_age, e.name, "(Deposit)", 0, 1);
@@ -97,7 +96,7 @@ void process_deposit(const EventYearCall& call) {
     if (!g_quiet && g_infile) {
         char cell[32];
         year_or_age_cell(cell, sizeof cell);
-        run_file_printf(g_infile, "%s\t%s\t%13.2f\n", cell, account_name, credited);
+        write_cell_row(g_infile, cell, account_name, credited);
     }
     emit_event_line(call, call.line);
 

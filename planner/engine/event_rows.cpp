@@ -17,13 +17,11 @@ void write_run_row(RunFile* file, const char* format, ...) {
     va_end(args);
 }
 
-void write_flow_row(RunFile* file, const char* name, float amount, const char* amount_format) {
+void write_flow_row(RunFile* file, const char* name, float amount, int amount_width) {
     if (g_quiet || !file) return;
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
-    run_file_printf(file, "%s\t%s\t", cell, name);
-    run_file_printf(file, amount_format, amount);
-    run_file_putc(file, '\n');
+    write_cell_row(file, cell, name, amount, amount_width);
 }
 
 void offer_row_drill_line(int kind, int row, float amount, const char* text, const char* label) {

@@ -9,9 +9,9 @@ __attribute__((format(printf, 2, 3)))
 #endif
 void write_run_row(RunFile* file, const char* format, ...);
 
-// An infile.tmp or outfile.tmp row: the year/age cell of the current age, the name and the amount printed by
-// amount_format ("%13.2f" or "%-11.2f").
-void write_flow_row(RunFile* file, const char* name, float amount, const char* amount_format);
+// An infile.tmp or outfile.tmp row: the year/age cell of the current age, the name and the amount printed as
+// "%<amount_width>.2f" (13, or -11 for "%-11.2f").
+void write_flow_row(RunFile* file, const char* name, float amount, int amount_width);
 
 // The drill-down line of account row (kinds 11 and 12, the outgoing and incoming column of one account):
 // offered only when row + 1 is g_drill_column. text is the line's text, label its label.

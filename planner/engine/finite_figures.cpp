@@ -8,6 +8,7 @@
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -19,38 +20,64 @@ namespace {
 
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool sound(float value) { return std::isfinite(value) && std::fabs(value) <= FIGURE_LIMIT; }
+// A float's bits without the sign, as a non-negative int: a NaN and an infinity lie above every finite magnitude,
+// so one comparison with the limit's bits tells a sound figure (finite and no larger than the limit) from the rest.
+constexpr int32_t LIMIT_BITS = std::bit_cast<int32_t>(FIGURE_LIMIT);
 
-bool all_sound(const float* values, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!sound(values[i])) return false;
-    return true;
+int32_t magnitude_bits(float value) { return std::bit_cast<int32_t>(value) & 0x7FFFFFFF; }
+
+// Whether any of the figures is unsound, without a branch a figure: the compiler compares them four at a time.
+template <std::size_t N>
+bool any_unsound(const float (&figures)[N]) {
+    int32_t unsound = 0;
+    for (float f : figures) unsound |= magnitude_bits(f) > LIMIT_BITS ? 1 : 0;
+    return unsound != 0;
 }
 
 bool accounts_sound() {
+    bool unsound = false;
     for (int row = 0; row < run_account_count(); ++row) {
         const AccountRecord& a = g_accounts[row];
         const float figures[] = {a.balance, a.rate, a.initial_amount, a.initial_rate};
-        if (!all_sound(figures, 4)) return false;
+        unsound |= any_unsound(figures);
     }
-    return true;
+    return !unsound;
+}
+
+bool event_unsound(const EventRecord& e) {
+    // Eleven figures and a twelfth that is always sound: three groups of four.
+    const float figures[] = {e.amount,          e.working_amount,  e.down_payment,   e.monthly_payment,
+                             e.interest_rate,   e.working_value,   e.working_balance, e.working_total,
+                             e.appreciation_rate, e.property_taxes, e.closing_costs, 0.0f};
+    return any_unsound(figures);
 }
 
 bool events_sound() {
+    bool unsound = false;
+    for (int i = 0; i < run_event_count(); ++i) unsound |= event_unsound(g_events[i]);
+    return !unsound;
+}
+
+// The events whose figures the year end changes: mortgaged property, transfer and loan amounts grow there. Every
+// other event's figures change only in its own year, checked right after it.
+bool year_end_events_sound() {
+    bool unsound = false;
     for (int i = 0; i < run_event_count(); ++i) {
         const EventRecord& e = g_events[i];
-        const float figures[] = {e.amount,          e.working_amount,  e.down_payment,   e.monthly_payment,
-                                 e.interest_rate,   e.working_value,   e.working_balance, e.working_total,
-                                 e.appreciation_rate, e.property_taxes, e.closing_costs};
-        if (!all_sound(figures, static_cast<int>(sizeof figures / sizeof figures[0]))) return false;
+        if (e.kind == EVENT_MORTGAGE || e.kind == EVENT_TRANSFER || e.kind == EVENT_LOAN) unsound |= event_unsound(e);
     }
-    return true;
+    return !unsound;
+}
+
+// The category totals: every amount an event moves into or out of an account moves one of them too.
+bool category_totals_sound() {
+    const float figures[] = {g_investment_total, g_tax_free_total, g_retirement_total, g_equity_total,
+                             g_asset_total,      g_asset_extra,    g_equity_extra,     g_debt_total};
+    return !any_unsound(figures);
 }
 
 bool totals_sound() {
     const float figures[] = {
-        g_investment_total,     g_tax_free_total,        g_retirement_total,    g_equity_total,
-        g_asset_total,          g_asset_extra,           g_equity_extra,        g_debt_total,
         g_current_inflation,    g_current_tax_rate,      g_current_dividend_tax_rate,
         g_current_capital_gains_rate,
         g_year_withdrawals,     g_year_total_incoming,   g_year_interest,       g_year_tax_free_interest,
@@ -58,7 +85,16 @@ bool totals_sound() {
         g_year_non_taxable_income,  g_year_interest_paid, g_year_taxes_total,   g_year_principal,
         g_year_loan_debt,       g_ie_year_income,        g_ie_year_expenses,    g_ie_year_taxes,
     };
-    return all_sound(figures, static_cast<int>(sizeof figures / sizeof figures[0]));
+    return category_totals_sound() && !any_unsound(figures);
+}
+
+int stop_for_figure(float age, const char* step) {
+    g_run_overflowed = 1;
+    char text[160];
+    std::snprintf(text, sizeof text, "The projection stopped at age %d: %s made a figure too large to calculate.",
+                  whole_age(age), step && step[0] ? step : "the year end");
+    show_message_box(main_window_handle(), text, "Calculation Error", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+    return 0;
 }
 
 }  // namespace
@@ -80,10 +116,16 @@ int text_shows_non_finite_number(const char* text) {
 
 int check_run_figures(float age, const char* step) {
     if (accounts_sound() && events_sound() && totals_sound()) return 1;
-    g_run_overflowed = 1;
-    char text[160];
-    std::snprintf(text, sizeof text, "The projection stopped at age %d: %s made a figure too large to calculate.",
-                  whole_age(age), step && step[0] ? step : "the year end");
-    show_message_box(main_window_handle(), text, "Calculation Error", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
-    return 0;
+    return stop_for_figure(age, step);
+}
+
+int check_year_figures(float age) {
+    if (accounts_sound() && year_end_events_sound() && totals_sound()) return 1;
+    return stop_for_figure(age, "the year end");
+}
+
+int check_event_figures(int event_index, float age) {
+    const EventRecord& e = g_events[event_index];
+    if (!event_unsound(e) && category_totals_sound()) return 1;
+    return stop_for_figure(age, e.name);
 }

@@ -54,7 +54,7 @@ void pay_heloc_year(const EventYearCall& call) {
     add_drill_down_line(9, 3, interest, age, e.name, " ", 0, 1);
     add_drill_down_line(9, 4, draws, age, e.name, "Monthly HELOC Payout Debt", 0, 1);
     if (row >= 0) {
-        write_flow_row(g_infile, name, draws, "%13.2f");
+        write_flow_row(g_infile, name, draws, 13);
         write_run_row(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", age, name, 1, draws);
         offer_id_drill_line(13, row, e.down_payment, e.name, " ");
     }

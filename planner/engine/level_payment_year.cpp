@@ -98,7 +98,7 @@ void pay_level_payments_year(const EventYearCall& call) {
         g_equity_extra += p;
         offer_row_drill_line(12, equity_row, p, e.name, " ");
         if (equity_row >= 0) {
-            write_flow_row(g_infile, equity_name, p, "%13.2f");
+            write_flow_row(g_infile, equity_name, p, 13);
             write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, p);
         }
         offer_id_drill_line(14, equity_row, p, e.name, "(Equity) ");

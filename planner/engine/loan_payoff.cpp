@@ -36,7 +36,7 @@ void pay_off_mortgage(const EventYearCall& call, float rest) {
     g_year_loan_payoffs += rest;
     offer_row_drill_line(12, equity_row, rest, e.name, "(Mortgage Payoff)");
     if (equity_row >= 0) {
-        write_flow_row(g_infile, equity_name, rest, "%13.2f");
+        write_flow_row(g_infile, equity_name, rest, 13);
         write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, rest);
         offer_id_drill_line(14, equity_row, e.working_amount - g_accounts[equity_row].initial_amount, e.name,
                             "(Mortgage Payoff)");
@@ -63,7 +63,7 @@ void pay_off_loan(const EventYearCall& call, float rest, bool asset_loan) {
             write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, rest);
             offer_id_drill_line(14, equity_row, rest, e.name, " ");
             offer_row_drill_line(12, equity_row, rest, e.name, " ");
-            write_flow_row(g_infile, equity_name, rest, "%13.2f");
+            write_flow_row(g_infile, equity_name, rest, 13);
         }
     }
     if (is_equity_loan(e)) {

@@ -60,7 +60,7 @@ void sell_property(const EventYearCall& call, float value, float principal) {
         add_to_category_total(account.account_id, net);
         offer_row_drill_line(12, row, net, e.name, "(Sell Property)");
         offer_id_drill_line(14, row, net, e.name, "(Sell Property)");
-        write_flow_row(g_infile, account.name, net, "%13.2f");
+        write_flow_row(g_infile, account.name, net, 13);
         write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, account.name, 6, net);
         int equity_row = loan_account_row(e.equity_account);
         if (equity_row >= 0) {
@@ -128,7 +128,7 @@ void sell_bought_account(const EventYearCall& call, float value, float principal
     }
     if (row >= 0) {
         offer_row_drill_line(12, row, value, e.name, " ");
-        write_flow_row(g_infile, g_accounts[row].name, value, "%13.2f");
+        write_flow_row(g_infile, g_accounts[row].name, value, 13);
         emit_loan_line(call, "      Deposited %s to %s", Money(value).text, g_accounts[row].name);
     } else {
         emit_loan_line(call, "      Deposited %s to Investment Savings", Money(value).text);

@@ -76,12 +76,12 @@ void start_loan_proceeds(const EventYearCall& call) {
     if (row >= 0) {
         g_accounts[row].balance += a;
         offer_row_drill_line(12, row, a, e.name, " ");
-        write_flow_row(g_infile, name, a, "%13.2f");
+        write_flow_row(g_infile, name, a, 13);
     }
     if (e.equity_account >= 0) {
         write_run_row(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", age, equity_name, 2, a, 7);
         offer_row_drill_line(11, equity_row, a, e.name, " ");
-        if (equity_row >= 0) write_flow_row(g_outfile, equity_name, a, "%13.2f");
+        if (equity_row >= 0) write_flow_row(g_outfile, equity_name, a, 13);
     }
     if (equity_loan) {
         g_year_equity_paid += a;
@@ -162,7 +162,7 @@ void start_mortgage(const EventYearCall& call) {
             emit_loan_line(call, "  %s - %s to equity.", e.name, Money(d).text);
         }
         offer_row_drill_line(12, equity_row, d, e.name, " ");
-        if (equity_row >= 0) write_flow_row(g_infile, equity_name, d, "%13.2f");
+        if (equity_row >= 0) write_flow_row(g_infile, equity_name, d, 13);
         g_equity_total += d;
         if (e.account != 0) {
             g_year_other_appreciation += d;

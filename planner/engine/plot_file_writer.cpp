@@ -38,7 +38,7 @@ float shown(float value, float fraction) {
 int open_plot_file(WindowHandle window) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, g_plot_file_name);
-    if (!can_open_for_writing(path)) {
+    if (!open_run_file(g_plot_file_text, path)) {
         char message[FOLDER_PATH_SIZE + 64];
         format_line(message, sizeof message, "Cannot open plot file %s for writing.", path);
         show_message_box(window, message, "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
@@ -50,12 +50,10 @@ int open_plot_file(WindowHandle window) {
 
 int close_plot_file(WindowHandle window, int report) {
     if (!g_plot_file) return 1;
-    char path[FOLDER_PATH_SIZE];
-    join_path(path, g_data_folder, g_plot_file->name);
-    int written = write_whole_text_file(path, g_plot_file->buffer.data(), g_plot_file->length);
+    int written = write_run_file(*g_plot_file);
     g_plot_file = nullptr;
     if (written == 1 || !report) return 1;
-    show_cannot_write(window, path);
+    show_cannot_write(window, g_plot_file_text.path.c_str());
     return 0;
 }
 
@@ -148,7 +146,8 @@ void write_plot_account_name(int row) {
 void write_plot_account_balance(int row, float fraction) {
     end_open_year_line();
     if (!writing() || row < 0 || row >= run_account_count() || !plot_takes_age(g_current_age)) return;
-    run_file_printf(g_plot_file, "%.2f\n", shown(g_accounts[row].balance, fraction));
+    run_file_fixed(g_plot_file, shown(g_accounts[row].balance, fraction), 2);
+    run_file_putc(g_plot_file, '\n');
 }
 
 void write_plot_year_line(float fraction, float asset_account_sum, int end_block) {
@@ -166,7 +165,10 @@ void write_plot_year_line(float fraction, float asset_account_sum, int end_block
     float equity = g_equity_total + (end_block ? g_equity_extra : 0.0f);
     float values[6] = {g_investment_total, g_tax_free_total, g_retirement_total, asset_account_sum, equity,
                        compute_net_worth(end_block ? 1 : 0)};
-    for (float value : values) run_file_printf(g_plot_file, "%.2f ", shown(value, fraction));
+    for (float value : values) {
+        run_file_fixed(g_plot_file, shown(value, fraction), 2);
+        run_file_putc(g_plot_file, ' ');
+    }
     g_year_line_open = true;
 }
 
@@ -175,7 +177,8 @@ void append_plot_year_values(const float* values, int count, float fraction) {
     g_year_line_open = false;
     if (!writing()) return;
     for (int i = 0; i < count; ++i) {
-        run_file_printf(g_plot_file, i + 1 < count ? "%.2f " : "%.2f", shown(values[i], fraction));
+        run_file_fixed(g_plot_file, shown(values[i], fraction), 2);
+        if (i + 1 < count) run_file_putc(g_plot_file, ' ');
     }
     run_file_putc(g_plot_file, '\n');
 }

@@ -7,6 +7,8 @@
 #include "planner/model/display_state.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/money_text.h"
+#include "common/helpers/number_text.h"
+#include "planner/model/field_text.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/result_sink.h"
@@ -114,9 +116,7 @@ void convert_line_to_todays_dollars(char* text, std::size_t size) {
         number[digits] = '\0';
         float value = static_cast<float>(std::strtod(number, nullptr));
         char money[96];
-        format_line(money, sizeof money, "%.2f", deflate_to_todays_dollars(value, g_current_age, 1.0f));
-        format_money(money);
-        put(money, std::strlen(money));
+        put(money, money_text_of(money, sizeof money, deflate_to_todays_dollars(value, g_current_age, 1.0f)));
     }
     std::memcpy(text, out, used + 1);
 }
@@ -256,4 +256,15 @@ int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window,
     if (g_print_selected_events && is_event && stored_age >= START_AGE_SWITCHED_OFF) return 0;
     std::fprintf(file, "%s\n", line);
     return 0;
+}
+
+std::size_t rate_percent_text(char* out, float rate, int precision, int width, std::size_t field_size) {
+    std::size_t n = fixed_text(out, NUMBER_TEXT_SIZE, rate, precision, -width);
+    if (field_size > 0 && n > field_size - 1) n = field_size - 1;
+    out[n] = '\0';
+    trim_field_text(out);
+    n = std::strlen(out);
+    out[n] = '%';
+    out[n + 1] = '\0';
+    return n + 1;
 }

@@ -60,5 +60,10 @@ int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window,
 // capital R that does not stand before a number (as in "Rate") is no amount, also with the rupee or rand.
 void convert_line_to_todays_dollars(char* text, std::size_t size);
 
+// The figure of a rate line into out: the rate as "%-<width>.<precision>f" in a field of field_size characters
+// (cut to field_size-1), tidied as a field is, then a '%'. out takes NUMBER_TEXT_SIZE + 2 characters; returns
+// the text's length.
+std::size_t rate_percent_text(char* out, float rate, int precision, int width, std::size_t field_size);
+
 // Derives the detail switches from ScenarioOptions.detail_level (0 is taken as 3 and stored back as 3).
 void apply_detail_level();

@@ -131,7 +131,7 @@ void pay_reverse_mortgage_year(const EventYearCall& call) {
     }
     float received = payouts + lump;
     if (row >= 0) {
-        write_flow_row(g_infile, name, received, "%13.2f");
+        write_flow_row(g_infile, name, received, 13);
         write_run_row(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", age, name, 1, received);
         offer_id_drill_line(13, row, e.down_payment, e.name, " ");
     }

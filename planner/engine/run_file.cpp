@@ -4,9 +4,11 @@
 #include "common/helpers/folders.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
+#include "common/helpers/number_text.h"
 
 #include <cstdarg>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,7 +61,22 @@ void run_file_puts(RunFile* file, const char* text) {
     if (file && text) run_file_append(file, text, std::strlen(text));
 }
 
-void run_file_putc(RunFile* file, char c) { run_file_append(file, &c, 1); }
+void run_file_putc(RunFile* file, char c) {
+    if (!file) return;
+    *room_for(*file, 1) = c;
+    ++file->length;
+}
+
+void run_file_fixed(RunFile* file, double value, int precision, int width) {
+    if (!file) return;
+    file->length += fixed_text(room_for(*file, NUMBER_TEXT_SIZE), NUMBER_TEXT_SIZE, value, precision, width);
+}
+
+void run_file_int(RunFile* file, int value) {
+    if (!file) return;
+    char* at = room_for(*file, 12);
+    file->length += static_cast<std::size_t>(std::to_chars(at, at + 12, value).ptr - at);
+}
 
 void run_file_append(RunFile* file, const char* text, std::size_t length) {
     if (!file) return;
@@ -67,32 +84,38 @@ void run_file_append(RunFile* file, const char* text, std::size_t length) {
     file->length += length;
 }
 
-bool can_open_for_writing(const char* path) {
-    std::FILE* probe = std::fopen(path, "a");
-    if (!probe) return false;
-    std::fclose(probe);
+bool open_run_file(RunFile& file, const char* path) {
+    if (file.stream) std::fclose(file.stream);
+    file.stream = nullptr;
+    file.path = path;
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    file.old_size = error ? 0 : size;
+    // An existing file is written over in place, and cut only when its old text was longer: truncating a file to
+    // nothing and filling it again makes some file systems force its blocks to disk at the close.
+    std::FILE* stream = error ? nullptr : std::fopen(path, "r+");
+    if (!stream) stream = std::fopen(path, "w");
+    if (!stream) return false;
+    // The text is handed to the system as it stands, in one write, without a copy into a stream buffer.
+    std::setvbuf(stream, nullptr, _IONBF, 0);
+    file.stream = stream;
     return true;
 }
 
-int write_whole_text_file(const char* path, const char* text, std::size_t length) {
-    // An existing file is written over in place and then cut to its new length: truncating a file to nothing and
-    // filling it again makes some file systems force its blocks to disk at the close, which costs milliseconds.
-    std::FILE* out = std::fopen(path, "r+");
-    bool existed = out != nullptr;
-    if (!out) out = std::fopen(path, "w");
-    if (!out) return -1;
-    // One buffer the size of the text: the C library hands it to the system in one write.
-    std::setvbuf(out, nullptr, _IOFBF, length * 2 + 16);   // room for Windows line ends too
-    bool written = std::fwrite(text, 1, length, out) == length && std::fflush(out) == 0;
-    long on_disk = written ? std::ftell(out) : -1;
-    bool closed = std::fclose(out) == 0;
+int write_run_file(RunFile& file) {
+    if (!file.stream) return -1;
+    std::FILE* stream = file.stream;
+    file.stream = nullptr;
+    bool written = std::fwrite(file.buffer.data(), 1, file.length, stream) == file.length && std::fflush(stream) == 0;
+    // Only an old text longer than the new one can outlast it (text mode may make the new one longer on disk).
+    bool may_be_longer = file.old_size > file.length;
+    long on_disk = written && may_be_longer ? std::ftell(stream) : 0;
+    bool closed = std::fclose(stream) == 0;
     if (!written || !closed || on_disk < 0) return 0;
-    if (existed) {
+    if (may_be_longer && file.old_size > static_cast<std::uintmax_t>(on_disk)) {
         std::error_code error;
-        if (std::filesystem::file_size(path, error) != static_cast<std::uintmax_t>(on_disk)) {
-            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(on_disk), error);
-            if (error) return 0;
-        }
+        std::filesystem::resize_file(file.path, static_cast<std::uintmax_t>(on_disk), error);
+        if (error) return 0;
     }
     return 1;
 }

@@ -1,17 +1,22 @@
-// A run file built in memory: a run appends its rows to the text, and the whole file is written to the data
-// folder once, when its content is complete (one write, then a checked close).
+// A run file built in memory: the run opens the file when it starts, appends its rows to the text, and writes
+// the whole text over the file once, when its content is complete (one write, then a checked close).
 #pragma once
 #include "platform/window_handle.h"
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 // The text is buffer[0, length): the buffer grows ahead of the text so that rows are formatted straight into it.
 struct RunFile {
     std::string buffer;
     std::size_t length = 0;
-    const char* name = "";   // the file's name in the data folder
+    const char* name = "";          // the file's name in the data folder
+    std::FILE* stream = nullptr;    // the file on disk, open from the run's start until its text is written
+    std::string path;
+    std::uintmax_t old_size = 0;    // the length of the file's old text when it was opened
 };
 
 // The file's text so far.
@@ -30,15 +35,21 @@ void run_file_vprintf(RunFile* file, const char* format, std::va_list args);
 void run_file_puts(RunFile* file, const char* text);
 void run_file_putc(RunFile* file, char c);
 void run_file_append(RunFile* file, const char* text, std::size_t length);
+// A row's pieces straight into the text, without a format to read: the characters of printf's "%W.Pf" (a
+// negative width: "%-W.Pf"; precision 0 to 6, width up to 40) and of "%d".
+void run_file_fixed(RunFile* file, double value, int precision, int width = 0);
+void run_file_int(RunFile* file, int value);
 
-// Whether the file at path can be opened for writing, tried without changing it (opened for appending and closed
-// again; a file that did not exist is left empty). The run asks at the moment it used to open its files, so
-// every opening failure is met before the run starts; the content is written at the end.
-bool can_open_for_writing(const char* path);
+// Opens the file at path for text writing and keeps it open in file until write_run_file: an existing file is
+// opened without being cut (its old text stays until the new one is written over it), a missing one is made.
+// false when it cannot be opened. The run opens its files when it starts, so every opening failure is met before
+// the first year; their texts are written at the end.
+bool open_run_file(RunFile& file, const char* path);
 
-// Writes text to the file at path in text mode, created fresh: one write and a close, both checked. Returns 1
-// when every byte reached the file and it closed cleanly, 0 when it could not be opened (-1) or written (0).
-int write_whole_text_file(const char* path, const char* text, std::size_t length);
+// Writes the file's text over the open file in one write, cuts what a longer old text left behind, and closes it.
+// Returns 1 when every byte reached the file and it closed cleanly, 0 when a write or the close failed, -1 when
+// the file was not open.
+int write_run_file(RunFile& file);
 
 // Shows "Cannot write <path>" captioned "FILE ERROR" (system-modal error icon).
 void show_cannot_write(WindowHandle owner, const char* path);

@@ -42,9 +42,9 @@ const char* open_message_of(const RunFile& file) {
     return file.name[0] == 'r' || file.name[0] == 'a' ? PRINT_FILE_MESSAGE : TEMP_FILE_MESSAGE;
 }
 
-// Opens the run file `name` as handle after checking it can be written; 0 after the opening message.
+// Opens the run file `name` as handle; 0 after the opening message.
 int open_file(WindowHandle owner, RunFile*& handle, RunFile& text, const char* name, const char* message) {
-    if (!check_run_temp_file(owner, name, message)) return 0;
+    if (!open_run_temp_file(owner, text, name, message)) return 0;
     handle = start_run_file(text, name);
     return 1;
 }
@@ -93,11 +93,11 @@ void write_infile_header() {
 
 }  // namespace
 
-int check_run_temp_file(WindowHandle owner, const char* name, const char* message_format) {
+int open_run_temp_file(WindowHandle owner, RunFile& file, const char* name, const char* message_format) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, name);
     for (int attempt = 1; attempt <= RUN_FILE_OPEN_ATTEMPTS; ++attempt) {
-        if (can_open_for_writing(path)) return 1;
+        if (open_run_file(file, path)) return 1;
         if (attempt < RUN_FILE_OPEN_ATTEMPTS) platform_sleep(1000);
     }
     char message[FOLDER_PATH_SIZE + 64];
@@ -106,10 +106,10 @@ int check_run_temp_file(WindowHandle owner, const char* name, const char* messag
     return 0;
 }
 
-int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* message_format) {
+int save_run_temp_file(WindowHandle owner, RunFile& file, const char* message_format) {
     char path[FOLDER_PATH_SIZE];
     join_path(path, g_data_folder, file.name);
-    int written = write_whole_text_file(path, file.buffer.data(), file.length);
+    int written = write_run_file(file);
     if (written == 1) return 1;
     if (written < 0) {
         char message[FOLDER_PATH_SIZE + 64];
@@ -168,18 +168,59 @@ void close_run_temp_files() {
     for (RunFile** file : {&g_accfile, &g_bigfile, &g_infile, &g_outfile, &g_rspage1, &g_rspage2, &g_rspage3,
                            &g_rspage4}) {
         if (!*file) continue;
-        char path[FOLDER_PATH_SIZE];
-        join_path(path, g_data_folder, (*file)->name);
-        write_whole_text_file(path, (*file)->buffer.data(), (*file)->length);
+        write_run_file(**file);
         *file = nullptr;
     }
+}
+
+void write_cell_row(RunFile* file, const char* cell, const char* name, float amount, int width) {
+    if (!file) return;
+    run_file_puts(file, cell);
+    run_file_putc(file, '\t');
+    run_file_puts(file, name);
+    run_file_putc(file, '\t');
+    run_file_fixed(file, amount, 2, width);
+    run_file_putc(file, '\n');
+}
+
+void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark) {
+    if (!file) return;
+    run_file_fixed(file, age, 1, 5);
+    run_file_putc(file, '\t');
+    run_file_puts(file, prefix);
+    run_file_puts(file, name);
+    run_file_putc(file, '\t');
+    run_file_int(file, code);
+    run_file_putc(file, '\t');
+    run_file_fixed(file, amount, 2, 13);
+    run_file_putc(file, '\t');
+    run_file_int(file, mark);
+    run_file_putc(file, '\n');
+}
+
+void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+                       bool precise) {
+    if (!file) return;
+    run_file_fixed(file, age, 1, 5);
+    run_file_putc(file, '\t');
+    run_file_puts(file, name);
+    run_file_putc(file, '\t');
+    run_file_puts(file, kind);
+    run_file_putc(file, '\t');
+    run_file_int(file, sub_code);
+    run_file_putc(file, '\t');
+    if (precise) {
+        run_file_fixed(file, amount, 2, 13);
+    } else {
+        run_file_fixed(file, amount, 6);
+    }
+    run_file_putc(file, '\n');
 }
 
 void write_account_balance_rows() {
     if (g_quiet || !g_accfile) return;
     for (int row = 0; row < run_account_count(); ++row) {
-        run_file_printf(g_accfile, "%5.1f\t%s\t666\t%d\t%13.2f\n", g_current_age, g_accounts[row].name, 666,
-                     g_accounts[row].balance);
+        write_account_row(g_accfile, g_current_age, g_accounts[row].name, "666", 666, g_accounts[row].balance);
     }
 }
 

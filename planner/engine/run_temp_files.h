@@ -19,12 +19,12 @@ extern RunFile* g_rspage2;
 extern RunFile* g_rspage3;
 extern RunFile* g_rspage4;
 
-// Makes sure the data-folder file `name` can be opened for text writing, trying 3 times 1 second apart. When the
-// last attempt fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns 0.
-int check_run_temp_file(WindowHandle owner, const char* name, const char* message_format);
-// Writes file's text to its data-folder file: 1, or 0 after "Cannot write <path>" (or the opening message when
-// the file can no longer be opened).
-int save_run_temp_file(WindowHandle owner, const RunFile& file, const char* message_format);
+// Opens the data-folder file `name` for text writing as file, trying 3 times 1 second apart. When the last
+// attempt fails it shows message_format (with %s for the path) captioned "FILE ERROR" and returns 0.
+int open_run_temp_file(WindowHandle owner, RunFile& file, const char* name, const char* message_format);
+// Writes file's text over its open data-folder file: 1, or 0 after "Cannot write <path>" (or the opening message
+// when the file was not open).
+int save_run_temp_file(WindowHandle owner, RunFile& file, const char* message_format);
 
 // Opens accfile.tmp. Returns 1, or 0 after its message. While g_quiet is set nothing is opened and 1 returned.
 int open_account_file(WindowHandle owner);
@@ -41,6 +41,15 @@ void close_run_temp_files();
 // Rows the driver and the set-up write (nothing while g_quiet is set or the file is not open).
 // One "666" balance row per account at the start of a reported year.
 void write_account_balance_rows();
+// The two row shapes most rows have, written piece by piece into file (nothing for a null file; the caller
+// checks g_quiet): "%5.1f\t%s%s\t%d\t%13.2f\t%d\n" of age, prefix, name, code, amount and mark, and
+// "%5.1f\t%s\t%s\t%d\t%13.2f\n" of age, name, kind, sub_code and amount ("%f" for the amount unless precise).
+// An infile.tmp or outfile.tmp row: "%s\t%s\t%13.2f\n" of its year or age cell, the name and the amount (the
+// amount "%<width>.2f", a negative width left-aligned).
+void write_cell_row(RunFile* file, const char* cell, const char* name, float amount, int width = 13);
+void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark);
+void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+                       bool precise = true);
 // A gain mark row: "%5.1f\t%s\t2\t9\t%f\t%s\n" with the current age, the account name, the amount and mark.
 void write_gain_mark_row(int account_row, float amount, const char* mark);
 // The yearly "Net Worth" row of bigfile.tmp.

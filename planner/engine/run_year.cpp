@@ -220,10 +220,8 @@ void write_export_row() {
 
 void emit_rate_line(int32_t mode, WindowHandle window, const char* format, float rate) {
     if (!result_line_wanted(mode, g_result_file, false)) return;   // no rate line holds ten blanks
-    char number[64], line[128];
-    format_line(number, sizeof number, "%-7.3f", rate);
-    trim_field_text(number);
-    append_text(number, sizeof number, "%");
+    char number[NUMBER_TEXT_SIZE + 2], line[128];
+    rate_percent_text(number, rate, 3, 7, 64);
     format_line(line, sizeof line, format, number);
     emit(mode, window, line);
 }
@@ -396,15 +394,18 @@ float run_one_year(WindowHandle window, int32_t mode, char* line) {
 
     for (int i = 0; i < run_event_count(); ++i) {
         if (!is_event_enabled(i)) continue;
+        int16_t state_before = g_events[i].run_state;
         process_event_year(i, mode, line, window, fraction, 0);
         EventRecord& e = g_events[i];
-        if (!check_run_figures(g_current_age, e.name)) return fraction;
+        // An event that neither ran nor started this year (not yet begun, or finished) made no figure.
+        bool worked = state_before == 1 || e.run_state != state_before;
+        if (worked && !check_event_figures(i, g_current_age)) return fraction;
         if (e.run_state == 1 && e.end_age < g_current_age && e.kind != EVENT_MORTGAGE && e.kind != EVENT_LOAN) {
             e.run_state = 2;
         }
     }
     process_year_end(window, mode, fraction, g_current_age, g_first_report_age);
-    if (!check_run_figures(g_current_age, "the year end")) return fraction;
+    if (!check_year_figures(g_current_age)) return fraction;
     if (!g_quiet && g_current_age >= g_first_report_age) finish_rspage3_row();
     if (g_debt_total < 1.0f) g_debt_total = 0.0f;
     return fraction;

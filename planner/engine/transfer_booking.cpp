@@ -49,9 +49,9 @@ void take_from_account(const TransferCall& t) {
     check_balance_alert(t.from_row, a, t.index);
     source.balance -= a;
     offer_row_drill_line(11, t.from_row, a, t.to_name, " ");
-    write_flow_row(g_outfile, source.name, a, "%-11.2f");
+    write_flow_row(g_outfile, source.name, a, -11);
     offer_row_drill_line(12, t.to_row, a, source.name, " ");
-    write_flow_row(g_infile, t.to_name, a, "%-11.2f");
+    write_flow_row(g_infile, t.to_name, a, -11);
     write_run_row(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", t.age, source.name, 1, a);
     offer_id_drill_line(16, t.from_row, a, t.to_name, " ");
 }
@@ -118,7 +118,7 @@ void raise_destination_totals(const TransferCall& t) {
             if (named_by_mortgage(t.to_row)) return;   // the mortgage books its equity
             write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", t.age, dest.name, 6, a);
             offer_id_drill_line(14, t.to_row, a, source_name(t), " ");
-            write_flow_row(g_infile, dest.name, a, "%-11.2f");
+            write_flow_row(g_infile, dest.name, a, -11);
             break;
         case ACCOUNT_INVESTMENT_SAVINGS:
             if (t.rule_72t && t.from == TransferSide::ACCOUNT) {

@@ -194,8 +194,8 @@ void book_line_of_credit_source(TransferCall& t) {
     offer_row_drill_line(12, t.to_row, a, "Line of Credit", " ");
     offer_id_drill_line(14, t.to_row, a, "Line of Credit", " ");
     write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", t.age, t.to_name, 1, a);
-    write_flow_row(g_infile, t.to_name, a, "%-11.2f");
-    write_flow_row(g_outfile, "Line of Credit", a, "%-11.2f");
+    write_flow_row(g_infile, t.to_name, a, -11);
+    write_flow_row(g_outfile, "Line of Credit", a, -11);
     book_credit_draw(t, g_event_extensions[t.from_loan].line_is_heloc == 1 ? "(HELOC)" : "(Reverse Mortgage)");
 }
 
@@ -205,7 +205,7 @@ void book_heloc_source(TransferCall& t) {
     offer_row_drill_line(11, t.to_row, a, "HELOC", " ");
     add_drill_down_line(8, 5, a, g_current_age, heloc.name, "HELOC", 0, 1);
     offer_row_drill_line(12, t.to_row, a, heloc.name, "HELOC");
-    write_flow_row(g_outfile, "HELOC", a, "%-11.2f");
+    write_flow_row(g_outfile, "HELOC", a, -11);
     book_credit_draw(t, "(HELOC)");
 }
 

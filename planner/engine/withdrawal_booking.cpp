@@ -111,13 +111,12 @@ void write_draw_rows(int row, float amount, bool precise) {
     if (g_quiet) return;
     const char* name = g_accounts[row].name;
     if (g_accfile) {
-        run_file_printf(g_accfile, precise ? "%5.1f\t%s\t3\t%d\t%13.2f\n" : "%5.1f\t%s\t3\t%d\t%f\n", g_payment_age, name,
-                     g_payment_kind, amount);
+        write_account_row(g_accfile, g_payment_age, name, "3", g_payment_kind, amount, precise);
     }
     if (g_outfile) {
         char cell[32];
         format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
-        run_file_printf(g_outfile, "%s\t%s\t%13.2f\n", cell, name, amount);
+        write_cell_row(g_outfile, cell, name, amount);
     }
 }
 

@@ -48,11 +48,11 @@ void write_flow_row(RunFile* file, float age, const char* name, float amount) {
     if (g_quiet || !file) return;
     char cell[32];
     year_end_row_cell(cell, sizeof cell, age);
-    run_file_printf(file, "%s\t%s\t%13.2f\n", cell, name, amount);
+    write_cell_row(file, cell, name, amount);
 }
 
 void write_gain_row(float age, const char* name, int sub_code, float amount) {
-    if (!g_quiet && g_accfile) run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f\n", age, name, sub_code, amount);
+    if (!g_quiet && g_accfile) write_account_row(g_accfile, age, name, "2", sub_code, amount, false);
 }
 
 void grow_investment_savings(const YearEndCall& call, int row, float r) {

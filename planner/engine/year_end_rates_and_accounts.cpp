@@ -13,10 +13,12 @@
 #include "planner/model/display_state.h"
 #include "planner/model/field_text.h"
 #include "common/helpers/line_format.h"
+#include "common/helpers/number_text.h"
 #include "planner/model/scenario_tables.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,15 +26,15 @@ float shown_at(float value, float age, float fraction) {
     return g_todays_dollars ? deflate_to_todays_dollars(value, age, fraction) : value;
 }
 
-void emit_rate_line(const YearEndCall& call, const char* format, float rate) {
+// The line is label and the rate's field with a '%'.
+void emit_rate_line(const YearEndCall& call, const char* label, float rate) {
     if (!result_line_wanted(call.mode, g_result_file, false)) return;   // no rate line holds ten blanks
-    char text[32];
-    format_line(text, sizeof text, "%-9.2f", rate);
-    trim_field_text(text);
-    char percent[40];
-    format_line(percent, sizeof percent, "%s%%", text);
+    char text[NUMBER_TEXT_SIZE + 2];
+    std::size_t rest = rate_percent_text(text, rate, 2, 9, 32);
     char line[RESULT_LINE_SIZE];
-    format_line(line, sizeof line, format, percent);
+    std::size_t head = std::strlen(label);
+    std::memcpy(line, label, head);
+    std::memcpy(line + head, text, rest + 1);
     emit_year_end_line(call, line);
 }
 
@@ -41,23 +43,23 @@ void emit_rate_line(const YearEndCall& call, const char* format, float rate) {
 void write_rates_of_return(const YearEndCall& call) {
     struct TypeRate {
         int type;
-        const char* format;
+        const char* label;
         bool printed;
     };
     const TypeRate types[] = {
-        {ACCOUNT_INVESTMENT_SAVINGS, "   Investment Savings Rate of Return = %s", true},
-        {ACCOUNT_TAX_FREE_SAVINGS, "   Tax Free Savings Rate of Return = %s", true},
-        {ACCOUNT_RETIREMENT_SAVINGS, "   Retirement Savings Rate of Return = %s", true},
-        {ACCOUNT_EQUITY, "   Equity Rate of Return = %s", g_scenario_options.include_equity == 1},
-        {ACCOUNT_ASSET, "   Asset Rate of Return = %s", g_scenario_options.include_assets == 1},
+        {ACCOUNT_INVESTMENT_SAVINGS, "   Investment Savings Rate of Return = ", true},
+        {ACCOUNT_TAX_FREE_SAVINGS, "   Tax Free Savings Rate of Return = ", true},
+        {ACCOUNT_RETIREMENT_SAVINGS, "   Retirement Savings Rate of Return = ", true},
+        {ACCOUNT_EQUITY, "   Equity Rate of Return = ", g_scenario_options.include_equity == 1},
+        {ACCOUNT_ASSET, "   Asset Rate of Return = ", g_scenario_options.include_assets == 1},
     };
     float portfolio = compute_portfolio_rate();
-    emit_rate_line(call, "Portfolio Rate of Return = %s", portfolio);
+    emit_rate_line(call, "Portfolio Rate of Return = ", portfolio);
     float rates[5] = {};
     for (int i = 0; i < 5; ++i) {
         if (!types[i].printed) continue;
         rates[i] = compute_type_rate(types[i].type) * 100.0f;
-        emit_rate_line(call, types[i].format, rates[i]);
+        emit_rate_line(call, types[i].label, rates[i]);
     }
     if (!g_quiet && call.age >= call.first_report_age && g_rspage4) {
         char cell[32];
@@ -106,10 +108,14 @@ void write_detailed_results_row(const YearEndCall& call) {
     char cell[32];
     format_year_or_age_cell(cell, sizeof cell, call.age, "%5.1f");
     run_file_puts(g_rspage3, cell);
-    for (float value : cells) run_file_printf(g_rspage3, "\t%.2f", shown_at(value, call.age, call.fraction));
+    for (float value : cells) {
+        run_file_putc(g_rspage3, '\t');
+        run_file_fixed(g_rspage3, shown_at(value, call.age, call.fraction), 2);
+    }
     if (g_account_summary) {
         for (int row = 0; row < run_account_count(); ++row) {
-            run_file_printf(g_rspage3, "\t%-13.2f", shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction));
+            run_file_putc(g_rspage3, '\t');
+            run_file_fixed(g_rspage3, shown_at(g_accounts[row].balance, call.age + 1.0f, call.fraction), 2, -13);
         }
     }
 }

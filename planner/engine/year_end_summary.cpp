@@ -47,15 +47,21 @@ bool wanted(const YearEndCall& call, const char* format) {
     return result_line_wanted(call.mode, g_result_file, std::strstr(format, "          ") != nullptr);
 }
 
-void summary_line(const YearEndCall& call, const char* format, float value, int drill_list = 0, int drill_column = 0) {
-    if (!wanted(call, format)) {
+// A line of the label and the amount's money text.
+void summary_line(const YearEndCall& call, const char* label, float value, int drill_list = 0, int drill_column = 0) {
+    if (!wanted(call, label)) {
         if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
         return;
     }
     char money[64];
     char line[RESULT_LINE_SIZE];
     year_end_money_text(money, sizeof money, value);
-    format_line(line, sizeof line, format, money);
+    std::size_t n = std::strlen(money);
+    std::size_t head = std::strlen(label);
+    if (head > sizeof line - 1 - n) head = sizeof line - 1 - n;
+    std::memcpy(line, label, head);
+    std::memcpy(line + head, money, n);
+    line[head + n] = '\0';
     emit_year_end_line(call, line);
     if (drill_list) add_drill_down_line(drill_list, drill_column, value, call.age, "Total", " ", 0, 3);
 }
@@ -84,91 +90,91 @@ void emit_summary_lines(const YearEndCall& call, float incoming, float outgoing)
         summary_line_2(call, "    Total Incoming = %s (%s of this amount was withheld for taxes.)",
                        incoming + g_year_other_appreciation, withheld);
     } else {
-        summary_line(call, "    Total Incoming = %s", incoming + g_year_other_appreciation);
+        summary_line(call, "    Total Incoming = ", incoming + g_year_other_appreciation);
     }
     if (g_year_deposits > 0.0f) {
         if (withheld > 0.0f) {
             summary_line_2(call, "       Deposits = %s (Includes %s withheld taxes.)", g_year_deposits, withheld, 8, 2);
         } else {
-            summary_line(call, "       Deposits = %s", g_year_deposits, 8, 2);
+            summary_line(call, "       Deposits = ", g_year_deposits, 8, 2);
         }
     }
-    if (g_year_taxable_income > 0.0f) summary_line(call, "       Taxable Income = %s", g_year_taxable_income, 8, 3);
+    if (g_year_taxable_income > 0.0f) summary_line(call, "       Taxable Income = ", g_year_taxable_income, 8, 3);
     if (g_year_itemized_taxable > 0.0f) {
-        summary_line(call, "           Itemized Deposits = %s", g_year_itemized_taxable);
+        summary_line(call, "           Itemized Deposits = ", g_year_itemized_taxable);
     }
-    if (g_year_realized_gain > 1.0f) summary_line(call, "           Realized Gain = %s", g_year_realized_gain);
-    if (g_year_taxable_dividends > 1.0f) summary_line(call, "           Dividends = %s", g_year_taxable_dividends);
-    if (g_year_interest > 1.0f) summary_line(call, "           Interest = %s", g_year_interest);
+    if (g_year_realized_gain > 1.0f) summary_line(call, "           Realized Gain = ", g_year_realized_gain);
+    if (g_year_taxable_dividends > 1.0f) summary_line(call, "           Dividends = ", g_year_taxable_dividends);
+    if (g_year_interest > 1.0f) summary_line(call, "           Interest = ", g_year_interest);
     if (g_year_non_taxable_income > 0.0f) {
-        summary_line(call, "       Non-taxable Income = %s", g_year_non_taxable_income, 8, 4);
+        summary_line(call, "       Non-taxable Income = ", g_year_non_taxable_income, 8, 4);
     }
     if (g_year_itemized_non_taxable > 0.0f) {
-        summary_line(call, "           Itemized Deposits = %s", g_year_itemized_non_taxable);
+        summary_line(call, "           Itemized Deposits = ", g_year_itemized_non_taxable);
     }
-    if (g_year_unrealized_gain > 1.0f) summary_line(call, "           Unrealized Gain = %s", g_year_unrealized_gain);
+    if (g_year_unrealized_gain > 1.0f) summary_line(call, "           Unrealized Gain = ", g_year_unrealized_gain);
     if (g_year_retirement_dividends > 1.0f) {
-        summary_line(call, "           Retirement Dividends = %s", g_year_retirement_dividends);
+        summary_line(call, "           Retirement Dividends = ", g_year_retirement_dividends);
     }
     if (g_year_tax_free_dividends > 1.0f) {
-        summary_line(call, "           Tax-Free Dividends = %s", g_year_tax_free_dividends);
+        summary_line(call, "           Tax-Free Dividends = ", g_year_tax_free_dividends);
     }
     if (g_year_tax_free_interest > 1.0f) {
-        summary_line(call, "           Tax Free Interest = %s", g_year_tax_free_interest);
+        summary_line(call, "           Tax Free Interest = ", g_year_tax_free_interest);
     }
     if (g_year_retirement_interest > 1.0f) {
-        summary_line(call, "           Retirement Account Interest = %s", g_year_retirement_interest);
+        summary_line(call, "           Retirement Account Interest = ", g_year_retirement_interest);
     }
-    if (g_year_loans > 0.0f) summary_line(call, "       Loans = %s", g_year_loans, 8, 5);
+    if (g_year_loans > 0.0f) summary_line(call, "       Loans = ", g_year_loans, 8, 5);
     float sold = g_year_assets_sold + g_year_property_sold;
-    if (sold > 0.0f) summary_line(call, "           Selling Assets/Property = %s", sold, 8, 6);
+    if (sold > 0.0f) summary_line(call, "           Selling Assets/Property = ", sold, 8, 6);
     if (g_year_asset_appreciation + g_year_equity_appreciation > 0.0f) {
-        summary_line(call, "       Appreciation = %s",
+        summary_line(call, "       Appreciation = ",
                      g_year_asset_appreciation + g_year_equity_appreciation + g_year_other_appreciation, 8, 7);
     }
-    summary_line(call, "    Total Outgoing = %s", outgoing);
-    if (g_year_withdrawals > 0.0f) summary_line(call, "       Withdrawals = %s", g_year_withdrawals, 9, 2);
-    if (g_year_interest_paid > 0.0f) summary_line(call, "       Interest Paid = %s", g_year_interest_paid, 9, 3);
+    summary_line(call, "    Total Outgoing = ", outgoing);
+    if (g_year_withdrawals > 0.0f) summary_line(call, "       Withdrawals = ", g_year_withdrawals, 9, 2);
+    if (g_year_interest_paid > 0.0f) summary_line(call, "       Interest Paid = ", g_year_interest_paid, 9, 3);
     float taxes_without_itemized = g_year_property_taxes + g_year_dividend_taxes + g_year_capital_gains_tax +
                                    g_year_savings_interest_tax + g_year_withdrawal_taxes + g_year_deposit_taxes;
     if (taxes_without_itemized > 0.0f) {
-        summary_line(call, "       Taxes = %s", taxes_without_itemized + g_year_itemized_taxes, 9, 5);
+        summary_line(call, "       Taxes = ", taxes_without_itemized + g_year_itemized_taxes, 9, 5);
     }
     if (g_year_deposit_taxes > 0.0f) {
         if (withheld > 0.0f) {
             summary_line_2(call, "           Taxes On Deposits = %s (%s of this amount was withheld.)",
                            g_year_deposit_taxes, withheld);
         } else {
-            summary_line(call, "           Taxes On Deposits = %s", g_year_deposit_taxes);
+            summary_line(call, "           Taxes On Deposits = ", g_year_deposit_taxes);
         }
     }
     float withdrawal_taxes = g_year_withdrawal_taxes + g_year_included_withdrawal_tax;
-    if (withdrawal_taxes > 0.0f) summary_line(call, "           Taxes On Withdrawals = %s", withdrawal_taxes);
+    if (withdrawal_taxes > 0.0f) summary_line(call, "           Taxes On Withdrawals = ", withdrawal_taxes);
     if (g_year_savings_interest_tax > 0.0f) {
-        summary_line(call, "           Taxes On Savings Interest = %s", g_year_savings_interest_tax);
+        summary_line(call, "           Taxes On Savings Interest = ", g_year_savings_interest_tax);
     }
     float gains_tax = g_year_capital_gains_tax + g_year_included_cg_tax;
-    if (gains_tax > 0.0f) summary_line(call, "           Taxes On Capital Gains = %s", gains_tax);
-    if (g_year_dividend_taxes > 0.0f) summary_line(call, "           Taxes On Dividends = %s", g_year_dividend_taxes);
-    if (g_year_property_taxes > 0.0f) summary_line(call, "           Property Taxes = %s", g_year_property_taxes);
-    if (g_year_itemized_taxes > 0.0f) summary_line(call, "           Itemized Taxes = %s", g_year_itemized_taxes);
+    if (gains_tax > 0.0f) summary_line(call, "           Taxes On Capital Gains = ", gains_tax);
+    if (g_year_dividend_taxes > 0.0f) summary_line(call, "           Taxes On Dividends = ", g_year_dividend_taxes);
+    if (g_year_property_taxes > 0.0f) summary_line(call, "           Property Taxes = ", g_year_property_taxes);
+    if (g_year_itemized_taxes > 0.0f) summary_line(call, "           Itemized Taxes = ", g_year_itemized_taxes);
 }
 
 void emit_other_outgoing_lines(const YearEndCall& call, float incoming, float outgoing) {
-    if (g_year_penalties > 0.0f) summary_line(call, "       Penalties Paid = %s", g_year_penalties, 9, 6);
+    if (g_year_penalties > 0.0f) summary_line(call, "       Penalties Paid = ", g_year_penalties, 9, 6);
     float depreciation = std::fabs(g_year_depreciation);
     float other = depreciation + g_year_account_fees + g_year_closing_costs + g_year_equity_paid + g_year_loan_debt +
                   g_year_cost_of_sale;
     if (other > 0.0f) {
-        summary_line(call, "       Other = %s", other, 9, 4);
-        if (g_year_closing_costs > 0.0f) summary_line(call, "           Closing Costs = %s", g_year_closing_costs);
-        if (g_year_equity_paid > 0.0f) summary_line(call, "           Equity = %s", g_year_equity_paid);
-        if (g_year_loan_debt > 0.0f) summary_line(call, "           Loan Debt = %s", g_year_loan_debt);
-        if (g_year_account_fees > 1.0f) summary_line(call, "           Account Fees = %s", g_year_account_fees);
-        if (depreciation > 0.0f) summary_line(call, "           Depreciation = %s", depreciation);
-        if (g_year_cost_of_sale > 0.0f) summary_line(call, "           Cost of Sale = %s", g_year_cost_of_sale);
+        summary_line(call, "       Other = ", other, 9, 4);
+        if (g_year_closing_costs > 0.0f) summary_line(call, "           Closing Costs = ", g_year_closing_costs);
+        if (g_year_equity_paid > 0.0f) summary_line(call, "           Equity = ", g_year_equity_paid);
+        if (g_year_loan_debt > 0.0f) summary_line(call, "           Loan Debt = ", g_year_loan_debt);
+        if (g_year_account_fees > 1.0f) summary_line(call, "           Account Fees = ", g_year_account_fees);
+        if (depreciation > 0.0f) summary_line(call, "           Depreciation = ", depreciation);
+        if (g_year_cost_of_sale > 0.0f) summary_line(call, "           Cost of Sale = ", g_year_cost_of_sale);
     }
-    summary_line(call, "    Net Worth Increase/Decrease = %s", incoming - outgoing);
+    summary_line(call, "    Net Worth Increase/Decrease = ", incoming - outgoing);
 }
 
 void write_gain_tax_row(const YearEndCall& call) {

@@ -12,7 +12,8 @@ struct RecordedListLine {
     int event_index;    // event lines only; -1 for other lines
 };
 
-// The rows of the Results list since it was last emptied by a line 0.
+// The rows of the Results list since it was last emptied by a line 0, made when asked: what a caller holds shows
+// the list as it stood when it asked.
 const std::vector<std::string>& results_list_lines();
 // The rows of the event list since it was last emptied by a line 0.
 const std::vector<RecordedListLine>& event_list_lines();

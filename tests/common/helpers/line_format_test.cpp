@@ -42,6 +42,10 @@ TEST(LineFormat, TheRowsAndLinesOfARunAsSnprintfMakesThem) {
     expect_as_snprintf("%-20s|%30s|", "left", "right");
     expect_as_snprintf("%13.2f %13.2f %.2f %f", static_cast<double>(FLT_MAX), -1e9, 0.0, -0.0);
     expect_as_snprintf("%5.1f %5.1f", std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity());
+    expect_as_snprintf("%d|%d|%d|%d|%d|%d|%d|%d|%d", 0, 9, 10, 99, 100, 999, 1000, -1, -999);
+    expect_as_snprintf("%d%d%-4d%3d%s%s", 7, 42, 5, 998, "", "abcd");
+    expect_as_snprintf("a%%b\t\t%5s%-5s%c", "ab", "cd", 'z');
+    expect_as_snprintf("a literal longer than four before %s and after it, then the end", "x");
     expect_as_snprintf("no conversion at all");
     expect_as_snprintf("");
     // Conversions left to the C library give its text too.

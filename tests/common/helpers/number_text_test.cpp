@@ -14,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,65 @@ TEST(NumberText, EdgeValuesPrintAsPrintfPrintsThem) {
     for (const Format& f : FORMATS) {
         for (double v : values) ASSERT_EQ(by_formatter(f, v), by_printf(f, v)) << f.printf_format << " of " << v;
     }
+}
+
+// Values at the edges of the integer form: ties at every precision, the largest magnitudes it takes and the first
+// it hands on, the smallest that still round up, and negatives of each; through the formatter, straight into a
+// line and into too little room.
+TEST(NumberText, ATableOfEdgesPrintsAsPrintfPrintsThem) {
+    std::vector<double> values = {
+        0.5, 1.5, 2.5, 0.05, 0.25, 0.125, 0.0625, 0.03125, 0.015625, 0.0078125, 0.5e-6, 1.5e-6, 2.5e-6,
+        0.4999999999999999, 0.5000000000000001, 9.5, 99.5, 999.995, 0.995, 0.9995, 0.99995, 0.999995, 0.9999995,
+        1e-7, 4.9e-7, 5e-7, 5.1e-7, 1e-20, 1e-300, 4.9e-324, 2.2250738585072014e-308,
+        1.8446744073709552e17,  // 2^64 hundredths: the first the integer form hands on at two decimals
+        1.8446744073709550e17, 1.8446744073709552e19, 1.8446744073709552e13, 1.8446744073709552e12,
+        9007199254740993.0, 9007199254740992.0, 4503599627370495.5, 1152921504606846976.0, 1152921504606846975.0,
+        123456789012345680.0, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e25, 1e30, 1e38, 3.4028234663852886e38,
+        1e100, 1e308, 16777216.0, 16777217.0, 8388608.5, 33554431.0, 2147483647.0, 4294967295.5,
+        0.1, 0.2, 0.3, 0.7, 1.005, 1.015, 1.025, 1.035, 1.045, 2.675, 1234.565, 1234.575, 1000000.125,
+    };
+    for (double v : std::vector<double>(values)) values.push_back(-v);
+    for (float f : {0.005f, 0.015f, 1.005f, 2.675f, 1234.565f, 99999.995f, 1e7f + 0.5f, 16777215.0f, 1e20f}) {
+        values.push_back(f);
+        values.push_back(-f);
+    }
+    for (const Format& f : FORMATS) {
+        for (double v : values) {
+            std::string expected = by_printf(f, v);
+            ASSERT_EQ(by_formatter(f, v), expected) << f.printf_format << " of " << v;
+            char line[NUMBER_TEXT_SIZE];
+            ASSERT_EQ(fixed_text(line, sizeof line, v, f.precision, f.width), expected.size());
+            ASSERT_EQ(std::string(line, expected.size()), expected) << f.printf_format << " of " << v;
+            // Too little room: nothing written, the length told all the same.
+            std::memset(line, 'x', sizeof line);
+            ASSERT_EQ(fixed_text(line, expected.size() - 1, v, f.precision, f.width), expected.size());
+            ASSERT_EQ(line[0], 'x');
+        }
+    }
+    set_currency(CURRENCY_DOLLARS);
+    for (double v : values) {
+        ASSERT_EQ(money_by_formatter(v, 13), money_by_printf(v, 13)) << v;
+        ASSERT_EQ(money_by_formatter(v, 13, 9), money_by_printf(v, 13, 9)) << v;
+    }
+}
+
+TEST(NumberText, DigitCountsAndDigitsAtEveryPowerOfTen) {
+    uint64_t power = 1;
+    for (std::size_t digits = 1; digits <= 20; ++digits) {
+        for (uint64_t v : {power - 1, power, power + 1, power * 2 - 1}) {
+            if (v == 0 && digits > 1) continue;
+            std::string expected = std::to_string(v);
+            ASSERT_EQ(decimal_digit_count(v), expected.size()) << v;
+            char text[24];
+            write_decimal_digits(text, v, expected.size());
+            ASSERT_EQ(std::string(text, expected.size()), expected);
+        }
+        if (digits < 20) power *= 10;
+    }
+    ASSERT_EQ(decimal_digit_count(UINT64_MAX), 20u);
+    char padded[8];
+    write_decimal_digits(padded, 7, 3);
+    EXPECT_EQ(std::string(padded, 3), "007");
 }
 
 TEST(NumberText, NonFiniteValuesPrintAsTheRunPrintsThem) {

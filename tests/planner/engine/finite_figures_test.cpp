@@ -62,6 +62,19 @@ TEST(RunOverflow, AnEventThatOverflowsIsNamed) {
     EXPECT_TRUE(no_line_shows_a_non_finite_number());
 }
 
+TEST(RunOverflow, AnEventWhoseOwnAmountOutgrowsTheLimitIsNamed) {
+    start_run_test();
+    int cash = add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 0, 0);
+    // 9.8e29 deposited at 60 keeps the account sound; the amount's 10 % growth after it makes 1.078e30.
+    int raise = add_test_event(EVENT_DEPOSIT, 60, 70, 9.8e29f, "Raise");
+    g_events[raise].account = static_cast<int16_t>(g_accounts[cash].account_id);
+    g_events[raise].rate_or_age = 10.0f;
+    EXPECT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "The projection stopped at age 60: Raise made a figure too large to calculate.");
+    EXPECT_TRUE(no_line_shows_a_non_finite_number());
+}
+
 TEST(RunOverflow, ANewRunAfterAStopStartsClean) {
     start_run_test();
     add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 1000, 5);

@@ -5,6 +5,9 @@
 #include "planner/engine/year_tables.h"
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
+#include "planner/model/field_text.h"
+#include "planner/model/report_ids.h"
+#include "common/helpers/number_text.h"
 #include "planner/model/scenario_tables.h"
 #include "platform/headless/result_sink_log.h"
 #include "platform/result_sink.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -202,4 +206,29 @@ TEST_F(RunResultLines, EventDescriptionLinesCarryTheirGroupMarker) {
     EXPECT_EQ(emit_event_list_line(RUN_MODE_LIST, nullptr, nullptr, "second", slot), 1);
     ASSERT_EQ(event_list_lines().size(), 2u);
     EXPECT_EQ(event_list_lines()[1].event_index, slot);
+}
+
+// A rate line's figure is the fixed text cut to its field, tidied and given a '%', as the field of a dialog would
+// show it: the same characters as formatting, trimming and appending one after the other.
+TEST(RateLineFigure, TheFieldsTextTidiedWithAPercent) {
+    const float rates[] = {0.0f, -0.0f, 4.0f, -2.5f, 0.0005f, 12.3456f, -99.9995f, 1e9f, 3.4e38f, -3.4e38f};
+    for (float rate : rates) {
+        for (int groups : {0, 1}) {
+            SCOPED_TRACE(std::to_string(rate) + (groups ? " groups" : ""));
+            g_current_report_id = groups ? REPORT_COMPARE_GROUPS : 0;
+            char text[NUMBER_TEXT_SIZE + 2];
+            char expected[64];
+            std::snprintf(expected, 32, "%-9.2f", static_cast<double>(rate));
+            trim_field_text(expected);
+            std::strcat(expected, "%");
+            EXPECT_EQ(rate_percent_text(text, rate, 2, 9, 32), std::strlen(expected));
+            EXPECT_STREQ(text, expected);
+            std::snprintf(expected, 63, "%-7.3f", static_cast<double>(rate));
+            trim_field_text(expected);
+            std::strcat(expected, "%");
+            rate_percent_text(text, rate, 3, 7, 64);
+            EXPECT_STREQ(text, expected);
+        }
+    }
+    g_current_report_id = 0;
 }

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <filesystem>
 #include <string>
 
@@ -112,6 +114,45 @@ TEST(RunTempFiles, RowLayoutsOfTheDriverAndTheSetUp) {
     std::string page4 = data_file_text(folder, "rspage4");
     EXPECT_EQ(page4.substr(0, page4.find("\n\n") + 2),
               "Age\tPortfolio ROR\tInvestment Savings ROR\tTax Free Savings ROR\tRetirement Savings ROR\n\n");
+}
+
+// The row writers put the pieces in without a format: the same characters as the formats they replace, over
+// ages, codes and amounts of every size and sign (float amounts, as the runs pass them).
+TEST(RunTempFiles, RowWritersMakeTheCharactersOfTheirFormats) {
+    std::mt19937 random(37);
+    std::uniform_real_distribution<float> amount(-3e8f, 3e8f);
+    std::uniform_int_distribution<int> code(-2000, 2000);
+    const float special[] = {0.0f, -0.0f, 0.005f, -0.005f, 0.125f, 99.995f, 1234.565f, 1e-7f, 3.4e38f, -3.4e38f};
+    RunFile file;
+    std::string expected;
+    char row[512];
+    for (int i = 0; i < 3000; ++i) {
+        float age = static_cast<float>(i % 130) + (i % 3 == 0 ? 0.5f : 0.0f);
+        float a = i < 10 ? special[i] : amount(random) / static_cast<float>(1 << (i % 24));
+        int c = code(random);
+        const char* prefix = i % 2 ? "**" : "";
+        write_event_row(&file, age, prefix, "Event name", c, a, i % 1000);
+        std::snprintf(row, sizeof row, "%5.1f\t%s%s\t%d\t%13.2f\t%d\n", age, prefix, "Event name", c, a, i % 1000);
+        expected += row;
+        write_account_row(&file, age, "Account", "666", c, a);
+        std::snprintf(row, sizeof row, "%5.1f\t%s\t666\t%d\t%13.2f\n", age, "Account", c, a);
+        expected += row;
+        write_account_row(&file, age, "Account", "3", c, a, false);
+        std::snprintf(row, sizeof row, "%5.1f\t%s\t3\t%d\t%f\n", age, "Account", c, a);
+        expected += row;
+        write_cell_row(&file, " 61.0", "Flow", a);
+        write_cell_row(&file, "2031", "Flow", a, -11);
+        std::snprintf(row, sizeof row, "%s\t%s\t%13.2f\n%s\t%s\t%-11.2f\n", " 61.0", "Flow", a, "2031", "Flow", a);
+        expected += row;
+        run_file_fixed(&file, a, 2);
+        run_file_putc(&file, ' ');
+        run_file_fixed(&file, a, 2, -13);
+        run_file_int(&file, c);
+        std::snprintf(row, sizeof row, "%.2f %-13.2f%d", a, a, c);
+        expected += row;
+    }
+    write_event_row(nullptr, 1.0f, "", "nothing", 1, 1.0f, 1);   // a file that is not open takes nothing
+    ASSERT_EQ(run_file_text(file), expected);
 }
 
 TEST(RunTempFiles, HeadersFollowTheOptions) {

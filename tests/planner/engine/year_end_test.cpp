@@ -14,6 +14,7 @@
 #include "planner/model/command_line_switches.h"
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
+#include "planner/model/report_ids.h"
 #include "planner/host/main_window_state.h"
 #include "planner/model/scenario_tables.h"
 #include "platform/headless/result_sink_log.h"
@@ -301,6 +302,30 @@ TEST_F(YearEndTest, SummaryLinesAndTheNetWorthChange) {
         EXPECT_EQ(lines_containing("    Net Worth Increase/Decrease = $400.00"), 1);
         EXPECT_EQ(lines_containing("Portfolio Rate of Return = 4.00%"), 1);
         EXPECT_EQ(lines_containing("   Tax Free Savings Rate of Return = 4.00%"), 1);
+    }
+}
+
+// The rate lines: the rate with two decimals and a '%' (a year on 10,000 at -2.5 % loses 250: -2.50 %); the
+// groups comparison keeps the field's blanks ("%-9.2f" untrimmed).
+TEST_F(YearEndTest, RateOfReturnLinesShowTheRateAsTheirField) {
+    struct Case {
+        float rate;
+        int32_t report;
+        const char* line;
+    };
+    const Case cases[] = {
+        {4.0f, 0, "Portfolio Rate of Return = 4.00%"},
+        {-2.5f, 0, "Portfolio Rate of Return = -2.50%"},
+        {0.0f, 0, "   Tax Free Savings Rate of Return = 0.00%"},
+        {12.25f, REPORT_COMPARE_GROUPS, "Portfolio Rate of Return = 12.25    %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        use_accounts({{"Main", TFS, 10000, c.rate}});
+        g_current_report_id = c.report;
+        end_year();
+        g_current_report_id = 0;
+        EXPECT_EQ(lines_containing(c.line), 1);
     }
 }
 
