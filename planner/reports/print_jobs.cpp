@@ -55,8 +55,24 @@ PageCapacity printer_page_capacity(int font_height, int external_leading, int pa
     return c;
 }
 
+std::int32_t g_printer_capacity_measured = 0;
+
+void assume_letter_page_capacity() {
+    constexpr int DOTS_PER_INCH = 300;
+    constexpr int LINE_HEIGHT = 50;
+    const int landscape = g_page_orientation == 2;
+    const int height = landscape ? 2550 : 3300;
+    // The margins are kept in thousandths of an inch.
+    const int top = static_cast<int>(static_cast<long long>(g_page_margins[1]) * DOTS_PER_INCH / 1000);
+    const int bottom = static_cast<int>(static_cast<long long>(g_page_margins[3]) * DOTS_PER_INCH / 1000);
+    PageCapacity c = printer_page_capacity(LINE_HEIGHT, 0, height, top, bottom, landscape);
+    g_lines_per_page = c.lines;
+    g_lines_per_page_graphs = c.lines_graphs;
+}
+
 int compute_printer_lines_per_page(DrawSurface* surface) {
     if (!surface) return g_lines_per_page;
+    g_printer_capacity_measured = 1;
     TextMetrics metrics = text_metrics(surface);
     DeviceInfo device = device_info(surface);
     int landscape = g_page_orientation == 2;
@@ -129,7 +145,10 @@ int hand_to_outside_viewer(WindowHandle owner) {
 
 int measure_default_printer() {
     Printer* printer = open_default_printer();
-    if (!printer) return 0;
+    if (!printer) {
+        if (!g_printer_capacity_measured) assume_letter_page_capacity();
+        return 0;
+    }
     PrinterInfo info = printer_info(printer);
     convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
     compute_printer_lines_per_page(printer_surface(printer));

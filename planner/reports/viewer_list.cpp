@@ -251,7 +251,8 @@ int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width
 
     std::size_t at = static_cast<std::size_t>(first_row_line(report) - 1);
     if (at < lines.size() && lines[at].size() < 2) ++at;
-    if (at >= lines.size()) return 1;
+    // A report without rows has its end marker where the first row would stand: it is never a row.
+    if (at >= lines.size() || lines[at].find("Dooo") != std::string::npos) return 1;
     add_row(list, split(lines[at].c_str(), VIEWER_CELL_SIZE - 1), report, true);
     for (std::size_t i = at + 1; i < lines.size(); ++i) {
         const std::string& text = lines[i];

@@ -133,6 +133,27 @@ TEST_F(ViewerListTest, ReportRulesForRatesCashFlowAndOneAccountGains) {
     EXPECT_EQ(row(1), "Totals| ");
 }
 
+// A report without rows (the group report of a scenario with no account in a group) lists none: its end
+// marker stands where the first row would and is never shown.
+TEST_F(ViewerListTest, AReportWithoutRowsNeverShowsItsEndMarker) {
+    struct Case {
+        std::int32_t report;
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {971, "rpage1", "Age\tIncoming\n---------------------------\n\nDooone\n"},
+        {971, "rpage1", "Age\tIncoming\n---------------------------\nDooone\n"},
+        {891, "spage1", "Age\tNet Worth\n---------------------------\n\nDooone\n"},
+        {921, "rspage1", "Age\tIncoming\nDooone\n"},
+        {924, "rspage2", "Age\tGains\n---\nDooone\n"},
+    };
+    for (const Case& c : cases) {
+        write(c.file, c.text);
+        ASSERT_EQ(load_viewer_list(c.report, nullptr, 600), 1) << c.report;
+        EXPECT_EQ(g_viewer_list.row_count, 0) << c.report << ": " << c.text;
+    }
+}
+
 TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
     EXPECT_EQ(load_viewer_list(943, nullptr, 600), 0);
     ASSERT_EQ(recorded_boxes().size(), 1u);
