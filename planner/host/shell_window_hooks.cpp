@@ -2,7 +2,9 @@
 #include "common/drawing/boxed_labels.h"
 #include "planner/model/colour_lightening.h"
 #include "planner/model/graph_tab_state.h"
+#include "planner/host/main_tab_view.h"
 #include "planner/host/main_window_state.h"
+#include "planner/host/tab_strip.h"
 #include "planner/host/menu_state.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
@@ -73,6 +75,14 @@ void notify_main_window(int code) {
 }
 
 void select_tab(int index) { platform_tab_select(g_tab_control, index); }
+
+void show_report_columns_tab(const char* title) { add_report_columns_tab(title); }
+
+void refresh_report_columns_tab() {
+    if (g_current_pane) platform_repaint_window(g_current_pane);
+}
+
+void drop_report_columns_tab() { rebuild_tab_strip(); }
 
 namespace {
 void (*g_accounts_pane_layout_step)() = nullptr;

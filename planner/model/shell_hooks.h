@@ -26,6 +26,11 @@ void close_scenario_panes();                       // Results, Accounts, Scenari
 void close_event_list_pane();                      // the Scenario pane alone, when it is open
 void notify_main_window(int code);                 // WM_NOTIFY from the tab control with this code
 void select_tab(int index);
+// The tab of the report-columns graph the Reports viewer set up: appended with the title + " - Selected
+// Columns" and shown; its graph painted again; the strip without it once the viewer closes.
+void show_report_columns_tab(const char* title);
+void refresh_report_columns_tab();
+void drop_report_columns_tab();
 // The Accounts pane placed again in the tab area with its net-worth lines; the Windows program installs the
 // step (without one nothing happens).
 void lay_out_accounts_pane();

@@ -24,6 +24,9 @@
 #include "platform/headless/window_messages_log.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
+#include "planner/engine/run_driver.h"
+#include "planner/engine/year_tables.h"
+#include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
@@ -272,6 +275,86 @@ TEST_F(ReportViewerSteps, ReportColumnsTabComesLastWithTheViewersTitle) {
         EXPECT_EQ(tab_requests().back(), std::make_pair(11, 1070));
     }
     g_current_report_id = 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::string chosen_box_text() { return recorded_boxes().empty() ? "" : recorded_boxes().back().text; }
+
+// Graph: the columns whose headings were clicked (Ctrl+click adds or takes one away) become the series of the
+// report-columns graph on a tab of their own, titled by the viewer; closing the viewer gives the run its figures
+// back and takes the tab away.
+TEST_F(ReportViewerSteps, GraphShowsTheChosenColumnsOnTheirOwnTabUntilTheViewerCloses) {
+    run_scenario(nullptr, 0);
+    const float run_balance = g_account_year_balances[1][0];
+    const std::string run_name = g_account_column_names[0];
+    ASSERT_EQ(run_name, "Saver");
+    std::vector<std::string> tabs;
+    std::vector<std::string> names;
+    std::vector<float> deposits;
+    int rows = 0, series = 0, trailing = -1, graphed = 0;
+    std::string empty_graph_box;
+    g_while_open = [&] {
+        clear_recorded_boxes();
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_GRAPH_BUTTON, CONTROL_CLICKED);
+        empty_graph_box = chosen_box_text();
+        // A click on Deposits, a Ctrl+click on the next column and one on Deposits again: the next column alone;
+        // then Deposits added back.
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 3, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 0, CONTROL_CLICKED);  // the ages: no series
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_GRAPH_BUTTON, CONTROL_CLICKED);
+        tabs = headless_tab_texts();
+        for (int k = 0; k < g_report_graph_name_count; ++k) names.push_back(g_account_column_names[k]);
+        for (int r = 0; r < g_range_year_count; ++r) deposits.push_back(g_account_year_balances[r][1]);
+        rows = g_range_year_count;
+        series = g_report_graph_series_count;
+        trailing = g_report_graph_trailing_rows;
+        graphed = g_report_columns_graph;
+    };
+    dispatch_main_command(REPORT_INCOMING);
+    EXPECT_NE(empty_graph_box.find("Click the heading of a column"), std::string::npos) << empty_graph_box;
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs.back(), "Incoming - Selected Columns");
+    EXPECT_EQ(graphed, 1);
+    EXPECT_EQ(series, 2);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1], "Deposits");
+    // The years of ages 60 and 61 (the end age's row has no year of flows) and the totals row, which the graph
+    // leaves out: a deposit of 100 a year, 200 in all.
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(trailing, 1);
+    EXPECT_EQ(deposits, (std::vector<float>{100.0f, 100.0f, 200.0f}));
+    // Closed: the tab is gone, the run's figures are back and nothing of the graph is left.
+    ASSERT_FALSE(headless_tab_texts().empty());
+    EXPECT_EQ(headless_tab_texts().back().find("Selected Columns"), std::string::npos);
+    EXPECT_EQ(g_account_year_balances[1][0], run_balance);
+    EXPECT_EQ(std::string(g_account_column_names[0]), run_name);
+    EXPECT_EQ(g_report_columns_graph, 0);
+    EXPECT_EQ(g_report_graph_name_count, 0);
+    EXPECT_EQ(g_report_graph_series_count, 0);
+}
+
+// While the graph is shown the Accounts report's own generator still reads the run's balances: its page
+// written again (as a refresh or Print writes it) lists the account, and the graph keeps its columns.
+TEST_F(ReportViewerSteps, TheAccountsReportIsWrittenFromTheRunWhileItsColumnsAreGraphed) {
+    std::string page_again;
+    std::string graph_name;
+    g_while_open = [&] {
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_GRAPH_BUTTON, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.init(VIEWER);
+        page_again = read_file_text(folder_ + "spage1");
+        graph_name = g_account_column_names[0];
+    };
+    dispatch_main_command(REPORT_ACCOUNTS);
+    EXPECT_NE(page_again.find("Saver"), std::string::npos) << page_again;
+    EXPECT_EQ(graph_name, "Total");
+    EXPECT_EQ(std::string(g_account_column_names[0]), "Saver");
 }
 
 }  // namespace
