@@ -35,6 +35,7 @@ public:
     explicit PlannerProcess(const std::string& arguments, std::vector<AutoAnswer> answers = {});
     ~PlannerProcess();
     bool started() const { return process_.hProcess != nullptr; }
+    HANDLE process_handle() const { return process_.hProcess; }
     // The main window (class "Tolvern Class") once its title is `title` (empty: any title); null on time-out.
     HWND wait_for_main_window(const std::string& title, int timeout_ms = 20000);
     HWND main_window() const { return main_; }
