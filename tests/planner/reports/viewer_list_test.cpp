@@ -1,6 +1,7 @@
 // The Reports viewer's list: titles, page files, column titles and widths, and the rows as the list shows them.
 #include "planner/reports/viewer_list.h"
 
+#include "planner/reports/report_columns_graph.h"
 #include "planner/reports/report_viewer.h"
 
 #include "planner/model/run_state.h"
@@ -267,6 +268,35 @@ TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
     g_allocation_column_count = 0;
     g_drill_account_id = -1;
     g_report_account_name[0] = '\0';
+}
+
+}  // namespace
+
+namespace {
+
+// Heading clicks choose the columns to graph: a click one alone (again on the only one changes nothing), a
+// Ctrl+click adds or takes away one, the label column is none, and a thirteenth is refused with a message.
+TEST_F(ViewerListTest, HeadingClicksChooseAtMostTwelveColumns) {
+    std::string header = "Age";
+    for (int i = 1; i <= 14; ++i) header += "\tC" + std::to_string(i);
+    ASSERT_EQ(parse_viewer_header(891, (header + "\n").c_str(), g_viewer_list), 15);
+    clear_viewer_column_choice();
+    EXPECT_EQ(choose_viewer_column(0, 0), 0);
+    EXPECT_EQ(choose_viewer_column(15, 1), 0);
+    EXPECT_EQ(choose_viewer_column(4, 0), 1);
+    EXPECT_EQ(choose_viewer_column(4, 0), 0);
+    EXPECT_EQ(choose_viewer_column(5, 0), 1);
+    EXPECT_EQ(viewer_column_chosen(4), 0);
+    EXPECT_EQ(choose_viewer_column(5, 1), 1);
+    EXPECT_EQ(viewer_chosen_column_count(), 0);
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(choose_viewer_column(c, 1), 1) << c;
+    EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_EQ(choose_viewer_column(13, 1), 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "At most 12 columns can be graphed at once.");
+    EXPECT_EQ(viewer_chosen_column_count(), 12);
+    EXPECT_EQ(viewer_column_chosen(13), 0);
+    clear_viewer_column_choice();
 }
 
 }  // namespace
