@@ -70,19 +70,21 @@ void lay_out_controls(HWND dialog) {
     GetClientRect(dialog, &client);
     int bottom = client.bottom;
     int width = client.right - client.left;
+    // Above 96 pixels an inch the label texts take their own widths and the fields start further right.
+    const bool high = screen_dpi() > 96;
     std::int32_t report = g_current_report_id;
     if (report == REPORT_CASH_FLOW) {
         SetDlgItemTextA(dialog, LABEL, "Selected Item:");
-        place(dialog, LABEL, 3, bottom - 43, 140, 20);
-        place(dialog, SELECTED_FIELD, 78, bottom - 43, 230, 20);
+        place(dialog, LABEL, 3, bottom - 43, high ? 90 : 140, 20);
+        place(dialog, SELECTED_FIELD, high ? 98 : 78, bottom - 43, high ? 240 : 230, 20);
     } else if (report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT) {
         SetDlgItemTextA(dialog, LABEL, "Selected Account:");
-        place(dialog, LABEL, 3, bottom - 43, 160, 20);
-        place(dialog, SELECTED_FIELD, 93, bottom - 43, 230, 20);
+        place(dialog, LABEL, 3, bottom - 43, high ? 120 : 160, 20);
+        place(dialog, SELECTED_FIELD, high ? 128 : 93, bottom - 43, 230, 20);
     } else {
         SetDlgItemTextA(dialog, LABEL, g_show_years ? "Selected Year:" : "Selected Age:");
-        place(dialog, LABEL, 3, bottom - 40, 140, 20);
-        place(dialog, SELECTED_FIELD, 78, bottom - 40, 50, 20);
+        place(dialog, LABEL, 3, bottom - 40, high ? 90 : 140, high ? 16 : 20);
+        place(dialog, SELECTED_FIELD, high ? 93 : 78, bottom - 40, 50, high ? 16 : 20);
     }
     place(dialog, IDOK, width / 2 - 65, bottom - 25, 60, 20);
     const int print_width = g_scenario_options.external_report_viewer == 1 ? 120 : 60;
@@ -91,8 +93,8 @@ void lay_out_controls(HWND dialog) {
     ShowWindow(GetDlgItem(dialog, GRAPH_BUTTON), report_columns_graphable(report) ? SW_SHOW : SW_HIDE);
     if (has_drill_hint(report) && !g_in_out_by_groups) {
         SetDlgItemTextA(dialog, HINT, "Right click value to see components.");
-        place(dialog, HINT, 3, bottom - 55, 180, 20);
-        place(dialog, HELP_BUTTON, 182, bottom - 55, 14, 20);
+        place(dialog, HINT, 3, bottom - 55, high ? 230 : 180, 20);
+        place(dialog, HELP_BUTTON, high ? 230 : 182, bottom - 55, 14, 20);
         ShowWindow(GetDlgItem(dialog, HELP_BUTTON), SW_SHOW);
     } else {
         SetDlgItemTextA(dialog, HINT, " ");
