@@ -19,19 +19,6 @@ std::int32_t g_export_text_labels = 0;
 
 namespace {
 
-constexpr int LINE_SIZE = 2000;
-
-// The next line of the file whole, whatever its length, with its line end when it has one; false at the end.
-bool read_whole_line(std::FILE* file, std::string& line) {
-    line.clear();
-    char piece[LINE_SIZE];
-    while (std::fgets(piece, sizeof piece, file)) {
-        line += piece;
-        if (!line.empty() && line.back() == '\n') break;
-    }
-    return !line.empty();
-}
-
 struct ExportRow {
     std::int32_t report;
     const char* title;   // null: the group title, or the title stays

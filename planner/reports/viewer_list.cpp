@@ -6,6 +6,7 @@
 #include "planner/model/report_ids.h"
 #include "planner/model/report_state.h"
 #include "planner/model/report_table.h"
+#include "planner/reports/report_pages.h"
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
 #include "planner/model/field_text.h"
@@ -26,7 +27,6 @@ ViewerList g_viewer_list = {};
 
 namespace {
 
-constexpr int LINE_SIZE = 6000;
 
 struct TitleRow {
     std::int32_t report;
@@ -236,9 +236,9 @@ int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width
         if (message) show_message_box(main_window_handle(), message, "FILE OPEN ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
         return 0;
     }
+    // Every line whole: a line longer than any buffer is one row, never the start of another.
     std::vector<std::string> lines;
-    static char line[LINE_SIZE];
-    while (std::fgets(line, sizeof line, file)) lines.emplace_back(line);
+    for (std::string line; read_whole_line(file, line);) lines.push_back(line);
     std::fclose(file);
     if (std::FILE* out = std::fopen(copy, "wt")) {
         for (const std::string& text : lines) std::fputs(text.c_str(), out);

@@ -155,6 +155,19 @@ TEST_F(ViewerListTest, AReportWithoutRowsNeverShowsItsEndMarker) {
     }
 }
 
+// A row far longer than any line buffer (7,000 characters) is one row with its cells in order, never the start
+// of another row.
+TEST_F(ViewerListTest, ALongRowIsOneRow) {
+    std::string row = " 65.0\t1.00";
+    while (row.size() < 7000) row += "\t" + std::string(60, '7');
+    write("spage1", "Age\tA\tB\n---------------------------\n\n" + row + "\n 66.0\t2.00\t3.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    ASSERT_EQ(g_viewer_list.row_count, 2);
+    EXPECT_EQ(std::string(g_viewer_list.cells[0][1]), "1.00");
+    EXPECT_EQ(std::string(g_viewer_list.cells[1][0]), " 66.0 ");
+    EXPECT_EQ(read_file_text(folder_ + "treport.tmp").find(row), 37u) << "the copy keeps the row whole";
+}
+
 TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
     EXPECT_EQ(load_viewer_list(943, nullptr, 600), 0);
     ASSERT_EQ(recorded_boxes().size(), 1u);
