@@ -3,6 +3,7 @@
 #include "planner/reports/report_viewer.h"
 
 #include "planner/model/run_state.h"
+#include "planner/engine/result_lines.h"
 #include "planner/reports/drill_dialog_steps.h"
 #include "planner/model/report_table.h"
 #include "planner/model/report_ids.h"
@@ -24,6 +25,7 @@
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "common/helpers/window_centring.h"
+#include "platform/result_sink.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <cstdio>
@@ -277,9 +279,22 @@ void drill_clicked_cell(HWND dialog) {
         REPORT_VIEWER_STEPS.command(dialog, VIEWER_BREAKDOWN_COMMAND, 0);
         return;
     }
+    // The drill-down's rerun refills the Results list when there is one: it is put back where it stood.
+    const bool results = platform_results_list() != nullptr;
+    if (results) {
+        g_drill_results_top = platform_results_top_line();
+        g_drill_restore_results_top = 1;
+    }
     g_drill_active = 0;
-    if (!viewer_drill_target(g_current_report_id, hit.iSubItem, g_viewer_list.cells[hit.iItem][0])) return;
-    show_drill1_dialog(GetModuleHandleA(nullptr), dialog);
+    if (viewer_drill_target(g_current_report_id, hit.iSubItem, g_viewer_list.cells[hit.iItem][0]))
+        show_drill1_dialog(GetModuleHandleA(nullptr), dialog);
+    g_drill_active = 0;
+    if (results && g_drill_restore_results_top && platform_results_list()) {
+        // The last line first, so that the old top line comes to the top of the list.
+        if (g_result_line_count > 0) platform_show_results_line(g_result_line_count - 1, 0);
+        platform_show_results_line(g_drill_results_top & 0xFFFF, 0);
+    }
+    g_drill_restore_results_top = 0;
 }
 
 void rate_step_key(WORD key) {

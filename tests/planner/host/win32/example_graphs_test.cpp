@@ -127,16 +127,16 @@ HWND started_tabs(PlannerProcess& planner, const std::string& scenario, HWND* wi
     return FindWindowExA(*window, nullptr, "SysTabControl32", nullptr);
 }
 
-// A left click at the middle of column `column`'s heading of the list, as the mouse gives it, with Ctrl held
-// when asked.
-void click_heading(HWND list, int column, bool control) {
+// A click at the middle of column `column`'s heading of the list (`below` pixels under the heading: in the rows),
+// as the mouse gives it, with Ctrl held when asked; the right button when asked.
+void click_heading(HWND list, int column, bool control, int below = 0, bool right = false) {
     HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
     RECT bar;
     GetWindowRect(header, &bar);
     int x = bar.left;
     for (int i = 0; i < column; ++i) x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, i, 0));
     x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)) / 2;
-    SetCursorPos(x, (bar.top + bar.bottom) / 2);
+    SetCursorPos(x, below ? bar.bottom + below : (bar.top + bar.bottom) / 2);
     Sleep(100);
     std::vector<INPUT> inputs;
     auto key = [&](DWORD flags) {
@@ -153,8 +153,8 @@ void click_heading(HWND list, int column, bool control) {
         inputs.push_back(in);
     };
     if (control) key(0);
-    button(MOUSEEVENTF_LEFTDOWN);
-    button(MOUSEEVENTF_LEFTUP);
+    button(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    button(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
     if (control) key(KEYEVENTF_KEYUP);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Sleep(500);
@@ -180,8 +180,8 @@ protected:
     HWND tabs = nullptr;
 };
 
-// The Reports viewer of the real planner: a click on the Deposits heading and a Ctrl+click on the Loans heading
-// choose both columns, Graph opens "Incoming - Selected Columns" as the last tab with their graph painted, and
+// The Reports viewer of the real planner: a right click on a Deposits figure opens its drill-down; a click on the
+// Deposits heading and a Ctrl+click on the Loans heading choose both columns, Graph opens "Incoming - Selected Columns" as the last tab with their graph painted, and
 // the tab goes again with the viewer.
 TEST_F(Win32ExampleGraphs, TheReportsViewerGraphsTheColumnsChosenByTheirHeadings) {
     PlannerProcess& planner = *planner_;
@@ -200,6 +200,18 @@ TEST_F(Win32ExampleGraphs, TheReportsViewerGraphsTheColumnsChosenByTheirHeadings
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(IsWindowVisible(graph));
     EXPECT_EQ(window_text(graph), "Graph");
+    SetForegroundWindow(viewer);
+    Sleep(300);
+    // A right click on the first row's Deposits figure drills down into it.
+    click_heading(list, 2, false, 8, true);
+    HWND drill = planner.wait_for_dialog("Deposit Income Age 55", 5000);
+    ASSERT_NE(drill, nullptr) << planner.window_titles();
+    PostMessageA(drill, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(planner.closes(drill, 3000));
+    // The drill-down's rerun refreshed the viewer, which made its list anew.
+    Sleep(500);
+    list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+    ASSERT_NE(list, nullptr);
     SetForegroundWindow(viewer);
     Sleep(300);
     click_heading(list, 2, false);
