@@ -9,6 +9,8 @@
 #include "planner/reports/report_steps.h"
 #include "planner/model/report_table.h"
 #include "planner/reports/report_columns_graph.h"
+#include "planner/engine/year_tables.h"
+#include "planner/model/graph_tab_state.h"
 #include "planner/reports/report_viewer.h"
 #include "planner/reports/viewer_list.h"
 #include "planner/reports/print_state.h"
@@ -86,6 +88,12 @@ void list_viewer_rows(RecordFieldSink sink) {
         for (int j = 0; j < list.column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
         std::string name = "row " + std::to_string(r);
         sink(name.c_str(), row.c_str());
+    }
+    // The report-columns graph while it is shown: its series, tab-joined.
+    if (report_columns_graph_shown()) {
+        std::string series;
+        for (int k = 0; k < g_report_graph_name_count; ++k) series += std::string(k ? "\t" : "") + g_account_column_names[k];
+        sink("graph", series.c_str());
     }
 }
 

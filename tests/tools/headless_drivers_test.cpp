@@ -774,6 +774,11 @@ TEST(HeadlessDrivers, ReportPagesWithoutAPrinterAndTheViewersPrint) {
                                                 "document \"Printing Schedule\" pages 2", "page 0", "page 1"}))
         << run.output;
     EXPECT_TRUE(std::filesystem::exists(data + "printed-1-2.txt"));
+    // Deposits clicked, Loans added with Ctrl, Graph.
+    run = run_tool(data, "dialog_run", {"--command", "892", scenario, data, "reportschedule", "!1002", "!2005", "!113"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"after !113", "open", "title=Incoming", "graph=Deposits\tLoans"}))
+        << run.output;
 }
 
 }  // namespace
