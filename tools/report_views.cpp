@@ -8,6 +8,7 @@
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/model/report_state.h"
+#include "planner/reports/report_export.h"
 #include "planner/reports/report_steps.h"
 #include "planner/reports/table_pages.h"
 #include "planner/reports/viewer_list.h"
@@ -53,7 +54,10 @@ std::vector<std::string> viewer_report_lines(long id, bool print_pages) {
     }
     // The one-account reports print the pages of their open and are not exported.
     if (shown && print_pages && !account) run_report_print_step(report);
-    if (shown && !account) end_report(report);
+    if (shown && !account) {
+        export_shown_report(report);
+        end_report(report);
+    }
     g_current_report_id = 0;
     g_percent_mode = 0;
     return lines;

@@ -1,5 +1,6 @@
 // What loading, saving and the settings files ask of the main window, its menu, tabs and panes.
 #include "common/drawing/boxed_labels.h"
+#include "planner/model/account_edit_state.h"
 #include "planner/model/colour_lightening.h"
 #include "planner/model/graph_tab_state.h"
 #include "planner/host/main_tab_view.h"
@@ -86,6 +87,18 @@ void drop_report_columns_tab() { rebuild_tab_strip(); }
 
 namespace {
 void (*g_accounts_pane_layout_step)() = nullptr;
+void (*g_accounts_refill_step)(int) = nullptr;
+}
+
+void set_accounts_refill_step(void (*refill)(int sort_kind)) { g_accounts_refill_step = refill; }
+
+void refill_accounts_in_sort_order() {
+    if (g_accounts_refill_step) g_accounts_refill_step(g_accounts_sort_kind);
+}
+
+void restore_tabs_after_viewer() {
+    rebuild_tab_strip();
+    restore_main_tab_view();
 }
 
 void set_accounts_pane_layout_step(void (*lay_out)()) { g_accounts_pane_layout_step = lay_out; }

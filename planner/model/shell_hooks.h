@@ -35,6 +35,12 @@ void drop_report_columns_tab();
 // step (without one nothing happens).
 void lay_out_accounts_pane();
 void set_accounts_pane_layout_step(void (*lay_out)());
+// The Accounts list filled again in its current sort order (by the step the Windows program installs; without
+// one nothing happens).
+void refill_accounts_in_sort_order();
+void set_accounts_refill_step(void (*refill)(int sort_kind));
+// As a closed Reports viewer leaves the main window: its tabs made again and the open pane's tab shown.
+void restore_tabs_after_viewer();
 
 // Menus.
 void reset_budget_menu_texts();                    // items 461-465 read "Budget 1".."Budget 5"

@@ -145,10 +145,13 @@ int print_selected_year_breakdown(WindowHandle owner, const char* label) {
 }
 
 void close_report_viewer_state() {
+    // The cash-flow statement's command puts its own tabs back once its export is written.
+    const bool restore_tabs = g_current_report_id != REPORT_CASH_FLOW;
     close_report_columns_graph();
     g_report_viewer_open = 0;
     g_report_viewer_window = nullptr;
     g_print_code = 0;
     g_current_report_id = 0;
     g_income_wording = 0;
+    if (restore_tabs) restore_tabs_after_viewer();
 }

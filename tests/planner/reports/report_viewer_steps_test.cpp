@@ -4,6 +4,10 @@
 #include "planner/reports/report_viewer_steps.h"
 
 #include "planner/reports/drill_dialog_steps.h"
+#include "planner/editors/account_reports.h"
+#include "planner/model/account_edit_state.h"
+#include "planner/model/shell_hooks.h"
+#include "planner/reports/report_steps.h"
 #include "planner/host/main_tab_view.h"
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_state.h"
@@ -117,6 +121,101 @@ TEST_F(ReportViewerSteps, NetWorthOpensWithItsFieldsAndRecordAndClosesClean) {
     EXPECT_EQ(g_current_report_id, 0);
     EXPECT_EQ(g_print_code, 0);
     EXPECT_TRUE(file_exists(folder_ + "reports/netw.txt"));
+}
+
+int g_refills = 0;
+void count_refill(int) { ++g_refills; }
+
+int tab_view_restores() {
+    int count = 0;
+    for (const auto& r : tab_requests()) count += r.second == 9990;
+    return count;
+}
+
+TEST_F(ReportViewerSteps, OneAccountReportIsWrittenAgainAtEveryOpenAndRefresh) {
+    ASSERT_TRUE(run_scenario(nullptr, 0));
+    char name[40];
+    ASSERT_EQ(choose_account_report_row(0, name, sizeof name), 0);
+    struct Case {
+        std::int32_t choice;
+        std::int32_t report;
+        const char* title;
+    } cases[] = {{ACCOUNT_REPORT_IN_OUT, REPORT_ACCOUNT_IN_OUT, "Incoming/Outgoing - Saver"},
+                 {ACCOUNT_REPORT_GAINS_TAXES, REPORT_ACCOUNT_GAINS_TAXES, "Gains/Taxes - Saver"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        // The page of an earlier open, as a rerun by a rate-step key finds it: the refresh writes it again.
+        g_while_open = [&] {
+            ASSERT_TRUE(write_file_text(folder_ + "spage", "Age\tStale\n------\n"));
+            REPORT_VIEWER_STEPS.init(VIEWER);
+        };
+        g_refills = 0;
+        g_account_report_choice = c.choice;
+        set_accounts_refill_step(count_refill);
+        run_chosen_account_report(name, g_main_window, nullptr);
+        set_accounts_refill_step(nullptr);
+        EXPECT_EQ(g_refills, 2) << "the Accounts list is refilled at the open and at the refresh";
+        EXPECT_EQ(g_record["title"], c.title);
+        EXPECT_EQ(g_record["columns"].find("Stale"), std::string::npos) << g_record["columns"];
+        EXPECT_EQ(g_record.count("row 0"), 1u);
+    }
+    g_account_report_choice = ACCOUNT_REPORT_NONE;
+}
+
+TEST_F(ReportViewerSteps, ClosingTheViewerShowsTheMainTabViewOnce) {
+    ASSERT_TRUE(run_scenario(nullptr, 0));
+    dispatch_main_command(REPORT_NET_WORTH);
+    EXPECT_EQ(tab_view_restores(), 1) << "the viewer's close shows the tab view, the command does not again";
+
+    clear_recorded_window_messages();
+    clear_headless_tabs();
+    char name[40];
+    ASSERT_EQ(choose_account_report_row(0, name, sizeof name), 0);
+    g_account_report_choice = ACCOUNT_REPORT_IN_OUT;
+    run_chosen_account_report(name, g_main_window, nullptr);
+    g_account_report_choice = ACCOUNT_REPORT_NONE;
+    EXPECT_EQ(g_record["title"], "Incoming/Outgoing - Saver");
+    EXPECT_EQ(tab_view_restores(), 1) << "the Accounts pane's reports show the tab view on closing too";
+    EXPECT_FALSE(headless_tab_texts().empty()) << "the tabs are made again";
+}
+
+TEST_F(ReportViewerSteps, AReportThatShowsNothingKeepsTheLastExport) {
+    dispatch_main_command(REPORT_NET_WORTH);
+    const std::string net_worth = read_text_file(folder_ + "reports/current.txt");
+    ASSERT_FALSE(net_worth.empty());
+    // A folder in the way of the screen page: the allocation by account writes no pages, the comparison no table.
+    std::filesystem::remove(folder_ + "spage1");
+    std::filesystem::create_directories(folder_ + "spage1/kept");
+    for (std::int32_t report : {REPORT_ASSET_ALLOCATION_BY_ACCOUNT, REPORT_COMPARE_GROUPS}) {
+        SCOPED_TRACE(report);
+        g_record.clear();
+        dispatch_main_command(report);
+        EXPECT_TRUE(g_record.empty()) << "the viewer did not open";
+        EXPECT_EQ(read_text_file(folder_ + "reports/current.txt"), net_worth);
+        EXPECT_EQ(g_percent_mode, 0);
+        EXPECT_EQ(g_current_report_id, 0);
+    }
+    EXPECT_FALSE(file_exists(folder_ + "reports/acctsall.txt"));
+    EXPECT_FALSE(file_exists(folder_ + "reports/call.txt"));
+    std::filesystem::remove_all(folder_ + "spage1");
+}
+
+TEST(ReportModes, PercentModeOnlyForTheAllocationPercentages) {
+    const std::int32_t percent[] = {REPORT_ACCOUNT_ALLOCATIONS, REPORT_GROUP_ALLOCATIONS_PERCENT,
+                                    REPORT_ACCOUNT_ASSET_ALLOCATION_PERCENT, REPORT_ASSET_ALLOCATION_BY_ACCOUNT};
+    const std::int32_t plain[] = {REPORT_NET_WORTH, REPORT_ACCOUNTS, REPORT_GROUP_ALLOCATIONS_VALUE,
+                                  REPORT_ACCOUNT_ASSET_ALLOCATION_VALUE, REPORT_DETAILED, REPORT_INCOMING_OUTGOING_SUMMARY,
+                                  REPORT_GAIN_TAX_SUMMARY, REPORT_PORTFOLIO_ROR, REPORT_CASH_FLOW};
+    for (std::int32_t r : percent) {
+        ASSERT_TRUE(set_report_modes(r));
+        EXPECT_EQ(g_percent_mode, 1) << r;
+    }
+    for (std::int32_t r : plain) {
+        ASSERT_TRUE(set_report_modes(r));
+        EXPECT_EQ(g_percent_mode, 0) << r;
+    }
+    g_percent_mode = 0;
+    g_report_graphs_allowed = 0;
 }
 
 // The main window's tab switch as far as this report sees it: the tab asked for becomes the last one switched to.
