@@ -15,6 +15,10 @@
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "planner/model/working_options.h"
+#include "common/helpers/dialog_table.h"
+#include "planner/host/main_window_state.h"
+#include "platform/dialog_controls.h"
+#include "platform/headless/drawing_recording.h"
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/printing_log.h"
 #include "platform/headless/program_launch_log.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,6 +153,51 @@ TEST_F(ReportJob, RangeOneToThreePrintsTheThreePageFilesAndNoTitlePage) {
     ASSERT_EQ(recorded_print_dialogs().size(), 1u);
     EXPECT_STREQ(recorded_print_dialogs()[0].template_name, "MYPRINT");
     EXPECT_EQ(recorded_print_dialogs()[0].max_page, 3);
+}
+
+TEST_F(ReportJob, EveryPageLeavesItsOwnerEnabled) {
+    char owner_tag;
+    WindowHandle owner = &owner_tag;
+    write("rpage1", "Age\tNet Worth\n65\t100.00\nDooooone");
+    DrawSurface* surface = make_recording_surface(5100, 6600, 600);
+    ASSERT_NE(surface, nullptr);
+    struct Case {
+        DrawSurface* surface;
+        const char* page_file;
+        int printed;
+    } cases[] = {{nullptr, "rpage1", 0}, {surface, "rpage1", 1}, {surface, "rpage7", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page_file);
+        platform_enable_window(owner, 0);
+        EXPECT_EQ(print_report_page(c.surface, owner, c.page_file, 1, 1, 1), c.printed);
+        EXPECT_EQ(platform_is_window_enabled(owner), 1);
+    }
+    free_draw_surface(surface);
+}
+
+WindowHandle g_preview_owner = nullptr;
+std::intptr_t record_preview(const char*, void*, WindowHandle owner) {
+    g_preview_owner = owner;
+    return 0;
+}
+
+TEST_F(ReportJob, AnUnwritablePdataShowsThePreviewOverTheMainWindow) {
+    char main_tag, viewer_tag;
+    WindowHandle kept_main = g_main_window;
+    g_main_window = &main_tag;
+    write("spage1", "Age\tNet Worth\n65\t100.00\nDooooone");
+    std::filesystem::create_directories(folder_ + "pdata.dat/kept");
+    clear_dialog_table();
+    register_dialog("printpreview", record_preview);
+    g_preview_owner = nullptr;
+    g_scenario_options.external_report_viewer = 1;
+    print_report_pages(&viewer_tag, 1, 1);
+    g_scenario_options.external_report_viewer = 0;
+    clear_dialog_table();
+    g_main_window = kept_main;
+    EXPECT_EQ(g_preview_owner, static_cast<WindowHandle>(&main_tag));
+    // The print dialog follows over the viewer.
+    EXPECT_EQ(recorded_print_dialogs().size(), 1u);
 }
 
 TEST_F(ReportJob, TheOneAccountReportsPrintTheirApageFiles) {
