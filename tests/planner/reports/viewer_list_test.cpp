@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 namespace {
@@ -166,6 +168,29 @@ TEST_F(ViewerListTest, ALongRowIsOneRow) {
     EXPECT_EQ(std::string(g_viewer_list.cells[0][1]), "1.00");
     EXPECT_EQ(std::string(g_viewer_list.cells[1][0]), " 66.0 ");
     EXPECT_EQ(read_file_text(folder_ + "treport.tmp").find(row), 37u) << "the copy keeps the row whole";
+}
+
+// Rows past what the list holds are not read; the copy is the whole page all the same.
+TEST_F(ViewerListTest, ReadingStopsAtTheListsRowsAndTheCopyIsWhole) {
+    std::string page = "Age\tA\n---\n\n";
+    for (int r = 0; r < VIEWER_ROWS + 50; ++r) page += std::to_string(r) + "\t1.00\n";
+    page += "Dooone\n";
+    write("spage1", page);
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    EXPECT_EQ(g_viewer_list.row_count, VIEWER_ROWS);
+    EXPECT_EQ(std::string(g_viewer_list.cells[VIEWER_ROWS - 1][0]), std::to_string(VIEWER_ROWS - 1) + " ");
+    EXPECT_EQ(read_file_text(folder_ + "treport.tmp"), page);
+    EXPECT_TRUE(recorded_boxes().empty());
+}
+
+TEST_F(ViewerListTest, ACopyThatCannotBeWrittenIsNamedAndTheReportStillShows) {
+    write("spage1", "Age\tA\n---\n\n 65.0\t1.00\nDooone\n");
+    std::filesystem::create_directories(folder_ + "treport.tmp/kept");
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    EXPECT_EQ(g_viewer_list.row_count, 1);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "Cannot write treport.tmp");
+    std::filesystem::remove_all(folder_ + "treport.tmp");
 }
 
 TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
