@@ -3,6 +3,7 @@
 #include "planner/model/account_edit_state.h"
 #include "planner/model/colour_lightening.h"
 #include "planner/model/graph_tab_state.h"
+#include "planner/host/group_report_menu.h"
 #include "planner/host/main_tab_view.h"
 #include "planner/host/main_window_state.h"
 #include "planner/host/tab_strip.h"
@@ -106,6 +107,8 @@ void set_accounts_pane_layout_step(void (*lay_out)()) { g_accounts_pane_layout_s
 void lay_out_accounts_pane() {
     if (g_accounts_pane_layout_step) g_accounts_pane_layout_step();
 }
+
+int32_t refresh_group_report_items() { return update_group_report_menu(); }
 
 void reset_budget_menu_texts() {
     for (int i = 0; i < BUDGET_COUNT; ++i) {

@@ -43,6 +43,9 @@ void set_accounts_refill_step(void (*refill)(int sort_kind));
 void restore_tabs_after_viewer();
 
 // Menus.
+// The Reports menu's group items worded with the group word and enabled while a group is named (a name longer
+// than 3 characters); the number of named groups.
+int32_t refresh_group_report_items();
 void reset_budget_menu_texts();                    // items 461-465 read "Budget 1".."Budget 5"
 void refresh_budget_menu_items();                  // items 461-465 named and checked from g_budgets
 void set_todays_dollars_menu_text(int start_age);  // item 1002 with the whole start age

@@ -25,7 +25,9 @@
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/headless/file_system_log.h"
+#include "platform/headless/menu_items_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "planner/host/main_window_state.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -662,15 +664,28 @@ TEST_F(AllocationPages, GroupInOutColumnsAreTheNamedGroups) {
                                                         " 65.0\tAccount 2\t1.00\n 65.0\tNobody\t99.00\nDooone\n"));
     ASSERT_TRUE(write_file_text(folder_ + "outfile.tmp", " 65.0\tAccount 2\t3.00\nDooone\n"));
     g_in_out_by_groups = 1;
+    // The Reports menu's group items follow the groups as the report finds them.
+    char menu_tag;
+    const MenuHandle kept_menu = g_main_menu;
+    g_main_menu = &menu_tag;
+    clear_menus();
+    menu_items(g_main_menu) = {{971, "old", false}};
+    copy_text(g_group_word, "Fund");
     copy_text(g_group_names[0], "Abc");   // no name longer than 3 characters: nothing, and no box
     EXPECT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 0);
     EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_EQ(menu_items(g_main_menu)[0].text, "Fund Incoming/Outgoing - Including Transfers (ginout.txt)\tShift-u");
+    EXPECT_FALSE(menu_items(g_main_menu)[0].enabled);
     copy_text(g_group_names[0], "Growth");
     copy_text(g_group_names[2], "Income");
     g_accounts[0].group = 0;
     g_accounts[1].group = 2;
     g_accounts[2].group = 2;
     ASSERT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 1);
+    EXPECT_TRUE(menu_items(g_main_menu)[0].enabled);
+    clear_menus();
+    g_main_menu = kept_menu;
+    g_group_word[0] = '\0';
     std::vector<std::string> lines = lines_of(file("spage1"));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Age\t Growth \t Income \tTotal");
