@@ -44,11 +44,11 @@ constexpr int HELP_BUTTON = VIEWER_HELP_BUTTON;
 constexpr int GRAPH_BUTTON = VIEWER_GRAPH_BUTTON;
 
 HWND g_report_list = nullptr;
-// The row of the last click or right click, the first cell of the clicked row and the row last painted as
-// selected (selected again after a size change).
+// The row of the last click or right click, the row last painted as selected (selected again after a size
+// change) and that row's first cell.
 int g_viewer_selected_item = 0;
-char g_viewer_click_text[120] = "";
 int g_viewer_drawn_selection = 0;
+char g_viewer_selected_label[VIEWER_CELL_SIZE] = "";
 
 // Horizontal logical pixels per inch of the screen.
 int screen_dpi() {
@@ -254,10 +254,9 @@ void draw_list_row(HWND dialog, const DRAWITEMSTRUCT& item) {
     free_draw_surface(surface);
     if (selected && row >= 0 && row < g_viewer_list.row_count) {
         g_viewer_drawn_selection = row;
-        char text[VIEWER_CELL_SIZE];
-        copy_text(text, g_viewer_list.cells[row][0]);
-        if (g_current_report_id == REPORT_CASH_FLOW) trim_field_text(text);
-        SetDlgItemTextA(dialog, SELECTED_FIELD, text);
+        copy_text(g_viewer_selected_label, g_viewer_list.cells[row][0]);
+        if (g_current_report_id == REPORT_CASH_FLOW) trim_field_text(g_viewer_selected_label);
+        SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_selected_label);
     }
 }
 
