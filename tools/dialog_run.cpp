@@ -37,6 +37,9 @@
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/program_launch_log.h"
 #include "tools/headless_session.h"
+#include "tools/tool_printing.h"
+#include "common/helpers/folders.h"
+#include "platform/headless/printing_log.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -313,9 +316,17 @@ int main(int argc, char** argv) {
     std::vector<const char*> positional;
     const char* data_option = nullptr;
     const char* scenario_option = nullptr;
+    // A dialog's Print prints on the headless printer (a Letter page of 600 dots an inch unless --printer
+    // says otherwise), the print dialog answering Print.
+    ToolPrintOptions print_options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
+        if (positional.empty()) {
+            const int taken = parse_tool_print_option(argc, argv, i, print_options);
+            if (taken < 0) return fail("bad values of the print option " + arg);
+            if (taken > 0) continue;
+        }
         if (positional.empty() && arg == "--date" && has_value) {
             if (!set_tool_date(argv[++i])) return fail("--date wants YYYY-MM-DD");
         } else if (positional.empty() && arg == "--answers" && has_value) {
@@ -379,8 +390,11 @@ int main(int argc, char** argv) {
     // As the planner does with a scenario it opened: the projection runs at once.
     g_recalc_needed = 1;
     run_scenario(g_main_window, RUN_MODE_LIST);
-    // As the planner's start-up does: the trade-off settings of the data folder.
+    // As the planner's start-up does: the trade-off settings of the data folder, the default printer.
     read_trade_settings();
+    prepare_tool_printing(print_options);
+    for (int i = 0; i < dialog_count(); ++i)
+        if (same_dialog_name(dialog_name(i), "printpreview")) register_dialog(dialog_name(i), drive_dialog);
     char* number_end = nullptr;
     if (tax) g_scenario_settings.tax_rate = std::strtof(tax, &number_end);
     if (tax && (number_end == tax || *number_end)) return fail("--tax wants a rate in percent");
@@ -439,6 +453,9 @@ int main(int argc, char** argv) {
         platform_read_control_text(CALLER, caller_field, text, sizeof text);
         std::printf("caller %d=%s\n", caller_field, text);
     }
+    // What a Print printed: the printer's capacity, each document and its sheets (their recordings in the data
+    // folder as printed-D-K.txt).
+    if (!printed_documents().empty()) write_tool_print_report("", g_data_folder);
     if (!g_drive.opened) return fail("the dialog " + g_drive.name + " was not opened");
     if (!g_drive.error.empty()) return fail(g_drive.error);
     if (save_path && !save_tool_scenario(save_path)) return fail(std::string("cannot save ") + save_path);

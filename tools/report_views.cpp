@@ -8,10 +8,12 @@
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/model/report_state.h"
+#include "planner/reports/report_export.h"
 #include "planner/reports/report_steps.h"
 #include "planner/reports/table_pages.h"
 #include "planner/reports/viewer_list.h"
 #include "planner/model/display_state.h"
+#include "tools/headless_session.h"
 
 #include <cstdio>
 
@@ -52,7 +54,10 @@ std::vector<std::string> viewer_report_lines(long id, bool print_pages) {
     }
     // The one-account reports print the pages of their open and are not exported.
     if (shown && print_pages && !account) run_report_print_step(report);
-    if (shown && !account) end_report(report);
+    if (shown && !account) {
+        export_shown_report(report);
+        end_report(report);
+    }
     g_current_report_id = 0;
     g_percent_mode = 0;
     return lines;
@@ -82,12 +87,19 @@ std::vector<std::string> drill_down_lines(long category, long column, long year,
 }
 
 bool parse_lines_per_page(const char* text) {
-    long lines = 0, graphs = 0;
-    char rest = 0;
-    int got = text ? std::sscanf(text, "%ld,%ld%c", &lines, &graphs, &rest) : 0;
-    if (got == 1) graphs = g_lines_per_page_graphs;
-    else if (got != 2) return false;
-    if (lines < 2 || lines > 3000 || graphs < 2 || graphs > 3000) return false;
+    if (!text) return false;
+    // L alone keeps the lines beside the table graphs as they are (a Letter page's until a printer is known).
+    std::string lines_text = text;
+    std::string graphs_text;
+    const std::size_t comma = lines_text.find(',');
+    if (comma != std::string::npos) {
+        graphs_text = lines_text.substr(comma + 1);
+        lines_text.resize(comma);
+    }
+    long lines = 0, graphs = g_lines_per_page_graphs;
+    if (!parse_tool_number(lines_text.c_str(), 2, 3000, &lines)) return false;
+    if (comma != std::string::npos && !parse_tool_number(graphs_text.c_str(), 2, 3000, &graphs)) return false;
+    if (graphs < 2) graphs = 2;
     g_lines_per_page = static_cast<std::int32_t>(lines);
     g_lines_per_page_graphs = static_cast<std::int32_t>(graphs);
     return true;

@@ -170,6 +170,8 @@ void position_results_list(int32_t mode) {
 
 }  // namespace
 
+int32_t g_completed_runs = 0;
+
 int32_t run_scenario(WindowHandle window, int32_t mode) {
     if (g_no_recalc == 1 || g_run_blocked == 1) return 1;
     // The run files go to the data folder: one too long for their names is refused before any is opened.
@@ -236,6 +238,7 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
     }
     g_keep_results_position = 0;
     store_by_age_totals(g_run_end_age, g_todays_dollars ? g_run_end_age : -1.0f);
+    ++g_completed_runs;
 
     if (g_report_viewer_open) {
         g_viewer_refreshed = 1;

@@ -9,3 +9,7 @@
 // files and the plot file. Returns 1 when the run completed or was skipped by a switch, 0 when it stopped on a
 // failure (after its message; every file the run opened is closed again). Clears g_recalc_needed.
 int32_t run_scenario(WindowHandle window, int32_t mode);
+
+// The number of runs that reached their end since the program started: a part that put figures of its own
+// into the run's tables tells by it whether a run has written them anew since.
+extern int32_t g_completed_runs;

@@ -17,7 +17,6 @@ int32_t g_mouse_x = 0, g_mouse_y = 0;
 int32_t g_cursor_year_row = 0;
 int32_t g_legend_on_top = 0, g_legend_hidden = 0;
 float g_zoom_axis_max = 0.0f;
-int32_t g_range_year_count = 0;
 int32_t g_left_button_down = 0, g_zoom_band_drawn = 0, g_press_y = 0;
 int32_t g_style_just_cycled = 0;
 int32_t g_focus_repaint = 0;

@@ -17,7 +17,6 @@ extern int32_t g_mouse_x, g_mouse_y;        // the last pointer position in pane
 extern int32_t g_cursor_year_row;           // the year the breakdown and the pie view show
 extern int32_t g_legend_on_top, g_legend_hidden;
 extern float g_zoom_axis_max;               // the top of a narrowed value axis
-extern int32_t g_range_year_count;          // the years of a narrowed range
 extern int32_t g_left_button_down, g_zoom_band_drawn, g_press_y;
 extern int32_t g_band_x, g_band_y;          // the corner of the zoom band drawn last
 extern int32_t g_style_just_cycled;

@@ -5,6 +5,7 @@
 #include "planner/host/main_tab_view.h"
 #include "planner/model/report_ids.h"
 #include "planner/model/report_state.h"
+#include "planner/reports/report_export.h"
 #include "planner/reports/report_steps.h"
 #include "planner/reports/report_viewer.h"
 #include "planner/model/command_ids.h"
@@ -50,16 +51,18 @@ void show_report(std::int32_t report) {
     if (cash_flow) show_cash_flow_tab(2);
     // Reports from the last random run keep it; the Incoming report projects anyway.
     if (!g_reports_without_recalc || report == REPORT_INCOMING) project_scenario();
-    if (begin_report(report)) {
+    // A report that showed nothing keeps the export files of the last one that did.
+    const bool shown = begin_report(report);
+    if (shown) {
         // The statement's open step switched the tabs to the income/expenses wording; closing switches back.
         if (cash_flow) rebuild_tabs_keeping_selection();
+        // Closing the viewer puts the main window's tab view back.
         show_report_viewer(g_hinstance, g_main_window);
         if (cash_flow) {
             g_income_wording = 0;
             rebuild_tabs_keeping_selection();
-        } else {
-            restore_main_tab_view();
         }
+        export_shown_report(report);
     }
     end_report(report);
     // The cash-flow statement puts the tabs back itself, once its export is written.

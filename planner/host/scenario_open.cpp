@@ -19,6 +19,7 @@
 #include "planner/host/tab_strip.h"
 #include "common/helpers/text_copy.h"
 #include "planner/model/working_options.h"
+#include "planner/reports/print_jobs.h"
 
 #include <cstdio>
 
@@ -40,6 +41,8 @@ void apply_loaded_scenario() {
             convert_page_margins(x, y);
         else
             set_default_page_margins(x, y);
+        // Without a printer the page files are cut for a Letter page at the scenario's own margins.
+        if (!g_printer_capacity_measured) assume_letter_page_capacity();
     }
     if (steps.budgets_read) refresh_budget_menu_items();
     if (steps.colours_read) rebuild_banding_brush();

@@ -1,8 +1,12 @@
 // What loading, saving and the settings files ask of the main window, its menu, tabs and panes.
 #include "common/drawing/boxed_labels.h"
+#include "planner/model/account_edit_state.h"
 #include "planner/model/colour_lightening.h"
 #include "planner/model/graph_tab_state.h"
+#include "planner/host/group_report_menu.h"
+#include "planner/host/main_tab_view.h"
 #include "planner/host/main_window_state.h"
+#include "planner/host/tab_strip.h"
 #include "planner/host/menu_state.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
@@ -75,9 +79,29 @@ void notify_main_window(int code) {
 
 void select_tab(int index) { platform_tab_select(g_tab_control, index); }
 
+void show_report_columns_tab(const char* title) { add_report_columns_tab(title); }
+
+void refresh_report_columns_tab() {
+    if (g_current_pane) platform_repaint_window(g_current_pane);
+}
+
+void drop_report_columns_tab() { rebuild_tab_strip(); }
+
 namespace {
 void (*g_accounts_pane_layout_step)() = nullptr;
 void (*g_scenario_pane_layout_step)() = nullptr;
+void (*g_accounts_refill_step)(int) = nullptr;
+}
+
+void set_accounts_refill_step(void (*refill)(int sort_kind)) { g_accounts_refill_step = refill; }
+
+void refill_accounts_in_sort_order() {
+    if (g_accounts_refill_step) g_accounts_refill_step(g_accounts_sort_kind);
+}
+
+void restore_tabs_after_viewer() {
+    rebuild_tab_strip();
+    restore_main_tab_view();
 }
 
 void set_accounts_pane_layout_step(void (*lay_out)()) { g_accounts_pane_layout_step = lay_out; }
@@ -90,6 +114,7 @@ void lay_out_accounts_pane() {
 void lay_out_scenario_pane() {
     if (g_scenario_pane_layout_step) g_scenario_pane_layout_step();
 }
+int32_t refresh_group_report_items() { return update_group_report_menu(); }
 
 void reset_budget_menu_texts() {
     for (int i = 0; i < BUDGET_COUNT; ++i) {

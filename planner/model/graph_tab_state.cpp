@@ -25,6 +25,7 @@ int32_t g_report_graph_kind = -1;
 int32_t g_report_graph_series_count = 0;
 int32_t g_report_graph_name_count = 0;
 int32_t g_report_graph_trailing_rows = 0;
+int32_t g_range_year_count = 0;
 int32_t g_report_graph_series_flags[REPORT_GRAPH_NAME_LIMIT] = {};
 int32_t g_line_graph = 1;
 int32_t g_bar_style = 0;

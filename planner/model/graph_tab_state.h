@@ -26,6 +26,8 @@ extern int32_t g_report_graph_kind;
 extern int32_t g_report_graph_series_count;
 extern int32_t g_report_graph_name_count;
 extern int32_t g_report_graph_trailing_rows;
+// The years of a narrowed range; the rows of the report while its columns are graphed.
+extern int32_t g_range_year_count;
 // For each name of the report-columns graph, 1 when the column is a series of its own, 0 when it is a member
 // column listed under the summed series above it.
 constexpr int REPORT_GRAPH_NAME_LIMIT = 13;

@@ -34,8 +34,22 @@ void lay_out_accounts_pane();
 void set_accounts_pane_layout_step(void (*lay_out)());
 void lay_out_scenario_pane();
 void set_scenario_pane_layout_step(void (*lay_out)());
+// The tab of the report-columns graph the Reports viewer set up: appended with the title + " - Selected
+// Columns" and shown; its graph painted again; the strip without it once the viewer closes.
+void show_report_columns_tab(const char* title);
+void refresh_report_columns_tab();
+void drop_report_columns_tab();
+// The Accounts list filled again in its current sort order (by the step the Windows program installs; without
+// one nothing happens).
+void refill_accounts_in_sort_order();
+void set_accounts_refill_step(void (*refill)(int sort_kind));
+// As a closed Reports viewer leaves the main window: its tabs made again and the open pane's tab shown.
+void restore_tabs_after_viewer();
 
 // Menus.
+// The Reports menu's group items worded with the group word and enabled while a group is named (a name longer
+// than 3 characters); the number of named groups.
+int32_t refresh_group_report_items();
 void reset_budget_menu_texts();                    // items 461-465 read "Budget 1".."Budget 5"
 void refresh_budget_menu_items();                  // items 461-465 named and checked from g_budgets
 // Item 1002 with the whole start age and its key after a tab ("Alt+F5"; Initial Values writes "Alt-F5").

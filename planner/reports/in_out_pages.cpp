@@ -100,7 +100,8 @@ std::FILE* open_amounts(const char* run_file, const char* converted, int which) 
 
 // 1 with the table read; 0 after the box when a file cannot be opened; -1 when the head names no usable count.
 int read_table(InOutTable& table) {
-    if (g_in_out_by_groups && named_groups(3) == 0) return 0;
+    // The Reports menu's group items follow the groups named now; without one there is no group report.
+    if (g_in_out_by_groups && refresh_group_report_items() == 0) return 0;
     std::FILE* in = open_amounts("infile.tmp", "convert1.tmp", 0);
     if (!in) return 0;
     char line[LINE_SIZE];

@@ -14,7 +14,9 @@
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/settings_files.h"
+#include "planner/model/shell_hooks.h"
 #include "planner/model/working_options.h"
+#include "platform/dialog_controls.h"
 #include "platform/printing.h"
 
 #include <algorithm>
@@ -55,8 +57,24 @@ PageCapacity printer_page_capacity(int font_height, int external_leading, int pa
     return c;
 }
 
+std::int32_t g_printer_capacity_measured = 0;
+
+void assume_letter_page_capacity() {
+    constexpr int DOTS_PER_INCH = 300;
+    constexpr int LINE_HEIGHT = 50;
+    const int landscape = g_page_orientation == 2;
+    const int height = landscape ? 2550 : 3300;
+    // The margins are kept in thousandths of an inch.
+    const int top = static_cast<int>(static_cast<long long>(g_page_margins[1]) * DOTS_PER_INCH / 1000);
+    const int bottom = static_cast<int>(static_cast<long long>(g_page_margins[3]) * DOTS_PER_INCH / 1000);
+    PageCapacity c = printer_page_capacity(LINE_HEIGHT, 0, height, top, bottom, landscape);
+    g_lines_per_page = c.lines;
+    g_lines_per_page_graphs = c.lines_graphs;
+}
+
 int compute_printer_lines_per_page(DrawSurface* surface) {
     if (!surface) return g_lines_per_page;
+    g_printer_capacity_measured = 1;
     TextMetrics metrics = text_metrics(surface);
     DeviceInfo device = device_info(surface);
     int landscape = g_page_orientation == 2;
@@ -96,9 +114,14 @@ int page_file_ready(int page, const char* page_file) {
 
 int print_report_page(DrawSurface* surface, WindowHandle owner, const char* page_file, int page, int,
                       std::int32_t code) {
-    if (!surface) return 0;
+    // The owner is usable again after every page, also when there was nothing to print on.
+    if (!surface) {
+        platform_enable_window(owner, 1);
+        return 0;
+    }
     int drawn = draw_report_page(surface, page_file, page, code) ? 1 : 0;
     if (!drawn) cannot_print_title_page(owner);
+    platform_enable_window(owner, 1);
     return drawn;
 }
 
@@ -114,10 +137,10 @@ namespace {
 
 // Hands the report to the outside viewer; 1 when it was, 0 when pdata.dat could not be written (the preview
 // has then been shown and the report goes on to the print dialog).
-int hand_to_outside_viewer(WindowHandle owner) {
+int hand_to_outside_viewer() {
     prepare_report_page_file();
     if (!write_pdata_dat()) {
-        show_print_preview(owner);
+        show_print_preview(main_window_handle());
         return 0;
     }
     copy_report_page("spage2", "reports\\current.txt", 0);
@@ -129,7 +152,10 @@ int hand_to_outside_viewer(WindowHandle owner) {
 
 int measure_default_printer() {
     Printer* printer = open_default_printer();
-    if (!printer) return 0;
+    if (!printer) {
+        if (!g_printer_capacity_measured) assume_letter_page_capacity();
+        return 0;
+    }
     PrinterInfo info = printer_info(printer);
     convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
     compute_printer_lines_per_page(printer_surface(printer));
@@ -202,7 +228,7 @@ int print_chosen_report_pages(WindowHandle owner, int page_count, std::int32_t c
 }  // namespace
 
 int print_report_pages(WindowHandle owner, int page_count, std::int32_t code) {
-    if (g_scenario_options.external_report_viewer && hand_to_outside_viewer(owner)) return 0;
+    if (g_scenario_options.external_report_viewer && hand_to_outside_viewer()) return 0;
     if (!run_print_dialog(owner, page_count)) return 0;
     int printed = print_chosen_report_pages(owner, page_count, code);
     // The job's printer is let go at once, so that the next job (also one that opens the default printer

@@ -44,8 +44,16 @@ int start_report_text_viewer();
 // 1 when page `page` can be drawn from page_file: the title page always, a content page when its file opens.
 int page_file_ready(int page, const char* page_file);
 
-// At start-up: the page capacity of the default printer with its device margins. 0 when there is none.
+// At start-up: the page capacity of the default printer with its device margins. 0 when there is none; the
+// capacity is then that of a Letter page (below).
 int measure_default_printer();
+
+// 1 once a printer's capacity was measured; until then the page files are cut for a Letter page.
+extern std::int32_t g_printer_capacity_measured;
+// The capacity of a Letter page (8.5 by 11 inches, 300 dots per inch, lines of 50 dots: the height a font that
+// reports none is given) at the scenario's margins and orientation, into g_lines_per_page and
+// g_lines_per_page_graphs: 42 and 28 lines upright, 25 and 10 in landscape at margins of an inch.
+void assume_letter_page_capacity();
 
 // "Cannot print page!" / "Print Error", and the busy flag cleared.
 void report_print_failure(WindowHandle owner);

@@ -7,8 +7,9 @@
 
 std::int32_t g_printer_line_height = 50;
 std::int32_t g_printer_logpixelsx = 0;
-std::int32_t g_lines_per_page = 1;
-std::int32_t g_lines_per_page_graphs = 1;
+// Until a printer is measured: a Letter page at margins of an inch (assume_letter_page_capacity).
+std::int32_t g_lines_per_page = 42;
+std::int32_t g_lines_per_page_graphs = 28;
 
 std::int32_t g_print_collate = 0;
 std::int32_t g_graph_print_job = 0;

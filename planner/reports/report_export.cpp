@@ -19,8 +19,6 @@ std::int32_t g_export_text_labels = 0;
 
 namespace {
 
-constexpr int LINE_SIZE = 2000;
-
 struct ExportRow {
     std::int32_t report;
     const char* title;   // null: the group title, or the title stays
@@ -114,17 +112,10 @@ std::int32_t prepare_report_page_file() {
         report_file_error("Cannot open spage2 file.", "File Open Error");
         return 0;
     }
-    char line[LINE_SIZE];
-    while (std::fgets(line, sizeof line, in)) {
-        std::size_t length = std::strlen(line);
-        if (std::strstr(line, "Dooo") || is_totals_row(line)) break;
-        // A line longer than the buffer is no line of a page file: it is left out whole.
-        if (line[length - 1] != '\n' && !std::feof(in)) {
-            int c;
-            while ((c = std::fgetc(in)) != EOF && c != '\n') {}
-            continue;
-        }
-        if (length >= 3 && !std::strstr(line, "-----------")) std::fputs(line, out);
+    std::string line;
+    while (read_whole_line(in, line)) {
+        if (line.find("Dooo") != std::string::npos || is_totals_row(line.c_str())) break;
+        if (line.size() >= 3 && line.find("-----------") == std::string::npos) std::fputs(line.c_str(), out);
     }
     std::fclose(in);
     std::fputs("Dooooone", out);

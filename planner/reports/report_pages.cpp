@@ -44,6 +44,16 @@ std::FILE* open_report_file(const char* name, const char* mode) {
     return std::fopen(path, mode);
 }
 
+bool read_whole_line(std::FILE* file, std::string& line) {
+    line.clear();
+    char piece[2000];
+    while (std::fgets(piece, sizeof piece, file)) {
+        line += piece;
+        if (line.back() == '\n') break;
+    }
+    return !line.empty();
+}
+
 std::FILE* open_numbered_page(const char* form, int page) {
     char name[32];
     std::snprintf(name, sizeof name, form, page);

@@ -29,6 +29,8 @@ int calendar_year_of(float age);
 
 // Opens the data-folder file with the C library's mode ("wt", "rt", "rb"); null when it cannot be.
 std::FILE* open_report_file(const char* name, const char* mode);
+// The next line of a page file whole, whatever its length, with its line end when it has one; false at the end.
+bool read_whole_line(std::FILE* file, std::string& line);
 // Opens page `page` of the form ("spage%d", "rpage%d", "apage%d") for writing.
 std::FILE* open_numbered_page(const char* form, int page);
 // Removes a data-folder file, so that a failed generator never leaves the last report for the viewer.

@@ -18,6 +18,8 @@
 #include "planner/reports/summary_pages.h"
 #include "planner/model/display_state.h"
 #include "planner/model/scenario_tables.h"
+#include "planner/model/account_edit_state.h"
+#include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
 
 namespace {
@@ -54,13 +56,26 @@ const ReportSteps STEPS[] = {
     {REPORT_DETAILED, Generator::detailed, 0, 0, REPORT_DETAILED, 0, 0},
     {REPORT_INCOMING_OUTGOING_SUMMARY, Generator::results, 1, 0, REPORT_INCOMING_OUTGOING_SUMMARY, 0, 0},
     {REPORT_GAIN_TAX_SUMMARY, Generator::results, 2, 0, REPORT_GAIN_TAX_SUMMARY, 0, 0},
-    {REPORT_PORTFOLIO_ROR, Generator::results, 3, 0, REPORT_PORTFOLIO_ROR, 1, 0},
+    {REPORT_PORTFOLIO_ROR, Generator::results, 3, 0, REPORT_PORTFOLIO_ROR, 0, 0},
 };
 
 const ReportSteps* find_steps(std::int32_t report) {
     for (const ReportSteps& steps : STEPS)
         if (steps.report == report) return &steps;
     return nullptr;
+}
+
+// The one-account reports write their pages again for the account in the row the Accounts pane remembered,
+// after the list is filled again in its sort order.
+int run_account_report_open_step(std::int32_t report) {
+    refill_accounts_in_sort_order();
+    if (g_account_count <= 0 || g_account_count > ACCOUNT_COUNT_MAX) return 0;
+    const int row = g_account_report_row >= 0 && g_account_report_row < g_account_count ? g_account_report_row : 0;
+    char name[sizeof AccountRecord::name];
+    copy_text(name, g_accounts[row].name);
+    g_report_page_count = write_account_report(name, report == REPORT_ACCOUNT_IN_OUT ? 1 : 2);
+    g_print_code = report;
+    return g_report_page_count;
 }
 
 int account_columns() { return g_account_count < 0 ? 0 : g_account_count; }
@@ -113,6 +128,7 @@ int set_report_modes(std::int32_t report) {
 }
 
 int run_report_open_step(std::int32_t report) {
+    if (report == REPORT_ACCOUNT_IN_OUT || report == REPORT_ACCOUNT_GAINS_TAXES) return run_account_report_open_step(report);
     const ReportSteps* steps = find_steps(report);
     if (!steps) return 0;
     int pages = generate(*steps, SCREEN_PAGES);
@@ -147,7 +163,6 @@ int begin_report(std::int32_t report) {
 }
 
 void end_report(std::int32_t report) {
-    export_shown_report(report);
     g_current_report_id = 0;
     g_percent_mode = 0;
     g_report_graphs_allowed = 0;

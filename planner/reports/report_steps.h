@@ -25,7 +25,7 @@ int report_prints_any_count(std::int32_t report);
 // to open (the asset allocation by account opens none without pages), 0 when the report has nothing to show.
 int begin_report(std::int32_t report);
 
-// After the viewer: the export of the shown report, then the modes, the wording and the report id cleared.
+// After the viewer (and the export of a report it showed): the modes, the wording and the report id cleared.
 void end_report(std::int32_t report);
 
 // The Accounts tab's one-account reports (928 Incoming/Outgoing, 925 Gains/Taxes) of the named account: their

@@ -20,8 +20,15 @@ std::intptr_t show_report_viewer(void* instance, WindowHandle owner);
 // fourth column of the incoming/outgoing summary in the negative-values colour, grid lines at each left edge.
 void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report);
 
+// The first cell of the row last clicked, then (once a drill-down is looked for) its "Year %d" or "Age %d"
+// label; and 1 when the accounts incoming/outgoing row drilled into is an outgoing row, 0 for an incoming one.
+constexpr int VIEWER_CLICK_TEXT_SIZE = 120;
+extern char g_viewer_click_text[VIEWER_CLICK_TEXT_SIZE];
+extern std::int32_t g_drill_outgoing_row;
+
 // The drill-down a right click on `column` of a row whose first cell is `first_cell` opens: 1 with the
-// category, column and year set and the caption written; 0 when the report or column has none.
+// category, column and year set, the label in g_viewer_click_text and the caption written; 0 when the report
+// or column has none.
 int viewer_drill_target(std::int32_t report, int column, const char* first_cell);
 
 // Windows build: the viewer's procedure, its open function and registration.

@@ -18,6 +18,8 @@
 #include <cstring>
 
 WindowHandle g_report_viewer_window = nullptr;
+char g_viewer_click_text[VIEWER_CLICK_TEXT_SIZE] = "";
+std::int32_t g_drill_outgoing_row = 0;
 
 namespace {
 
@@ -72,6 +74,7 @@ int drill_by_column(std::int32_t report, int column, const char* first_cell, con
     }
     if (report == REPORT_ACCOUNTS_IN_OUT && !g_in_out_by_groups && column >= 1) {
         bool incoming = std::strchr(first_cell, 'I') != nullptr;
+        g_drill_outgoing_row = incoming ? 0 : 1;
         int accounts = g_account_count < 0 ? 0 : (g_account_count > ACCOUNT_COUNT_MAX ? ACCOUNT_COUNT_MAX : g_account_count);
         bool credit_column = accounts < ACCOUNT_COUNT_MAX && scenario_has_line_of_credit();
         if (column > accounts + (credit_column ? 1 : 0)) return 0;
@@ -123,9 +126,13 @@ void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selecte
 
 int viewer_drill_target(std::int32_t report, int column, const char* first_cell) {
     if (!first_cell) return 0;
-    char label[40];
+    // The clicked cell is kept aside: the click text becomes the drill's year or age label.
+    char cell[VIEWER_CLICK_TEXT_SIZE];
+    copy_text(cell, first_cell);
+    first_cell = cell;
+    char* label = g_viewer_click_text;
     g_drill_year = static_cast<std::int32_t>(std::strtod(first_cell, nullptr));
-    std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d", g_drill_year);
+    std::snprintf(label, VIEWER_CLICK_TEXT_SIZE, g_show_years ? "Year %d" : "Age %d", g_drill_year);
     static const char* const NET_WORTH[] = {"Investment Accounts %s", "Tax Free Accounts %s", "Retirement Accounts %s",
                                             "Asset Accounts %s", "Equity Accounts %s"};
     static const char* const INCOMING[] = {"Deposit Income %s", "Taxable Income %s", "Nontaxable Income %s",

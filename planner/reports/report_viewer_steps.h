@@ -14,9 +14,18 @@ constexpr int VIEWER_HELP_BUTTON = 555;
 // The command the viewer answers by printing the breakdown of the row whose first cell field 4 shows (the
 // Windows viewer sends it on a right click on the label column of the accounts incoming/outgoing report).
 constexpr int VIEWER_BREAKDOWN_COMMAND = 0x7F02;
+// Graph: the chosen columns as the report-columns graph on a tab of their own.
+constexpr int VIEWER_GRAPH_BUTTON = 113;
+// The commands of a click (1000 + column) and a Ctrl+click (2000 + column) on a column's heading.
+constexpr int VIEWER_HEADING_CLICK = 1000;
+constexpr int VIEWER_HEADING_CTRL_CLICK = 2000;
 
 // Marks the viewer open on `dialog` and runs the report's open step; writes the window title into title.
 void start_report_viewer(WindowHandle dialog, char* title, std::size_t size);
+
+// After the list was loaded at an opening or a refresh: a report-columns graph that was shown takes its
+// columns from the list again.
+void after_report_viewer_load();
 
 // Print: the report's printer pages, then the print job; the one-account reports print the pages of their
 // open with the main window as owner.
@@ -29,7 +38,8 @@ int report_has_year_breakdown(std::int32_t report);
 // outgoing (10) layout. Returns what the print job returned; 0 when the pages could not be written.
 int print_selected_year_breakdown(WindowHandle owner, const char* label);
 
-// Closing: the viewer's open flag, window, print code, report id and the cash-flow wording cleared.
+// Closing: the report-columns graph and its tab gone (the run's figures back), the viewer's open flag,
+// window, print code, report id and the cash-flow wording cleared.
 void close_report_viewer_state();
 
 // Opening fills the label 3 and the field 4 (the first row's first cell); OK and Escape close with 1; the

@@ -6,6 +6,7 @@
 #include "planner/model/report_ids.h"
 #include "planner/model/report_state.h"
 #include "planner/model/report_table.h"
+#include "planner/reports/report_pages.h"
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
 #include "planner/model/field_text.h"
@@ -14,6 +15,7 @@
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
+#include "platform/file_system.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +28,6 @@ ViewerList g_viewer_list = {};
 
 namespace {
 
-constexpr int LINE_SIZE = 6000;
 
 struct TitleRow {
     std::int32_t report;
@@ -222,6 +223,32 @@ void format_viewer_cell(std::int32_t report, int column, bool first_row, char* t
     format_amount_cell(text, 260);
 }
 
+namespace {
+
+// The header and the rows of an open page file, read a whole line at a time (a line longer than any buffer is
+// one row, never the start of another) and no further than the list holds rows. 0 without a header.
+int read_viewer_rows(std::FILE* file, std::int32_t report, DrawSurface* measure, int usable_width, ViewerList& list) {
+    std::string line;
+    if (!read_whole_line(file, line) || line.empty() || line == "\n") return 0;
+    parse_viewer_header(report, line.c_str(), list);
+    if (measure) size_viewer_columns(measure, report, usable_width, list);
+    list.row_count = 0;
+    for (int n = 1; n < first_row_line(report); ++n)
+        if (!read_whole_line(file, line)) return 1;
+    if (line.size() < 2 && !read_whole_line(file, line)) return 1;
+    // A report without rows has its end marker where the first row would stand: it is never a row.
+    if (line.find("Dooo") != std::string::npos) return 1;
+    add_row(list, split(line.c_str(), VIEWER_CELL_SIZE - 1), report, true);
+    while (list.row_count < VIEWER_ROWS && read_whole_line(file, line)) {
+        if (line.find("Dooo") != std::string::npos || line.find("------") != std::string::npos) break;
+        if (line.size() < 2) continue;
+        add_row(list, split(line.c_str(), VIEWER_CELL_SIZE - 1), report, false);
+    }
+    return 1;
+}
+
+}  // namespace
+
 int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width) {
     ensure_rows();
     ViewerList& list = g_viewer_list;
@@ -236,28 +263,10 @@ int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width
         if (message) show_message_box(main_window_handle(), message, "FILE OPEN ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
         return 0;
     }
-    std::vector<std::string> lines;
-    static char line[LINE_SIZE];
-    while (std::fgets(line, sizeof line, file)) lines.emplace_back(line);
+    // The viewer keeps a copy of the page it shows.
+    if (!platform_copy_file(path, copy, 0))
+        show_message_box(main_window_handle(), "Cannot write treport.tmp", "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+    const int rows = read_viewer_rows(file, report, measure, usable_width, list);
     std::fclose(file);
-    if (std::FILE* out = std::fopen(copy, "wt")) {
-        for (const std::string& text : lines) std::fputs(text.c_str(), out);
-        std::fclose(out);
-    }
-    if (lines.empty() || lines[0].empty() || lines[0] == "\n") return 0;
-    parse_viewer_header(report, lines[0].c_str(), list);
-    if (measure) size_viewer_columns(measure, report, usable_width, list);
-    list.row_count = 0;
-
-    std::size_t at = static_cast<std::size_t>(first_row_line(report) - 1);
-    if (at < lines.size() && lines[at].size() < 2) ++at;
-    if (at >= lines.size()) return 1;
-    add_row(list, split(lines[at].c_str(), VIEWER_CELL_SIZE - 1), report, true);
-    for (std::size_t i = at + 1; i < lines.size(); ++i) {
-        const std::string& text = lines[i];
-        if (text.find("Dooo") != std::string::npos || text.find("------") != std::string::npos) break;
-        if (text.size() < 2) continue;
-        add_row(list, split(text.c_str(), VIEWER_CELL_SIZE - 1), report, false);
-    }
-    return 1;
+    return rows;
 }

@@ -8,6 +8,7 @@
 namespace {
 std::map<std::pair<WindowHandle, int>, int> g_enabled;
 std::map<std::pair<WindowHandle, int>, int> g_limits;
+std::map<WindowHandle, int> g_windows_enabled;
 }  // namespace
 
 void platform_enable_control(WindowHandle dialog, int control_id, int enabled) {
@@ -17,6 +18,15 @@ void platform_enable_control(WindowHandle dialog, int control_id, int enabled) {
 int platform_is_control_enabled(WindowHandle dialog, int control_id) {
     auto it = g_enabled.find({dialog, control_id});
     return it == g_enabled.end() ? 1 : it->second;
+}
+
+void platform_enable_window(WindowHandle window, int enabled) {
+    if (window) g_windows_enabled[window] = enabled ? 1 : 0;
+}
+
+int platform_is_window_enabled(WindowHandle window) {
+    auto it = g_windows_enabled.find(window);
+    return it == g_windows_enabled.end() ? 1 : it->second;
 }
 
 void platform_limit_control_text(WindowHandle dialog, int control_id, int characters) {
@@ -31,4 +41,5 @@ int headless_control_text_limit(WindowHandle dialog, int control_id) {
 void clear_headless_controls() {
     g_enabled.clear();
     g_limits.clear();
+    g_windows_enabled.clear();
 }

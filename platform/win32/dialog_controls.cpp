@@ -13,6 +13,14 @@ int platform_is_control_enabled(WindowHandle dialog, int control_id) {
     return control && IsWindowEnabled(control) ? 1 : 0;
 }
 
+void platform_enable_window(WindowHandle window, int enabled) {
+    if (window) EnableWindow(static_cast<HWND>(window), enabled ? TRUE : FALSE);
+}
+
+int platform_is_window_enabled(WindowHandle window) {
+    return window && IsWindowEnabled(static_cast<HWND>(window)) ? 1 : 0;
+}
+
 void platform_limit_control_text(WindowHandle dialog, int control_id, int characters) {
     if (dialog) SendDlgItemMessageA(static_cast<HWND>(dialog), control_id, EM_LIMITTEXT, characters, 0);
 }

@@ -1,8 +1,10 @@
 // One fuzzed read of a page file: the bytes written as the screen and printer page files of a scratch data
-// folder, loaded into the report table and the viewer's list and drawn as a printed page, every bound kept.
+// folder, loaded into the report table and the viewer's list, copied as the export copy and drawn as a printed
+// page, every bound kept.
 // Shared by the page-file fuzz target and the replay of its seeds.
 #pragma once
 #include "planner/model/report_ids.h"
+#include "planner/reports/report_export.h"
 #include "planner/reports/report_page.h"
 #include "planner/model/report_table.h"
 #include "planner/reports/viewer_list.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 // False with a description when a count leaves its table or a text its field.
@@ -45,6 +48,16 @@ inline bool read_fuzzed_page_file(const std::uint8_t* data, std::size_t size, co
         load_viewer_list(report, nullptr, 600);
         if (g_viewer_list.column_count > VIEWER_COLUMNS || g_viewer_list.row_count > VIEWER_ROWS) {
             *fault = "viewer list counts out of bounds for report " + std::to_string(report);
+            return false;
+        }
+    }
+    // The export copy of the shown report keeps every line it copies whole and always ends with its marker.
+    g_current_report_id = 891;
+    if (prepare_report_page_file()) {
+        std::ifstream copy(scratch + "spage2", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+        if (text.size() < 8 || text.compare(text.size() - 8, 8, "Dooooone") != 0) {
+            *fault = "the export copy does not end with its marker";
             return false;
         }
     }

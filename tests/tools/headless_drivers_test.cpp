@@ -764,3 +764,41 @@ TEST(HeadlessDrivers, AllListsReportShowsAListMadeInItsDialog) {
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.output.find("--all-lists wants COLUMN,DIRECTION"), std::string::npos) << refused.output;
 }
+
+namespace {
+
+// Without a printer Example4's Net Worth (34 years, ages 67 to 100) is cut for a Letter page (41 rows under
+// the header: one page); --lines-per-page takes the lines alone too; the viewer's Print in dialog_run prints
+// its title page and that page on the headless printer.
+TEST(HeadlessDrivers, ReportPagesWithoutAPrinterAndTheViewersPrint) {
+    std::string scenario = SHIPPED + "/Example4.qar";
+    struct Case {
+        std::vector<std::string> lines_option;
+        int pages;
+    } cases[] = {{{}, 1}, {{"--lines-per-page", "10"}, 4}};
+    for (const Case& c : cases) {
+        std::string data = make_temp_folder();
+        std::vector<std::string> args = {"--command", "891", "--print"};
+        args.insert(args.end(), c.lines_option.begin(), c.lines_option.end());
+        args.insert(args.end(), {scenario, data, data + "out.txt"});
+        ToolRun run = run_tool(data, "scenario_run", args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(std::filesystem::exists(data + "rpage" + std::to_string(c.pages))) << c.pages;
+        EXPECT_FALSE(std::filesystem::exists(data + "rpage" + std::to_string(c.pages + 1))) << c.pages;
+    }
+    std::string data = make_temp_folder();
+    EXPECT_EQ(run_tool(data, "scenario_run", {"--command", "891", "--lines-per-page", "10x", scenario, data}).status, 2);
+    ToolRun run = run_tool(data, "dialog_run", {"--command", "891", scenario, data, "reportschedule", "!112"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"after !112", "open", "title=Net Worth", "printer lines 42 graphs 28",
+                                                "document \"Printing Schedule\" pages 2", "page 0", "page 1"}))
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data + "printed-1-2.txt"));
+    // Deposits clicked, Loans added with Ctrl, Graph.
+    run = run_tool(data, "dialog_run", {"--command", "892", scenario, data, "reportschedule", "!1002", "!2005", "!113"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(has_lines_in_order(run.output, {"after !113", "open", "title=Incoming", "graph=Deposits\tLoans"}))
+        << run.output;
+}
+
+}  // namespace

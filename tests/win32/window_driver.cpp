@@ -2,6 +2,8 @@
 // reads its texts.
 #include "tests/win32/window_driver.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 namespace {
@@ -115,4 +117,41 @@ std::string press_and_read_box(HWND dialog, int button, const char* box_caption)
     box.join();
     Sleep(200);
     return seen;
+}
+
+std::vector<std::string> tab_captions(HANDLE process, HWND tabs) {
+    std::vector<std::string> captions;
+    const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    char* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(TCITEMA) + 128, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!remote) return captions;
+    for (int t = 0; t < count; ++t) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = remote + sizeof(TCITEMA);
+        item.cchTextMax = 128;
+        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+        SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(remote));
+        char text[128] = {};
+        ReadProcessMemory(process, remote + sizeof(TCITEMA), text, sizeof text - 1, nullptr);
+        captions.push_back(text);
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return captions;
+}
+
+std::string list_column_heading(HANDLE process, HWND list, int column) {
+    char* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(LVCOLUMNA) + 128, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!remote) return "";
+    LVCOLUMNA item = {};
+    item.mask = LVCF_TEXT;
+    item.pszText = remote + sizeof(LVCOLUMNA);
+    item.cchTextMax = 128;
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    char text[128] = {};
+    if (SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(remote)))
+        ReadProcessMemory(process, remote + sizeof(LVCOLUMNA), text, sizeof text - 1, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return text;
 }

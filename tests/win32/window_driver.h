@@ -5,6 +5,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 // A visible top-level window of process `pid` with this title and window class (an empty one: any); null if none.
 HWND find_process_window(DWORD pid, const std::string& title, const std::string& class_name);
@@ -23,3 +24,8 @@ std::thread press_when_shown(const char* title, const char* button, std::string*
 // Presses `button` of the dialog and, when a message box titled box_caption comes up, answers it with OK and
 // returns what it showed.
 std::string press_and_read_box(HWND dialog, int button, const char* box_caption);
+
+// The captions of another process's tab control, read through memory placed in that process.
+std::vector<std::string> tab_captions(HANDLE process, HWND tabs);
+// The heading of column `column` of another process's list view, read the same way.
+std::string list_column_heading(HANDLE process, HWND list, int column);

@@ -6,6 +6,7 @@
 #include "planner/calculators/trade_settings.h"
 #include "planner/editors/editor_dialogs.h"
 #include "planner/editors/account_dialogs.h"
+#include "planner/editors/win32/accounts_pane.h"
 #include "planner/editors/list_dialogs.h"
 #include "planner/host/option_dialogs.h"
 #include "planner/editors/loan_editor_dialogs.h"
@@ -189,6 +190,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_banding_brush_maker(make_banding_brush);
     set_accounts_pane_layout_step([] { layout_accounts_pane(g_main_window); });
     set_scenario_pane_layout_step([] { layout_scenario_pane(g_main_window); });
+    set_accounts_refill_step(refill_accounts_list);
     register_shell_dialogs();
     register_engine_dialogs();
     register_analysis_calculator_dialogs();

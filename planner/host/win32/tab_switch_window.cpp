@@ -241,6 +241,30 @@ void graph_tab(int tab, int left_tab) {
     InvalidateRect(as_window(g_tab_control), nullptr, TRUE);
 }
 
+// The tab of the report-columns graph the Reports viewer opened: the chosen columns stand in the run's
+// balance table meanwhile, so no run is made and the strip is not rebuilt (that would drop the tab).
+void report_columns_tab(int tab, int left_tab) {
+    g_viewer_refresh_blocked = 1;
+    g_event_list_open = g_accounts_pane_open = 0;
+    hide(g_previous_pane);
+    g_active_panel = 0;
+    reset_graph_year_range();
+    destroy_start_pane();
+    g_start_pane_done = 1;
+    g_summary_panel = 0;
+    select_and_highlight(tab);
+    g_report_columns_graph = 1;
+    g_graph_kind = g_report_graph_kind;
+    g_graph_first_column = 0;
+    g_graph_end_column = g_series_count = g_report_graph_name_count;
+    copy_text(g_graph_title, "Selected Report Columns");
+    g_graph_tab = tab;
+    create_graph_pane();
+    drop_previous_pane(left_tab);
+    hide(g_results_pane);
+    InvalidateRect(as_window(g_tab_control), nullptr, TRUE);
+}
+
 }  // namespace
 
 void switch_tab(const NMHDR& header) {
@@ -258,12 +282,14 @@ void switch_tab(const NMHDR& header) {
     int tab = request.code == TAB_SELECTION_CHANGED ? TabCtrl_GetCurSel(as_window(g_tab_control)) : request.id;
     if (tab < 0) return;
     const int left_tab = g_current_tab;
+    const bool report_columns = g_report_graph_name_count > 0 && tab == g_report_graph_kind;
     g_previous_tab = tab;
     if (tab != 2) {
         g_event_list_pane = nullptr;   // the pane goes with the tab left
         g_event_list_open = 0;
     }
-    if (tab != g_extra_graph_tab) g_percent_mode = 0;
+    // The viewer's percent reports keep their mode while their columns are graphed.
+    if (tab != g_extra_graph_tab && !report_columns) g_percent_mode = 0;
     if (g_current_pane) {
         highlight(g_current_tab, 0);
         g_previous_pane = g_current_pane;
@@ -274,7 +300,7 @@ void switch_tab(const NMHDR& header) {
         destroy(g_results_pane);
         g_results_built = 0;
     }
-    if (tab == 0 || tab > 3) {
+    if ((tab == 0 || tab > 3) && !report_columns) {
         sum_accounts_by_type();
         if (g_recalc_needed || !g_results_built) project_scenario();
     }
@@ -290,7 +316,9 @@ void switch_tab(const NMHDR& header) {
         if (tab != 1) g_event_sort_mode = 0;
         if (tab <= 3) g_quiet = 0;
     }
-    if (tab == 0)
+    if (report_columns)
+        report_columns_tab(tab, left_tab);
+    else if (tab == 0)
         summary_tab(left_tab);
     else if (tab <= 3)
         list_tab(tab, left_tab);

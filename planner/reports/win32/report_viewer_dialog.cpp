@@ -3,9 +3,11 @@
 #include "planner/reports/report_viewer.h"
 
 #include "planner/model/run_state.h"
+#include "planner/engine/result_lines.h"
 #include "planner/reports/drill_dialog_steps.h"
 #include "planner/model/report_table.h"
 #include "planner/model/report_ids.h"
+#include "planner/reports/report_columns_graph.h"
 #include "planner/reports/report_pages.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
@@ -14,6 +16,7 @@
 #include "planner/model/report_state.h"
 #include "planner/reports/viewer_list.h"
 #include "planner/model/command_ids.h"
+#include "planner/model/open_dialogs.h"
 #include "planner/model/win32/dialog_frame.h"
 #include "common/helpers/dialog_table.h"
 #include "planner/model/display_state.h"
@@ -23,7 +26,10 @@
 #include "common/helpers/text_copy.h"
 #include "common/helpers/window_centring.h"
 #include "platform/win32/control_text.h"
+#include "platform/result_sink.h"
 #include "platform/win32/drawing_gdi.h"
+
+#include <cstdio>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -36,8 +42,22 @@ constexpr int HINT = 6;
 constexpr int WITHHELD_NOTE = 7;
 constexpr int PRINT_BUTTON = VIEWER_PRINT_BUTTON;
 constexpr int HELP_BUTTON = VIEWER_HELP_BUTTON;
+constexpr int GRAPH_BUTTON = VIEWER_GRAPH_BUTTON;
 
 HWND g_report_list = nullptr;
+// The row of the last click or right click, the row last painted as selected (selected again after a size
+// change) and that row's first cell.
+int g_viewer_selected_item = 0;
+int g_viewer_drawn_selection = 0;
+char g_viewer_selected_label[VIEWER_CELL_SIZE] = "";
+
+// Horizontal logical pixels per inch of the screen.
+int screen_dpi() {
+    HDC screen = GetDC(nullptr);
+    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi;
+}
 
 bool has_drill_hint(std::int32_t report) {
     return report == 891 || report == 892 || report == 893 || report == 895 || report == 899 || report == 917 ||
@@ -53,27 +73,33 @@ void lay_out_controls(HWND dialog) {
     GetClientRect(dialog, &client);
     int bottom = client.bottom;
     int width = client.right - client.left;
+    // Above 96 pixels an inch the label texts take their own widths and the fields start further right.
+    const bool high = screen_dpi() > 96;
     std::int32_t report = g_current_report_id;
     if (report == REPORT_CASH_FLOW) {
         SetDlgItemTextA(dialog, LABEL, "Selected Item:");
-        place(dialog, LABEL, 3, bottom - 43, 140, 20);
-        place(dialog, SELECTED_FIELD, 78, bottom - 43, 230, 20);
+        place(dialog, LABEL, 3, bottom - 43, high ? 90 : 140, 20);
+        place(dialog, SELECTED_FIELD, high ? 98 : 78, bottom - 43, high ? 240 : 230, 20);
     } else if (report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT) {
         SetDlgItemTextA(dialog, LABEL, "Selected Account:");
-        place(dialog, LABEL, 3, bottom - 43, 160, 20);
-        place(dialog, SELECTED_FIELD, 93, bottom - 43, 230, 20);
+        place(dialog, LABEL, 3, bottom - 43, high ? 120 : 160, 20);
+        place(dialog, SELECTED_FIELD, high ? 128 : 93, bottom - 43, 230, 20);
     } else {
         SetDlgItemTextA(dialog, LABEL, g_show_years ? "Selected Year:" : "Selected Age:");
-        place(dialog, LABEL, 3, bottom - 40, 140, 20);
-        place(dialog, SELECTED_FIELD, 78, bottom - 40, 50, 20);
+        place(dialog, LABEL, 3, bottom - 40, high ? 90 : 140, high ? 16 : 20);
+        place(dialog, SELECTED_FIELD, high ? 93 : 78, bottom - 40, 50, high ? 16 : 20);
     }
     place(dialog, IDOK, width / 2 - 65, bottom - 25, 60, 20);
-    place(dialog, PRINT_BUTTON, width / 2 + 5, bottom - 25, g_scenario_options.external_report_viewer == 1 ? 120 : 60, 20);
+    const int print_width = g_scenario_options.external_report_viewer == 1 ? 120 : 60;
+    place(dialog, PRINT_BUTTON, width / 2 + 5, bottom - 25, print_width, 20);
+    place(dialog, GRAPH_BUTTON, width / 2 + 15 + print_width, bottom - 25, 60, 20);
+    ShowWindow(GetDlgItem(dialog, GRAPH_BUTTON), report_columns_graphable(report) ? SW_SHOW : SW_HIDE);
     if (has_drill_hint(report) && !g_in_out_by_groups) {
         SetDlgItemTextA(dialog, HINT, "Right click value to see components.");
-        // The hint as wide as its text needs (180 at the least), the "?" right after it.
+        // The hint as wide as its text needs (180 at the least, 230 above 96 dots per inch), the "?" right after it.
+        const int least = high ? 230 : 180;
         const int text = control_text_width(dialog, HINT) + 4;
-        const int hint = text > 180 ? text : 180;
+        const int hint = text > least ? text : least;
         place(dialog, HINT, 3, bottom - 55, hint, 20);
         place(dialog, HELP_BUTTON, 3 + hint + 1, bottom - 55, 14, 20);
         ShowWindow(GetDlgItem(dialog, HELP_BUTTON), SW_SHOW);
@@ -84,6 +110,23 @@ void lay_out_controls(HWND dialog) {
     bool note = g_taxes_withheld && (report == 892 || report == 897 || report == 930 || report == 921);
     SetDlgItemTextA(dialog, WITHHELD_NOTE, note ? "** This value may include withheld taxes." : "");
     place(dialog, WITHHELD_NOTE, 3, bottom - 25, 250, 16);
+}
+
+// A column's heading as the list shows it: a chosen column (to be graphed) is marked with "* ".
+void heading_text(int column, char* out, std::size_t size) {
+    std::snprintf(out, size, "%s%s", viewer_column_chosen(column) ? "* " : "", g_viewer_list.titles[column]);
+}
+
+void mark_chosen_headings() {
+    if (!g_report_list) return;
+    for (int i = 1; i < g_viewer_list.column_count; ++i) {
+        char text[VIEWER_TITLE_SIZE + 4];
+        heading_text(i, text, sizeof text);
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        SendMessageA(g_report_list, LVM_SETCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+    }
 }
 
 // Reads the page file into the list, makes a new list view with its columns and rows.
@@ -112,7 +155,9 @@ void load_report_list(HWND dialog) {
         column.fmt = g_current_report_id == REPORT_CASH_FLOW ? LVCFMT_CENTER : LVCFMT_RIGHT;
         if (i == 0) column.fmt = LVCFMT_LEFT;
         column.cx = list.widths[i];
-        column.pszText = const_cast<char*>(list.titles[i]);
+        char heading[VIEWER_TITLE_SIZE + 4];
+        heading_text(i, heading, sizeof heading);
+        column.pszText = heading;
         if (SendMessageA(g_report_list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column)) < 0) return;
     }
     // A virtual list: the rows stay in the viewer's list, which answers for the cells the control asks about.
@@ -148,7 +193,45 @@ void initialise_viewer(HWND dialog) {
     SetWindowTextA(dialog, title);
     // The page file is read after the report's open step has written it.
     load_report_list(dialog);
+    after_report_viewer_load();
     select_row(0);
+}
+
+// On a screen of 120 pixels an inch or more the dialog keeps its place and takes its client width less 20
+// and three quarters of its client height.
+void fit_to_screen_dpi(HWND dialog) {
+    if (screen_dpi() < 120) return;
+    RECT client;
+    GetClientRect(dialog, &client);
+    SetWindowPos(dialog, nullptr, 0, 0, client.right - 20, client.bottom * 3 / 4, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void set_small_icon(HWND dialog) {
+    HICON icon = LoadIconA(GetModuleHandleA(nullptr), "kqplan2");
+    if (icon) SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+// A click on a column's heading chooses it (alone, or added or taken away with Ctrl) for the graph.
+void heading_clicked(int column) {
+    if (!report_columns_graphable(g_current_report_id)) return;
+    if (choose_viewer_column(column, GetKeyState(VK_CONTROL) < 0)) mark_chosen_headings();
+}
+
+void graph_pressed(HWND dialog) {
+    char title[200] = "";
+    GetWindowTextA(dialog, title, sizeof title);
+    graph_chosen_columns(dialog, title);
+}
+
+// The row clicked: remembered, selected, and its first cell kept.
+void row_clicked(bool double_click) {
+    if (!g_report_list) return;
+    int row = static_cast<int>(SendMessageA(g_report_list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (row < 0) return;
+    g_viewer_selected_item = row;
+    if (double_click) return;
+    select_row(row);
+    if (row < g_viewer_list.row_count) std::snprintf(g_viewer_click_text, sizeof g_viewer_click_text, "%.30s", g_viewer_list.cells[row][0]);
 }
 
 void close_viewer(HWND dialog) {
@@ -172,10 +255,10 @@ void draw_list_row(HWND dialog, const DRAWITEMSTRUCT& item) {
     paint_viewer_row(surface, rect, row, selected, g_current_report_id);
     free_draw_surface(surface);
     if (selected && row >= 0 && row < g_viewer_list.row_count) {
-        char text[VIEWER_CELL_SIZE];
-        copy_text(text, g_viewer_list.cells[row][0]);
-        if (g_current_report_id == REPORT_CASH_FLOW) trim_field_text(text);
-        SetDlgItemTextA(dialog, SELECTED_FIELD, text);
+        g_viewer_drawn_selection = row;
+        copy_text(g_viewer_selected_label, g_viewer_list.cells[row][0]);
+        if (g_current_report_id == REPORT_CASH_FLOW) trim_field_text(g_viewer_selected_label);
+        SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_selected_label);
     }
 }
 
@@ -188,16 +271,31 @@ void drill_clicked_cell(HWND dialog) {
     hit.pt = cursor;
     SendMessageA(g_report_list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
     if (hit.iItem < 0 || hit.iItem >= g_viewer_list.row_count) return;
+    g_viewer_selected_item = hit.iItem;
     select_row(hit.iItem);
+    std::snprintf(g_viewer_click_text, sizeof g_viewer_click_text, "%.30s", g_viewer_list.cells[hit.iItem][0]);
     // The label column of the accounts incoming/outgoing report prints the year's breakdown.
     if (hit.iSubItem == 0 && report_has_year_breakdown(g_current_report_id)) {
         SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_list.cells[hit.iItem][0]);
         REPORT_VIEWER_STEPS.command(dialog, VIEWER_BREAKDOWN_COMMAND, 0);
         return;
     }
+    // The drill-down's rerun refills the Results list when there is one: it is put back where it stood.
+    const bool results = platform_results_list() != nullptr;
+    if (results) {
+        g_drill_results_top = platform_results_top_line();
+        g_drill_restore_results_top = 1;
+    }
     g_drill_active = 0;
-    if (!viewer_drill_target(g_current_report_id, hit.iSubItem, g_viewer_list.cells[hit.iItem][0])) return;
-    show_drill1_dialog(GetModuleHandleA(nullptr), dialog);
+    if (viewer_drill_target(g_current_report_id, hit.iSubItem, g_viewer_list.cells[hit.iItem][0]))
+        show_drill1_dialog(GetModuleHandleA(nullptr), dialog);
+    g_drill_active = 0;
+    if (results && g_drill_restore_results_top && platform_results_list()) {
+        // The last line first, so that the old top line comes to the top of the list.
+        if (g_result_line_count > 0) platform_show_results_line(g_result_line_count - 1, 0);
+        platform_show_results_line(g_drill_results_top & 0xFFFF, 0);
+    }
+    g_drill_restore_results_top = 0;
 }
 
 void rate_step_key(WORD key) {
@@ -215,27 +313,45 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
     switch (message) {
     case WM_INITDIALOG:
         center_window(dialog);
+        g_viewer_drawn_selection = 0;
         initialise_viewer(dialog);
+        set_small_icon(dialog);
+        fit_to_screen_dpi(dialog);
         return FALSE;
     case WM_SIZE:
+        // The Results pane computes again when it is next shown.
+        g_recalc_needed = 1;
         if (g_report_viewer_open) {
             load_report_list(dialog);
+            select_row(g_viewer_drawn_selection);
             InvalidateRect(dialog, nullptr, TRUE);
         }
         return TRUE;
     case WM_MOVE:
         repaint_main_frame();
+        InvalidateRect(dialog, nullptr, FALSE);
+        raise_open_dialogs();
         return FALSE;
     case WM_DRAWITEM:
         draw_list_row(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         return TRUE;
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
+        // A column divider released: the rows are painted again to the new widths.
+        if (g_report_list && header->hwndFrom == ListView_GetHeader(g_report_list) &&
+            (header->code == HDN_ENDTRACKA || header->code == HDN_ENDTRACKW)) {
+            InvalidateRect(g_report_list, nullptr, TRUE);
+            return FALSE;
+        }
         if (header->hwndFrom != g_report_list) return FALSE;
         if (header->code == LVN_GETDISPINFOA) answer_cell(*reinterpret_cast<NMLVDISPINFOA*>(lparam));
         if (header->code == LVN_ODFINDITEMA) SetWindowLongPtrA(dialog, DWLP_MSGRESULT, -1);
         if (header->code == NM_RCLICK) drill_clicked_cell(dialog);
+        if (header->code == NM_CLICK) row_clicked(false);
+        if (header->code == NM_DBLCLK) row_clicked(true);
         if (header->code == LVN_KEYDOWN) rate_step_key(reinterpret_cast<const NMLVKEYDOWN*>(lparam)->wVKey);
+        if (header->code == LVN_COLUMNCLICK) heading_clicked(reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem);
+        if (header->code == LVN_ENDLABELEDITA || header->code == LVN_SETDISPINFOA) InvalidateRect(g_report_list, nullptr, TRUE);
         return TRUE;
     }
     case WM_CLOSE:
@@ -246,6 +362,7 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
         case IDOK:
         case IDCANCEL: close_viewer(dialog); return TRUE;
         case PRINT_BUTTON: print_shown_report(dialog); return TRUE;
+        case GRAPH_BUTTON: graph_pressed(dialog); return TRUE;
         case VIEWER_REFRESH_COMMAND: initialise_viewer(dialog); return TRUE;
         case HELP_BUTTON: REPORT_VIEWER_STEPS.command(dialog, HELP_BUTTON, 0); return TRUE;
         default: return FALSE;

@@ -15,6 +15,10 @@
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "planner/model/working_options.h"
+#include "common/helpers/dialog_table.h"
+#include "planner/host/main_window_state.h"
+#include "platform/dialog_controls.h"
+#include "platform/headless/drawing_recording.h"
 #include "platform/headless/message_box_log.h"
 #include "platform/headless/printing_log.h"
 #include "platform/headless/program_launch_log.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -150,6 +155,51 @@ TEST_F(ReportJob, RangeOneToThreePrintsTheThreePageFilesAndNoTitlePage) {
     EXPECT_EQ(recorded_print_dialogs()[0].max_page, 3);
 }
 
+TEST_F(ReportJob, EveryPageLeavesItsOwnerEnabled) {
+    char owner_tag;
+    WindowHandle owner = &owner_tag;
+    write("rpage1", "Age\tNet Worth\n65\t100.00\nDooooone");
+    DrawSurface* surface = make_recording_surface(5100, 6600, 600);
+    ASSERT_NE(surface, nullptr);
+    struct Case {
+        DrawSurface* surface;
+        const char* page_file;
+        int printed;
+    } cases[] = {{nullptr, "rpage1", 0}, {surface, "rpage1", 1}, {surface, "rpage7", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page_file);
+        platform_enable_window(owner, 0);
+        EXPECT_EQ(print_report_page(c.surface, owner, c.page_file, 1, 1, 1), c.printed);
+        EXPECT_EQ(platform_is_window_enabled(owner), 1);
+    }
+    free_draw_surface(surface);
+}
+
+WindowHandle g_preview_owner = nullptr;
+std::intptr_t record_preview(const char*, void*, WindowHandle owner) {
+    g_preview_owner = owner;
+    return 0;
+}
+
+TEST_F(ReportJob, AnUnwritablePdataShowsThePreviewOverTheMainWindow) {
+    char main_tag, viewer_tag;
+    WindowHandle kept_main = g_main_window;
+    g_main_window = &main_tag;
+    write("spage1", "Age\tNet Worth\n65\t100.00\nDooooone");
+    std::filesystem::create_directories(folder_ + "pdata.dat/kept");
+    clear_dialog_table();
+    register_dialog("printpreview", record_preview);
+    g_preview_owner = nullptr;
+    g_scenario_options.external_report_viewer = 1;
+    print_report_pages(&viewer_tag, 1, 1);
+    g_scenario_options.external_report_viewer = 0;
+    clear_dialog_table();
+    g_main_window = kept_main;
+    EXPECT_EQ(g_preview_owner, static_cast<WindowHandle>(&main_tag));
+    // The print dialog follows over the viewer.
+    EXPECT_EQ(recorded_print_dialogs().size(), 1u);
+}
+
 TEST_F(ReportJob, TheOneAccountReportsPrintTheirApageFiles) {
     g_current_report_id = REPORT_ACCOUNT_GAINS_TAXES;
     write("apage1", "Age\tGain\n65\t10.00\nDooooone");
@@ -269,6 +319,40 @@ TEST_F(PageSetup, MarginsAreStoredAndTheCapacityFollowsThePrinter) {
     g_page_orientation = 1;
 }
 
+// Until a printer is known the page files are cut for a Letter page of 300 dots an inch with lines of 50 dots:
+// 3300 high less margins of an inch (300 + 300) leaves 2700, (2700 - 12 x 50) / 50 = 42 lines and
+// (2700 - 26 x 50) / 50 = 28 beside the table graphs; in landscape 2550 - 600 = 1950 gives
+// (1950 - 14 x 50) / 50 = 25 and (1950 - 29 x 50) / 50 = 10; margins of half an inch leave 3000 upright:
+// (3000 - 600) / 50 = 48 and (3000 - 1300) / 50 = 34. A printer measured later has the last word.
+TEST_F(PageSetup, WithoutAPrinterPagesAreCutForALetterPageAtTheScenariosMargins) {
+    KeptGlobals kept;
+    kept.keep(g_printer_capacity_measured);
+    g_printer_capacity_measured = 0;
+    remove_headless_default_printer();
+    struct Case {
+        int orientation, top, bottom, lines, graphs;
+    } cases[] = {{1, 1000, 1000, 42, 28}, {2, 1000, 1000, 25, 10}, {1, 500, 500, 48, 34}};
+    for (const Case& c : cases) {
+        g_page_orientation = c.orientation;
+        g_page_margins[1] = c.top;
+        g_page_margins[3] = c.bottom;
+        g_lines_per_page = g_lines_per_page_graphs = 1;
+        EXPECT_EQ(measure_default_printer(), 0);
+        EXPECT_EQ(g_lines_per_page, c.lines) << c.orientation << " " << c.top;
+        EXPECT_EQ(g_lines_per_page_graphs, c.graphs) << c.orientation << " " << c.top;
+    }
+    g_page_orientation = 1;
+    // 600 dots an inch, 6600 high, lines of 100 (the headless font): (6600 - 1200 - 1200) / 100 = 42.
+    set_headless_default_printer(HeadlessPrinter{1, "Laser", 600, 600, 5100, 6600, 100});
+    g_page_margins[1] = g_page_margins[3] = 1000;
+    ASSERT_EQ(measure_default_printer(), 1);
+    const int measured = g_lines_per_page;
+    remove_headless_default_printer();
+    g_page_margins[1] = g_page_margins[3] = 500;
+    EXPECT_EQ(measure_default_printer(), 0);
+    EXPECT_EQ(g_lines_per_page, measured) << "a printer once measured keeps its capacity";
+}
+
 TEST_F(PageSetup, MarginsLeavingNoRoomAreRefusedAndNothingChanges) {
     queue_page_setup_answer(PageSetupResult{{5000, 1000, 4000, 1000}, 8500, 11000});
     EXPECT_EQ(run_page_setup(nullptr), 0);
@@ -296,6 +380,22 @@ TEST_F(ExportCopy, DashLinesShortLinesAndTheTotalsRowStayOut) {
     copy.erase(std::remove(copy.begin(), copy.end(), '\r'), copy.end());
     EXPECT_EQ(copy, "Age\tNet Worth\n65\t100.00\nDooooone");
     EXPECT_STREQ(g_report_header.report_title, "Net Worth");
+}
+
+// The header of a report with many columns (150 deposits' Incoming Events: some 2,400 characters) and a row
+// longer still are copied whole, each once.
+TEST_F(ExportCopy, LinesOfAnyLengthAreKeptWhole) {
+    std::string header = "Age";
+    for (int i = 0; i < 150; ++i) header += "\tDeposit number " + std::to_string(i);
+    std::string row = " 65.0";
+    for (int i = 0; i < 900; ++i) row += "\t1234.50";
+    ASSERT_GT(header.size(), 2400u);
+    write("spage1", header + "\n----------------------\n" + row + "\n 66.0\t1.00\n-99.0\t5\nDooone\n");
+    g_current_report_id = REPORT_INCOMING_EVENTS;
+    EXPECT_EQ(prepare_report_page_file(), 1);
+    std::string copy = read_file_text(folder_ + "spage2");
+    copy.erase(std::remove(copy.begin(), copy.end(), '\r'), copy.end());
+    EXPECT_EQ(copy, header + "\n" + row + "\n 66.0\t1.00\nDooooone");
 }
 
 TEST_F(ExportCopy, GroupTitlesUseTheGroupWordOnlyFromThreeCharacters) {

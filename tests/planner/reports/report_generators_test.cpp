@@ -25,7 +25,9 @@
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/headless/file_system_log.h"
+#include "platform/headless/menu_items_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "planner/host/main_window_state.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -662,15 +664,28 @@ TEST_F(AllocationPages, GroupInOutColumnsAreTheNamedGroups) {
                                                         " 65.0\tAccount 2\t1.00\n 65.0\tNobody\t99.00\nDooone\n"));
     ASSERT_TRUE(write_file_text(folder_ + "outfile.tmp", " 65.0\tAccount 2\t3.00\nDooone\n"));
     g_in_out_by_groups = 1;
+    // The Reports menu's group items follow the groups as the report finds them.
+    char menu_tag;
+    const MenuHandle kept_menu = g_main_menu;
+    g_main_menu = &menu_tag;
+    clear_menus();
+    menu_items(g_main_menu) = {{971, "old", false}};
+    copy_text(g_group_word, "Fund");
     copy_text(g_group_names[0], "Abc");   // no name longer than 3 characters: nothing, and no box
     EXPECT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 0);
     EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_EQ(menu_items(g_main_menu)[0].text, "Fund Incoming/Outgoing - Including Transfers (ginout.txt)\tShift-u");
+    EXPECT_FALSE(menu_items(g_main_menu)[0].enabled);
     copy_text(g_group_names[0], "Growth");
     copy_text(g_group_names[2], "Income");
     g_accounts[0].group = 0;
     g_accounts[1].group = 2;
     g_accounts[2].group = 2;
     ASSERT_EQ(write_accounts_in_out_report(SCREEN_PAGES), 1);
+    EXPECT_TRUE(menu_items(g_main_menu)[0].enabled);
+    clear_menus();
+    g_main_menu = kept_menu;
+    g_group_word[0] = '\0';
     std::vector<std::string> lines = lines_of(file("spage1"));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Age\t Growth \t Income \tTotal");
@@ -810,7 +825,8 @@ TEST_F(AllocationPages, SelectedYearBreakdownByTypeAndGroup) {
 }
 
 // Damaged run and exchange files (cells missing, text for numbers, over-long lines, no terminator, stray bytes)
-// give short pages or a box, never a crash or a write past a table.
+// give short pages or a box, never a crash or a write past a table: each writer's page count for each file, and
+// every printer page it wrote ends with its end marker.
 TEST_F(AllocationPages, DamagedFilesGiveShortReports) {
     set_accounts(2);
     g_scenario_settings.start_age = 65.0f;
@@ -826,37 +842,61 @@ TEST_F(AllocationPages, DamagedFilesGiveShortReports) {
         std::string("\x01\xff\t\x80-9\t\n", 9) + tabs + long_line,
         "1\nAccount 0\n1e300\tAccount 0\t1e300\t1e300\t1e300\n-1e300\tAccount 0\t2\t3\t4\nnan\tAccount 0\tinf\tnan\t-inf\n",
     };
+    // Pages written, in the order of the calls below: the events (screen, printer), the cash flow (statement,
+    // printer), the two one-account reports, the accounts incoming/outgoing (screen, printer), the detailed
+    // results' totals and pages, the results summary, the group comparison (17 measures, each at least a page),
+    // the selected year's breakdown, the budget, the itemized list, the loan schedule, the refinance, the export.
+    const std::vector<int> expected[] = {
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 1, 1, 17, 2, 1, 1, 2, 2, 1},
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 0, 1, 17, 2, 1, 1, 2, 2, 1},
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 0, 1, 17, 2, 1, 1, 2, 2, 1},
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 0, 1, 17, 2, 1, 1, 2, 2, 1},
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 0, 1, 34, 2, 1, 1, 4, 4, 1},
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 1, 1, 17, 2, 1, 1, 2, 2, 1},
+        {1, 1, 1, 4, 2, 2, 1, 1, 1, 0, 2, 34, 2, 60, 60, 4, 4, 1},
+    };
     const char* const files[] = {"bigfile.tmp", "accfile.tmp", "infile.tmp", "outfile.tmp", "rspage1", "rspage3",
                                  "chort.tmp", "pbudout.tmp", "psched.tmp", "refprt.tmp", "spage1"};
     g_lines_per_page = 3;
-    for (const std::string& text : damaged) {
+    for (std::size_t d = 0; d < std::size(damaged); ++d) {
+        const std::string& text = damaged[d];
+        std::vector<int> pages;
+        // A printer page written by the call just made ends with its end marker.
+        auto counted = [&](int count, const char* form) {
+            pages.push_back(count);
+            if (!form || count < 1) return;
+            const std::vector<std::string> lines = lines_of(file(joined(form, count).c_str()));
+            EXPECT_TRUE(!lines.empty() && lines.back().find("Dooo") != std::string::npos)
+                << "file " << d << ", call " << pages.size() << ": " << form << count;
+        };
         for (const char* name : files) ASSERT_TRUE(write_file_text(folder_ + name, text));
-        write_events_report(0, SCREEN_PAGES);
-        write_events_report(1, PRINTER_PAGES);
-        write_cash_flow_report();
-        write_cash_flow_print_pages();
-        write_account_report("Account 0", 1);
-        write_account_report("Account 1", 2);
-        write_accounts_in_out_report(SCREEN_PAGES);
-        write_accounts_in_out_report(PRINTER_PAGES);
+        counted(write_events_report(0, SCREEN_PAGES), nullptr);
+        counted(write_events_report(1, PRINTER_PAGES), "rpage");
+        counted(write_cash_flow_report(), nullptr);
+        counted(write_cash_flow_print_pages(), "rpage");
+        counted(write_account_report("Account 0", 1), "apage");
+        counted(write_account_report("Account 1", 2), "apage");
+        counted(write_accounts_in_out_report(SCREEN_PAGES), nullptr);
+        counted(write_accounts_in_out_report(PRINTER_PAGES), "rpage");
         for (const char* name : files) ASSERT_TRUE(write_file_text(folder_ + name, text));
-        append_detailed_results_totals();
-        write_detailed_results_pages();
-        write_results_summary_pages(1);
-        write_compare_groups_pages(1);
+        counted(append_detailed_results_totals(), nullptr);
+        counted(write_detailed_results_pages(), "rpage");
+        counted(write_results_summary_pages(1), "rpage");
+        counted(write_compare_groups_pages(1), "rpage");
         ASSERT_TRUE(write_file_text(folder_ + "spage1", text));
-        write_selected_year_breakdown(" 65.0-I");
+        counted(write_selected_year_breakdown(" 65.0-I"), "rpage");
         g_printing_budget = 1;
-        print_budget_pages();
+        counted(print_budget_pages(), "rpage");
         g_printing_budget = 0;
-        print_budget_pages();
-        print_loan_schedule_pages();
-        print_refinance_pages();
+        counted(print_budget_pages(), "rpage");
+        counted(print_loan_schedule_pages(), "rpage");
+        counted(print_refinance_pages(), "rpage");
         g_current_report_id = REPORT_DETAILED;
-        prepare_report_page_file();
+        counted(prepare_report_page_file(), nullptr);
         g_current_report_id = 0;
+        EXPECT_EQ(pages, expected[d]) << "damaged file " << d;
+        EXPECT_TRUE(recorded_boxes().empty()) << "damaged file " << d << ": " << recorded_boxes().front().text;
     }
-    SUCCEED();
 }
 
 }  // namespace

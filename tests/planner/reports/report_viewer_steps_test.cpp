@@ -4,6 +4,10 @@
 #include "planner/reports/report_viewer_steps.h"
 
 #include "planner/reports/drill_dialog_steps.h"
+#include "planner/editors/account_reports.h"
+#include "planner/model/account_edit_state.h"
+#include "planner/model/shell_hooks.h"
+#include "planner/reports/report_steps.h"
 #include "planner/host/main_tab_view.h"
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_state.h"
@@ -24,6 +28,9 @@
 #include "platform/headless/window_messages_log.h"
 #include "platform/dialog_fields.h"
 #include "platform/dialog_text.h"
+#include "planner/engine/run_driver.h"
+#include "planner/engine/year_tables.h"
+#include "platform/headless/message_box_log.h"
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
@@ -114,6 +121,101 @@ TEST_F(ReportViewerSteps, NetWorthOpensWithItsFieldsAndRecordAndClosesClean) {
     EXPECT_EQ(g_current_report_id, 0);
     EXPECT_EQ(g_print_code, 0);
     EXPECT_TRUE(file_exists(folder_ + "reports/netw.txt"));
+}
+
+int g_refills = 0;
+void count_refill(int) { ++g_refills; }
+
+int tab_view_restores() {
+    int count = 0;
+    for (const auto& r : tab_requests()) count += r.second == 9990;
+    return count;
+}
+
+TEST_F(ReportViewerSteps, OneAccountReportIsWrittenAgainAtEveryOpenAndRefresh) {
+    ASSERT_TRUE(run_scenario(nullptr, 0));
+    char name[40];
+    ASSERT_EQ(choose_account_report_row(0, name, sizeof name), 0);
+    struct Case {
+        std::int32_t choice;
+        std::int32_t report;
+        const char* title;
+    } cases[] = {{ACCOUNT_REPORT_IN_OUT, REPORT_ACCOUNT_IN_OUT, "Incoming/Outgoing - Saver"},
+                 {ACCOUNT_REPORT_GAINS_TAXES, REPORT_ACCOUNT_GAINS_TAXES, "Gains/Taxes - Saver"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        // The page of an earlier open, as a rerun by a rate-step key finds it: the refresh writes it again.
+        g_while_open = [&] {
+            ASSERT_TRUE(write_file_text(folder_ + "spage", "Age\tStale\n------\n"));
+            REPORT_VIEWER_STEPS.init(VIEWER);
+        };
+        g_refills = 0;
+        g_account_report_choice = c.choice;
+        set_accounts_refill_step(count_refill);
+        run_chosen_account_report(name, g_main_window, nullptr);
+        set_accounts_refill_step(nullptr);
+        EXPECT_EQ(g_refills, 2) << "the Accounts list is refilled at the open and at the refresh";
+        EXPECT_EQ(g_record["title"], c.title);
+        EXPECT_EQ(g_record["columns"].find("Stale"), std::string::npos) << g_record["columns"];
+        EXPECT_EQ(g_record.count("row 0"), 1u);
+    }
+    g_account_report_choice = ACCOUNT_REPORT_NONE;
+}
+
+TEST_F(ReportViewerSteps, ClosingTheViewerShowsTheMainTabViewOnce) {
+    ASSERT_TRUE(run_scenario(nullptr, 0));
+    dispatch_main_command(REPORT_NET_WORTH);
+    EXPECT_EQ(tab_view_restores(), 1) << "the viewer's close shows the tab view, the command does not again";
+
+    clear_recorded_window_messages();
+    clear_headless_tabs();
+    char name[40];
+    ASSERT_EQ(choose_account_report_row(0, name, sizeof name), 0);
+    g_account_report_choice = ACCOUNT_REPORT_IN_OUT;
+    run_chosen_account_report(name, g_main_window, nullptr);
+    g_account_report_choice = ACCOUNT_REPORT_NONE;
+    EXPECT_EQ(g_record["title"], "Incoming/Outgoing - Saver");
+    EXPECT_EQ(tab_view_restores(), 1) << "the Accounts pane's reports show the tab view on closing too";
+    EXPECT_FALSE(headless_tab_texts().empty()) << "the tabs are made again";
+}
+
+TEST_F(ReportViewerSteps, AReportThatShowsNothingKeepsTheLastExport) {
+    dispatch_main_command(REPORT_NET_WORTH);
+    const std::string net_worth = read_text_file(folder_ + "reports/current.txt");
+    ASSERT_FALSE(net_worth.empty());
+    // A folder in the way of the screen page: the allocation by account writes no pages, the comparison no table.
+    std::filesystem::remove(folder_ + "spage1");
+    std::filesystem::create_directories(folder_ + "spage1/kept");
+    for (std::int32_t report : {REPORT_ASSET_ALLOCATION_BY_ACCOUNT, REPORT_COMPARE_GROUPS}) {
+        SCOPED_TRACE(report);
+        g_record.clear();
+        dispatch_main_command(report);
+        EXPECT_TRUE(g_record.empty()) << "the viewer did not open";
+        EXPECT_EQ(read_text_file(folder_ + "reports/current.txt"), net_worth);
+        EXPECT_EQ(g_percent_mode, 0);
+        EXPECT_EQ(g_current_report_id, 0);
+    }
+    EXPECT_FALSE(file_exists(folder_ + "reports/acctsall.txt"));
+    EXPECT_FALSE(file_exists(folder_ + "reports/call.txt"));
+    std::filesystem::remove_all(folder_ + "spage1");
+}
+
+TEST(ReportModes, PercentModeOnlyForTheAllocationPercentages) {
+    const std::int32_t percent[] = {REPORT_ACCOUNT_ALLOCATIONS, REPORT_GROUP_ALLOCATIONS_PERCENT,
+                                    REPORT_ACCOUNT_ASSET_ALLOCATION_PERCENT, REPORT_ASSET_ALLOCATION_BY_ACCOUNT};
+    const std::int32_t plain[] = {REPORT_NET_WORTH, REPORT_ACCOUNTS, REPORT_GROUP_ALLOCATIONS_VALUE,
+                                  REPORT_ACCOUNT_ASSET_ALLOCATION_VALUE, REPORT_DETAILED, REPORT_INCOMING_OUTGOING_SUMMARY,
+                                  REPORT_GAIN_TAX_SUMMARY, REPORT_PORTFOLIO_ROR, REPORT_CASH_FLOW};
+    for (std::int32_t r : percent) {
+        ASSERT_TRUE(set_report_modes(r));
+        EXPECT_EQ(g_percent_mode, 1) << r;
+    }
+    for (std::int32_t r : plain) {
+        ASSERT_TRUE(set_report_modes(r));
+        EXPECT_EQ(g_percent_mode, 0) << r;
+    }
+    g_percent_mode = 0;
+    g_report_graphs_allowed = 0;
 }
 
 // The main window's tab switch as far as this report sees it: the tab asked for becomes the last one switched to.
@@ -272,6 +374,86 @@ TEST_F(ReportViewerSteps, ReportColumnsTabComesLastWithTheViewersTitle) {
         EXPECT_EQ(tab_requests().back(), std::make_pair(11, 1070));
     }
     g_current_report_id = 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::string chosen_box_text() { return recorded_boxes().empty() ? "" : recorded_boxes().back().text; }
+
+// Graph: the columns whose headings were clicked (Ctrl+click adds or takes one away) become the series of the
+// report-columns graph on a tab of their own, titled by the viewer; closing the viewer gives the run its figures
+// back and takes the tab away.
+TEST_F(ReportViewerSteps, GraphShowsTheChosenColumnsOnTheirOwnTabUntilTheViewerCloses) {
+    run_scenario(nullptr, 0);
+    const float run_balance = g_account_year_balances[1][0];
+    const std::string run_name = g_account_column_names[0];
+    ASSERT_EQ(run_name, "Saver");
+    std::vector<std::string> tabs;
+    std::vector<std::string> names;
+    std::vector<float> deposits;
+    int rows = 0, series = 0, trailing = -1, graphed = 0;
+    std::string empty_graph_box;
+    g_while_open = [&] {
+        clear_recorded_boxes();
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_GRAPH_BUTTON, CONTROL_CLICKED);
+        empty_graph_box = chosen_box_text();
+        // A click on Deposits, a Ctrl+click on the next column and one on Deposits again: the next column alone;
+        // then Deposits added back.
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 3, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CTRL_CLICK + 0, CONTROL_CLICKED);  // the ages: no series
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_GRAPH_BUTTON, CONTROL_CLICKED);
+        tabs = headless_tab_texts();
+        for (int k = 0; k < g_report_graph_name_count; ++k) names.push_back(g_account_column_names[k]);
+        for (int r = 0; r < g_range_year_count; ++r) deposits.push_back(g_account_year_balances[r][1]);
+        rows = g_range_year_count;
+        series = g_report_graph_series_count;
+        trailing = g_report_graph_trailing_rows;
+        graphed = g_report_columns_graph;
+    };
+    dispatch_main_command(REPORT_INCOMING);
+    EXPECT_NE(empty_graph_box.find("Click the heading of a column"), std::string::npos) << empty_graph_box;
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs.back(), "Incoming - Selected Columns");
+    EXPECT_EQ(graphed, 1);
+    EXPECT_EQ(series, 2);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1], "Deposits");
+    // The years of ages 60 and 61 (the end age's row has no year of flows) and the totals row, which the graph
+    // leaves out: a deposit of 100 a year, 200 in all.
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(trailing, 1);
+    EXPECT_EQ(deposits, (std::vector<float>{100.0f, 100.0f, 200.0f}));
+    // Closed: the tab is gone, the run's figures are back and nothing of the graph is left.
+    ASSERT_FALSE(headless_tab_texts().empty());
+    EXPECT_EQ(headless_tab_texts().back().find("Selected Columns"), std::string::npos);
+    EXPECT_EQ(g_account_year_balances[1][0], run_balance);
+    EXPECT_EQ(std::string(g_account_column_names[0]), run_name);
+    EXPECT_EQ(g_report_columns_graph, 0);
+    EXPECT_EQ(g_report_graph_name_count, 0);
+    EXPECT_EQ(g_report_graph_series_count, 0);
+}
+
+// While the graph is shown the Accounts report's own generator still reads the run's balances: its page
+// written again (as a refresh or Print writes it) lists the account, and the graph keeps its columns.
+TEST_F(ReportViewerSteps, TheAccountsReportIsWrittenFromTheRunWhileItsColumnsAreGraphed) {
+    std::string page_again;
+    std::string graph_name;
+    g_while_open = [&] {
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_HEADING_CLICK + 2, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_GRAPH_BUTTON, CONTROL_CLICKED);
+        REPORT_VIEWER_STEPS.init(VIEWER);
+        page_again = read_file_text(folder_ + "spage1");
+        graph_name = g_account_column_names[0];
+    };
+    dispatch_main_command(REPORT_ACCOUNTS);
+    EXPECT_NE(page_again.find("Saver"), std::string::npos) << page_again;
+    EXPECT_EQ(graph_name, "Total");
+    EXPECT_EQ(std::string(g_account_column_names[0]), "Saver");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Reports viewer's list: titles, page files, column titles and widths, and the rows as the list shows them.
 #include "planner/reports/viewer_list.h"
 
+#include "planner/reports/report_columns_graph.h"
 #include "planner/reports/report_viewer.h"
 
 #include "planner/model/run_state.h"
@@ -15,6 +16,8 @@
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -133,6 +136,63 @@ TEST_F(ViewerListTest, ReportRulesForRatesCashFlowAndOneAccountGains) {
     EXPECT_EQ(row(1), "Totals| ");
 }
 
+// A report without rows (the group report of a scenario with no account in a group) lists none: its end
+// marker stands where the first row would and is never shown.
+TEST_F(ViewerListTest, AReportWithoutRowsNeverShowsItsEndMarker) {
+    struct Case {
+        std::int32_t report;
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {971, "rpage1", "Age\tIncoming\n---------------------------\n\nDooone\n"},
+        {971, "rpage1", "Age\tIncoming\n---------------------------\nDooone\n"},
+        {891, "spage1", "Age\tNet Worth\n---------------------------\n\nDooone\n"},
+        {921, "rspage1", "Age\tIncoming\nDooone\n"},
+        {924, "rspage2", "Age\tGains\n---\nDooone\n"},
+    };
+    for (const Case& c : cases) {
+        write(c.file, c.text);
+        ASSERT_EQ(load_viewer_list(c.report, nullptr, 600), 1) << c.report;
+        EXPECT_EQ(g_viewer_list.row_count, 0) << c.report << ": " << c.text;
+    }
+}
+
+// A row far longer than any line buffer (7,000 characters) is one row with its cells in order, never the start
+// of another row.
+TEST_F(ViewerListTest, ALongRowIsOneRow) {
+    std::string row = " 65.0\t1.00";
+    while (row.size() < 7000) row += "\t" + std::string(60, '7');
+    write("spage1", "Age\tA\tB\n---------------------------\n\n" + row + "\n 66.0\t2.00\t3.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    ASSERT_EQ(g_viewer_list.row_count, 2);
+    EXPECT_EQ(std::string(g_viewer_list.cells[0][1]), "1.00");
+    EXPECT_EQ(std::string(g_viewer_list.cells[1][0]), " 66.0 ");
+    EXPECT_EQ(read_file_text(folder_ + "treport.tmp").find(row), 37u) << "the copy keeps the row whole";
+}
+
+// Rows past what the list holds are not read; the copy is the whole page all the same.
+TEST_F(ViewerListTest, ReadingStopsAtTheListsRowsAndTheCopyIsWhole) {
+    std::string page = "Age\tA\n---\n\n";
+    for (int r = 0; r < VIEWER_ROWS + 50; ++r) page += std::to_string(r) + "\t1.00\n";
+    page += "Dooone\n";
+    write("spage1", page);
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    EXPECT_EQ(g_viewer_list.row_count, VIEWER_ROWS);
+    EXPECT_EQ(std::string(g_viewer_list.cells[VIEWER_ROWS - 1][0]), std::to_string(VIEWER_ROWS - 1) + " ");
+    EXPECT_EQ(read_file_text(folder_ + "treport.tmp"), page);
+    EXPECT_TRUE(recorded_boxes().empty());
+}
+
+TEST_F(ViewerListTest, ACopyThatCannotBeWrittenIsNamedAndTheReportStillShows) {
+    write("spage1", "Age\tA\n---\n\n 65.0\t1.00\nDooone\n");
+    std::filesystem::create_directories(folder_ + "treport.tmp/kept");
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    EXPECT_EQ(g_viewer_list.row_count, 1);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "Cannot write treport.tmp");
+    std::filesystem::remove_all(folder_ + "treport.tmp");
+}
+
 TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
     EXPECT_EQ(load_viewer_list(943, nullptr, 600), 0);
     ASSERT_EQ(recorded_boxes().size(), 1u);
@@ -219,22 +279,28 @@ TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
         const char* cell;
         int category;
         const char* caption;
+        int outgoing;
     } cases[] = {
-        {928, 3, " 65.00 ", 14, "Age 65  Transfers In -- Bonds"},
-        {928, 6, " 65.00 ", 0, nullptr},
-        {917, 2, " 65.0 ", 10, "Cash Allocations Age 65"},
-        {917, 3, " 65.0 ", 0, nullptr},
-        {899, 2, " 65.0-I ", 12, "Account Bonds Incoming Age 65"},
-        {899, 1, " 65.0-O ", 11, "Account Savings Outgoing Age 65"},
-        {899, 3, " 65.0-O ", 0, nullptr},   // past the accounts, and no line of credit
+        {928, 3, " 65.00 ", 14, "Age 65  Transfers In -- Bonds", -1},
+        {928, 6, " 65.00 ", 0, nullptr, -1},
+        {917, 2, " 65.0 ", 10, "Cash Allocations Age 65", -1},
+        {917, 3, " 65.0 ", 0, nullptr, -1},
+        {899, 2, " 65.0-I ", 12, "Account Bonds Incoming Age 65", 0},
+        {899, 1, " 65.0-O ", 11, "Account Savings Outgoing Age 65", 1},
+        {899, 3, " 65.0-O ", 0, nullptr, -1},   // past the accounts, and no line of credit
     };
     for (const Case& c : cases) {
         g_drill_category = 0;
-        EXPECT_EQ(viewer_drill_target(c.report, c.column, c.cell), c.caption ? 1 : 0) << c.report << " " << c.column;
+        g_drill_outgoing_row = -1;
+        copy_text(g_viewer_click_text, c.cell);
+        // The click text is the clicked cell itself, as the viewer passes it.
+        EXPECT_EQ(viewer_drill_target(c.report, c.column, g_viewer_click_text), c.caption ? 1 : 0) << c.report << " " << c.column;
+        EXPECT_STREQ(g_viewer_click_text, "Age 65");
         if (!c.caption) continue;
         EXPECT_EQ(g_drill_category, c.category);
         EXPECT_EQ(g_drill_year, 65);
         EXPECT_STREQ(g_drill_caption, c.caption);
+        EXPECT_EQ(g_drill_outgoing_row, c.outgoing);
     }
     ASSERT_EQ(viewer_drill_target(928, 2, " 65.00 "), 1);
     EXPECT_EQ(g_drill_account_id, 77);
@@ -246,6 +312,35 @@ TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
     g_allocation_column_count = 0;
     g_drill_account_id = -1;
     g_report_account_name[0] = '\0';
+}
+
+}  // namespace
+
+namespace {
+
+// Heading clicks choose the columns to graph: a click one alone (again on the only one changes nothing), a
+// Ctrl+click adds or takes away one, the label column is none, and a thirteenth is refused with a message.
+TEST_F(ViewerListTest, HeadingClicksChooseAtMostTwelveColumns) {
+    std::string header = "Age";
+    for (int i = 1; i <= 14; ++i) header += "\tC" + std::to_string(i);
+    ASSERT_EQ(parse_viewer_header(891, (header + "\n").c_str(), g_viewer_list), 15);
+    clear_viewer_column_choice();
+    EXPECT_EQ(choose_viewer_column(0, 0), 0);
+    EXPECT_EQ(choose_viewer_column(15, 1), 0);
+    EXPECT_EQ(choose_viewer_column(4, 0), 1);
+    EXPECT_EQ(choose_viewer_column(4, 0), 0);
+    EXPECT_EQ(choose_viewer_column(5, 0), 1);
+    EXPECT_EQ(viewer_column_chosen(4), 0);
+    EXPECT_EQ(choose_viewer_column(5, 1), 1);
+    EXPECT_EQ(viewer_chosen_column_count(), 0);
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(choose_viewer_column(c, 1), 1) << c;
+    EXPECT_TRUE(recorded_boxes().empty());
+    EXPECT_EQ(choose_viewer_column(13, 1), 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "At most 12 columns can be graphed at once.");
+    EXPECT_EQ(viewer_chosen_column_count(), 12);
+    EXPECT_EQ(viewer_column_chosen(13), 0);
+    clear_viewer_column_choice();
 }
 
 }  // namespace

@@ -37,28 +37,6 @@ std::string write_fixture() {
     return path;
 }
 
-// The captions of another process's tab control, read through memory placed in that process.
-std::vector<std::string> tab_captions(HANDLE process, HWND tabs) {
-    std::vector<std::string> captions;
-    const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
-    char* remote = static_cast<char*>(
-        VirtualAllocEx(process, nullptr, sizeof(TCITEMA) + 128, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    if (!remote) return captions;
-    for (int t = 0; t < count; ++t) {
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = remote + sizeof(TCITEMA);
-        item.cchTextMax = 128;
-        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-        SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(remote));
-        char text[128] = {};
-        ReadProcessMemory(process, remote + sizeof(TCITEMA), text, sizeof text - 1, nullptr);
-        captions.push_back(text);
-    }
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    return captions;
-}
-
 // Starts the program and waits for its "Graphwell" window; *tabs is its tab strip (null without a window).
 HWND start_with_tabs(ProgramRun& run, const char* program, const std::string& arguments, HWND* tabs) {
     *tabs = nullptr;
