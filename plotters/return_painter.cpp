@@ -12,20 +12,52 @@
 #include <cstring>
 #include <string_view>
 
+namespace {
+
+// The whole part of v, cut toward zero, as digits ("-" before a negative one). Printed from a double, never through
+// an integer type, so every float has its text (3e38 has 39 digits).
+void whole_digits(double v, char* text, std::size_t size) {
+    if (!std::isfinite(v)) v = 0.0;
+    v = std::trunc(v);
+    if (v == 0.0) v = 0.0;   // no "-0"
+    std::snprintf(text, size, "%.0f", v);
+}
+
+// "-1234.56" as "-1,234.56": a comma before every three digits of the whole part.
+void group_whole_part(const char* number, char* text, std::size_t size) {
+    const char* digits = number[0] == '-' ? number + 1 : number;
+    const char* point = std::strchr(digits, '.');
+    const int whole = static_cast<int>(point ? point - digits : std::strlen(digits));
+    char grouped[80];
+    int n = 0;
+    if (digits != number) grouped[n++] = '-';
+    for (int i = 0; i < whole && n < 76; ++i) {
+        if (i > 0 && (whole - i) % 3 == 0) grouped[n++] = ',';
+        grouped[n++] = digits[i];
+    }
+    grouped[n] = '\0';
+    std::snprintf(text, size, "%s%s", grouped, point ? point : "");
+}
+
+}  // namespace
+
 void goal_label(float goal, char* text, std::size_t size) {
-    char amount[48];
-    std::snprintf(amount, sizeof amount, "%ld", static_cast<long>(goal));
+    char amount[80];
+    whole_digits(goal, amount, sizeof amount);
     format_currency_label(amount, sizeof amount, 0);
     std::snprintf(text, size, "Goal = %s", amount);
 }
 
 void return_axis_label(float value, int other_data, char* text, std::size_t size) {
-    if (!std::isfinite(value)) value = 0.0f;
+    char digits[64];
+    whole_digits(value, digits, sizeof digits);
     if (other_data) {
-        std::snprintf(text, size, "%ld", static_cast<long>(value));
+        std::snprintf(text, size, "%s", digits);
         format_currency_label(text, size, 0);
     } else {
-        std::snprintf(text, size, "%ld%% ", std::lround(value));
+        char grouped[80];
+        group_whole_part(digits, grouped, sizeof grouped);
+        std::snprintf(text, size, "%s%% ", grouped);
     }
 }
 
@@ -47,7 +79,6 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
             if (v > maximum) maximum = v;
             if (v < minimum) minimum = v;
         }
-    if (look.other_data && d.goal > maximum) maximum = d.goal;
     // The top estimate is the leading value times 10 (no tenth more); the range is rounded only with Scale on.
     const AxisScale scale = compute_axis_values_by(minimum, maximum, AxisRule{10, false, look.nice_scale != 0});
     int label_width = 15;
@@ -66,8 +97,12 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     const int top = plot_bottom - height;
     if (layout) *layout = ReturnLayout{DrawRect{x0, top, x0 + width, plot_bottom}, scale.bottom, scale.range, line};
     auto y_of = [&](float v) {
-        const float share = scale.range > 0.0f ? (v - scale.bottom) / scale.range : 0.0f;
-        return plot_bottom - static_cast<int>(std::lround(share * static_cast<float>(height)));
+        // Held far inside an int: a goal far above the axis still draws (off the plot) without overflow.
+        const double share = scale.range > 0.0f ? (static_cast<double>(v) - scale.bottom) / scale.range : 0.0;
+        double y = plot_bottom - std::round(share * height);
+        if (y > 1e6) y = 1e6;
+        if (y < -1e6) y = -1e6;
+        return static_cast<int>(y);
     };
 
     // Grid, axes and labels.
@@ -113,8 +148,8 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
         for (int m = rows; m > 0 && width < m * c * 3; m /= 2) step += 2;
         for (int g = 0; g < rows; g += step) {
             char label[8];
-            const int year = d.first_year + g;
-            std::snprintf(label, sizeof label, "%d", year >= 1000 ? year % 100 : year);
+            const long long year = static_cast<long long>(d.first_year) + g;
+            std::snprintf(label, sizeof label, "%lld", year >= 1000 ? year % 100 : year);
             draw_text(s, x0 + static_cast<int>((g + 0.5) * year_width), plot_bottom + 2, TextAlign::centre_top, label);
         }
         draw_text(s, (x0 + area.right) / 2, area.bottom - line - 9, TextAlign::centre_top, "Year");
@@ -179,23 +214,6 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     if (look.legend_after) draw_legend();
 }
 
-namespace {
-
-// "1234.56" as "1,234.56": a comma before every three digits of the whole part.
-void group_whole_part(const char* number, char* text, std::size_t size) {
-    const char* point = std::strchr(number, '.');
-    const int whole = static_cast<int>(point ? point - number : std::strlen(number));
-    char grouped[64];
-    int n = 0;
-    for (int i = 0; i < whole && n < 60; ++i) {
-        if (i > 0 && (whole - i) % 3 == 0) grouped[n++] = ',';
-        grouped[n++] = number[i];
-    }
-    grouped[n] = '\0';
-    std::snprintf(text, size, "%s%s", grouped, point ? point : "");
-}
-
-}  // namespace
 
 bool return_value_text_at(const ReturnLayout& layout, int other_data, int x, int y, char* text, std::size_t size) {
     const DrawRect& p = layout.plot;

@@ -264,3 +264,48 @@ TEST(ReturnPainter, OtherDataBarsGoalHeaderAndScale) {
         EXPECT_EQ(drawn.find("\"Line 1\""), std::string::npos) << "line 1 captions the tab";
     }
 }
+
+// Labels of amounts past any integer type keep every digit: 1e20 as a float is 100000002004087734272 exactly,
+// the percent 12345.9 is cut toward zero to 12,345 and -7.9 to -7.
+TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
+    set_currency_symbol_dollar();
+    struct Case {
+        float value;
+        int other;
+        const char* label;
+    } const cases[] = {{1e20f, 1, "$100,000,002,004,087,734,272"},
+                       {-3e9f, 1, "$-3,000,000,000"},
+                       {12345.9f, 0, "12,345% "},
+                       {-7.9f, 0, "-7% "},
+                       {-1234567.0f, 0, "-1,234,567% "},
+                       {-0.4f, 0, "0% "}};
+    for (const Case& c : cases) {
+        char label[80];
+        return_axis_label(c.value, c.other, label, sizeof label);
+        EXPECT_STREQ(label, c.label) << c.value;
+    }
+    char goal[80];
+    goal_label(1e20f, goal, sizeof goal);
+    EXPECT_STREQ(goal, "Goal = $100,000,002,004,087,734,272");
+    goal_label(3e38f, goal, sizeof goal);
+    EXPECT_EQ(std::string(goal).size(), std::string("Goal = $").size() + 39 + 12) << goal;
+
+    // A goal of 3e38 over amounts of 100000 to 400000: its line lies far above the plot, held inside an int.
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 1;
+    d->rows[0] = 4;
+    for (int r = 0; r < 4; ++r) d->values[r][0] = 100000.0f * (r + 1);
+    d->goal = 3e38f;
+    d->data_loaded = 1;
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    ReturnLayout layout{};
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 1, 0, 1, 1}, &layout);
+    const std::string drawn = recording_text(surface);
+    free_draw_surface(surface);
+    const std::size_t pen = drawn.find("pen solid 3 #FF0000\nline ");
+    ASSERT_NE(pen, std::string::npos);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(drawn.c_str() + pen + 25, "%d,%d %d,%d", &x1, &y1, &x2, &y2), 4);
+    EXPECT_EQ(y1, -1000000);
+    EXPECT_EQ(y2, -1000000);
+}
