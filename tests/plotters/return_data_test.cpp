@@ -174,10 +174,10 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     EXPECT_LT(a_first, b_first) << "the larger bar is drawn first";
     EXPECT_NE(drawn.find("\"Year\""), std::string::npos);
     EXPECT_NE(drawn.find("% \""), std::string::npos) << "percent labels";
-    EXPECT_EQ(count_of(drawn, "polyline"), 0);
+    const int frame_lines = count_of(drawn, "polyline");   // the frames' outlines only
     clear_recording(surface);
     draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 1, 1, 1});
-    EXPECT_EQ(count_of(recording_text(surface), "polyline"), 2) << "line mode: one line per file";
+    EXPECT_EQ(count_of(recording_text(surface), "polyline") - frame_lines, 2) << "line mode: one line per file";
 
     write("net", "Title\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n3\n0 100000\n1 200000\n2 300000\n");
     write("mfiles.tmp", "1\nnet\n");
@@ -308,4 +308,85 @@ TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
     ASSERT_EQ(std::sscanf(drawn.c_str() + pen + 25, "%d,%d %d,%d", &x1, &y1, &x2, &y2), 4);
     EXPECT_EQ(y1, -1000000);
     EXPECT_EQ(y2, -1000000);
+}
+// The layout in worked figures, on a recorded page of 800 x 600 (no frame, 16-unit ticks) whose Courier of
+// 600 / 25 = 24 units has lines L = 24 and characters c = 12 wide.
+// Returns 2005-2007 of -8 % to 20 %: axis -9 % .. 21 % in steps of 3. Yb = 600 - 3 L = 528, H = (528 - 2 L) =
+// 480; the widest label "-9% " is 48, so X0 = 48 + c + c = 72; W = 800 - 2 c - 72 = 704, w = 704 / 3 = 234.67.
+// Years as their last two digits at X0 - c + g w = 60, 294, 529, a tick (16) below Yb; a black line up the
+// plot at each. Legend: "Stocks" 72 wide + 1.5 c = 90, left = 800 - 90 - c - 15 = 683, rows at L and 2 L.
+// Other data of 100000 .. 400000: Yb = 600 - 11 L = 336, H = 280; X0 = "$100,000" 96 + 2 c = 120; W = 656,
+// W/10 = 65: " 0%" at X0 - 2 c = 96, " 10%" at 161, "100%" a character further left at 96 + 650 - 12 = 734; the
+// grid and zero lines end at 120 + 650 = 770, the grid starts a tick left of X0.
+TEST(ReturnPainter, LayoutInFigures) {
+    set_currency_symbol_dollar();
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 2;
+    d->rows[0] = d->rows[1] = 3;
+    d->first_year = 2005;
+    const float a[] = {10, -5, 20}, b[] = {2, 4, -8};
+    for (int r = 0; r < 3; ++r) {
+        d->values[r][0] = a[r];
+        d->values[r][1] = b[r];
+    }
+    std::snprintf(d->labels[0], RETURN_ENTRY_SIZE, "Stocks");
+    std::snprintf(d->labels[1], RETURN_ENTRY_SIZE, "Bonds");
+    d->data_loaded = 1;
+    d->goal = 250000.0f;
+    struct Case {
+        int other;
+        std::vector<const char*> drawn;
+    } const cases[] = {
+        {0,
+         {"line 56,528 776,528\n", "line 56,48 776,48\n", "text 60,516 right \"-9% \"", "text 60,36 right \"21% \"",
+          "text 60,544 left \"05\"", "text 294,544 left \"06\"", "text 529,544 left \"07\"",
+          "pen solid 1 #000000\nline 72,528 72,48\nline 306,528 306,48\nline 541,528 541,48\n",
+          "pen solid 1 #7D7D7D\nline 306,48 306,528\nline 306,392 306,368\n", "rectangle 683,25 701,47",
+          "text 707,24 left \"Stocks\"", "text 707,48 left \"Bonds\"", "text 436,567 centre \"Year\""}},
+        {1,
+         {"line 104,336 770,336\n", "line 120,336 770,336\n", "line 120,56 120,336\nline 120,344 120,320\n",
+          "line 770,56 770,336\n", "text 108,268 right \"$100,000\"", "text 96,352 left \" 0%\"",
+          "text 161,352 left \" 10%\"", "text 681,352 left \" 90%\"", "text 734,352 left \"100%\"",
+          "text 460,360 centre \"Percent of Trials\"", "\"End Age Net Worth\"", "\"Goal = $250,000\""}},
+    };
+    for (const Case& c : cases) {
+        if (c.other) {
+            d->file_count = 1;
+            d->rows[0] = 4;
+            for (int r = 0; r < 4; ++r) d->values[r][0] = 100000.0f * (r + 1);
+        }
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d,
+                          ReturnLook{DEFAULT_GRAPH_COLOURS, c.other, 0, 1, 0, 0, 0});
+        const std::string drawn = recording_text(surface);
+        free_draw_surface(surface);
+        for (const char* part : c.drawn) EXPECT_NE(drawn.find(part), std::string::npos) << c.other << ": " << part;
+        if (c.other) EXPECT_EQ(count_of(drawn, "brush solid #"), 2 + 1) << "two legend rows and the frame's shadow";
+    }
+}
+
+// On screen the pane of 800 x 600 loses 4 units at its top; its frame stands at (2, 4 + 3) and is 800 - 9 = 791
+// wide and 600 - 9 = 591 high: outline 2,7 .. 793,598, under shadow strips 4 wide in entry 13 with a grey
+// outline. A low other-data plot (150 high: 8-unit font, H = 40, 4 units a grid line under 8-unit lines) labels every 2nd: 0, 2, .. 10, six labels.
+TEST(ReturnPainter, ScreenFrameAndThinnedLabels) {
+    set_currency_symbol_dollar();
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 1;
+    d->rows[0] = 2;
+    d->values[0][0] = 1000.0f;
+    d->values[1][0] = 3000.0f;
+    d->data_loaded = 1;
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 0, 0, 1, 1, 0, 0});
+    std::string drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("pen solid 1 #7D7D7D\nbrush solid #000000\nrectangle 793,11 797,602\nrectangle 6,598 793,602\n"),
+              std::string::npos)
+        << drawn.substr(0, 600);
+    EXPECT_NE(drawn.find("pen solid 1 #000000\npolyline 2,7 793,7 793,598 2,598 2,7\n"), std::string::npos);
+    EXPECT_NE(drawn.find("pen solid 1 #7D7D7D\nline 3,8 791,8\nline 3,8 3,597\n"), std::string::npos);
+    clear_recording(surface);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 150}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 1, 0, 1, 0, 0, 0});
+    drawn = recording_text(surface);
+    free_draw_surface(surface);
+    EXPECT_EQ(count_of(drawn, " right \"$"), 6);
 }
