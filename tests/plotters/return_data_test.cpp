@@ -196,6 +196,24 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     EXPECT_STREQ(label, "$250,000");
 }
 
+// The plotters' colour file: its lines are read up to 79 characters, so a count of 16 after 70 blanks counts
+// and so does a colour after as many; a count at the 80th character is cut off and the colours stay.
+TEST_F(ReturnDataTest, ColourLinesOfSeventyNineCharacters) {
+    const std::string blanks(70, ' ');
+    std::string text = blanks + "16\n";
+    for (int i = 0; i < GRAPH_COLOURS; ++i) text += (i == 2 ? blanks : std::string()) + "ff00\n";
+    write("colors.dat", text);
+    uint32_t colours[GRAPH_COLOURS];
+    std::copy(std::begin(DEFAULT_GRAPH_COLOURS), std::end(DEFAULT_GRAPH_COLOURS), colours);
+    ASSERT_EQ(read_colors_dat(folder_.c_str(), colours), 1);
+    EXPECT_EQ(colours[0], 0xFF00u);
+    EXPECT_EQ(colours[2], 0xFF00u);
+    write("colors.dat", std::string(79, ' ') + "16\nff00\n");
+    std::copy(std::begin(DEFAULT_GRAPH_COLOURS), std::end(DEFAULT_GRAPH_COLOURS), colours);
+    EXPECT_EQ(read_colors_dat(folder_.c_str(), colours), 0);
+    EXPECT_EQ(colours[0], DEFAULT_GRAPH_COLOURS[0]);
+}
+
 // Returns of -12.1 % to 26.4 % with Scale on: the axis reaches both ends of the data, with a grid line on 0.
 TEST_F(ReturnDataTest, ScaleOnReachesTheData) {
     write_returns("A", {"-.121", ".264"});
