@@ -23,7 +23,10 @@ PlotterFrame start_plotter_drawing(DrawSurface* s, DrawRect area, Colour backgro
     set_background(s, BackgroundMode::transparent, background);
     if (screen) {
         area.top += 4;
-        draw_return_panel_frame(s, area.left + 2, area.top + 3, area.right - 9, area.bottom - 9, shadow);
+        const int x = area.left + 2, y = area.top + 3, width = area.right - 9, height = area.bottom - 9;
+        // The inside is cleared first, so that a repaint without erasing draws on white, not over its last picture.
+        fill_rect(s, DrawRect{x, y, x + width, y + height}, rgb(255, 255, 255));
+        draw_return_panel_frame(s, x, y, width, height, shadow);
     }
     FontSpec font{};
     font.height = (area.bottom - area.top) / 25;

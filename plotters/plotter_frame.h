@@ -17,6 +17,6 @@ struct PlotterFrame {
 void draw_return_panel_frame(DrawSurface* surface, int x, int y, int width, int height, Colour shadow);
 
 // On screen the graph rectangle loses 4 units at its top and the frame goes at (left + 2, top + 3), right - 9
-// wide and bottom - 9 high, with its shadow in `shadow`; char_set passes to the font.
+// wide and bottom - 9 high, white inside, with its shadow in `shadow`; char_set passes to the font.
 PlotterFrame start_plotter_drawing(DrawSurface* surface, DrawRect area, Colour background, int screen, Colour shadow,
                                    std::uint8_t pitch_and_family, std::uint8_t char_set);
