@@ -210,7 +210,7 @@ int read_colors_dat(const char* folder, uint32_t (&colours)[GRAPH_COLOURS]) {
     join_path(path, folder, "colors.dat");
     std::FILE* file = std::fopen(path, "r");
     if (!file) return 0;
-    char line[64];
+    char line[80];   // 79 characters a line
     int taken = 0;
     if (read_text_line(file, line, sizeof line) && std::strtol(line, nullptr, 10) == GRAPH_COLOURS) {
         taken = 1;

@@ -41,6 +41,14 @@ int g_legend_after_series = 0, g_legend_hidden = 0;
 ReturnLayout g_layout = {};   // where the last paint put the plot
 KeptReadout g_readout = {};   // what the value label covers while the button is down
 int g_tip_shown = 0;
+int g_dialog_busy = 0;        // a dialog of the main window or a print job runs: the pane takes no mouse
+
+// The print, page-setup or Data Files dialog that is open over the main window, else null.
+HWND open_dialog_window() {
+    if (!g_dialog_busy || !g_main_window) return nullptr;
+    HWND popup = GetLastActivePopup(g_main_window);
+    return popup && popup != g_main_window && IsWindow(popup) ? popup : nullptr;
+}
 
 void show_message(const char* text, const char* caption) {
     MessageBoxA(g_graph_pane, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
@@ -83,9 +91,13 @@ void select_tab(int tab) {
 
 void select_first_tab() {
     select_plotter_first_tab(g_windows);
+    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, 0, MAKELPARAM(1, 0));
 }
 
 LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    const bool mouse = message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+                       message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_RBUTTONDBLCLK;
+    if (mouse && g_dialog_busy) return 0;
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -99,8 +111,14 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             free_draw_surface(surface);
         }
         EndPaint(pane, &paint);
+        // A dialog of the main window stays above the repainted graph.
+        if (HWND dialog = open_dialog_window()) BringWindowToTop(dialog);
         return 0;
     }
+    case WM_SETFOCUS:   // the frame and the graph are drawn again
+        RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return 0;
     case WM_KEYDOWN:   // 'L' shows the legend under or over the series, 'N' hides it
         press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);
         return 0;
@@ -166,8 +184,10 @@ INT_PTR CALLBACK fdialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
     }
     case WM_CLOSE:
         EndDialog(dialog, 0);
+        g_dialog_busy = 0;
         reload_selected_files(g_data_folder, g_other_data_mode, *g_data, show_message);
         if (g_statistics_mode && !g_other_data_mode) compute_return_statistics(*g_data);
+        rebuild_tabs();   // the captions follow the files read
         select_first_tab();
         return TRUE;
     default: return FALSE;
@@ -178,12 +198,15 @@ void draw_printed(DrawSurface* surface, DrawRect area, const void*) {
     draw_return_graph(surface, area, *g_data, current_look(0));
 }
 
+// The print dialog, then the page setup; a cancel of either repaints the main window and prints nothing.
 void print_graph() {
     if (!g_data->data_loaded) return;
+    g_dialog_busy = 1;
     int copies = 1;
     Printer* printer = choose_plotter_printer(g_main_window, g_graph_pane, &copies);
     if (!printer) {
         InvalidateRect(g_main_window, nullptr, TRUE);
+        g_dialog_busy = 0;
         return;
     }
     PageSetupRequest setup = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
@@ -191,8 +214,11 @@ void print_graph() {
     if (run_page_setup(setup, margins)) {
         for (int i = 0; i < 4; ++i) g_margins[i] = margins.margins[i];
         print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
+    } else {
+        InvalidateRect(g_main_window, nullptr, TRUE);
     }
     close_printer(printer);
+    g_dialog_busy = 0;
 }
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -200,7 +226,11 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case CMD_PRINT_GRAPH: print_graph(); return 0;
-        case CMD_DATA_FILES: DialogBoxParamA(g_instance, "fdialog", window, fdialog_proc, 0); return 0;
+        case CMD_DATA_FILES:
+            g_dialog_busy = 1;
+            DialogBoxParamA(g_instance, "fdialog", window, fdialog_proc, 0);
+            g_dialog_busy = 0;
+            return 0;
         case CMD_SCALE:
             g_nice_scale = !g_nice_scale;
             CheckMenuItem(GetMenu(window), CMD_SCALE, MF_BYCOMMAND | (g_nice_scale ? MF_CHECKED : MF_UNCHECKED));

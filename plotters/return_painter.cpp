@@ -10,192 +10,307 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
-
-void goal_label(float goal, char* text, std::size_t size) {
-    char amount[48];
-    std::snprintf(amount, sizeof amount, "%ld", static_cast<long>(goal));
-    format_currency_label(amount, sizeof amount, 0);
-    std::snprintf(text, size, "Goal = %s", amount);
-}
-
-void return_axis_label(float value, int other_data, char* text, std::size_t size) {
-    if (!std::isfinite(value)) value = 0.0f;
-    if (other_data) {
-        std::snprintf(text, size, "%ld", static_cast<long>(value));
-        format_currency_label(text, size, 0);
-    } else {
-        std::snprintf(text, size, "%ld%% ", std::lround(value));
-    }
-}
-
-void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look,
-                       ReturnLayout* layout) {
-    if (layout) *layout = ReturnLayout{};
-    const int files = d.file_count;
-    const int rows = return_rows_shown(d);
-    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
-                                                     rgb(125, 125, 125), 0, 1);
-    area = frame.area;
-    const int line = frame.line;
-    const int c = frame.char_width;
-
-    float minimum = 0.0f, maximum = 0.0f;
-    for (int f = 0; f < files; ++f)
-        for (int r = 0; r < d.rows[f]; ++r) {
-            const float v = d.values[r][f];
-            if (v > maximum) maximum = v;
-            if (v < minimum) minimum = v;
-        }
-    if (look.other_data && d.goal > maximum) maximum = d.goal;
-    // The top estimate is the leading value times 10 (no tenth more); the range is rounded only with Scale on.
-    const AxisScale scale = compute_axis_values_by(minimum, maximum, AxisRule{10, false, look.nice_scale != 0});
-    int label_width = 15;
-    for (int i = 0; i <= 10; ++i) {
-        char label[64];
-        return_axis_label(scale.bottom + scale.step * static_cast<float>(i), look.other_data, label, sizeof label);
-        const int w = text_extent(s, label).width + c;
-        if (w > label_width) label_width = w;
-    }
-    const int bottom_lines = look.other_data ? 11 : 3;
-    const int plot_bottom = area.bottom - bottom_lines * line;
-    int height = (plot_bottom - area.top - 2 * line) / 10 * 10;
-    const int x0 = area.left + label_width + c;
-    int width = area.right - 2 * c - x0;
-    if (height <= 0 || width <= 0) return;
-    const int top = plot_bottom - height;
-    if (layout) *layout = ReturnLayout{DrawRect{x0, top, x0 + width, plot_bottom}, scale.bottom, scale.range, line};
-    auto y_of = [&](float v) {
-        const float share = scale.range > 0.0f ? (v - scale.bottom) / scale.range : 0.0f;
-        return plot_bottom - static_cast<int>(std::lround(share * static_cast<float>(height)));
-    };
-
-    // Grid, axes and labels.
-    set_pen(s, PenStyle::solid, 1, rgb(0, 0, 0));
-    for (int i = 0; i <= 10; ++i) {
-        const int gy = plot_bottom - height * i / 10;
-        draw_line(s, x0 - 4, gy, x0 + width, gy);
-        char label[64];
-        return_axis_label(scale.bottom + scale.step * static_cast<float>(i), look.other_data, label, sizeof label);
-        draw_text(s, x0 - c, gy - line / 2, TextAlign::right_top, label);
-    }
-    // A year (a row of trials in other-data mode) is a real width; outside other-data mode the plot is a whole
-    // number of them.
-    const double year_width = rows > 0 ? static_cast<double>(width) / rows : 1.0;
-    if (!look.other_data) width = static_cast<int>(rows * year_width);
-    const double tenth = width / 10.0;
-    set_pen(s, PenStyle::solid, 1, rgb(125, 125, 125));
-    const int verticals = look.other_data ? 10 : rows;
-    for (int k = 1; k <= verticals; ++k) {
-        const int x = x0 + static_cast<int>(k * (look.other_data ? tenth : year_width));
-        draw_line(s, x, top, x, plot_bottom);
-    }
-    if (look.other_data) {
-        for (int k = 0; k <= 10; ++k) {
-            char label[8];
-            std::snprintf(label, sizeof label, "%2d%%", k * 10);
-            draw_text(s, x0 + static_cast<int>(k * tenth), plot_bottom + 2, TextAlign::centre_top, label);
-        }
-        draw_text(s, (x0 + area.right) / 2, plot_bottom + line, TextAlign::centre_top, "Percent of Trials");
-        // Header lines 2 to 7 centred on the wider of lines 2 and 5, line 8 on the graph's last line.
-        char trimmed[RETURN_HEADER_LINES][RETURN_LINE_SIZE];
-        for (int h = 0; h < RETURN_HEADER_LINES; ++h) {
-            std::snprintf(trimmed[h], sizeof trimmed[h], "%s", d.header_lines[h]);
-            trim_field_text_keeping(trimmed[h], 0);   // quotes, trailing punctuation, leading blanks
-        }
-        const int w2 = text_extent(s, trimmed[1]).width, w5 = text_extent(s, trimmed[4]).width;
-        const int header_x = area.left + (area.right - area.left - (w2 > w5 ? w2 : w5)) / 2;
-        for (int i = 0; i < 6; ++i)
-            draw_text(s, header_x, area.bottom - (7 - i) * line - 10, TextAlign::left_top, trimmed[i + 1]);
-        draw_text(s, header_x, area.bottom - line - 10, TextAlign::left_top, trimmed[7]);
-    } else {
-        int step = 1;
-        for (int m = rows; m > 0 && width < m * c * 3; m /= 2) step += 2;
-        for (int g = 0; g < rows; g += step) {
-            char label[8];
-            const int year = d.first_year + g;
-            std::snprintf(label, sizeof label, "%d", year >= 1000 ? year % 100 : year);
-            draw_text(s, x0 + static_cast<int>((g + 0.5) * year_width), plot_bottom + 2, TextAlign::centre_top, label);
-        }
-        draw_text(s, (x0 + area.right) / 2, area.bottom - line - 9, TextAlign::centre_top, "Year");
-    }
-    set_pen(s, PenStyle::solid, 2, rgb(0, 0, 0));
-    draw_line(s, x0, top, x0, plot_bottom);
-    draw_line(s, x0, y_of(0.0f), x0 + width, y_of(0.0f));
-
-    // The legend at the top right, under the series or over them.
-    auto draw_legend = [&] {
-        if (look.legend_hidden) return;
-        for (int f = 0; f < files + (look.other_data ? 1 : 0); ++f) {
-            char text[64];
-            if (look.other_data) std::snprintf(text, sizeof text, "%s", f == 0 ? "End Age Net Worth" : "");
-            if (look.other_data && f == 1) goal_label(d.goal, text, sizeof text);
-            if (!look.other_data) std::snprintf(text, sizeof text, "%s", d.labels[f]);
-            const int w = text_extent(s, text).width;
-            const int ly = top + f * line;
-            fill_rect(s, DrawRect{x0 + width - w - 3 * c, ly, x0 + width, ly + line}, rgb(255, 255, 255));
-            fill_rect(s, DrawRect{x0 + width - w - 3 * c + 2, ly + line / 4, x0 + width - w - 2 * c, ly + line * 3 / 4},
-                      look.colours[(f + 1) % 16]);
-            draw_text(s, x0 + width - w - c, ly, TextAlign::left_top, text);
-        }
-    };
-    if (!look.legend_after) draw_legend();
-
-    // Series: each file over its own rows.
-    const int zero = y_of(0.0f);
-    if (look.line_mode) {
-        static DrawPoint points[RETURN_ROWS_MOST];
-        for (int f = 0; f < files; ++f) {
-            set_pen(s, PenStyle::solid, look.screen ? 2 : 4, look.colours[(f + 1) % 16]);
-            for (int r = 0; r < d.rows[f]; ++r)
-                points[r] = DrawPoint{x0 + static_cast<int>((r + 0.5) * year_width), y_of(d.values[r][f])};
-            if (d.rows[f] > 1) draw_polyline(s, points, d.rows[f]);
-        }
-    } else {
-        for (int r = 0; r < rows; ++r) {
-            bool drawn[RETURN_FILES_MOST] = {};
-            for (int n = 0; n < files; ++n) {   // the largest first, behind the others
-                int pick = -1;
-                for (int f = 0; f < files; ++f)
-                    if (!drawn[f] && r < d.rows[f] &&
-                        (pick < 0 || std::fabs(d.values[r][f]) > std::fabs(d.values[r][pick])))
-                        pick = f;
-                if (pick < 0) break;
-                drawn[pick] = true;
-                const int left = x0 + static_cast<int>(r * year_width);
-                const int right = x0 + static_cast<int>((r + 1) * year_width);
-                const int y = y_of(d.values[r][pick]);
-                const DrawRect bar{left, y < zero ? y : zero, right > left ? right : left + 1, y < zero ? zero : y + 1};
-                fill_rect(s, bar, look.colours[(pick + 1) % 16]);
-                frame_rect(s, bar, rgb(0, 0, 0));
-            }
-        }
-    }
-    if (look.other_data) {
-        set_pen(s, PenStyle::solid, 3, look.colours[2]);
-        draw_line(s, x0, y_of(d.goal), x0 + static_cast<int>(10 * tenth), y_of(d.goal));
-    }
-
-    if (look.legend_after) draw_legend();
-}
 
 namespace {
 
-// "1234.56" as "1,234.56": a comma before every three digits of the whole part.
+// The whole part of v, cut toward zero, as digits ("-" before a negative one). Printed from a double, never through
+// an integer type, so every float has its text (3e38 has 39 digits).
+void whole_digits(double v, char* text, std::size_t size) {
+    if (!std::isfinite(v)) v = 0.0;
+    v = std::trunc(v);
+    if (v == 0.0) v = 0.0;   // no "-0"
+    std::snprintf(text, size, "%.0f", v);
+}
+
+// "-1234.56" as "-1,234.56": a comma before every three digits of the whole part.
 void group_whole_part(const char* number, char* text, std::size_t size) {
-    const char* point = std::strchr(number, '.');
-    const int whole = static_cast<int>(point ? point - number : std::strlen(number));
-    char grouped[64];
+    const char* digits = number[0] == '-' ? number + 1 : number;
+    const char* point = std::strchr(digits, '.');
+    const int whole = static_cast<int>(point ? point - digits : std::strlen(digits));
+    char grouped[80];
     int n = 0;
-    for (int i = 0; i < whole && n < 60; ++i) {
+    if (digits != number) grouped[n++] = '-';
+    for (int i = 0; i < whole && n < 76; ++i) {
         if (i > 0 && (whole - i) % 3 == 0) grouped[n++] = ',';
-        grouped[n++] = number[i];
+        grouped[n++] = digits[i];
     }
     grouped[n] = '\0';
     std::snprintf(text, size, "%s%s", grouped, point ? point : "");
 }
 
 }  // namespace
+
+void goal_label(float goal, char* text, std::size_t size) {
+    char amount[80];
+    whole_digits(goal, amount, sizeof amount);
+    format_currency_label(amount, sizeof amount, 0);
+    std::snprintf(text, size, "Goal = %s", amount);
+}
+
+void return_axis_label(float value, int other_data, char* text, std::size_t size) {
+    char digits[64];
+    whole_digits(value, digits, sizeof digits);
+    if (other_data) {
+        std::snprintf(text, size, "%s", digits);
+        format_currency_label(text, size, 0);
+    } else {
+        char grouped[80];
+        group_whole_part(digits, grouped, sizeof grouped);
+        std::snprintf(text, size, "%s%% ", grouped);
+    }
+}
+
+namespace {
+
+constexpr Colour BLACK = rgb(0, 0, 0);
+constexpr Colour GRID_GREY = rgb(125, 125, 125);
+
+// The drawing state of one graph.
+struct ReturnPlot {
+    DrawRect graph;
+    int line, text_height, c, tick;
+    AxisScale scale;
+    int x0, bottom, height, width, rows;
+    double year_width;
+    int tenth;        // other data: a tenth of the plot width, whole
+    int right_end;    // where the zero line and the grid lines end
+    int other_data;
+};
+
+int y_of(const ReturnPlot& p, float v) {
+    // Held far inside an int: a goal far above the axis still draws (off the plot) without overflow.
+    const double share = p.scale.range > 0.0f ? (static_cast<double>(v) - p.scale.bottom) / p.scale.range : 0.0;
+    double y = p.bottom - std::round(share * p.height);
+    if (y > 1e6) y = 1e6;
+    if (y < -1e6) y = -1e6;
+    return static_cast<int>(y);
+}
+
+int x_of(const ReturnPlot& p, double rows) { return p.x0 + static_cast<int>(rows * p.year_width); }
+
+// Every stride-th of the eleven grid lines has a label, as many as the plot's height holds.
+int label_stride(const ReturnPlot& p) { return y_label_stride(p.height, p.line); }
+
+float grid_value(const ReturnPlot& p, int i) { return p.scale.bottom + p.scale.step * static_cast<float>(i); }
+
+// The widest y label as drawn, plus a character width; 15 when that is nothing.
+int measure_return_label_width(DrawSurface* s, const ReturnPlot& p) {
+    int widest = 0;
+    for (int i = 0; i <= 10; i += label_stride(p)) {
+        char label[80];
+        return_axis_label(grid_value(p, i), p.other_data, label, sizeof label);
+        const int w = text_extent(s, label).width;
+        if (w > widest) widest = w;
+    }
+    return widest + p.c > 0 ? widest + p.c : 15;
+}
+
+void draw_return_x_axis(DrawSurface* s, const ReturnPlot& p) {
+    const int top = p.bottom - p.height, zero = y_of(p, 0.0f);
+    set_pen(s, PenStyle::solid, 1, BLACK);
+    for (int i = 0; i <= 10; ++i) {
+        const int y = p.bottom - i * p.height / 10;
+        draw_line(s, p.x0 - p.tick, y, p.right_end, y);
+    }
+    set_pen(s, PenStyle::solid, 1, GRID_GREY);
+    const int first = p.other_data ? 0 : 1, last = p.other_data ? 10 : p.rows;
+    for (int k = first; k <= last; ++k) {
+        const int x = p.other_data ? p.x0 + k * p.tenth : x_of(p, k);
+        draw_line(s, x, top, x, p.bottom);
+        draw_line(s, x, zero + p.tick / 2, x, zero - p.tick);
+    }
+    set_pen(s, PenStyle::solid, 2, BLACK);
+    draw_line(s, p.x0, zero, p.right_end, zero);
+    draw_line(s, p.x0, top, p.x0, p.bottom);
+}
+
+// The year of row g as labelled: the whole number below 1000, else the last two digits of "%4d".
+void year_label(long long year, char* text, std::size_t size) {
+    if (year < 1000) {
+        std::snprintf(text, size, "%lld", year);
+        return;
+    }
+    char four[32];
+    std::snprintf(four, sizeof four, "%4lld", year);
+    std::snprintf(text, size, "%s", four + std::strlen(four) - 2);
+}
+
+void draw_return_axis_labels(DrawSurface* s, const ReturnPlot& p, const ReturnData& d) {
+    const int c = p.c;
+    for (int i = 0; i <= 10; i += label_stride(p)) {
+        char label[80];
+        return_axis_label(grid_value(p, i), p.other_data, label, sizeof label);
+        draw_text(s, p.x0 - c, p.bottom - i * p.height / 10 - p.text_height / 2, TextAlign::right_top, label);
+    }
+    const int y = p.bottom + p.tick;
+    if (p.other_data) {
+        for (int i = 0; i <= 10; ++i) {
+            char label[8];
+            std::snprintf(label, sizeof label, i == 0 ? "%2d%%" : "%3d%%", 10 * i);
+            draw_text(s, p.x0 - 2 * c - (i == 10 ? c : 0) + i * p.tenth, y, TextAlign::left_top, label);
+        }
+        return;
+    }
+    int step = 1;
+    for (int m = p.rows; m > 0 && static_cast<long long>(p.width) < static_cast<long long>(m) * c * 3; m /= 2)
+        step += 2;
+    for (int g = 0; g < p.rows; g += step) {
+        char label[32];
+        year_label(static_cast<long long>(d.first_year) + g, label, sizeof label);
+        draw_text(s, x_of(p, g) - c, y, TextAlign::left_top, label);
+    }
+    set_pen(s, PenStyle::solid, 1, BLACK);
+    for (int g = 0; g < p.rows; g += step) draw_line(s, x_of(p, g), p.bottom, x_of(p, g), p.bottom - p.height);
+}
+
+// The legend at the graph's top right: a line per series on an opaque background of blanks, its colour box and
+// label, in the shadowed frame.
+void draw_return_legend(DrawSurface* s, const ReturnPlot& p, const ReturnLook& look, const char* const* labels,
+                        int count) {
+    if (count <= 0) return;
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        const int w = text_extent(s, labels[i][0] ? labels[i] : " ").width;
+        if (w > widest) widest = w;
+    }
+    const int c = p.c, L = p.line, top = p.graph.top;
+    const int legend_width = widest + c + c / 2;
+    const int left = p.graph.right - legend_width - c - 15;
+    const int blank = text_extent(s, " ").width > 0 ? text_extent(s, " ").width : 1;
+    const std::string blanks(static_cast<std::size_t>(widest / blank + 2), ' ');
+    const Colour background = look.screen ? look.colours[12] : rgb(255, 255, 255);
+    for (int i = 0; i < count; ++i) {
+        const int y = top + (i + 1) * L;
+        set_background(s, BackgroundMode::opaque, background);
+        draw_text(s, left - 4, y, TextAlign::left_top, blanks.c_str());
+        draw_text(s, left - 1, y, TextAlign::left_top, blanks.c_str());
+        set_background(s, BackgroundMode::transparent, background);
+        set_pen(s, PenStyle::solid, 1, BLACK);
+        set_solid_brush(s, look.colours[(i + 1) % 16]);
+        draw_rectangle(s, DrawRect{left, y + 1, left + c + c / 2, y + L - 1});
+        draw_text(s, left + 2 * c, y, TextAlign::left_top, labels[i]);
+    }
+    draw_return_panel_frame(s, left - 4, top + L - 2, 2 * c + widest + 6, count * p.text_height + 3,
+                            look.colours[13]);
+}
+
+// Each year's bars at one place, the largest absolute value first (behind).
+void draw_return_bars(DrawSurface* s, const ReturnPlot& p, const ReturnData& d, const ReturnLook& look, int files) {
+    const int zero = y_of(p, 0.0f);
+    for (int r = 0; r < p.rows; ++r) {
+        bool drawn[RETURN_FILES_MOST + 1] = {};
+        for (int n = 0; n < files; ++n) {
+            int pick = -1;
+            for (int f = 0; f < files; ++f)
+                if (!drawn[f] && r < d.rows[f] && (pick < 0 || std::fabs(d.values[r][f]) > std::fabs(d.values[r][pick])))
+                    pick = f;
+            if (pick < 0) break;
+            drawn[pick] = true;
+            const int left = x_of(p, r), right = x_of(p, r + 1);
+            const int y = y_of(p, d.values[r][pick]);
+            const DrawRect bar{left, y < zero ? y : zero, right > left ? right : left + 1, y < zero ? zero : y + 1};
+            fill_rect(s, bar, look.colours[(pick + 1) % 16]);
+            frame_rect(s, bar, BLACK);
+        }
+    }
+    if (look.other_data) {
+        set_pen(s, PenStyle::solid, 3, look.colours[2]);
+        draw_line(s, p.x0, y_of(p, d.goal), p.right_end, y_of(p, d.goal));
+    }
+}
+
+void draw_return_series_line(DrawSurface* s, const ReturnPlot& p, const ReturnData& d, const ReturnLook& look,
+                             int column) {
+    static DrawPoint points[RETURN_ROWS_MOST];
+    set_pen(s, PenStyle::solid, look.screen ? 2 : 4, look.colours[(column + 1) % 16]);
+    const int rows = d.rows[column];
+    for (int r = 0; r < rows; ++r) points[r] = DrawPoint{x_of(p, r + 0.5), y_of(p, d.values[r][column])};
+    if (rows > 1) draw_polyline(s, points, rows);
+}
+
+// Header lines 2 to 7 of other data centred on the wider of lines 2 and 5, line 8 on the graph's last line.
+void draw_return_header_lines(DrawSurface* s, const ReturnPlot& p, const ReturnData& d) {
+    char trimmed[RETURN_HEADER_LINES][RETURN_LINE_SIZE];
+    for (int h = 0; h < RETURN_HEADER_LINES; ++h) {
+        std::snprintf(trimmed[h], sizeof trimmed[h], "%s", d.header_lines[h]);
+        trim_field_text_keeping(trimmed[h], 0);   // quotes, trailing punctuation, leading blanks
+    }
+    const DrawRect& a = p.graph;
+    const int w2 = text_extent(s, trimmed[1]).width, w5 = text_extent(s, trimmed[4]).width;
+    const int x = a.left + (a.right - a.left - (w2 > w5 ? w2 : w5)) / 2;
+    for (int i = 0; i < 6; ++i) draw_text(s, x, a.bottom - (7 - i) * p.line - 10, TextAlign::left_top, trimmed[i + 1]);
+    draw_text(s, x, a.bottom - p.line - 10, TextAlign::left_top, trimmed[7]);
+}
+
+}  // namespace
+
+void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look,
+                       ReturnLayout* layout) {
+    if (layout) *layout = ReturnLayout{};
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13], 0, 1);
+    ReturnPlot p{};
+    p.graph = frame.area;
+    p.line = frame.line > 0 ? frame.line : 1;
+    p.text_height = frame.text_height;
+    p.c = frame.char_width;
+    p.tick = look.screen ? 4 : 16;
+    p.other_data = look.other_data;
+    p.rows = return_rows_shown(d);
+    // Other data has two series: the amounts and the goal (whose column holds no rows).
+    const int files = look.other_data ? 2 : d.file_count;
+
+    float minimum = 0.0f, maximum = 0.0f;
+    for (int f = 0; f < d.file_count; ++f)
+        for (int r = 0; r < d.rows[f]; ++r) {
+            const float v = d.values[r][f];
+            if (v > maximum) maximum = v;
+            if (v < minimum) minimum = v;
+        }
+    // The top estimate is the leading value times 10 (no tenth more); the range is rounded only with Scale on.
+    p.scale = compute_axis_values_by(minimum, maximum, AxisRule{10, false, look.nice_scale != 0});
+
+    const DrawRect& a = p.graph;
+    p.bottom = a.bottom - (look.other_data ? 11 : 3) * p.line;
+    p.height = (p.bottom - a.top - 2 * p.line) / 10 * 10;
+    if (p.height <= 0) return;
+    p.x0 = a.left + measure_return_label_width(s, p) + p.c;
+    p.width = a.right - 2 * p.c - p.x0;
+    if (p.width <= 0) return;
+    p.year_width = p.rows > 0 ? static_cast<double>(p.width) / p.rows : 1.0;
+    if (!look.other_data) p.width = static_cast<int>(p.rows * p.year_width);
+    p.tenth = p.width / 10;
+    p.right_end = look.other_data ? p.x0 + 10 * p.tenth : p.x0 + p.width;
+    if (layout) {
+        const int right = look.other_data ? p.x0 + p.width : x_of(p, p.rows);
+        *layout = ReturnLayout{DrawRect{p.x0, p.bottom - p.height, right, p.bottom}, p.scale.bottom, p.scale.range,
+                               p.line};
+    }
+
+    const int middle = (p.x0 + a.right) / 2;
+    if (look.other_data) {
+        draw_text(s, middle, p.bottom + p.line, TextAlign::centre_top, "Percent of Trials");
+        draw_return_header_lines(s, p, d);
+    } else {
+        draw_text(s, middle, a.bottom - p.line - 9, TextAlign::centre_top, "Year");
+    }
+    draw_return_x_axis(s, p);
+    draw_return_axis_labels(s, p, d);
+
+    char goal[80] = "";
+    if (look.other_data) goal_label(d.goal, goal, sizeof goal);
+    const char* labels[RETURN_FILES_MOST];
+    for (int f = 0; f < files; ++f) labels[f] = look.other_data ? (f == 0 ? "End Age Net Worth" : goal) : d.labels[f];
+    const bool legend = !look.legend_hidden;
+    if (legend && !look.legend_after) draw_return_legend(s, p, look, labels, files);
+    if (look.line_mode) {
+        for (int f = 0; f < d.file_count && f < files; ++f) draw_return_series_line(s, p, d, look, f);
+    } else {
+        draw_return_bars(s, p, d, look, d.file_count < files ? d.file_count : files);
+    }
+    if (legend && look.legend_after) draw_return_legend(s, p, look, labels, files);
+}
 
 bool return_value_text_at(const ReturnLayout& layout, int other_data, int x, int y, char* text, std::size_t size) {
     const DrawRect& p = layout.plot;
@@ -219,8 +334,7 @@ bool return_value_text_at(const ReturnLayout& layout, int other_data, int x, int
 }
 
 void draw_return_statistics(DrawSurface* s, DrawRect area, const ReturnData& d, const ReturnLook& look) {
-    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13],
-                                                     rgb(125, 125, 125), 0, 1);
+    const PlotterFrame frame = start_plotter_drawing(s, area, look.colours[12], look.screen, look.colours[13], 0, 1);
     const int files = d.file_count;
     int label_width = 0;
     for (int f = 0; f < files; ++f) {

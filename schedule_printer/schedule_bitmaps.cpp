@@ -42,6 +42,7 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     std::int64_t bits_offset = -1;
     if (size >= FILE_HEADER_SIZE && data[0] == 'B' && data[1] == 'M') {
         bits_offset = read_u32(data + 10);
+        if (bits_offset == 0) bits_offset = -1;   // no offset given: the bits follow the headers
         at = FILE_HEADER_SIZE;
     }
     if (size < at + 12) return 0;
@@ -50,7 +51,7 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     std::uint32_t compression = 0, size_field = 0;
     if (header_size == 12) {
         width = read_u16(data + at + 4);
-        height = static_cast<std::int16_t>(read_u16(data + at + 6));
+        height = read_u16(data + at + 6);   // unsigned: a core image is always bottom-up
         bpp = read_u16(data + at + 10);
         entry_size = 3;
     } else if (header_size == 40) {

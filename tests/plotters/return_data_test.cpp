@@ -174,10 +174,10 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     EXPECT_LT(a_first, b_first) << "the larger bar is drawn first";
     EXPECT_NE(drawn.find("\"Year\""), std::string::npos);
     EXPECT_NE(drawn.find("% \""), std::string::npos) << "percent labels";
-    EXPECT_EQ(count_of(drawn, "polyline"), 0);
+    const int frame_lines = count_of(drawn, "polyline");   // the frames' outlines only
     clear_recording(surface);
     draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 1, 1, 1});
-    EXPECT_EQ(count_of(recording_text(surface), "polyline"), 2) << "line mode: one line per file";
+    EXPECT_EQ(count_of(recording_text(surface), "polyline") - frame_lines, 2) << "line mode: one line per file";
 
     write("net", "Title\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n3\n0 100000\n1 200000\n2 300000\n");
     write("mfiles.tmp", "1\nnet\n");
@@ -194,6 +194,24 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     char label[32];
     return_axis_label(250000.0f, 1, label, sizeof label);
     EXPECT_STREQ(label, "$250,000");
+}
+
+// The plotters' colour file: its lines are read up to 79 characters, so a count of 16 after 70 blanks counts
+// and so does a colour after as many; a count at the 80th character is cut off and the colours stay.
+TEST_F(ReturnDataTest, ColourLinesOfSeventyNineCharacters) {
+    const std::string blanks(70, ' ');
+    std::string text = blanks + "16\n";
+    for (int i = 0; i < GRAPH_COLOURS; ++i) text += (i == 2 ? blanks : std::string()) + "ff00\n";
+    write("colors.dat", text);
+    uint32_t colours[GRAPH_COLOURS];
+    std::copy(std::begin(DEFAULT_GRAPH_COLOURS), std::end(DEFAULT_GRAPH_COLOURS), colours);
+    ASSERT_EQ(read_colors_dat(folder_.c_str(), colours), 1);
+    EXPECT_EQ(colours[0], 0xFF00u);
+    EXPECT_EQ(colours[2], 0xFF00u);
+    write("colors.dat", std::string(79, ' ') + "16\nff00\n");
+    std::copy(std::begin(DEFAULT_GRAPH_COLOURS), std::end(DEFAULT_GRAPH_COLOURS), colours);
+    EXPECT_EQ(read_colors_dat(folder_.c_str(), colours), 0);
+    EXPECT_EQ(colours[0], DEFAULT_GRAPH_COLOURS[0]);
 }
 
 // Returns of -12.1 % to 26.4 % with Scale on: the axis reaches both ends of the data, with a grid line on 0.
@@ -263,4 +281,130 @@ TEST(ReturnPainter, OtherDataBarsGoalHeaderAndScale) {
         EXPECT_NE(drawn.find("\"Line 8\""), std::string::npos);
         EXPECT_EQ(drawn.find("\"Line 1\""), std::string::npos) << "line 1 captions the tab";
     }
+}
+
+// Labels of amounts past any integer type keep every digit: 1e20 as a float is 100000002004087734272 exactly,
+// the percent 12345.9 is cut toward zero to 12,345 and -7.9 to -7.
+TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
+    set_currency_symbol_dollar();
+    struct Case {
+        float value;
+        int other;
+        const char* label;
+    } const cases[] = {{1e20f, 1, "$100,000,002,004,087,734,272"},
+                       {-3e9f, 1, "$-3,000,000,000"},
+                       {12345.9f, 0, "12,345% "},
+                       {-7.9f, 0, "-7% "},
+                       {-1234567.0f, 0, "-1,234,567% "},
+                       {-0.4f, 0, "0% "}};
+    for (const Case& c : cases) {
+        char label[80];
+        return_axis_label(c.value, c.other, label, sizeof label);
+        EXPECT_STREQ(label, c.label) << c.value;
+    }
+    char goal[80];
+    goal_label(1e20f, goal, sizeof goal);
+    EXPECT_STREQ(goal, "Goal = $100,000,002,004,087,734,272");
+    goal_label(3e38f, goal, sizeof goal);
+    EXPECT_EQ(std::string(goal).size(), std::string("Goal = $").size() + 39 + 12) << goal;
+
+    // A goal of 3e38 over amounts of 100000 to 400000: its line lies far above the plot, held inside an int.
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 1;
+    d->rows[0] = 4;
+    for (int r = 0; r < 4; ++r) d->values[r][0] = 100000.0f * (r + 1);
+    d->goal = 3e38f;
+    d->data_loaded = 1;
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    ReturnLayout layout{};
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 1, 0, 1, 1}, &layout);
+    const std::string drawn = recording_text(surface);
+    free_draw_surface(surface);
+    const std::size_t pen = drawn.find("pen solid 3 #FF0000\nline ");
+    ASSERT_NE(pen, std::string::npos);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(drawn.c_str() + pen + 25, "%d,%d %d,%d", &x1, &y1, &x2, &y2), 4);
+    EXPECT_EQ(y1, -1000000);
+    EXPECT_EQ(y2, -1000000);
+}
+// The layout in worked figures, on a recorded page of 800 x 600 (no frame, 16-unit ticks) whose Courier of
+// 600 / 25 = 24 units has lines L = 24 and characters c = 12 wide.
+// Returns 2005-2007 of -8 % to 20 %: axis -9 % .. 21 % in steps of 3. Yb = 600 - 3 L = 528, H = (528 - 2 L) =
+// 480; the widest label "-9% " is 48, so X0 = 48 + c + c = 72; W = 800 - 2 c - 72 = 704, w = 704 / 3 = 234.67.
+// Years as their last two digits at X0 - c + g w = 60, 294, 529, a tick (16) below Yb; a black line up the
+// plot at each. Legend: "Stocks" 72 wide + 1.5 c = 90, left = 800 - 90 - c - 15 = 683, rows at L and 2 L.
+// Other data of 100000 .. 400000: Yb = 600 - 11 L = 336, H = 280; X0 = "$100,000" 96 + 2 c = 120; W = 656,
+// W/10 = 65: " 0%" at X0 - 2 c = 96, " 10%" at 161, "100%" a character further left at 96 + 650 - 12 = 734; the
+// grid and zero lines end at 120 + 650 = 770, the grid starts a tick left of X0.
+TEST(ReturnPainter, LayoutInFigures) {
+    set_currency_symbol_dollar();
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 2;
+    d->rows[0] = d->rows[1] = 3;
+    d->first_year = 2005;
+    const float a[] = {10, -5, 20}, b[] = {2, 4, -8};
+    for (int r = 0; r < 3; ++r) {
+        d->values[r][0] = a[r];
+        d->values[r][1] = b[r];
+    }
+    std::snprintf(d->labels[0], RETURN_ENTRY_SIZE, "Stocks");
+    std::snprintf(d->labels[1], RETURN_ENTRY_SIZE, "Bonds");
+    d->data_loaded = 1;
+    d->goal = 250000.0f;
+    struct Case {
+        int other;
+        std::vector<const char*> drawn;
+    } const cases[] = {
+        {0,
+         {"line 56,528 776,528\n", "line 56,48 776,48\n", "text 60,516 right \"-9% \"", "text 60,36 right \"21% \"",
+          "text 60,544 left \"05\"", "text 294,544 left \"06\"", "text 529,544 left \"07\"",
+          "pen solid 1 #000000\nline 72,528 72,48\nline 306,528 306,48\nline 541,528 541,48\n",
+          "pen solid 1 #7D7D7D\nline 306,48 306,528\nline 306,392 306,368\n", "rectangle 683,25 701,47",
+          "text 707,24 left \"Stocks\"", "text 707,48 left \"Bonds\"", "text 436,567 centre \"Year\""}},
+        {1,
+         {"line 104,336 770,336\n", "line 120,336 770,336\n", "line 120,56 120,336\nline 120,344 120,320\n",
+          "line 770,56 770,336\n", "text 108,268 right \"$100,000\"", "text 96,352 left \" 0%\"",
+          "text 161,352 left \" 10%\"", "text 681,352 left \" 90%\"", "text 734,352 left \"100%\"",
+          "text 460,360 centre \"Percent of Trials\"", "\"End Age Net Worth\"", "\"Goal = $250,000\""}},
+    };
+    for (const Case& c : cases) {
+        if (c.other) {
+            d->file_count = 1;
+            d->rows[0] = 4;
+            for (int r = 0; r < 4; ++r) d->values[r][0] = 100000.0f * (r + 1);
+        }
+        DrawSurface* surface = make_recording_surface(800, 600, 96);
+        draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d,
+                          ReturnLook{DEFAULT_GRAPH_COLOURS, c.other, 0, 1, 0, 0, 0});
+        const std::string drawn = recording_text(surface);
+        free_draw_surface(surface);
+        for (const char* part : c.drawn) EXPECT_NE(drawn.find(part), std::string::npos) << c.other << ": " << part;
+        if (c.other) EXPECT_EQ(count_of(drawn, "brush solid #"), 2 + 1) << "two legend rows and the frame's shadow";
+    }
+}
+
+// On screen the pane of 800 x 600 loses 4 units at its top; its frame stands at (2, 4 + 3) and is 800 - 9 = 791
+// wide and 600 - 9 = 591 high: outline 2,7 .. 793,598, under shadow strips 4 wide in entry 13 with a grey
+// outline. A low other-data plot (150 high: 8-unit font, H = 40, 4 units a grid line under 8-unit lines) labels every 2nd: 0, 2, .. 10, six labels.
+TEST(ReturnPainter, ScreenFrameAndThinnedLabels) {
+    set_currency_symbol_dollar();
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 1;
+    d->rows[0] = 2;
+    d->values[0][0] = 1000.0f;
+    d->values[1][0] = 3000.0f;
+    d->data_loaded = 1;
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 0, 0, 1, 1, 0, 0});
+    std::string drawn = recording_text(surface);
+    EXPECT_NE(drawn.find("pen solid 1 #7D7D7D\nbrush solid #000000\nrectangle 793,11 797,602\nrectangle 6,598 793,602\n"),
+              std::string::npos)
+        << drawn.substr(0, 600);
+    EXPECT_NE(drawn.find("pen solid 1 #000000\npolyline 2,7 793,7 793,598 2,598 2,7\n"), std::string::npos);
+    EXPECT_NE(drawn.find("pen solid 1 #7D7D7D\nline 3,8 791,8\nline 3,8 3,597\n"), std::string::npos);
+    clear_recording(surface);
+    draw_return_graph(surface, DrawRect{0, 0, 800, 150}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 1, 0, 1, 0, 0, 0});
+    drawn = recording_text(surface);
+    free_draw_surface(surface);
+    EXPECT_EQ(count_of(drawn, " right \"$"), 6);
 }

@@ -78,6 +78,35 @@ TEST(ScheduleBitmaps, FileHeaderIsOptional) {
     EXPECT_TRUE(a.colours.empty());
 }
 
+// A file header whose offset is 0 gives no offset: the bits follow the headers (14 + 40 bytes in).
+TEST(ScheduleBitmaps, AnOffsetOfNothingMeansTheBitsFollow) {
+    Bytes bare = info_header(2, 2, 24, 0);
+    bare.insert(bare.end(), PIXELS_24.begin(), PIXELS_24.end());
+    const Bytes file = with_file_header(bare, 0);
+    LoadedDib dib{};
+    ASSERT_EQ(parse_dib_bytes(file.data(), file.size(), dib), 1);
+    EXPECT_EQ(dib.bits, PIXELS_24);
+}
+
+// A core header's height is an unsigned 16-bit figure: 0xFFFE is 65534 rows (over the loader's cap), not a
+// top-down image of 2.
+TEST(ScheduleBitmaps, CoreHeightIsUnsigned) {
+    Bytes core;
+    put32(core, 12);
+    put16(core, 2);
+    put16(core, 0xFFFE);
+    put16(core, 1);
+    put16(core, 24);
+    core.insert(core.end(), PIXELS_24.begin(), PIXELS_24.end());
+    DibInfo info{};
+    EXPECT_EQ(read_dib_info(core.data(), core.size(), static_cast<std::int64_t>(core.size()), info), 0);
+    core[6] = 2;
+    core[7] = 0;
+    ASSERT_EQ(read_dib_info(core.data(), core.size(), static_cast<std::int64_t>(core.size()), info), 1);
+    EXPECT_EQ(info.rows, 2);
+    EXPECT_FALSE(info.top_down);
+}
+
 TEST(ScheduleBitmaps, CoreHeaderMatchesItsInformationTwin) {
     Bytes core;
     put32(core, 12);

@@ -429,6 +429,16 @@ void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, in
     EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "the label's area is not as it was";
 }
 
+// Presses and releases the left button at (x, y) of the pane while the dialog `under` is up: nothing changes.
+void press_shows_no_label(HWND window, HWND pane, int x, int y, const char* under) {
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    Sleep(500);
+    EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "a read-out under the " << under << " dialog";
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
 }  // namespace
 
 namespace {
@@ -627,6 +637,54 @@ TEST(Win32ReturnPlotter, OtherDataIsCentredAndDrawnAsBars) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
+// Whether tab t of another process's tab control is highlighted.
+bool tab_highlighted(HANDLE process, HWND tabs, int t) {
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(TCITEMA), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!remote) return false;
+    TCITEMA item = {};
+    item.mask = TCIF_STATE;
+    item.dwStateMask = TCIS_HIGHLIGHTED;
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote, &item, sizeof item, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return (item.dwState & TCIS_HIGHLIGHTED) != 0;
+}
+
+// OTHERDATA with DOSTATS: one tab captioned with the data file's first line, highlighted from the start. While
+// the Data Files dialog is up the pane takes no press; closing it reads the file again and the caption follows
+// its new first line.
+TEST(Win32ReturnPlotter, TheCaptionFollowsEachReadAndTheDialogKeepsThePaneStill) {
+    PrivateDataFolder data;
+    const std::string rest = "l2\nl3\nl4\nl5\nl6\nl7\nl8\n250000\n3\n0 100000\n1 200000\n2 300000\n";
+    write_text(data.file("net"), "First Caption\n" + rest);
+    write_text(data.file("mfiles.tmp"), "1\nnet\n");
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqrplot", "OTHERDATA DOSTATS", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), std::vector<std::string>{"First Caption"});
+    EXPECT_TRUE(tab_highlighted(run.process.hProcess, tabs, 0)) << "tab 0 highlighted at the start";
+    HWND pane = pane_beside_tabs(window);
+    ASSERT_NE(pane, nullptr);
+    RECT client = {};
+    GetClientRect(pane, &client);
+
+    write_text(data.file("net"), "Second Caption\n" + rest);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(88, 0), 0);
+    HWND files = wait_for_process_window(run, "Return Analysis Files");
+    ASSERT_NE(files, nullptr);
+    Sleep(300);
+    press_shows_no_label(window, pane, client.right / 2, client.bottom / 2, "Data Files");
+    PostMessageA(files, WM_CLOSE, 0, 0);
+    for (int waited = 0; waited < 5000 && IsWindow(files); waited += 100) Sleep(100);
+    Sleep(300);
+    EXPECT_EQ(tab_captions(run.process.hProcess, tabs), std::vector<std::string>{"Second Caption"});
+    press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
 // While the Open dialog is up the pane takes no press: no read-out shows; after it is cancelled a press shows one.
 TEST(Win32GraphViewer, ThePaneIgnoresTheMouseUnderTheOpenDialog) {
     const std::string fixture = write_fixture();
@@ -641,12 +699,7 @@ TEST(Win32GraphViewer, ThePaneIgnoresTheMouseUnderTheOpenDialog) {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(109, 0), 0);
     HWND open = wait_for_process_window(run, "Open a Graph File");
     ASSERT_NE(open, nullptr) << "no Open dialog";
-    int w = 0, h = 0;
-    const std::vector<std::uint32_t> before = read_window_pixels(window, &w, &h);
-    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2));
-    Sleep(500);
-    EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "a read-out under the Open dialog";
-    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    press_shows_no_label(window, pane, client.right / 2, client.bottom / 2, "Open");
     PostMessageA(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     for (int waited = 0; waited < 5000 && IsWindow(open); waited += 100) Sleep(100);
     ASSERT_FALSE(IsWindow(open));
