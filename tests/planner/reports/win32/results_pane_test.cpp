@@ -45,6 +45,19 @@ HWND make_main_stand_in() {
                            c.hInstance, nullptr);
 }
 
+// A one-column report list in the pane, adopted as the Results list.
+HWND make_results_list(HWND pane) {
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0, 400,
+                                200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = 300;
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    adopt_results_list(list);
+    platform_set_results_list(list);
+    return list;
+}
+
 void notify(HWND pane, HWND list, UINT code) {
     NMHDR header = {};
     header.hwndFrom = list;
@@ -74,14 +87,7 @@ TEST(Win32ResultsPane, EditInitialValuesHelpAndTheDoubleClickOnAnEventsLine) {
     g_main_window = main_window;
     HWND pane = static_cast<HWND>(create_results_pane(main_window, GetModuleHandleA(nullptr)));
     ASSERT_NE(pane, nullptr);
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0, 400,
-                                200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_WIDTH;
-    column.cx = 300;
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    adopt_results_list(list);
-    platform_set_results_list(list);
+    HWND list = make_results_list(pane);
     platform_add_results_line(pane, " 60.0      1,000.00", 0);
     platform_add_results_line(pane, "        Wages: deposit of $500.00 to Savings", 1);
     for (int32_t& e : g_result_line_event) e = -1;
@@ -141,14 +147,7 @@ TEST(Win32ResultsPane, ResizesListNotificationsAndAMoveToAnAgeRepaint) {
     g_main_window = main_window;
     HWND pane = static_cast<HWND>(create_results_pane(main_window, GetModuleHandleA(nullptr)));
     ASSERT_NE(pane, nullptr);
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0, 400,
-                                200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_WIDTH;
-    column.cx = 300;
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    adopt_results_list(list);
-    platform_set_results_list(list);
+    HWND list = make_results_list(pane);
     platform_add_results_line(pane, " 60.0      1,000.00", 0);
     for (int32_t& e : g_result_line_event) e = -1;
     ShowWindow(main_window, SW_SHOW);
