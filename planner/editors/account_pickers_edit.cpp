@@ -96,39 +96,45 @@ void init_elist_dialog(WindowHandle dialog) {
     platform_set_combo_selection(dialog, PICKER_ENTRY, 0);
 }
 
-// The answer of OK, or DIALOG_STAYS_OPEN after a refusal. Nothing chosen answers as a cancel.
-int elist_answer(WindowHandle dialog) {
+// False after a refusal (the picker stays open); else true with OK's answer, nothing chosen answering as a cancel.
+// The answer is kept apart from the refusal because an unknown mode answers -1, the same figure as staying open.
+bool elist_answer(WindowHandle dialog, int* answer) {
     const int entry = platform_get_combo_selection(dialog, PICKER_ENTRY);
     switch (g_picker_mode) {
     case PICK_ACCOUNT: {
         const int row = entry - 1;
-        if (row < 0 || row >= g_account_count) return CANCELLED_LIST;
+        if (row < 0 || row >= g_account_count) {
+            *answer = CANCELLED_LIST;
+            return true;
+        }
         const AccountRecord& a = g_accounts[row];
         if (a.account_type == ACCOUNT_ASSET) {
             refuse(dialog, "You cannot select an account that is an Asset Type!");
-            return DIALOG_STAYS_OPEN;
+            return false;
         }
-        if (!check_event_account(dialog, row, ACCOUNT_USE_GENERAL)) return DIALOG_STAYS_OPEN;
+        if (!check_event_account(dialog, row, ACCOUNT_USE_GENERAL)) return false;
         if (a.account_type == ACCOUNT_EQUITY) {
             refuse(dialog, "You cannot select an account that is an Equity Type!");
-            return DIALOG_STAYS_OPEN;
+            return false;
         }
         if (a.slot >= 0 && a.slot < ACCOUNT_COUNT_MAX && g_account_aa_withdrawal[a.slot] == 1) {
             refuse(dialog, "You cannot select an account that is part of an Asset Allocation!");
-            return DIALOG_STAYS_OPEN;
+            return false;
         }
-        return a.account_id;
+        *answer = a.account_id;
+        return true;
     }
-    case PICK_GROUP: return entry >= 0 && entry < g_group_entries ? g_picker_group_index[entry] : CANCELLED_LIST;
-    case PICK_TYPE: return entry >= 0 && entry < ACCOUNT_TYPE_COUNT ? entry : CANCELLED_LIST;
-    default: return CANCELLED_VALUE;
+    case PICK_GROUP: *answer = entry >= 0 && entry < g_group_entries ? g_picker_group_index[entry] : CANCELLED_LIST; break;
+    case PICK_TYPE: *answer = entry >= 0 && entry < ACCOUNT_TYPE_COUNT ? entry : CANCELLED_LIST; break;
+    default: *answer = CANCELLED_VALUE; break;
     }
+    return true;
 }
 
 int elist_dialog_command(WindowHandle dialog, int control_id, int) {
     if (control_id == DIALOG_OK) {
-        const int answer = elist_answer(dialog);
-        if (answer == DIALOG_STAYS_OPEN) return DIALOG_STAYS_OPEN;
+        int answer = CANCELLED_VALUE;
+        if (!elist_answer(dialog, &answer)) return DIALOG_STAYS_OPEN;
         g_picker_value = answer;
         g_picker_dialog_open = 0;
         return DIALOG_OK;

@@ -40,13 +40,17 @@ uint8_t* allocation_mark(const EventRecord& e) {
     return &g_scenario_options.allocation_group_marks[e.payoff_months];
 }
 
-// Removes every transfer that matches, re-examining the slot that moved into a removed one, each with its notice.
-template <typename Match>
-void remove_transfers(WindowHandle owner, Match match, const char* notice) {
+// Removes every transfer from the line of credit or marked as from or to a deleted HELOC, re-examining the slot that
+// moved into a removed one, each with its notice.
+void remove_credit_line_transfers(WindowHandle owner) {
     for (int slot = 0; slot < g_event_count;) {
         const EventRecord& e = g_events[slot];
-        if (e.kind == EVENT_TRANSFER && match(slot)) {
-            tell(owner, notice, "Associated Transfer Found");
+        const bool from_line = e.from_account == LINE_OF_CREDIT_KEY;
+        if (e.kind == EVENT_TRANSFER && (from_line || g_event_extensions[slot].heloc_number == DELETED_HELOC_NUMBER)) {
+            tell(owner,
+                 from_line ? "An associated Transfer from the Line of Credit was deleted."
+                           : "An associated Transfer from or to the HELOC was deleted.",
+                 "Associated Transfer Found");
             remove_event_slot(slot);
         } else {
             ++slot;
@@ -222,12 +226,10 @@ int delete_listed_event(int slot, WindowHandle owner, bool* budget_changed, bool
             remove_event_slot(s);
         }
     }
-    if (line_of_credit_gone)
-        remove_transfers(owner, [](int t) { return g_events[t].from_account == LINE_OF_CREDIT_KEY; },
-                         "An associated Transfer from the Line of Credit was deleted.");
-    if (heloc_gone)
-        remove_transfers(owner, [](int t) { return g_event_extensions[t].heloc_number == DELETED_HELOC_NUMBER; },
-                         "An associated Transfer from or to the HELOC was deleted.");
+    // Either kind of credit line gone: one scan takes the transfers drawing on the line of credit and those marked
+    // as belonging to the deleted HELOC, each with the notice of its kind.
+    if (line_of_credit_gone || heloc_gone)
+        remove_credit_line_transfers(owner);
     return EVENT_DELETE_REMOVED;
 }
 

@@ -87,7 +87,11 @@ bool read_start_age(WindowHandle dialog, float* age) {
 
 void use_birthday(WindowHandle dialog) {
     float age = 0.0f;
-    if (!read_start_age(dialog, &age)) return;
+    if (!read_start_age(dialog, &age)) {
+        // The auto check box has already turned over: it shows the stored choice again.
+        platform_set_button_checked(dialog, INITIAL_USE_BIRTHDAY, g_scenario_settings.use_birthday == 1);
+        return;
+    }
     g_scenario_settings.start_age = age;
     if (g_scenario_settings.use_birthday == 1) {
         g_scenario_settings.use_birthday = 0;

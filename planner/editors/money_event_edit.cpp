@@ -79,7 +79,8 @@ int withdrawal_ok(WindowHandle dialog) {
     g_viewer_refresh_blocked = 0;
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
-    e.subtype = platform_is_button_checked(dialog, WITHDRAWAL_INFLATION) ? 1 : 0;
+    // A budget's withdrawal never shows its inflation box: the stored choice stays.
+    if (!budget_driven(e)) e.subtype = platform_is_button_checked(dialog, WITHDRAWAL_INFLATION) ? 1 : 0;
     if (!read_event_start_age(dialog, WITHDRAWAL_START_AGE, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_end_age(dialog, WITHDRAWAL_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
     if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;

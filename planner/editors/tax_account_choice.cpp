@@ -21,7 +21,8 @@ int chosen_row(WindowHandle dialog) {
 
 bool refused(int row) {
     const AccountRecord& a = g_accounts[row];
-    if (a.account_type != ACCOUNT_RETIREMENT_SAVINGS || a.slot >= ACCOUNT_COUNT_MAX || g_account_aa_withdrawal[a.slot] != 1)
+    if (a.account_type != ACCOUNT_RETIREMENT_SAVINGS || a.slot < 0 || a.slot >= ACCOUNT_COUNT_MAX ||
+        g_account_aa_withdrawal[a.slot] != 1)
         return false;
     show_message_box(main_window_handle(),
                      "You cannot assign a retirement account that has been assigned to an Asset Allocation Withdrawal "

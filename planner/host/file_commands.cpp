@@ -206,7 +206,14 @@ void save_accounts() {
 void read_accounts() {
     int read = 0;
     if (g_creating_scenario == 1) {
-        read = read_cashacc_dat();
+        if (!read_cashacc_dat()) {
+            char path[FOLDER_PATH_SIZE];
+            cashacc_dat_path(path, sizeof path);
+            char text[FOLDER_PATH_SIZE + 64];
+            std::snprintf(text, sizeof text, "Cannot read %s accounts file!", path);
+            error_box(text, "Read Error");
+            return;
+        }
     } else {
         if (raise_open_dialogs()) return;
         g_file_dialog_open = 1;

@@ -5,6 +5,7 @@
 #include "common/helpers/folders.h"
 #include "common/helpers/message_box.h"
 #include "common/helpers/safe_file_write.h"
+#include "common/helpers/text_copy.h"
 #include "planner/model/scenario_file_blocks.h"
 #include "planner/model/scenario_records.h"
 #include "planner/model/shell_hooks.h"
@@ -77,9 +78,15 @@ int read_accounts_bytes(const unsigned char* data, std::size_t size, const char*
     return 1;
 }
 
+void cashacc_dat_path(char* path, std::size_t size) {
+    char joined[FOLDER_PATH_SIZE];
+    join_path(joined, g_program_folder, "cashacc.dat");
+    copy_text(path, size, joined);
+}
+
 int read_cashacc_dat() {
     char path[FOLDER_PATH_SIZE];
-    join_path(path, g_program_folder, "cashacc.dat");
+    cashacc_dat_path(path, sizeof path);
     long size = read_whole_file(path, sizeof(AccountsBlock));
     if (size < 0) return 0;
     BlockSource source{g_accounts_image, static_cast<std::size_t>(size), 0};

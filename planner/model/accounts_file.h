@@ -19,5 +19,7 @@ int read_accounts_file();
 // `name` is the path the warning shows.
 int read_accounts_bytes(const unsigned char* data, std::size_t size, const char* name);
 
+// The path of cashacc.dat in the program folder, the starting accounts of a new scenario.
+void cashacc_dat_path(char* path, std::size_t size);
 // Reads the accounts block of cashacc.dat in the program folder. 1 = read, 0 = not found or not valid.
 int read_cashacc_dat();

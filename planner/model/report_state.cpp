@@ -2,6 +2,7 @@
 #include "planner/model/report_state.h"
 
 int32_t g_results_built = 0;
+int32_t g_results_pane_built = 0;
 int32_t g_drill_active = 0;
 int32_t g_drill_category = 0;
 int32_t g_drill_column = 0;

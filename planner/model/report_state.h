@@ -9,7 +9,9 @@ constexpr int ALLOCATION_COLUMN_INDEX_COUNT = 105;
 // 1 once the Results pane was built for the current results (the main window keeps that pane); cleared when the
 // results must be computed anew.
 extern int32_t g_results_built;
-inline int32_t& g_results_pane_built = g_results_built;   // the Results pane's name for it
+// Set by the Results pane while its Initial Values command runs: the main window then keeps that pane when it shows
+// the Results tab again, and the pane refills its own list once the dialog is done.
+extern int32_t g_results_pane_built;
 
 // Drill-down state, set by the Results pane and the Reports viewer before a collecting run.
 extern int32_t g_drill_active;

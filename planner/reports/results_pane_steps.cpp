@@ -24,6 +24,7 @@ bool results_pane_busy() { return g_print_busy != 0; }
 int results_edit_initial_values() {
     g_results_pane_built = 1;
     platform_send_command(main_window_handle(), CMD_INITIAL_VALUES);
+    g_results_pane_built = 0;
     if (!g_recalc_needed) return 0;
     g_recalc_needed = 0;
     return 1;

@@ -172,8 +172,19 @@ void summary_tab(int left_tab) {
     InvalidateRect(as_window(g_main_window), nullptr, TRUE);
 }
 
+// The Results pane asked to be kept while its Initial Values command runs, and it still exists.
+bool results_pane_kept() { return g_results_pane_built && g_results_pane && IsWindow(as_window(g_results_pane)); }
+
 // The Results tab: a new pane with its list, laid out, and the projection run into the list.
 void results_tab() {
+    if (results_pane_kept()) {
+        // The pane that asked for Initial Values stays; it reruns into its own list when the dialog is done.
+        ShowWindow(as_window(g_results_pane), SW_SHOW);
+        g_current_pane = g_display_pane = g_results_pane;
+        g_results_built = 1;
+        g_results_open = 1;
+        return;
+    }
     destroy(g_results_pane);
     HWND pane = as_window(create_results_pane(g_main_window, instance()));
     if (pane) {
@@ -296,7 +307,7 @@ void switch_tab(const NMHDR& header) {
     }
     highlight(tab, 1);
     g_main_menu = GetMenu(as_window(g_main_window));
-    if (g_recalc_needed) {
+    if (g_recalc_needed && !(tab == 3 && results_pane_kept())) {
         destroy(g_results_pane);
         g_results_built = 0;
     }

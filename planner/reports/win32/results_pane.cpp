@@ -139,6 +139,7 @@ void double_click(HWND pane) {
     g_results_view_mode = 2;
     g_goto_age = age;
     SetDlgItemTextA(pane, 120, field);
+    if (HWND main = GetParent(pane)) InvalidateRect(main, nullptr, TRUE);
     scroll_to_age(age);
 }
 
@@ -200,12 +201,22 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
     case WM_DRAWITEM: draw_row(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)); return TRUE;
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
+        const HWND columns = g_list ? reinterpret_cast<HWND>(SendMessageA(g_list, LVM_GETHEADER, 0, 0)) : nullptr;
+        if (header->hwndFrom == columns && columns && (header->code == HDN_ENDTRACKA || header->code == HDN_ENDTRACKW)) {
+            InvalidateRect(g_list, nullptr, TRUE);   // a column divider released: the rows are painted anew
+            return TRUE;
+        }
         if (header->hwndFrom != g_list) return TRUE;
         if (header->code == NM_CLICK) clicked();
         else if (header->code == NM_DBLCLK) double_click(pane);
         else if (header->code == NM_RCLICK) right_click();
+        else if (header->code == HDN_ENDTRACKA || header->code == HDN_ENDTRACKW || header->code == LVN_COLUMNCLICK ||
+                 header->code == LVN_ENDLABELEDITA || header->code == LVN_ENDLABELEDITW ||
+                 header->code == LVN_SETDISPINFOA || header->code == LVN_SETDISPINFOW)
+            InvalidateRect(g_list, nullptr, TRUE);   // the owner-drawn rows are painted anew
         return TRUE;
     }
+    case WM_SIZE: InvalidateRect(pane, nullptr, TRUE); return TRUE;
     case WM_VSCROLL:
         g_goto_age = HIWORD(wparam);
         scroll_to_age(g_goto_age);

@@ -85,6 +85,17 @@ TEST_F(AccountPickers, ListPickerAnswersTheGroupOrTypeChosen) {
     EXPECT_EQ(g_picker_value, -2);
 }
 
+// A mode the picker does not know: OK still ends it, answering -1 (which is also the figure of staying open).
+TEST_F(AccountPickers, ListPickerOfAnUnknownModeEndsOnOkAnsweringMinusOne) {
+    for (int mode : {0, 9}) {
+        g_picker_value = mode;
+        ELIST_DIALOG_STEPS.init(DIALOG);
+        EXPECT_EQ(ELIST_DIALOG_STEPS.command(DIALOG, DIALOG_OK, 0), DIALOG_OK) << mode;
+        EXPECT_EQ(g_picker_value, -1) << mode;
+        EXPECT_EQ(g_picker_dialog_open, 0) << mode;
+    }
+}
+
 TEST_F(AccountPickers, RateIncrementIsStoredOnOkOnly) {
     g_incremental_rates_active = 0;
     ACCRATEINC_DIALOG_STEPS.init(DIALOG);

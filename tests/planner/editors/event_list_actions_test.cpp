@@ -179,23 +179,31 @@ TEST(EventListActions, DeletingAMortgageOffersItsLoansAndRemovesTheCreditLineTra
                                         "An associated Transfer from the Line of Credit was deleted."}));
 }
 
-TEST(EventListActions, AHelocTakesOnlyItsOwnTransfersAndALineOfCreditOnlyItsOwn) {
+// Deleting either kind of credit line removes, in one scan in slot order, the transfers drawing on the line of credit
+// and those from or to the deleted HELOC; another HELOC's transfers stay.
+TEST(EventListActions, DeletingACreditLineRemovesItsTransfersAndThoseFromTheLineOfCredit) {
     start_run_test();
     int heloc = add_loan(LOAN_HELOC, "Heloc");
     g_event_extensions[heloc].heloc_number = 4;
     add_transfer("From heloc", 1, 4);
-    add_transfer("To heloc", 1, 0, 4);
     add_transfer("From credit", LINE_OF_CREDIT_KEY, 0);
+    add_transfer("To heloc", 1, 0, 4);
     add_transfer("Other heloc", 1, 5);
+    add_transfer("Plain", 1, 0);
     queue_box_answer(BOX_ANSWER_YES);
     EXPECT_EQ(delete_listed_event(heloc, nullptr, nullptr, nullptr), EVENT_DELETE_REMOVED);
-    EXPECT_EQ(event_names(), (std::vector<std::string>{"From credit", "Other heloc"}));
+    EXPECT_EQ(event_names(), (std::vector<std::string>{"Other heloc", "Plain"}));
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"You are about to delete the Heloc event.",
+                                                     "An associated Transfer from or to the HELOC was deleted.",
+                                                     "An associated Transfer from the Line of Credit was deleted.",
+                                                     "An associated Transfer from or to the HELOC was deleted."}));
 
     clear_recorded_boxes();
+    add_transfer("From credit again", LINE_OF_CREDIT_KEY, 0);
     int credit = add_loan(LOAN_REVERSE_MORTGAGE, "Credit");
     queue_box_answer(BOX_ANSWER_YES);
     EXPECT_EQ(delete_listed_event(credit, nullptr, nullptr, nullptr), EVENT_DELETE_REMOVED);
-    EXPECT_EQ(event_names(), (std::vector<std::string>{"Other heloc"}));
+    EXPECT_EQ(event_names(), (std::vector<std::string>{"Other heloc", "Plain"}));
     EXPECT_EQ(box_texts().back(), "An associated Transfer from the Line of Credit was deleted.");
 }
 

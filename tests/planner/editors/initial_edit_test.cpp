@@ -139,6 +139,21 @@ TEST_F(InitialValues, UseBirthdayAddsThePartOfTheYearSinceTheBirthday) {
     EXPECT_EQ(+g_scenario_settings.use_birthday, 0);
 }
 
+// A start age that does not read refuses the click, and the box (which Windows turned over) shows the stored choice.
+TEST_F(InitialValues, UseBirthdayWithABadStartAgePutsTheBoxBack) {
+    for (int16_t stored : {int16_t{0}, int16_t{1}}) {
+        init_initial_dialog(DIALOG);
+        g_scenario_settings.use_birthday = stored;
+        platform_set_button_checked(DIALOG, INITIAL_USE_BIRTHDAY, stored == 0);   // the click turned it over
+        set_control_text(DIALOG, INITIAL_START_AGE, "abc");
+        clear_recorded_boxes();
+        initial_dialog_command(DIALOG, INITIAL_USE_BIRTHDAY, CONTROL_CLICKED);
+        EXPECT_EQ(last_caption(), "START AGE ERROR");
+        EXPECT_EQ(platform_is_button_checked(DIALOG, INITIAL_USE_BIRTHDAY) != 0, stored == 1) << stored;
+        EXPECT_EQ(+g_scenario_settings.use_birthday, stored);
+    }
+}
+
 TEST_F(InitialValues, TheStartAgeIsCheckedWhenItLosesTheFocus) {
     init_initial_dialog(DIALOG);
     set_control_text(DIALOG, INITIAL_START_AGE, "130");
@@ -162,6 +177,22 @@ TEST_F(InitialValues, TheTaxAccountChooserRefusesAnAllocationRetirementAccount) 
     EXPECT_EQ(withacc_dialog_command(DIALOG, DIALOG_OK, CONTROL_CLICKED), DIALOG_OK);
     EXPECT_EQ(+g_scenario_options.tax_withdrawal_account, g_accounts[cash].account_id);
     EXPECT_EQ(g_withacc_open, 0);
+}
+
+// A damaged record whose slot lies outside the table is never looked up there (the address sanitizer catches the
+// read): the account is simply not one of the allocation's.
+TEST_F(InitialValues, TheTaxAccountChooserTakesAnAccountWithADamagedSlot) {
+    for (int16_t slot : {int16_t{-1}, int16_t{-32768}}) {
+        g_scenario_options.tax_withdrawal_account = -1;
+        int ira = add_test_account("IRA", ACCOUNT_RETIREMENT_SAVINGS, 100.0f, 1.0f);
+        g_accounts[ira].slot = slot;
+        clear_recorded_boxes();
+        init_withacc_dialog(DIALOG);
+        platform_set_combo_selection(DIALOG, WITHACC_ACCOUNT, ira + 1);
+        EXPECT_EQ(withacc_dialog_command(DIALOG, DIALOG_OK, CONTROL_CLICKED), DIALOG_OK);
+        EXPECT_EQ(+g_scenario_options.tax_withdrawal_account, g_accounts[ira].account_id);
+        EXPECT_EQ(last_caption(), "");
+    }
 }
 
 }  // namespace

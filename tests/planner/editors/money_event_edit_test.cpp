@@ -101,6 +101,27 @@ TEST_F(MoneyEventEditors, WithdrawalOkStoresWhatWasEntered) {
     EXPECT_EQ(platform_get_combo_selection(DIALOG, WITHDRAWAL_ACCOUNT), 1);
 }
 
+// A budget's withdrawal shows no inflation box: its OK keeps the stored choice, either way.
+TEST_F(MoneyEventEditors, BudgetWithdrawalOkKeepsItsStoredInflationChoice) {
+    for (int16_t stored : {int16_t{1}, int16_t{0}}) {
+        start_run_test();
+        clear_headless_buttons();
+        add_test_account("Checking", ACCOUNT_INVESTMENT_SAVINGS, 100.0f, 1.0f);
+        int slot = add_test_event(EVENT_WITHDRAWAL, 50.0f, 80.0f, 1200.0f, "Budget");
+        EventRecord& e = g_events[slot];
+        e.special = SPECIAL_BUDGET_WITHDRAWAL;
+        e.budget_index = 1;
+        e.subtype = stored;
+        e.account = g_accounts[0].account_id;
+        e.term_years = ACCOUNT_CHOSEN_MARK;
+        g_budgets[0].account_id = g_accounts[0].account_id;
+        open_existing_withdrawal(slot);
+        platform_set_button_checked(DIALOG, WITHDRAWAL_INFLATION, stored == 0);   // a box left in any state
+        ASSERT_EQ(withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+        EXPECT_EQ(g_events[slot].subtype, stored);
+    }
+}
+
 TEST_F(MoneyEventEditors, RefusalsKeepTheEditorOpenAndAddNoEvent) {
     struct Case {
         const char* what;

@@ -189,6 +189,21 @@ TEST_F(Dispatcher, OverLongChosenPathIsRefusedWithAMessage) {
     EXPECT_STREQ(g_scenario_path, first_.c_str());
 }
 
+// Read Accounts while a scenario is being made takes cashacc.dat of the program folder; a missing one is named and
+// nothing else happens.
+TEST_F(Dispatcher, ReadAccountsForANewScenarioNamesAMissingCashaccDat) {
+    g_creating_scenario = 1;
+    g_recalc_needed = 0;
+    dispatch_main_command(9);
+    g_creating_scenario = 0;
+    ASSERT_FALSE(recorded_boxes().empty());
+    EXPECT_EQ(recorded_boxes().back().caption, "Read Error");
+    EXPECT_EQ(recorded_boxes().back().text, "Cannot read " + program_ + "cashacc.dat accounts file!");
+    EXPECT_EQ(g_recalc_needed, 0);
+    EXPECT_EQ(g_scenario_changed, 0);
+    EXPECT_TRUE(recorded_file_dialogs().empty()) << "no file dialog";
+}
+
 TEST_F(Dispatcher, SaveAsThatWritesNothingKeepsTheScenarioItsFileAndItsChangedMark) {
     g_scenario_changed = 1;
     queue_file_dialog_answer(second_);   // exists: the overwrite question follows

@@ -121,19 +121,22 @@ TEST_F(ResultsPaneSteps, DoubleClicksAreIgnoredWhileInitialValuesAboutOrAccountI
 
 TEST_F(ResultsPaneSteps, EditInitialValuesKeepsThePaneAndRerunsOnlyAfterAChange) {
     static bool changed;
+    static int kept_during_dialog;
     set_window_message_handler(
         [](int command) {
+            if (command == 7) kept_during_dialog = g_results_pane_built;
             if (command == 7 && changed) g_recalc_needed = 1;
         },
         nullptr);
     for (bool c : {false, true}) {
         changed = c;
-        g_results_built = 0;
+        kept_during_dialog = 0;
         g_recalc_needed = 0;
         clear_recorded_window_messages();
         EXPECT_EQ(results_edit_initial_values(), c ? 1 : 0);
         EXPECT_EQ(commands_to(&g_main_tag), std::vector<int>{7});
-        EXPECT_EQ(g_results_built, 1) << "the main window keeps this pane";
+        EXPECT_EQ(kept_during_dialog, 1) << "the main window keeps this pane while the dialog runs";
+        EXPECT_EQ(g_results_pane_built, 0);
         EXPECT_EQ(g_recalc_needed, 0);
     }
 }

@@ -586,8 +586,8 @@ HWND wait_for_results_pane(HWND main_window, int more_than, int timeout_ms = 100
 
 }  // namespace
 
-// "Edit inital values and run again" opens Initial Values over the Results tab; its OK shows the tab's results
-// again, run with the new end age.
+// "Edit inital values and run again" opens Initial Values over the Results tab; its OK keeps that same pane and
+// refills its list, run with the new end age.
 TEST(Win32Planner, ResultsPaneEditsTheInitialValuesAndRunsAgain) {
     PrivateDataFolder data;
     std::string scenario = accepted_scenario(data, "scenarios\\again.qar", true, false, [] {
@@ -609,8 +609,11 @@ TEST(Win32Planner, ResultsPaneEditsTheInitialValuesAndRunsAgain) {
     SetDlgItemTextA(initial, 113, "70");
     ASSERT_TRUE(planner.press(initial, "OK"));
     EXPECT_TRUE(window_goes(initial)) << planner.window_titles();
-    EXPECT_NE(wait_for_results_pane(planner.main_window(), rows), nullptr)
-        << "five more years give more lines: " << planner.window_titles();
+    HWND list = FindWindowExA(pane, nullptr, "SysListView32", nullptr);
+    EXPECT_EQ(wait_for_results_pane(planner.main_window(), rows), pane)
+        << "the pane that asked keeps its place and shows the five more years: " << planner.window_titles();
+    EXPECT_TRUE(IsWindow(pane) && IsWindowVisible(pane));
+    EXPECT_EQ(FindWindowExA(pane, nullptr, "SysListView32", nullptr), list);
 
     planner.post_command(5);
     HWND save = planner.wait_for_dialog("Tolvern Nestward", 5000);

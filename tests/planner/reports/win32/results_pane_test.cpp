@@ -45,6 +45,19 @@ HWND make_main_stand_in() {
                            c.hInstance, nullptr);
 }
 
+// A one-column report list in the pane, adopted as the Results list.
+HWND make_results_list(HWND pane) {
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0, 400,
+                                200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = 300;
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    adopt_results_list(list);
+    platform_set_results_list(list);
+    return list;
+}
+
 void notify(HWND pane, HWND list, UINT code) {
     NMHDR header = {};
     header.hwndFrom = list;
@@ -74,14 +87,7 @@ TEST(Win32ResultsPane, EditInitialValuesHelpAndTheDoubleClickOnAnEventsLine) {
     g_main_window = main_window;
     HWND pane = static_cast<HWND>(create_results_pane(main_window, GetModuleHandleA(nullptr)));
     ASSERT_NE(pane, nullptr);
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0, 400,
-                                200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_WIDTH;
-    column.cx = 300;
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    adopt_results_list(list);
-    platform_set_results_list(list);
+    HWND list = make_results_list(pane);
     platform_add_results_line(pane, " 60.0      1,000.00", 0);
     platform_add_results_line(pane, "        Wages: deposit of $500.00 to Savings", 1);
     for (int32_t& e : g_result_line_event) e = -1;
@@ -125,6 +131,53 @@ TEST(Win32ResultsPane, EditInitialValuesHelpAndTheDoubleClickOnAnEventsLine) {
     DestroyWindow(main_window);
     g_main_window = nullptr;
     g_help_file[0] = '\0';
+    g_no_recalc = 0;
+    reset_scenario();
+}
+
+// A resize repaints the pane; a released column divider, a column click, an ended label edit or a set item text
+// repaints the list's owner-drawn rows; a double click that moves to an age repaints the main window.
+TEST(Win32ResultsPane, ResizesListNotificationsAndAMoveToAnAgeRepaint) {
+    reset_scenario();
+    g_no_recalc = 1;
+    g_scenario_settings.start_age = 55.0f;
+    g_scenario_settings.end_age = 90.0f;
+    HWND main_window = make_main_stand_in();
+    ASSERT_NE(main_window, nullptr);
+    g_main_window = main_window;
+    HWND pane = static_cast<HWND>(create_results_pane(main_window, GetModuleHandleA(nullptr)));
+    ASSERT_NE(pane, nullptr);
+    HWND list = make_results_list(pane);
+    platform_add_results_line(pane, " 60.0      1,000.00", 0);
+    for (int32_t& e : g_result_line_event) e = -1;
+    ShowWindow(main_window, SW_SHOW);
+    ShowWindow(pane, SW_SHOW);
+    UpdateWindow(main_window);
+
+    ValidateRect(pane, nullptr);
+    SendMessageA(pane, WM_SIZE, SIZE_RESTORED, MAKELPARAM(500, 400));
+    EXPECT_TRUE(GetUpdateRect(pane, nullptr, FALSE)) << "WM_SIZE";
+
+    for (UINT code : {UINT(LVN_COLUMNCLICK), UINT(LVN_ENDLABELEDITA), UINT(LVN_SETDISPINFOA)}) {
+        ValidateRect(list, nullptr);
+        notify(pane, list, code);
+        EXPECT_TRUE(GetUpdateRect(list, nullptr, FALSE)) << code;
+    }
+    ValidateRect(list, nullptr);
+    notify(pane, reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)), HDN_ENDTRACKA);
+    EXPECT_TRUE(GetUpdateRect(list, nullptr, FALSE)) << "divider released";
+
+    ValidateRect(main_window, nullptr);
+    select_row(list, 0);
+    notify(pane, list, NM_DBLCLK);
+    EXPECT_EQ(g_results_view_mode, 2);
+    EXPECT_TRUE(GetUpdateRect(main_window, nullptr, FALSE)) << "the move to age 60";
+
+    platform_set_results_list(nullptr);
+    adopt_results_list(nullptr);
+    DestroyWindow(pane);
+    DestroyWindow(main_window);
+    g_main_window = nullptr;
     g_no_recalc = 0;
     reset_scenario();
 }
