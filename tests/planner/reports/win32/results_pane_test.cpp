@@ -45,10 +45,11 @@ HWND make_main_stand_in() {
                            c.hInstance, nullptr);
 }
 
-// A one-column report list in the pane, adopted as the Results list.
+// A one-column virtual report list in the pane (as the planner makes it: its rows stay in the result sink),
+// adopted as the Results list.
 HWND make_results_list(HWND pane) {
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0, 400,
-                                200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDATA,
+                                0, 0, 400, 200, pane, nullptr, GetModuleHandleA(nullptr), nullptr);
     LVCOLUMNA column = {};
     column.mask = LVCF_WIDTH;
     column.cx = 300;
@@ -66,6 +67,7 @@ void notify(HWND pane, HWND list, UINT code) {
 }
 
 void select_row(HWND list, int row) {
+    platform_results_top_line();   // the sink hands the list the rows it holds (as a message loop would)
     LVITEMA item = {};
     item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
