@@ -79,7 +79,7 @@ void split_account_return(int row, float fraction, float* interest) {
     offer_account_drill_line(row, unrealized, g_current_age, "Unrealized Gain", false);
     write_gain_rows(a, unrealized, ACCFILE_UNREALIZED_GAIN, "\tmark-1");
     g_year_unrealized_gain += unrealized;
-    if (g_income_wording != 1) g_year_non_taxable_income += unrealized;
+    if (g_cash_flow_mode != 1) g_year_non_taxable_income += unrealized;
     add_drill_down_line(8, 4, unrealized, g_current_age, a.name, "(Unrealized)", 0, 1);
     g_unrealized_gain_now = unrealized;
     g_account_run_basis[slot] += unrealized;

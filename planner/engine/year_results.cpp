@@ -144,7 +144,7 @@ void fill_year_record(const YearValues& y, float fraction) {
         return g_todays_dollars ? deflate_to_todays_dollars(value, g_current_age, fraction) : value;
     };
     YearSummaryRecord& r = g_year_summary[g_year_row];
-    if (g_income_wording == 1) {
+    if (g_cash_flow_mode == 1) {
         r.deposits = g_ie_year_income;
         r.taxable_income = g_ie_year_taxable_income;
         r.non_taxable_income = g_ie_year_realized_gains;

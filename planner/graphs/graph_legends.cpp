@@ -105,7 +105,7 @@ const char* const OUTGOING_NAMES[] = {"Total Outgoing", "Withdrawals",    "Inter
 }  // namespace
 
 const char* const* category_legend_texts(int kind, int* count) {
-    const bool income = g_income_wording != 0;
+    const bool income = g_cash_flow_mode != 0;
     const int withheld = g_taxes_withheld ? 1 : 0;
     switch (kind) {
     case 1: *count = 6; return NET_WORTH_NAMES;

@@ -67,7 +67,7 @@ const KindSeries* series_of_kind(int kind, KindSeries* shown) {
     for (const auto& k : KIND_SERIES) {
         if (k.kind != kind) continue;
         *shown = k;
-        if (g_income_wording) {
+        if (g_cash_flow_mode) {
             shown->heading = k.income_heading;
             shown->count = k.income_count;
         }
@@ -423,7 +423,7 @@ void draw_graph_heading(DrawSurface* s, DrawRect r, const char* title, bool thre
 // A Summary panel's caption: the graph's name, with the money it is in while amounts are today's.
 const char* summary_caption(int panel) {
     static char text[GRAPH_TITLE_SIZE + 64];
-    const char* word = (g_income_wording ? INCOME_CAPTIONS : SUMMARY_CAPTIONS)[panel - 1];
+    const char* word = (g_cash_flow_mode ? INCOME_CAPTIONS : SUMMARY_CAPTIONS)[panel - 1];
     if (!g_todays_dollars) return word;
     std::snprintf(text, sizeof text, g_show_years ? "%s - %d %s" : "%s - Age %d %s", word, todays_money_base(),
                   g_currency_name);
@@ -535,7 +535,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         int count = 0;
         const char* const* names = category_legend_texts(kind, &count);
         pie->count = p.count;
-        pie->title = g_income_wording ? p.income_title : p.title;
+        pie->title = g_cash_flow_mode ? p.income_title : p.title;
         // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names and
         // colours are those of series 1 on.
         pie->colour_offset = kind == 2 ? 1 : 2;

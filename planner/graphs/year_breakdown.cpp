@@ -188,7 +188,7 @@ void draw_year_breakdown(DrawSurface* s, int width, int height) {
     const double n = round_half_up(static_cast<float>(net_worth_at(a)));
 
     const bool pies = g_pane_graph_kind == 6;
-    const bool income = g_income_wording != 0;
+    const bool income = g_cash_flow_mode != 0;
     const bool withheld = g_withheld_tax_flag_by_age[a] != 0;
     int view = g_active_panel == 2 || g_active_panel == 3 ? g_active_panel : 1;
     g_breakdown_box[1] = p.y(3);

@@ -59,7 +59,7 @@ void show_report(std::int32_t report) {
         // Closing the viewer puts the main window's tab view back.
         show_report_viewer(g_hinstance, g_main_window);
         if (cash_flow) {
-            g_income_wording = 0;
+            g_cash_flow_mode = 0;
             rebuild_tabs_keeping_selection();
         }
         export_shown_report(report);

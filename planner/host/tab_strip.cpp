@@ -49,7 +49,7 @@ void insert_account_tabs(int count) {
 
 void rebuild_tab_strip() {
     platform_tab_delete_all(g_tab_control);
-    bool income = g_income_wording != 0;
+    bool income = g_cash_flow_mode != 0;
     char group_tab[32];
     if (std::strlen(g_group_word) > 2)
         std::snprintf(group_tab, sizeof group_tab, " %s ", g_group_word);

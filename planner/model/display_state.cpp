@@ -9,5 +9,5 @@ std::int16_t g_birthday_ahead = 0;
 std::int32_t g_percent_mode = 0;
 std::int32_t g_todays_dollars = 0;
 std::int32_t g_lighten_colours = 1;
-std::int32_t g_income_wording = 0;
+std::int32_t g_cash_flow_mode = 0;
 std::int32_t g_colour_scheme = 2;

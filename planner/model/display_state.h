@@ -10,5 +10,5 @@ extern std::int16_t g_birthday_ahead;   // 1 while this year's birthday is still
 extern std::int32_t g_percent_mode;     // 1 while a report shows amounts as percentages
 extern std::int32_t g_todays_dollars;   // 1: amounts are shown deflated to start-age money
 extern std::int32_t g_lighten_colours;  // 0 after the LIGHTER switch: the banding colour is always lightened
-extern std::int32_t g_income_wording;   // 1: the income/expenses wording of the graph tabs
+extern std::int32_t g_cash_flow_mode;   // 1 while the Cash Flow report shows: the income/expenses wording
 extern std::int32_t g_colour_scheme;    // 2 by default, 1 after GRAY, 0 after DARKYELLOW

@@ -108,7 +108,7 @@ int generate(const ReportSteps& steps, PageTarget target) {
     case Generator::cash_flow:
         if (target == PRINTER_PAGES) return write_cash_flow_print_pages();
         // While the statement shows, the runs and the graph tabs speak of income and expenses.
-        g_income_wording = 1;
+        g_cash_flow_mode = 1;
         return write_cash_flow_report();
     }
     return 0;
@@ -166,7 +166,7 @@ void end_report(std::int32_t report) {
     g_current_report_id = 0;
     g_percent_mode = 0;
     g_report_graphs_allowed = 0;
-    g_income_wording = 0;
+    g_cash_flow_mode = 0;
     if (report == REPORT_ACCOUNTS_IN_OUT || report == REPORT_GROUP_IN_OUT) g_in_out_by_groups = 0;
 }
 

@@ -10,7 +10,7 @@ int report_has_steps(std::int32_t report);
 int set_report_modes(std::int32_t report);
 
 // The open step: writes the report's screen page file and sets the print code (the cash-flow statement also
-// switches to the income/expenses wording, g_income_wording, until the report ends). Returns the pages written;
+// switches to the income/expenses wording, g_cash_flow_mode, until the report ends). Returns the pages written;
 // 1 for the reports whose page file the run wrote; 0 when nothing could be written.
 int run_report_open_step(std::int32_t report);
 

@@ -152,6 +152,6 @@ void close_report_viewer_state() {
     g_report_viewer_window = nullptr;
     g_print_code = 0;
     g_current_report_id = 0;
-    g_income_wording = 0;
+    g_cash_flow_mode = 0;
     if (restore_tabs) restore_tabs_after_viewer();
 }

@@ -24,7 +24,7 @@ protected:
         start_run_test();
         g_current_age = 60.0f;
         g_current_capital_gains_rate = 20.0f;
-        g_income_wording = 0;
+        g_cash_flow_mode = 0;
         g_in_capital_gains_stage = 0;
         g_additional_cg_tax_due = 0.0f;
         g_investment_total = 0.0f;
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         g_in_capital_gains_stage = 0;
-        g_income_wording = 0;
+        g_cash_flow_mode = 0;
     }
     int row_ = 0;
     int slot_ = 0;
@@ -126,7 +126,7 @@ TEST_F(CapitalGains, YearlySplitBooksGainsAndPool) {
 
 // With the Income/Expenses wording the unrealized gain is no non-taxable income; the random split counts it.
 TEST_F(CapitalGains, IncomeWordingLeavesUnrealizedGainOutOfIncome) {
-    g_income_wording = 1;
+    g_cash_flow_mode = 1;
     float interest = 0.0f;
     split_account_return(row_, 1.0f, &interest);
     EXPECT_EQ(g_year_non_taxable_income, 0.0f);

@@ -55,7 +55,7 @@ protected:
         g_todays_dollars = 0;
         g_year_row = -1;
         g_plot_age_range_on = 0;
-        g_income_wording = 0;
+        g_cash_flow_mode = 0;
         g_event_count = 0;
         g_additional_tax_due = g_additional_cg_tax_due = 0.0f;
         clear_year_start_totals();
@@ -389,14 +389,14 @@ TEST_F(YearEndTest, YearResultsFillTheYearRecordAndTheCategoryRows) {
     // The Income/Expenses view fills the record from its own sums.
     use_accounts({{"Inv", INV, 10000, 5}});
     g_year_row = 1;
-    g_income_wording = 1;
+    g_cash_flow_mode = 1;
     g_ie_year_income = 1000.0f;
     g_ie_year_expenses = 300.0f;
     end_year();
     EXPECT_FLOAT_EQ(g_year_summary[1].deposits, 1000.0f);
     EXPECT_FLOAT_EQ(g_year_summary[1].penalties, 100.0f);   // the view's taxes
     EXPECT_FLOAT_EQ(g_year_summary[1].total_outgoing, 400.0f);
-    g_income_wording = 0;
+    g_cash_flow_mode = 0;
 }
 
 }  // namespace

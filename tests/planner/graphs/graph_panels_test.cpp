@@ -559,7 +559,7 @@ std::string colour_hex(Colour c) {
 // the current report title.
 TEST(GraphPanels, IncomeWordingNamesHeadingsPiesAndSeries) {
     YearRun run(10, 500);
-    const int32_t wording = g_income_wording, withheld = g_taxes_withheld;
+    const int32_t wording = g_cash_flow_mode, withheld = g_taxes_withheld;
     char report_title[sizeof g_report_header.report_title];
     std::memcpy(report_title, g_report_header.report_title, sizeof report_title);
     const Colour saved = g_graph_colours[7];
@@ -575,7 +575,7 @@ TEST(GraphPanels, IncomeWordingNamesHeadingsPiesAndSeries) {
         {0, 6, 3, "INCOMING", "INCOMING"},                  {0, 7, 4, "OUTGOING", "OUTGOING"},
     };
     for (const Case& c : cases) {
-        g_income_wording = c.wording;
+        g_cash_flow_mode = c.wording;
         g_taxes_withheld = 0;
         const std::string text = Paint(800, 600, c.tab).text();
         EXPECT_NE(text.find("\"" + std::string(c.heading) + "\""), std::string::npos) << c.heading;
@@ -600,7 +600,7 @@ TEST(GraphPanels, IncomeWordingNamesHeadingsPiesAndSeries) {
         EXPECT_STREQ(g_report_header.report_title, c.pie_title);
     }
     g_graph_colours[7] = saved;
-    g_income_wording = wording;
+    g_cash_flow_mode = wording;
     g_taxes_withheld = withheld;
     std::memcpy(g_report_header.report_title, report_title, sizeof report_title);
 }

@@ -30,7 +30,7 @@ TEST(TabStrip, FixedTabsThenOneTabPerStartedTenAccounts) {
     reset_scenario();
     clear_headless_tabs();
     g_start_pane_done = 0;
-    g_income_wording = 0;
+    g_cash_flow_mode = 0;
     g_group_word[0] = '\0';
     rebuild_tab_strip();
     const std::vector<std::string> fixed = {" Tolvern Software ", " Accounts ", " Scenario ", " Results ",
@@ -65,7 +65,7 @@ TEST(TabStrip, WordingFollowsTheStartPaneTheIncomeOptionAndTheGroupWord) {
     reset_scenario();
     clear_headless_tabs();
     g_start_pane_done = 1;
-    g_income_wording = 1;
+    g_cash_flow_mode = 1;
     copy_text(g_group_word, "Kin");
     rebuild_tab_strip();
     const std::vector<std::string>& texts = headless_tab_texts();
@@ -77,7 +77,7 @@ TEST(TabStrip, WordingFollowsTheStartPaneTheIncomeOptionAndTheGroupWord) {
     copy_text(g_group_word, "Ki");
     rebuild_tab_strip();
     EXPECT_EQ(headless_tab_texts()[8], " Groups ");
-    g_income_wording = 0;
+    g_cash_flow_mode = 0;
     g_group_word[0] = '\0';
 }
 

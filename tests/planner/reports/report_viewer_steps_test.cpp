@@ -93,7 +93,7 @@ protected:
         clear_control_texts();
         clear_recorded_window_messages();
         clear_headless_tabs();
-        g_income_wording = 0;
+        g_cash_flow_mode = 0;
         g_previous_tab = 0;
         g_while_open = nullptr;
     }
@@ -102,7 +102,7 @@ protected:
         g_while_open = nullptr;
         g_main_window = nullptr;
         g_tab_control = nullptr;
-        g_income_wording = 0;
+        g_cash_flow_mode = 0;
     }
     std::string folder_;
 };
@@ -226,7 +226,7 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     int wording_while_open = -1;
     int selected_while_open = -1;
     g_while_open = [&] {
-        wording_while_open = g_income_wording;
+        wording_while_open = g_cash_flow_mode;
         tabs_while_open = headless_tab_texts();
         selected_while_open = headless_tab_selection();
     };
@@ -239,7 +239,7 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     ASSERT_GT(tabs_while_open.size(), 7u);
     EXPECT_EQ(tabs_while_open[5], "  Income/Expenses  ");
     EXPECT_EQ(tabs_while_open[7], " Expenses  ");
-    EXPECT_EQ(g_income_wording, 0);
+    EXPECT_EQ(g_cash_flow_mode, 0);
     ASSERT_GT(headless_tab_texts().size(), 7u);
     EXPECT_EQ(headless_tab_texts()[5], "  Incoming/Outgoing  ");
     // The Scenario tab before the run, the tab of the last switch once the export is written; no 9990 view
