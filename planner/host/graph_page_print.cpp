@@ -8,6 +8,7 @@
 #include "planner/graphs/graph_readout.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_document.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/model/report_state.h"
@@ -69,8 +70,9 @@ int print_graph_copies(const char* name, void (*draw)(DrawSurface* s)) {
     PrinterInfo info = printer_info(printer);
     convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
     int copies = g_print_dialog.copies < 1 ? 1 : g_print_dialog.copies;
+    set_print_document_name(name);
     for (int copy = 0; copy < copies; ++copy) {
-        PrintJob* job = start_print_job(printer, name, nullptr, nullptr);
+        PrintJob* job = start_print_document(printer, nullptr, nullptr);
         if (!job) return 0;
         bool drawn = begin_print_page(job) != 0;
         if (drawn) draw(print_job_surface(job));

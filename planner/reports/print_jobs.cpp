@@ -3,6 +3,7 @@
 #include "planner/reports/print_jobs.h"
 
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_document.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_export.h"
 #include "planner/model/report_ids.h"
@@ -174,7 +175,8 @@ PrintJob* start_chosen_print_job(WindowHandle owner, int page_count, PrintAbortC
     // The device margins of the job are those of the printer it prints on.
     convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
     g_print_collate = g_print_dialog.collate;
-    PrintJob* job = start_print_job(printer, "Printing Schedule", check, nullptr);
+    set_print_document_name("Printing Schedule");
+    PrintJob* job = start_print_document(printer, check, nullptr);
     if (!job) {
         report_print_failure(owner);
         return nullptr;

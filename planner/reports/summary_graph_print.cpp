@@ -5,6 +5,7 @@
 #include "planner/reports/allocation_pages.h"
 #include "planner/reports/page_header.h"
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_document.h"
 #include "planner/reports/print_jobs.h"
 #include "planner/reports/print_state.h"
 #include "planner/model/report_ids.h"
@@ -177,7 +178,8 @@ int print_summary_graph(SummaryGraphTarget target, DrawSurface* surface, int mod
     for (int copy = 0; copy < copies && result; ++copy) {
         if (printer) {
             g_print_collate = g_print_dialog.collate;
-            d.job = start_print_job(printer, "Summary Graph", nullptr, nullptr);
+            set_print_document_name("Summary Graph");
+            d.job = start_print_document(printer, nullptr, nullptr);
             if (!d.job) {
                 result = 0;
                 break;

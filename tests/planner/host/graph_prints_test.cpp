@@ -5,6 +5,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/reports/page_header.h"
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_document.h"
 #include "planner/reports/print_preview_paint.h"
 #include "planner/reports/print_state.h"
 #include "planner/model/report_ids.h"
@@ -130,6 +131,7 @@ TEST_F(GraphPrints, TheSummaryViewPrintsPageOneAndASingleGraphOnePagePerCopy) {
         answer_print(3);
         dispatch_main_command(static_cast<std::uintptr_t>(c.command));
         ASSERT_EQ(printed_documents().size(), 3u) << c.command;
+        EXPECT_STREQ(g_print_docinfo.document_name, c.document) << c.command;
         for (const PrintedDocument& doc : printed_documents()) {
             EXPECT_EQ(doc.name, c.document);
             EXPECT_EQ(doc.pages.size(), 1u);

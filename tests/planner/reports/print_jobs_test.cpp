@@ -3,6 +3,7 @@
 #include "planner/reports/print_jobs.h"
 
 #include "planner/reports/print_dialog_steps.h"
+#include "planner/reports/print_document.h"
 #include "planner/reports/print_state.h"
 #include "planner/reports/report_export.h"
 #include "planner/model/report_ids.h"
@@ -145,6 +146,7 @@ TEST_F(ReportJob, RangeOneToThreePrintsTheThreePageFilesAndNoTitlePage) {
     ASSERT_EQ(printed_documents().size(), 1u);
     const PrintedDocument& doc = printed_documents()[0];
     EXPECT_EQ(doc.name, "Printing Schedule");
+    EXPECT_STREQ(g_print_docinfo.document_name, "Printing Schedule") << "the job starts the document it names";
     ASSERT_EQ(doc.pages.size(), 3u);
     EXPECT_NE(doc.pages[0].find("\"Page 1\""), std::string::npos);
     EXPECT_NE(doc.pages[2].find("\"Page 3\""), std::string::npos);
