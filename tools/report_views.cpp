@@ -44,11 +44,11 @@ std::vector<std::string> viewer_report_lines(long id, bool print_pages) {
         lines.emplace_back(title);
         const ViewerList& list = g_viewer_list;
         std::string titles;
-        for (int j = 0; j < list.column_count; ++j) titles += std::string(j ? "\t" : "") + list.titles[j];
+        for (int j = 0; j < g_report_list_column_count; ++j) titles += std::string(j ? "\t" : "") + list.titles[j];
         lines.push_back(titles);
         for (int r = 0; r < list.row_count; ++r) {
             std::string row;
-            for (int j = 0; j < list.column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
+            for (int j = 0; j < g_report_list_column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
             lines.push_back(row);
         }
     }

@@ -7,8 +7,6 @@
 
 #include <cstdio>
 
-int32_t g_list_usable_width = 0;
-int32_t g_initial_list_width = 0;
 int32_t g_mortgage_schedule_widths_stale = 1;
 int32_t g_refinance_widths_stale = 1;
 
@@ -40,6 +38,8 @@ void lay_out_schedule_list(ScheduleList& list, int client_width) {
     schedule_column_widths(list.shares, list.share_total, g_list_usable_width, list.widths);
     *list.widths_stale = 0;
 }
+
+void schedule_list_opened(ScheduleList&) { g_initial_list_width = 0; }
 
 void schedule_list_resized(ScheduleList& list, int client_width) {
     g_list_usable_width = client_width - 20;

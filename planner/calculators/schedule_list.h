@@ -1,6 +1,7 @@
 // The two yearly schedule lists (mortgage and refinance): their column widths, kept until a window grows wider
 // than its first layout, the cell texts of their rows and how a row is painted.
 #pragma once
+#include "planner/model/list_widths.h"
 #include "platform/drawing.h"
 
 #include <cstddef>
@@ -25,10 +26,6 @@ struct ScheduleList {
     ScheduleCells* rows;
 };
 
-// Shared by the two list windows: the client width less 20 of the last layout, and of the first one (0 while
-// none is open).
-extern int32_t g_list_usable_width;
-extern int32_t g_initial_list_width;
 extern int32_t g_mortgage_schedule_widths_stale;   // 1 at start
 extern int32_t g_refinance_widths_stale;           // 1 at start
 
@@ -39,6 +36,8 @@ extern ScheduleList g_refinance_schedule_list;
 void schedule_column_widths(const int* shares, int total, int32_t usable_width, int32_t* widths);
 // A layout in a client area client_width wide: the widths are computed only while they are stale.
 void lay_out_schedule_list(ScheduleList& list, int client_width);
+// The window opened: its first layout records its own width, whatever list window was open before.
+void schedule_list_opened(ScheduleList& list);
 // The window was resized: the widths go stale when it is wider than at its first layout.
 void schedule_list_resized(ScheduleList& list, int client_width);
 // The window was closed: the next one starts a first layout.

@@ -69,7 +69,7 @@ void fill_report_columns() {
     int count = 0;
     for (int i = 0; i < g_chosen_count; ++i) {
         const int column = g_chosen[i];
-        if (column < 1 || column >= list.column_count) continue;
+        if (column < 1 || column >= g_report_list_column_count) continue;
         copy_text(g_account_column_names[count], list.titles[column]);
         for (int r = 0; r < YEAR_ROW_COUNT; ++r)
             g_account_year_balances[r][count] = r < rows ? cell_value(list.cells[r][column]) : 0.0f;
@@ -97,7 +97,7 @@ int report_columns_graphable(std::int32_t report) {
 }
 
 int choose_viewer_column(int column, int add) {
-    if (column < 1 || column >= g_viewer_list.column_count) return 0;
+    if (column < 1 || column >= g_report_list_column_count) return 0;
     const int at = chosen_at(column);
     if (!add) {
         if (at >= 0 && g_chosen_count == 1) return 0;

@@ -9,6 +9,20 @@
 
 // The open viewer, null while none is.
 extern WindowHandle g_report_viewer_window;
+
+// The viewer's list view, made anew by every load (null while none is), the number of its columns and their
+// widths in pixels as the load measured them.
+constexpr int VIEWER_COLUMNS = 104;
+constexpr int VIEWER_CELL_SIZE = 80;
+extern WindowHandle g_report_list;
+extern std::int32_t g_report_list_column_count;
+extern std::int32_t g_report_list_widths[VIEWER_COLUMNS];
+
+// The row of the last click or right click, the row last painted as selected (selected again after a size
+// change) and that row's first cell.
+extern std::int32_t g_viewer_selected_item;
+extern std::int32_t g_viewer_drawn_selection;
+extern char g_viewer_selected_label[VIEWER_CELL_SIZE];
 // The command the viewer's procedure answers by regenerating and reloading its report.
 constexpr int VIEWER_REFRESH_COMMAND = 0x7F01;
 

@@ -18,6 +18,12 @@
 #include <cstring>
 
 WindowHandle g_report_viewer_window = nullptr;
+WindowHandle g_report_list = nullptr;
+std::int32_t g_report_list_column_count = 0;
+std::int32_t g_report_list_widths[VIEWER_COLUMNS] = {};
+std::int32_t g_viewer_selected_item = 0;
+std::int32_t g_viewer_drawn_selection = 0;
+char g_viewer_selected_label[VIEWER_CELL_SIZE] = "";
 char g_viewer_click_text[VIEWER_CLICK_TEXT_SIZE] = "";
 std::int32_t g_drill_outgoing_row = 0;
 
@@ -104,8 +110,8 @@ void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selecte
     save_draw_state(surface);
     set_pen(surface, PenStyle::solid, 1, banding);
     int left = rect.left;
-    for (int i = 0; i < list.column_count; ++i) {
-        int right = left + list.widths[i];
+    for (int i = 0; i < g_report_list_column_count; ++i) {
+        int right = left + g_report_list_widths[i];
         char text[200];
         shown_cell(report, i, list.cells[row][i], text, sizeof text);
         Colour colour = selected || title_row ? WHITE : BLACK;

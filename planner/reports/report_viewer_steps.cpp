@@ -17,6 +17,7 @@
 #include "planner/model/child_programs.h"
 #include "planner/model/display_state.h"
 #include "planner/model/field_text.h"
+#include "planner/model/list_widths.h"
 #include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
 #include "platform/dialog_fields.h"
@@ -81,11 +82,11 @@ void list_viewer_rows(RecordFieldSink sink) {
     sink("title", g_shown_title);
     const ViewerList& list = g_viewer_list;
     std::string titles;
-    for (int j = 0; j < list.column_count; ++j) titles += std::string(j ? "\t" : "") + list.titles[j];
+    for (int j = 0; j < g_report_list_column_count; ++j) titles += std::string(j ? "\t" : "") + list.titles[j];
     sink("columns", titles.c_str());
     for (int r = 0; r < list.row_count; ++r) {
         std::string row;
-        for (int j = 0; j < list.column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
+        for (int j = 0; j < g_report_list_column_count; ++j) row += std::string(j ? "\t" : "") + list.cells[r][j];
         std::string name = "row " + std::to_string(r);
         sink(name.c_str(), row.c_str());
     }
@@ -154,4 +155,11 @@ void close_report_viewer_state() {
     g_current_report_id = 0;
     g_cash_flow_mode = 0;
     if (restore_tabs) restore_tabs_after_viewer();
+}
+
+void close_report_viewer_by_close_box() {
+    close_report_viewer_state();
+    g_viewer_first_layout = 1;
+    g_initial_list_width = 0;
+    g_report_columns_graph = 0;
 }

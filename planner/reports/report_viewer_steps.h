@@ -41,6 +41,8 @@ int print_selected_year_breakdown(WindowHandle owner, const char* label);
 // Closing: the report-columns graph and its tab gone (the run's figures back), the viewer's open flag,
 // window, print code, report id and the cash-flow wording cleared.
 void close_report_viewer_state();
+// Closing by the close box also lets the next load record its width as a first layout's.
+void close_report_viewer_by_close_box();
 
 // Opening fills the label 3 and the field 4 (the first row's first cell); OK and Escape close with 1; the
 // record lists the title, the column titles and each row, cells tab-joined.

@@ -10,6 +10,7 @@
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
 #include "planner/model/field_text.h"
+#include "planner/model/list_widths.h"
 #include "common/helpers/folders.h"
 #include "common/helpers/message_box.h"
 #include "planner/model/scenario_tables.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 ViewerList g_viewer_list = {};
+std::int32_t g_viewer_first_layout = 1;
 
 namespace {
 
@@ -110,7 +112,7 @@ void add_row(ViewerList& list, const std::vector<std::string>& cells, std::int32
     char (*row)[VIEWER_CELL_SIZE] = list.cells[list.row_count];
     for (int j = 0; j < VIEWER_COLUMNS; ++j) row[j][0] = '\0';
     int count = static_cast<int>(cells.size());
-    if (count > list.column_count) count = list.column_count;
+    if (count > g_report_list_column_count) count = g_report_list_column_count;
     bool title_row = report == REPORT_CASH_FLOW && cells[0].compare(0, 6, "      ") != 0;
     for (int j = 0; j < count; ++j) {
         char text[260];
@@ -178,35 +180,35 @@ const char* viewer_page_file(std::int32_t report, const char** message) {
 }
 
 int parse_viewer_header(std::int32_t report, const char* line, ViewerList& list) {
-    list.column_count = 0;
+    g_report_list_column_count = 0;
     std::vector<std::string> cells = split(line ? line : "", VIEWER_TITLE_SIZE);
-    for (std::size_t i = 0; i < cells.size() && list.column_count < VIEWER_COLUMNS; ++i) {
+    for (std::size_t i = 0; i < cells.size() && g_report_list_column_count < VIEWER_COLUMNS; ++i) {
         char title[260];
         copy_text(title, cells[i].c_str());
         if (!(i == 0 && report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT)) trim_field_text(title);
         bool withheld = g_taxes_withheld && ((report == 921 && (i == 1 || i == 2)) ||
                                              (report == 930 && (i == 1 || i == 2 || i == 13 || i == 16)));
         std::string shown = withheld ? std::string("**") + title : std::string(title);
-        copy_text(list.titles[list.column_count++], shown.c_str());
+        copy_text(list.titles[g_report_list_column_count++], shown.c_str());
     }
-    return list.column_count;
+    return g_report_list_column_count;
 }
 
 void size_viewer_columns(DrawSurface* surface, std::int32_t report, int usable_width, ViewerList& list) {
     int sum = 0;
-    for (int i = 0; i < list.column_count; ++i) {
+    for (int i = 0; i < g_report_list_column_count; ++i) {
         int title = text_extent(surface, list.titles[i]).width;
         int reference = text_extent(surface, i == 0 ? "99999" : "999999999.0").width;
         if (i == 0 && report == REPORT_CASH_FLOW) reference = reference * 13 / 2;
-        list.widths[i] = title > reference && !(i == 0 && report == REPORT_CASH_FLOW) ? title : reference;
-        sum += list.widths[i];
+        g_report_list_widths[i] = title > reference && !(i == 0 && report == REPORT_CASH_FLOW) ? title : reference;
+        sum += g_report_list_widths[i];
     }
-    if (list.column_count == 0 || list.column_count >= 8) return;
+    if (g_report_list_column_count == 0 || g_report_list_column_count >= 8) return;
     if (sum < 1) sum = 1;
-    for (int i = 0; i < list.column_count; ++i) {
-        list.widths[i] = static_cast<int>(static_cast<long long>(list.widths[i]) * usable_width / sum);
+    for (int i = 0; i < g_report_list_column_count; ++i) {
+        g_report_list_widths[i] = static_cast<int>(static_cast<long long>(g_report_list_widths[i]) * usable_width / sum);
     }
-    list.widths[list.column_count - 1] -= 20;
+    g_report_list_widths[g_report_list_column_count - 1] -= 20;
 }
 
 void format_viewer_cell(std::int32_t report, int column, bool first_row, char* text) {
@@ -225,48 +227,81 @@ void format_viewer_cell(std::int32_t report, int column, bool first_row, char* t
 
 namespace {
 
-// The header and the rows of an open page file, read a whole line at a time (a line longer than any buffer is
-// one row, never the start of another) and no further than the list holds rows. 0 without a header.
-int read_viewer_rows(std::FILE* file, std::int32_t report, DrawSurface* measure, int usable_width, ViewerList& list) {
+// The rows of an open page file whose header has been read, a whole line at a time (a line longer than any
+// buffer is one row, never the start of another) and no further than the list holds rows.
+void read_viewer_rows(std::FILE* file, std::int32_t report, ViewerList& list) {
     std::string line;
-    if (!read_whole_line(file, line) || line.empty() || line == "\n") return 0;
-    parse_viewer_header(report, line.c_str(), list);
-    if (measure) size_viewer_columns(measure, report, usable_width, list);
-    list.row_count = 0;
     for (int n = 1; n < first_row_line(report); ++n)
-        if (!read_whole_line(file, line)) return 1;
-    if (line.size() < 2 && !read_whole_line(file, line)) return 1;
+        if (!read_whole_line(file, line)) return;
+    if (line.size() < 2 && !read_whole_line(file, line)) return;
     // A report without rows has its end marker where the first row would stand: it is never a row.
-    if (line.find("Dooo") != std::string::npos) return 1;
+    if (line.find("Dooo") != std::string::npos) return;
     add_row(list, split(line.c_str(), VIEWER_CELL_SIZE - 1), report, true);
     while (list.row_count < VIEWER_ROWS && read_whole_line(file, line)) {
         if (line.find("Dooo") != std::string::npos || line.find("------") != std::string::npos) break;
         if (line.size() < 2) continue;
         add_row(list, split(line.c_str(), VIEWER_CELL_SIZE - 1), report, false);
     }
-    return 1;
+}
+
+// Opens the report's page file for reading; when it cannot be opened, shows the message (none when null).
+std::FILE* open_viewer_page(std::int32_t report, const char* message, char (&path)[FOLDER_PATH_SIZE]) {
+    join_path(path, g_data_folder, viewer_page_file(report, nullptr));
+    std::FILE* file = std::fopen(path, "rt");
+    if (!file && message)
+        show_message_box(main_window_handle(), message, "FILE OPEN ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
+    return file;
 }
 
 }  // namespace
 
-int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width) {
+void record_viewer_list_width(int usable_width) {
+    if (!g_viewer_first_layout) return;
+    g_list_usable_width = usable_width;
+    if (g_initial_list_width == 0) g_initial_list_width = usable_width;
+    g_viewer_first_layout = 0;
+}
+
+int load_viewer_columns(std::int32_t report, DrawSurface* measure, int usable_width) {
     ensure_rows();
-    ViewerList& list = g_viewer_list;
     const char* message = nullptr;
-    const char* name = viewer_page_file(report, &message);
+    viewer_page_file(report, &message);
     char path[FOLDER_PATH_SIZE];
-    char copy[FOLDER_PATH_SIZE];
-    join_path(path, g_data_folder, name);
-    join_path(copy, g_data_folder, "treport.tmp");
-    std::FILE* file = std::fopen(path, "rt");
-    if (!file) {
-        if (message) show_message_box(main_window_handle(), message, "FILE OPEN ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
-        return 0;
-    }
+    std::FILE* file = open_viewer_page(report, message, path);
+    if (!file) return 0;
     // The viewer keeps a copy of the page it shows.
+    char copy[FOLDER_PATH_SIZE];
+    join_path(copy, g_data_folder, "treport.tmp");
     if (!platform_copy_file(path, copy, 0))
         show_message_box(main_window_handle(), "Cannot write treport.tmp", "FILE ERROR", " ", BOX_ICONERROR | BOX_SYSTEMMODAL);
-    const int rows = read_viewer_rows(file, report, measure, usable_width, list);
+    std::string line;
+    const bool read = read_whole_line(file, line);
     std::fclose(file);
-    return rows;
+    if (!read || line.empty() || line == "\n") return 0;
+    parse_viewer_header(report, line.c_str(), g_viewer_list);
+    if (measure) size_viewer_columns(measure, report, usable_width, g_viewer_list);
+    return 1;
+}
+
+int fill_viewer_rows(std::int32_t report) {
+    ensure_rows();
+    ViewerList& list = g_viewer_list;
+    list.row_count = 0;
+    const char* message = nullptr;
+    viewer_page_file(report, &message);
+    // The group report's missing page file is told here, at the reading of its rows.
+    if (report == REPORT_GROUP_IN_OUT) message = "Cannot open rpage1";
+    char path[FOLDER_PATH_SIZE];
+    std::FILE* file = open_viewer_page(report, message, path);
+    if (!file) return 0;
+    std::string header;
+    if (read_whole_line(file, header)) read_viewer_rows(file, report, list);
+    std::fclose(file);
+    return 1;
+}
+
+int load_viewer_list(std::int32_t report, DrawSurface* measure, int usable_width) {
+    if (!load_viewer_columns(report, measure, usable_width)) return 0;
+    fill_viewer_rows(report);
+    return 1;
 }

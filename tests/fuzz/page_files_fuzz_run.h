@@ -46,7 +46,7 @@ inline bool read_fuzzed_page_file(const std::uint8_t* data, std::size_t size, co
     for (std::int32_t report : {891, 921, 943, 926}) {
         g_current_report_id = report;
         load_viewer_list(report, nullptr, 600);
-        if (g_viewer_list.column_count > VIEWER_COLUMNS || g_viewer_list.row_count > VIEWER_ROWS) {
+        if (g_report_list_column_count > VIEWER_COLUMNS || g_viewer_list.row_count > VIEWER_ROWS) {
             *fault = "viewer list counts out of bounds for report " + std::to_string(report);
             return false;
         }

@@ -117,6 +117,7 @@ INT_PTR schedule_window_message(ScheduleWindow& w, HWND window, UINT message, WP
         SendMessageA(window, WM_SETICON, ICON_SMALL,
                      reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "kqplan2")));
         fit_to_dense_screen(window);
+        schedule_list_opened(*w.list);
         build_list(w);
         return TRUE;
     }

@@ -44,12 +44,9 @@ constexpr int PRINT_BUTTON = VIEWER_PRINT_BUTTON;
 constexpr int HELP_BUTTON = VIEWER_HELP_BUTTON;
 constexpr int GRAPH_BUTTON = VIEWER_GRAPH_BUTTON;
 
-HWND g_report_list = nullptr;
-// The row of the last click or right click, the row last painted as selected (selected again after a size
-// change) and that row's first cell.
-int g_viewer_selected_item = 0;
-int g_viewer_drawn_selection = 0;
-char g_viewer_selected_label[VIEWER_CELL_SIZE] = "";
+// The list view the load made.
+HWND list_view() { return static_cast<HWND>(g_report_list); }
+
 
 // Horizontal logical pixels per inch of the screen.
 int screen_dpi() {
@@ -118,50 +115,59 @@ void heading_text(int column, char* out, std::size_t size) {
 }
 
 void mark_chosen_headings() {
-    if (!g_report_list) return;
-    for (int i = 1; i < g_viewer_list.column_count; ++i) {
+    if (!list_view()) return;
+    for (int i = 1; i < g_report_list_column_count; ++i) {
         char text[VIEWER_TITLE_SIZE + 4];
         heading_text(i, text, sizeof text);
         LVCOLUMNA column = {};
         column.mask = LVCF_TEXT;
         column.pszText = text;
-        SendMessageA(g_report_list, LVM_SETCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+        SendMessageA(list_view(), LVM_SETCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
     }
 }
 
-// Reads the page file into the list, makes a new list view with its columns and rows.
+// Reads the rows of the same page file; the list is virtual: the rows stay in the viewer's list, which
+// answers for the cells the control asks about.
+void fill_report_list_rows() {
+    fill_viewer_rows(g_current_report_id);
+    if (list_view()) SendMessageA(list_view(), LVM_SETITEMCOUNT, g_viewer_list.row_count, 0);
+}
+
+// Reads the page file's header into the columns, makes a new list view, lays the viewer out, inserts the
+// columns and then reads the rows.
 void load_report_list(HWND dialog) {
     RECT client;
     GetClientRect(dialog, &client);
     int usable = client.right - client.left - 20;
     HDC dc = GetDC(dialog);
     DrawSurface* measure = make_gdi_surface(dc);
-    int loaded = load_viewer_list(g_current_report_id, measure, usable);
+    int loaded = load_viewer_columns(g_current_report_id, measure, usable);
     free_draw_surface(measure);
     ReleaseDC(dialog, dc);
     if (!loaded) return;
-    if (g_report_list) DestroyWindow(g_report_list);
+    if (list_view()) DestroyWindow(list_view());
+    g_report_list = nullptr;
+    record_viewer_list_width(usable);
     const DWORD style =
         WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | LVS_OWNERDATA;
-    g_report_list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", style, client.left + 10, client.top + 10, client.right - 20, client.bottom - 70, dialog,
-                                    nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!g_report_list) return;
-    SendMessageA(g_report_list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    g_report_list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", style, client.left + 10, client.top + 10,
+                                    client.right - 20, client.bottom - 70, dialog, nullptr, GetModuleHandleA(nullptr),
+                                    nullptr);
+    if (!list_view()) return;
+    SendMessageA(list_view(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     lay_out_controls(dialog);
-    const ViewerList& list = g_viewer_list;
-    for (int i = 0; i < list.column_count; ++i) {
+    for (int i = 0; i < g_report_list_column_count; ++i) {
         LVCOLUMNA column = {};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         column.fmt = g_current_report_id == REPORT_CASH_FLOW ? LVCFMT_CENTER : LVCFMT_RIGHT;
         if (i == 0) column.fmt = LVCFMT_LEFT;
-        column.cx = list.widths[i];
+        column.cx = g_report_list_widths[i];
         char heading[VIEWER_TITLE_SIZE + 4];
         heading_text(i, heading, sizeof heading);
         column.pszText = heading;
-        if (SendMessageA(g_report_list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column)) < 0) return;
+        if (SendMessageA(list_view(), LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column)) < 0) return;
     }
-    // A virtual list: the rows stay in the viewer's list, which answers for the cells the control asks about.
-    SendMessageA(g_report_list, LVM_SETITEMCOUNT, list.row_count, 0);
+    fill_report_list_rows();
 }
 
 // The text of a cell the list asks for.
@@ -170,17 +176,17 @@ void answer_cell(NMLVDISPINFOA& info) {
     if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
     const ViewerList& list = g_viewer_list;
     const bool cell = item.iItem >= 0 && item.iItem < list.row_count && item.iSubItem >= 0 &&
-                      item.iSubItem < list.column_count;
+                      item.iSubItem < g_report_list_column_count;
     lstrcpynA(item.pszText, cell ? list.cells[item.iItem][item.iSubItem] : "", item.cchTextMax);
 }
 
 void select_row(int row) {
-    if (!g_report_list) return;
+    if (!list_view()) return;
     LVITEMA item = {};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(g_report_list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
-    SetFocus(g_report_list);
+    SendMessageA(list_view(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    SetFocus(list_view());
 }
 
 void initialise_viewer(HWND dialog) {
@@ -225,8 +231,8 @@ void graph_pressed(HWND dialog) {
 
 // The row clicked: remembered, selected, and its first cell kept.
 void row_clicked(bool double_click) {
-    if (!g_report_list) return;
-    int row = static_cast<int>(SendMessageA(g_report_list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (!list_view()) return;
+    int row = static_cast<int>(SendMessageA(list_view(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     if (row < 0) return;
     g_viewer_selected_item = row;
     if (double_click) return;
@@ -234,10 +240,11 @@ void row_clicked(bool double_click) {
     if (row < g_viewer_list.row_count) std::snprintf(g_viewer_click_text, sizeof g_viewer_click_text, "%.30s", g_viewer_list.cells[row][0]);
 }
 
-void close_viewer(HWND dialog) {
-    close_report_viewer_state();
-    if (g_report_list) {
-        DestroyWindow(g_report_list);
+void close_viewer(HWND dialog, bool close_box) {
+    if (close_box) close_report_viewer_by_close_box();
+    else close_report_viewer_state();
+    if (list_view()) {
+        DestroyWindow(list_view());
         g_report_list = nullptr;
     }
     EndDialog(dialog, 1);
@@ -263,13 +270,13 @@ void draw_list_row(HWND dialog, const DRAWITEMSTRUCT& item) {
 }
 
 void drill_clicked_cell(HWND dialog) {
-    if (!g_report_list) return;
+    if (!list_view()) return;
     POINT cursor;
     GetCursorPos(&cursor);
-    ScreenToClient(g_report_list, &cursor);
+    ScreenToClient(list_view(), &cursor);
     LVHITTESTINFO hit = {};
     hit.pt = cursor;
-    SendMessageA(g_report_list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    SendMessageA(list_view(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
     if (hit.iItem < 0 || hit.iItem >= g_viewer_list.row_count) return;
     g_viewer_selected_item = hit.iItem;
     select_row(hit.iItem);
@@ -324,6 +331,7 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
         if (g_report_viewer_open) {
             load_report_list(dialog);
             select_row(g_viewer_drawn_selection);
+            g_viewer_first_layout = 1;
             InvalidateRect(dialog, nullptr, TRUE);
         }
         return TRUE;
@@ -338,12 +346,12 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
         // A column divider released: the rows are painted again to the new widths.
-        if (g_report_list && header->hwndFrom == ListView_GetHeader(g_report_list) &&
+        if (list_view() && header->hwndFrom == ListView_GetHeader(list_view()) &&
             (header->code == HDN_ENDTRACKA || header->code == HDN_ENDTRACKW)) {
-            InvalidateRect(g_report_list, nullptr, TRUE);
+            InvalidateRect(list_view(), nullptr, TRUE);
             return FALSE;
         }
-        if (header->hwndFrom != g_report_list) return FALSE;
+        if (header->hwndFrom != list_view()) return FALSE;
         if (header->code == LVN_GETDISPINFOA) answer_cell(*reinterpret_cast<NMLVDISPINFOA*>(lparam));
         if (header->code == LVN_ODFINDITEMA) SetWindowLongPtrA(dialog, DWLP_MSGRESULT, -1);
         if (header->code == NM_RCLICK) drill_clicked_cell(dialog);
@@ -351,16 +359,16 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
         if (header->code == NM_DBLCLK) row_clicked(true);
         if (header->code == LVN_KEYDOWN) rate_step_key(reinterpret_cast<const NMLVKEYDOWN*>(lparam)->wVKey);
         if (header->code == LVN_COLUMNCLICK) heading_clicked(reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem);
-        if (header->code == LVN_ENDLABELEDITA || header->code == LVN_SETDISPINFOA) InvalidateRect(g_report_list, nullptr, TRUE);
+        if (header->code == LVN_ENDLABELEDITA || header->code == LVN_SETDISPINFOA) InvalidateRect(list_view(), nullptr, TRUE);
         return TRUE;
     }
     case WM_CLOSE:
-        close_viewer(dialog);
+        close_viewer(dialog, true);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case IDOK:
-        case IDCANCEL: close_viewer(dialog); return TRUE;
+        case IDCANCEL: close_viewer(dialog, false); return TRUE;
         case PRINT_BUTTON: print_shown_report(dialog); return TRUE;
         case GRAPH_BUTTON: graph_pressed(dialog); return TRUE;
         case VIEWER_REFRESH_COMMAND: initialise_viewer(dialog); return TRUE;

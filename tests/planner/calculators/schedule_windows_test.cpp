@@ -84,6 +84,23 @@ TEST(ScheduleListWidths, FollowTheFirstLayoutAndGrowOnly) {
     schedule_list_closed(g_mortgage_schedule_list);
 }
 
+// The Reports viewer records its own width in the shared first-layout width and may leave it set (closed by
+// OK): a schedule window opened afterwards lays out and grows from its own first width all the same.
+TEST(ScheduleListWidths, AWidthLeftByAnotherListWindowIsNotTheirs) {
+    ScheduleList& list = g_refinance_schedule_list;
+    schedule_list_closed(list);
+    g_initial_list_width = 900;
+    schedule_list_opened(list);
+    lay_out_schedule_list(list, 520);
+    EXPECT_EQ(g_initial_list_width, 500);
+    EXPECT_EQ(list.widths[0], 30);
+    // 600 usable: 30 of 500 shares is 36 pixels.
+    schedule_list_resized(list, 620);
+    lay_out_schedule_list(list, 620);
+    EXPECT_EQ(list.widths[0], 36);
+    schedule_list_closed(list);
+}
+
 TEST_F(ScheduleWindows, MortgageRowsFileAndPrint) {
     edit_mortgage();
     EventRecord before = g_events[g_event_count];

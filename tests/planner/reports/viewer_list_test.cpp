@@ -8,6 +8,7 @@
 #include "planner/model/report_ids.h"
 #include "planner/model/report_state.h"
 #include "planner/model/display_state.h"
+#include "planner/model/list_widths.h"
 #include "common/helpers/folders.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
@@ -43,7 +44,7 @@ protected:
     void write(const char* name, const std::string& text) { ASSERT_TRUE(write_file_text(folder_ + name, text)); }
     static std::string row(int r) {
         std::string text;
-        for (int j = 0; j < g_viewer_list.column_count; ++j) text += std::string(j ? "|" : "") + g_viewer_list.cells[r][j];
+        for (int j = 0; j < g_report_list_column_count; ++j) text += std::string(j ? "|" : "") + g_viewer_list.cells[r][j];
         return text;
     }
     std::string folder_;
@@ -91,12 +92,12 @@ TEST_F(ViewerListTest, WidthsFillTheUsableWidthBelowEightColumns) {
     EXPECT_STREQ(list.titles[3], "Surplus/Deficit");
     size_viewer_columns(s, 921, 600, list);
     const int expected[6] = {46, 103, 103, 140, 103, 83};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(list.widths[i], expected[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(g_report_list_widths[i], expected[i]) << i;
     // Eight columns keep their measured widths.
     parse_viewer_header(921, "Age\ta\tb\tc\td\te\tf\tg\n", list);
     size_viewer_columns(s, 921, 600, list);
-    EXPECT_EQ(list.widths[0], 35);
-    EXPECT_EQ(list.widths[7], 77);
+    EXPECT_EQ(g_report_list_widths[0], 35);
+    EXPECT_EQ(g_report_list_widths[7], 77);
     // A tab before the line feed gives a last column without a title.
     EXPECT_EQ(parse_viewer_header(891, "Age\tNet Worth\t\n", list), 3);
     EXPECT_STREQ(list.titles[2], "");
@@ -193,6 +194,59 @@ TEST_F(ViewerListTest, ACopyThatCannotBeWrittenIsNamedAndTheReportStillShows) {
     std::filesystem::remove_all(folder_ + "treport.tmp");
 }
 
+// The columns come from the header alone; the rows are read from the same page file as it then stands, so a
+// page file gone in between leaves the columns without rows, and the group report names its page then.
+TEST_F(ViewerListTest, ColumnsFirstThenTheRowsOfTheSamePageFile) {
+    struct Case {
+        std::int32_t report;
+        const char* file;
+        const char* page;
+        int columns;
+        const char* message;  // when the page file is gone before its rows are read
+    } cases[] = {
+        {891, "spage1", "Age\tNet Worth\tCash\n---\n\n 65.0\t1.00\t2.00\nDooone\n", 3, "Cannot open spage1"},
+        {971, "rpage1", "Age\tIncoming\n---\n\n 65.0-I\t1.00\nDooone\n", 2, "Cannot open rpage1"},
+        {921, "rspage1", "Age\tIncoming\n 65.0\t1.00\nDooone\n", 2, "Cannot open rspage1"},
+    };
+    for (const Case& c : cases) {
+        write(c.file, c.page);
+        ASSERT_EQ(load_viewer_columns(c.report, nullptr, 600), 1) << c.report;
+        EXPECT_EQ(g_report_list_column_count, c.columns) << c.report;
+        ASSERT_EQ(fill_viewer_rows(c.report), 1) << c.report;
+        ASSERT_EQ(g_viewer_list.row_count, 1) << c.report;
+        EXPECT_STREQ(g_viewer_list.cells[0][1], "1.00") << c.report;
+        EXPECT_TRUE(recorded_boxes().empty()) << c.report;
+        std::filesystem::remove(folder_ + c.file);
+        EXPECT_EQ(fill_viewer_rows(c.report), 0) << c.report;
+        EXPECT_EQ(g_viewer_list.row_count, 0) << c.report;
+        EXPECT_EQ(g_report_list_column_count, c.columns) << c.report << ": the columns stay";
+        ASSERT_EQ(recorded_boxes().size(), 1u) << c.report;
+        EXPECT_EQ(recorded_boxes()[0].text, c.message);
+        clear_recorded_boxes();
+    }
+}
+
+// The load after a size change (or the close box) records the viewer's usable width for the list windows:
+// the last one, and the first one while none was recorded; loads in between leave both alone.
+TEST_F(ViewerListTest, AFirstLayoutRecordsTheUsableWidths) {
+    g_initial_list_width = 0;
+    g_viewer_first_layout = 1;
+    struct Step {
+        int first_layout;  // set before the load
+        int usable;
+        std::int32_t last, initial;
+    } steps[] = {{1, 600, 600, 600}, {0, 700, 600, 600}, {1, 800, 800, 600}, {1, 500, 500, 600}};
+    for (const Step& step : steps) {
+        if (step.first_layout) g_viewer_first_layout = 1;
+        record_viewer_list_width(step.usable);
+        EXPECT_EQ(g_list_usable_width, step.last) << step.usable;
+        EXPECT_EQ(g_initial_list_width, step.initial) << step.usable;
+        EXPECT_EQ(g_viewer_first_layout, 0);
+    }
+    g_initial_list_width = 0;
+    g_viewer_first_layout = 1;
+}
+
 TEST_F(ViewerListTest, MissingPageFilesSayWhich) {
     EXPECT_EQ(load_viewer_list(943, nullptr, 600), 0);
     ASSERT_EQ(recorded_boxes().size(), 1u);
@@ -209,7 +263,7 @@ namespace {
 TEST_F(ViewerListTest, RowPainterBandsSelectsAndColoursTheNegativeSurplus) {
     write("rspage1", "Age\tIncoming\tOutgoing\tSurplus\n 65.0\t0.4\t1.00\t-5.00\n 66.0\t-0.4\t0\t5.00\nDooone\n");
     ASSERT_EQ(load_viewer_list(921, nullptr, 0), 1);
-    for (int i = 0; i < 4; ++i) g_viewer_list.widths[i] = 50;
+    for (int i = 0; i < 4; ++i) g_report_list_widths[i] = 50;
     g_graph_colours[14] = rgb(255, 0, 0);
     g_graph_colours[15] = rgb(200, 200, 200);
     DrawSurface* s = make_recording_surface(400, 100, 96);
