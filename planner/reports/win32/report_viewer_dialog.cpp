@@ -331,9 +331,10 @@ INT_PTR CALLBACK report_viewer_proc(HWND dialog, UINT message, WPARAM wparam, LP
         if (g_report_viewer_open) {
             load_report_list(dialog);
             select_row(g_viewer_drawn_selection);
-            g_viewer_first_layout = 1;
             InvalidateRect(dialog, nullptr, TRUE);
         }
+        // The load after a size change records the widths of a first layout.
+        g_viewer_first_layout = 1;
         return TRUE;
     case WM_MOVE:
         repaint_main_frame();

@@ -507,6 +507,17 @@ TEST(Win32Planner, IncomingOutgoingSummaryOpensInTheViewerAndEscapeClosesIt) {
         HWND list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 5);  // ages 60 to 64
+        const LRESULT columns = SendMessageA(ListView_GetHeader(list), HDM_GETITEMCOUNT, 0, 0);
+        EXPECT_GT(columns, 1);
+        // A size change loads the page again: a new list with the same columns and rows.
+        RECT frame;
+        GetWindowRect(viewer, &frame);
+        SetWindowPos(viewer, nullptr, 0, 0, frame.right - frame.left + 80, frame.bottom - frame.top + 40,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 5) << "round " << round;
+        EXPECT_EQ(SendMessageA(ListView_GetHeader(list), HDM_GETITEMCOUNT, 0, 0), columns) << "round " << round;
         PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_TRUE(planner.closes(viewer, 3000)) << "round " << round;
     }
