@@ -47,7 +47,6 @@ constexpr int GRAPH_BUTTON = VIEWER_GRAPH_BUTTON;
 // The list view the load made.
 HWND list_view() { return static_cast<HWND>(g_report_list); }
 
-
 // Horizontal logical pixels per inch of the screen.
 int screen_dpi() {
     HDC screen = GetDC(nullptr);
