@@ -5,7 +5,7 @@
 #include "plotters/graph_print.h"
 #include "plotters/return_data.h"
 #include "plotters/plotter_folders.h"
-#include "plotters/plotter_window.h"
+#include "plotters/win32/plotter_window.h"
 #include "plotters/return_painter.h"
 #include "plotters/graph_readout.h"
 #include "common/helpers/folder_path.h"

@@ -22,7 +22,18 @@ void show_plotter_preview(HWND owner, const PlotterPreviewPage& page);
 int plotter_preview_open();
 // The print dialog while it is open, else null.
 HWND plotter_print_dialog_window();
-// The print dialog of template MYPRINT whose Preview (888) opens the preview of page, its printer set to
-// *landscape's orientation first; the chosen printer (the caller closes it), the copies and the orientation
-// chosen, or null when cancelled.
-Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies, int* landscape);
+// The page-setup dialog while it is open (run with plotter_print_setup_hook_proc as its hook), else null.
+HWND plotter_setup_dialog_window();
+// The hooks of the print dialog (it keeps its window, Preview (888) opens the preview, a cancel or close ends
+// it) and of the page-setup dialog (it keeps its window); both draw the owner's frame again on a move.
+std::uintptr_t plotter_print_dialog_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t wparam,
+                                              std::intptr_t lparam);
+std::uintptr_t plotter_print_setup_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t wparam,
+                                             std::intptr_t lparam);
+// The print dialog for one graph: template MYPRINT with its hook, page 1 of pages 0 to 1, one copy, the copies
+// and Collate in the printer settings where the printer makes them.
+void init_plotter_print_dialog(HWND owner, PrintDialogRequest& request);
+// The print dialog whose Preview (888) opens the preview of page, its printer set to *orientation (1 portrait,
+// 2 landscape) first; the chosen printer (the caller closes it), the copies and the orientation chosen, or null
+// when cancelled.
+Printer* run_plotter_print_dialog(HWND owner, const PlotterPreviewPage& page, int* copies, int* orientation);

@@ -15,11 +15,12 @@ struct PlotterWindows {
     bool whole_client;   // the tab strip and the pane span the client area from edge to edge
 };
 
-// Registers the classes and makes the main window (x < 0: the default position), 500 x 380, the tab strip and
-// the pane (pane_class with double clicks when asked). False when the main class or window cannot be made.
+// Registers the classes and makes the main window (x < 0: the default position), 500 x 380, and the read-outs'
+// bitmap g_readout_bitmap, the tab strip and the pane (pane_class with double clicks when asked; no pane_proc: no pane class). False when the main class or
+// window cannot be made.
 bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
                             bool double_clicks, int x, int y, PlotterWindows& out);
-// Makes the tab strip and the pane (after the main window exists).
+// Makes the tab strip and the pane (after the main window exists); without pane_class only the strip.
 void create_plotter_children(HINSTANCE instance, const char* pane_class, PlotterWindows& windows);
 // WM_SIZE: a window smaller than minimum_width x minimum_height grows to it; true when it was resized.
 bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height);
@@ -43,7 +44,7 @@ struct PlotterWindowTail {
 };
 LRESULT plotter_window_tail(const PlotterWindows& windows, const PlotterWindowTail& tail, HWND window, UINT message,
                             WPARAM wparam, LPARAM lparam);
-// The message loop, keys first; returns 0.
+// The message loop, keys first; frees the read-outs' bitmap at the end and returns 0.
 int run_plotter_loop(const PlotterWindows& windows);
 // The About dialog (template about); OK (101) closes it.
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
