@@ -42,6 +42,7 @@ ReturnLayout g_layout = {};   // where the last paint put the plot
 KeptReadout g_readout = {};   // what the value label covers while the button is down
 int g_tip_shown = 0;
 int g_dialog_busy = 0;        // a dialog of the main window or a print job runs: the pane takes no mouse
+HWND g_page_setup_window = nullptr;   // the page-setup dialog while it is up
 
 // The print, page-setup or Data Files dialog that is open over the main window, else null.
 HWND open_dialog_window() {
@@ -112,7 +113,8 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         }
         EndPaint(pane, &paint);
         // A dialog of the main window stays above the repainted graph.
-        if (HWND dialog = open_dialog_window()) BringWindowToTop(dialog);
+        for (HWND dialog : {g_page_setup_window, open_dialog_window()})
+            if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
         return 0;
     }
     case WM_SETFOCUS:   // the frame and the graph are drawn again
@@ -198,25 +200,45 @@ void draw_printed(DrawSurface* surface, DrawRect area, const void*) {
     draw_return_graph(surface, area, *g_data, current_look(0));
 }
 
+// The page-setup dialog's hook: it keeps the dialog's window while it is up.
+std::uintptr_t page_setup_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t, std::intptr_t) {
+    if (message == WM_INITDIALOG) g_page_setup_window = static_cast<HWND>(dialog);
+    if (message == WM_DESTROY) g_page_setup_window = nullptr;
+    return 0;
+}
+
+// The print dialog over the pane, then the page setup, whose margins (thousandths of an inch) the job turns into
+// the printer's units; the chosen printer (the caller closes it) and the copies, or null when either dialog was
+// cancelled (g_dialog_busy is then cleared).
+Printer* run_print_setup(HWND owner, int* copies) {
+    Printer* printer = choose_plotter_printer(owner, g_graph_pane, copies);
+    if (!printer) {
+        g_dialog_busy = 0;
+        return nullptr;
+    }
+    PageSetupRequest setup = {owner, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0,
+                              page_setup_hook_proc};
+    PageSetupResult margins = {};
+    if (!run_page_setup(setup, margins)) {
+        close_printer(printer);
+        g_dialog_busy = 0;
+        return nullptr;
+    }
+    for (int i = 0; i < 4; ++i) g_margins[i] = margins.margins[i];
+    return printer;
+}
+
 // The print dialog, then the page setup; a cancel of either repaints the main window and prints nothing.
 void print_graph() {
     if (!g_data->data_loaded) return;
     g_dialog_busy = 1;
     int copies = 1;
-    Printer* printer = choose_plotter_printer(g_main_window, g_graph_pane, &copies);
+    Printer* printer = run_print_setup(g_main_window, &copies);
     if (!printer) {
         InvalidateRect(g_main_window, nullptr, TRUE);
-        g_dialog_busy = 0;
         return;
     }
-    PageSetupRequest setup = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
-    PageSetupResult margins = {};
-    if (run_page_setup(setup, margins)) {
-        for (int i = 0; i < 4; ++i) g_margins[i] = margins.margins[i];
-        print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
-    } else {
-        InvalidateRect(g_main_window, nullptr, TRUE);
-    }
+    print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
     close_printer(printer);
     g_dialog_busy = 0;
 }
