@@ -45,6 +45,7 @@ uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[GRAPH_PATH_SIZE];
 int g_graph_loaded = 0;
 int g_selected_tab = 0;
+int g_highlighted_tab = 0;
 int g_line_width_level = 0;
 int g_gradient_fill = 0;
 int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
@@ -122,18 +123,13 @@ void select_tab(int tab) {
     g_dialog_busy = 0;
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
     g_pie_row = -1;
-    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
+    highlight_plotter_tab(g_windows, &g_highlighted_tab, tab);
     g_selected_tab = tab;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(tab), MAKELPARAM(1, 0));
-    const HWND old_pane = g_graph_pane;
     if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
     g_tip_shown = 0;
     g_highlighted_slice = -1;
-    if (!CreateDialogParamA(g_instance, "plot1", g_main_window, plotter_plot1_dialog_proc, 0)) g_graph_pane = old_pane;
-    else if (old_pane && old_pane != g_graph_pane) DestroyWindow(old_pane);
-    lay_out();
-    RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    replace_plotter_pane(g_instance, g_windows, plotter_plot1_dialog_proc);
 }
 
 // A press: the value at the pointer's height, or a slice's name and value; a pressed legend row pulls its slice
@@ -176,18 +172,9 @@ void end_readout(HWND pane) {
 // The graph pane, a dialog of template plot1 made anew for every tab: it paints the graph, reads values out under
 // the mouse, opens a year's pie and changes the style and the legend.
 INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    const INT_PTR alike = plotter_pane_message(g_windows, pane, message);
+    if (alike != -1) return alike;
     switch (message) {
-    case WM_INITDIALOG:
-        g_graph_pane = pane;
-        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        lay_out();
-        RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-        return FALSE;
-    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
-    case WM_MOVE:
-    case WM_SIZE:
-        InvalidateRect(pane, nullptr, TRUE);
-        return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(pane, &paint);

@@ -36,6 +36,7 @@ uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[264];
 int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0, g_line_mode = 0;
 int g_selected_tab = 0;
+int g_highlighted_tab = 0;
 int g_margins[4] = {0, 0, 0, 0};
 int g_legend_after_series = 0, g_legend_hidden = 0;
 ReturnLayout g_layout = {};   // where the last paint put the plot
@@ -52,7 +53,7 @@ HWND open_dialog_window() {
 }
 
 void show_message(const char* text, const char* caption) {
-    MessageBoxA(g_graph_pane, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    MessageBoxA(g_graph_pane ? g_graph_pane : g_main_window, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 ReturnLook current_look(int screen) {
@@ -84,53 +85,78 @@ void rebuild_tabs() {
 
 void lay_out() { lay_out_plotter_windows(g_windows); }
 
+INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK plot1_statistics_dialog_proc(HWND pane, UINT message, WPARAM, LPARAM);
+
+// Tab 0 shows the graph, tab 1 the statistics, each in a new pane of template plot1.
 void select_tab(int tab) {
     g_selected_tab = tab == 1 && g_statistics_mode && !g_other_data_mode ? 1 : 0;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(g_selected_tab), 0);
-    lay_out();
+    highlight_plotter_tab(g_windows, &g_highlighted_tab, g_selected_tab);
+    if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
+    g_tip_shown = 0;
+    replace_plotter_pane(g_instance, g_windows,
+                         g_selected_tab == 1 ? plot1_statistics_dialog_proc : plot1_graphs_dialog_proc);
 }
 
 void select_first_tab() {
     select_plotter_first_tab(g_windows);
-    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, 0, MAKELPARAM(1, 0));
 }
 
-LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+// A pane's paint: the statistics table on tab 1, else the graph once data are read; then a dialog of the main
+// window back on top.
+void paint_pane(HWND pane) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(pane, &paint);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    if ((g_drawing_dc = make_gdi_surface(dc))) {
+        const DrawRect area{0, 0, client.right, client.bottom};
+        if (g_selected_tab == 1) draw_return_statistics(g_drawing_dc, area, *g_data, current_look(1));
+        else if (g_data->data_loaded) draw_return_graph(g_drawing_dc, area, *g_data, current_look(1), &g_layout);
+        free_draw_surface(g_drawing_dc);
+        g_drawing_dc = nullptr;
+    }
+    EndPaint(pane, &paint);
+    for (HWND dialog : {g_page_setup_window, open_dialog_window()})
+        if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
+}
+
+// The statistics tab's pane (template plot1): the correlation table.
+INT_PTR CALLBACK plot1_statistics_dialog_proc(HWND pane, UINT message, WPARAM, LPARAM) {
+    const INT_PTR alike = plotter_pane_message(g_windows, pane, message);
+    if (alike != -1) return alike;
+    if (message != WM_PAINT) return FALSE;
+    paint_pane(pane);
+    return TRUE;
+}
+
+// The graph's pane (template plot1): the graph, the value under a press, the legend keys and the switch between
+// bars and lines.
+INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    const INT_PTR alike = plotter_pane_message(g_windows, pane, message);
+    if (alike != -1) return alike;
     const bool mouse = message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
                        message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_RBUTTONDBLCLK;
-    if (mouse && g_dialog_busy) return 0;
+    if (mouse && g_dialog_busy) return TRUE;
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(pane, &paint);
-        RECT client = {};
-        GetClientRect(pane, &client);
-        if (DrawSurface* surface = make_gdi_surface(dc)) {
-            const DrawRect area{0, 0, client.right, client.bottom};
-            if (g_selected_tab == 1) draw_return_statistics(surface, area, *g_data, current_look(1));
-            else if (g_data->data_loaded) draw_return_graph(surface, area, *g_data, current_look(1), &g_layout);
-            free_draw_surface(surface);
-        }
-        EndPaint(pane, &paint);
-        // A dialog of the main window stays above the repainted graph.
-        for (HWND dialog : {g_page_setup_window, open_dialog_window()})
-            if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
-        return 0;
-    }
+    case WM_PAINT:
+        paint_pane(pane);
+        return TRUE;
     case WM_SETFOCUS:   // the frame and the graph are drawn again
         RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        return 0;
+        return TRUE;
     case WM_KEYDOWN:   // 'L' shows the legend under or over the series, 'N' hides it
         press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);
-        return 0;
+        return TRUE;
     case WM_MOUSEMOVE: {
         const ReturnLayout& l = g_layout;
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         const bool inside = g_selected_tab == 0 && x >= l.plot.left && x <= l.plot.right && y >= l.plot.top &&
                             y <= l.plot.bottom;
         SetCursor(LoadCursor(nullptr, inside ? IDC_CROSS : IDC_ARROW));
-        return 0;
+        return TRUE;
     }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {   // the value at the pointer's height, until the button goes up
@@ -139,7 +165,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         if (g_tip_shown || g_selected_tab != 0 || !g_data->data_loaded ||
             !return_value_text_at(g_layout, g_other_data_mode, x, y, text, sizeof text))
-            return 0;
+            return TRUE;
         HDC dc = GetDC(pane);
         if (DrawSurface* surface = make_gdi_surface(dc)) {
             g_readout = show_value_label(surface, text, x, y, g_layout.line, "Tms Rmn");
@@ -148,21 +174,21 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         ReleaseDC(pane, dc);
         g_tip_shown = 1;
         SetCapture(pane);
-        return 0;
+        return TRUE;
     }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
         if (g_tip_shown) end_pane_readout(pane, g_readout, TRUE);
         g_tip_shown = 0;
-        return 0;
+        return TRUE;
     }
     case WM_RBUTTONDBLCLK:
         if (!g_other_data_mode) {
             g_line_mode = !g_line_mode;
             InvalidateRect(pane, nullptr, TRUE);
         }
-        return 0;
-    default: return DefWindowProcA(pane, message, wparam, lparam);
+        return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -279,8 +305,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
     g_other_data_mode = std::strstr(words, "OTHERDATA") != nullptr;
     g_statistics_mode = std::strstr(words, "DOSTATS") != nullptr;
     g_nice_scale = g_other_data_mode;
-    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "ReturnPane", true, -1, -1, g_windows))
-        return 0;
+    if (!create_plotter_windows(instance, main_window_proc, nullptr, nullptr, false, -1, -1, g_windows)) return 0;
     if (g_other_data_mode) {
         // Centred as it stands (500 x 380), then made 550 x 450.
         RECT frame = {};
@@ -297,7 +322,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         DestroyWindow(g_main_window);
         return 0;
     }
-    create_plotter_children(instance, "ReturnPane", g_windows);
+    create_plotter_children(instance, nullptr, g_windows);   // the pane comes with the first tab chosen
     if (g_other_data_mode) DeleteMenu(GetMenu(g_main_window), CMD_DATA_FILES, MF_BYCOMMAND);
     else if (g_statistics_mode) compute_return_statistics(*g_data);
     rebuild_tabs();

@@ -80,6 +80,37 @@ void create_plotter_children(HINSTANCE instance, const char* pane_class, Plotter
     SetWindowPos(w.pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
+INT_PTR plotter_pane_message(PlotterWindows& w, HWND pane, UINT message) {
+    switch (message) {
+    case WM_INITDIALOG:
+        w.pane = pane;
+        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        lay_out_plotter_windows(w);
+        RedrawWindow(w.main, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        return FALSE;
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+    case WM_MOVE:
+    case WM_SIZE:
+        InvalidateRect(pane, nullptr, TRUE);
+        return TRUE;
+    default: return -1;
+    }
+}
+
+void highlight_plotter_tab(const PlotterWindows& w, int* highlighted, int tab) {
+    SendMessageA(w.tabs, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(*highlighted), MAKELPARAM(0, 0));
+    SendMessageA(w.tabs, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(tab), MAKELPARAM(1, 0));
+    *highlighted = tab;
+}
+
+void replace_plotter_pane(HINSTANCE instance, PlotterWindows& w, DLGPROC proc) {
+    const HWND old_pane = w.pane;
+    if (!CreateDialogParamA(instance, "plot1", w.main, proc, 0)) w.pane = old_pane;
+    else if (old_pane && old_pane != w.pane) DestroyWindow(old_pane);
+    lay_out_plotter_windows(w);
+    RedrawWindow(w.main, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height) {
     RECT frame = {};
     GetWindowRect(window, &frame);
