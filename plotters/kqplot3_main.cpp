@@ -51,7 +51,9 @@ int g_gradient_fill = 0;
 int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
 int g_legend_after_series = 0;
 int g_legend_hidden = 0;
-int g_pie_row = -1;           // the year row of the one-year pie shown, -1 while the tab's graph is shown
+int32_t g_graph_kind = GRAPH_NET_WORTH;       // what the pane draws now: the tab's kind or the year pie
+int32_t g_tab_graph_kind = GRAPH_NET_WORTH;   // the chosen tab's kind, which the pane returns to from a pie
+int g_selected_year_row = 0;                  // the year row of the year pie
 GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
@@ -65,6 +67,9 @@ int g_printing = 0;                // a print job draws the graph: the pane pain
 int g_focus_changed = 0;           // the pane took the focus: the frame is drawn again when a read-out ends
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
+
+// The year row of the pie the pane shows, or -1 while it shows the tab's graph.
+int shown_pie_row() { return g_graph_kind == GRAPH_YEAR_PIE ? g_selected_year_row : -1; }
 
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
@@ -122,9 +127,9 @@ void select_tab(int tab) {
     if (g_open_dialog_active) return;
     g_dialog_busy = 0;
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
-    g_pie_row = -1;
     highlight_plotter_tab(g_windows, &g_highlighted_tab, tab);
     g_selected_tab = tab;
+    g_graph_kind = g_tab_graph_kind = current_view().kind;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
     if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
     g_tip_shown = 0;
@@ -136,7 +141,7 @@ void select_tab(int tab) {
 // out. What the label covers is kept until the button goes up.
 void show_readout(HWND pane, int x, int y) {
     if (!g_graph_loaded || g_tip_shown) return;
-    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, g_pie_row, x, y);
+    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
     if (readout.zone == GraphReadout::elsewhere) return;
     HDC dc = GetDC(pane);
     if (DrawSurface* surface = make_gdi_surface(dc)) {
@@ -144,8 +149,8 @@ void show_readout(HWND pane, int x, int y) {
             g_highlighted_slice = readout.slice;
             RECT client = {};
             GetClientRect(pane, &client);
-            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(), g_pie_row,
-                          current_look(1), &g_layout);
+            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
+                          g_selected_year_row, current_look(1), &g_layout);
         }
         g_readout = show_graph_readout(surface, readout, x, y, g_layout.line, "Arial");
         free_draw_surface(surface);
@@ -183,7 +188,9 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
             GetClientRect(pane, &client);
             if ((g_drawing_dc = make_gdi_surface(dc))) {
                 const DrawRect area{0, 0, client.right, client.bottom};
-                if (g_pie_row >= 0) draw_year_pie(g_drawing_dc, area, *g_data, current_view(), g_pie_row, current_look(1), &g_layout);
+                if (g_graph_kind == GRAPH_YEAR_PIE)
+                    draw_year_pie(g_drawing_dc, area, *g_data, current_view(), g_selected_year_row, current_look(1),
+                                  &g_layout);
                 else draw_graph(g_drawing_dc, area, *g_data, current_view(), current_look(1), &g_layout);
                 free_draw_surface(g_drawing_dc);
                 g_drawing_dc = nullptr;
@@ -232,23 +239,25 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
         return TRUE;
     case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
         const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
-        if (g_pie_row >= 0) {
-            g_pie_row = -1;
+        if (g_graph_kind == GRAPH_YEAR_PIE) {
+            g_graph_kind = g_tab_graph_kind;
             EnableMenuItem(GetMenu(g_main_window), CMD_PRINT_GRAPH, MF_BYCOMMAND | MF_ENABLED);
         } else if (row >= 0) {
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
-            g_pie_row = row;
+            g_tab_graph_kind = g_graph_kind;
+            g_graph_kind = GRAPH_YEAR_PIE;
+            g_selected_year_row = row;
         }
         InvalidateRect(pane, nullptr, TRUE);
         return TRUE;
     }
     case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars, bars with depth
-        g_pie_row = -1;
+        if (g_graph_kind == GRAPH_YEAR_PIE) g_graph_kind = g_tab_graph_kind;
         g_chart_style = next_chart_style(g_chart_style, graph_years(*g_data));
         InvalidateRect(pane, nullptr, TRUE);
         return TRUE;
     case WM_KEYDOWN:
-        if (g_pie_row < 0) press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);   // not on a pie
+        if (g_graph_kind != GRAPH_YEAR_PIE) press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);   // not on a pie
         return TRUE;
     default: return FALSE;
     }
@@ -258,7 +267,7 @@ void run_plotter_page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
 void paint_plotter_preview_page(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
-    paint_graph_view_preview(window, w, h, view, g_page_margins, *g_data, current_view(), current_look(0), g_pie_row);
+    paint_graph_view_preview(window, w, h, view, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row());
 }
 
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
@@ -278,7 +287,7 @@ void print_graph() {
         return;
     }
     g_printing = 1;
-    print_graph_copies(printer, copies, g_page_margins, *g_data, current_view(), current_look(0), g_pie_row,
+    print_graph_copies(printer, copies, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row(),
                        g_page_setup_done);
     g_printing = 0;
     close_printer(printer);
