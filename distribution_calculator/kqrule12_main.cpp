@@ -54,7 +54,7 @@ bool g_table_error_shown = false;
 ResultGraphLayout g_layouts[2];
 int g_tip_hit = 100;
 bool g_tip_shown = false;
-DrawSurface* g_tip_store = nullptr;  // the background under the shown tip; null when it could not be made
+DrawSurface* g_tip_bitmap = nullptr;  // the background under the shown tip; null when it could not be made
 DrawRect g_tip_saved{};
 int g_repaint_erases_once = 0;
 
@@ -220,13 +220,13 @@ DrawRect tip_store_part() {
 
 // Puts back what the tip covered, or without the store repaints the panel.
 void remove_value_tip(HWND panel) {
-    if (!g_tip_store) {
+    if (!g_tip_bitmap) {
         InvalidateRect(panel, nullptr, TRUE);
         return;
     }
     HDC dc = GetDC(panel);
     DrawSurface* surface = make_gdi_surface(dc);
-    copy_surface(surface, g_tip_saved, g_tip_store, tip_store_part(), CopyMode::copy);
+    copy_surface(surface, g_tip_saved, g_tip_bitmap, tip_store_part(), CopyMode::copy);
     free_draw_surface(surface);
     ReleaseDC(panel, dc);
 }
@@ -248,9 +248,9 @@ void show_value_tip(HWND panel, int x, int y) {
     const DrawSize size = text_extent(surface, text);
     const int w = size.width + 8, h = size.height + 4;
     const int left = x + 1 - w, top = y + 1;
-    if (g_tip_store) {
+    if (g_tip_bitmap) {
         g_tip_saved = result_tip_saved_area(x, y, size.width, size.height);
-        copy_surface(g_tip_store, tip_store_part(), surface, g_tip_saved, CopyMode::copy);
+        copy_surface(g_tip_bitmap, tip_store_part(), surface, g_tip_saved, CopyMode::copy);
     }
     fill_rect(surface, DrawRect{left, top, left + w, top + h}, rgb(255, 255, 225));
     draw_calculator_graph_frame(surface, left, top, w, h, g_graph_colours[13]);
@@ -377,7 +377,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
     // The store for the tip's background, like the main window's screen.
     if (HDC main_dc = GetDC(g_main_window)) {
         DrawSurface* like = make_gdi_surface(main_dc);
-        g_tip_store = make_memory_surface(like, TIP_STORE_WIDTH, TIP_STORE_HEIGHT);
+        g_tip_bitmap = make_memory_surface(like, TIP_STORE_WIDTH, TIP_STORE_HEIGHT);
         free_draw_surface(like);
         ReleaseDC(g_main_window, main_dc);
     }
@@ -407,6 +407,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    if (g_tip_store) free_draw_surface(g_tip_store);
+    if (g_tip_bitmap) free_draw_surface(g_tip_bitmap);
     return static_cast<int>(msg.wParam);
 }

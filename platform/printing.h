@@ -44,6 +44,8 @@ struct PrintDialogRequest {
     int collate;          // the Collate box starts ticked
     int no_page_numbers;  // 1: neither a page range nor a selection is offered
     int orientation;      // 1 portrait, 2 landscape: given to the printer settings first; 0 leaves them
+    int devmode_copies;   // 1: the printer settings take the copies and Collate where the printer can make them
+                          // (copies then comes back 1), else they come back in copies
 };
 
 struct PrintDialogResult {
@@ -63,6 +65,7 @@ struct PageSetupRequest {
     WindowHandle owner;
     int margins[4];   // left, top, right, bottom in thousandths of an inch
     int orientation;  // 1 portrait, 2 landscape, 0 as the printer settings say
+    PrintDialogHook hook;  // null: none; else called for every message of the page-setup dialog
 };
 struct PageSetupResult {
     int margins[4];      // thousandths of an inch

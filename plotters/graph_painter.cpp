@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+DrawSurface* g_drawing_dc = nullptr;
+
 namespace {
 
 struct SummarySeries {

@@ -12,6 +12,10 @@
 
 constexpr int GRAPH_SERIES_MOST = 12;
 
+// The surface the graph is being drawn on: the pane's paint, a printer page or the preview's page bitmap; null
+// between drawings.
+extern DrawSurface* g_drawing_dc;
+
 struct GraphSeries {
     int count;
     const char* labels[GRAPH_SERIES_MOST];

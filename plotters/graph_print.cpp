@@ -35,7 +35,9 @@ int print_page_copies(Printer* printer, int copies, const int (&margins)[4], Pri
         PrintJob* job = start_print_job(printer, "Printing Graph", nullptr, nullptr);
         if (!job) break;
         if (begin_print_page(job)) {
-            draw(print_job_surface(job), area, context);
+            g_drawing_dc = print_job_surface(job);
+            draw(g_drawing_dc, area, context);
+            g_drawing_dc = nullptr;
             end_print_page(job);
         }
         if (finish_print_job(job) == PrintOutcome::printed) ++printed_whole;
@@ -81,6 +83,16 @@ void place_graph_preview_page(PreviewView& view, DrawSurface* window, int w, int
                        shown.right - shown.left, shown.bottom - shown.top);
 }
 
+void prepare_plotter_preview_drawing(DrawSurface* page, const int (&margins)[4], PrintedGraphPainter draw,
+                                     const void* context) {
+    const DeviceInfo bitmap = device_info(page);
+    int device[4];
+    device_margins(margins, bitmap.pixels_per_inch_x, bitmap.pixels_per_inch_y, device);
+    g_drawing_dc = page;
+    draw(page, preview_graph_area(bitmap.width, bitmap.height, device), context);
+    g_drawing_dc = nullptr;
+}
+
 void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
                          PrintedGraphPainter draw, const void* context) {
     draw_preview_frame(window, w, h);
@@ -89,10 +101,7 @@ void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, c
     const int page_h = view.page_height;
     if (DrawSurface* page = make_memory_surface(window, page_w, page_h)) {
         fill_rect(page, DrawRect{0, 0, page_w, page_h}, rgb(255, 255, 255));
-        const DeviceInfo bitmap = device_info(page);
-        int device[4];
-        device_margins(margins, bitmap.pixels_per_inch_x, bitmap.pixels_per_inch_y, device);
-        draw(page, preview_graph_area(page_w, page_h, device), context);
+        prepare_plotter_preview_drawing(page, margins, draw, context);
         copy_preview_page(window, w, h, page, view, view.fit);
         free_draw_surface(page);
     }

@@ -30,6 +30,10 @@ DrawRect preview_graph_area(int width, int height, const int (&margins)[4]);
 // The view's page bitmap and the part a copy at its own size shows, for the preview window of width w and height
 // h on window's screen; the view stays on the page.
 void place_graph_preview_page(PreviewView& view, DrawSurface* window, int w, int h);
+// Draws the graph into the preview's page bitmap: the margins (thousandths of an inch) by the bitmap's own
+// resolution, the right edge a further 78 units in.
+void prepare_plotter_preview_drawing(DrawSurface* page, const int (&margins)[4], PrintedGraphPainter draw,
+                                     const void* context);
 void paint_graph_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],
                          PrintedGraphPainter draw, const void* context);
 void paint_graph_view_preview(DrawSurface* window, int w, int h, PreviewView& view, const int (&margins)[4],

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+DrawSurface* g_readout_bitmap = nullptr;
+
 namespace {
 
 constexpr Colour SHADE = rgb(125, 125, 125);
@@ -25,12 +27,25 @@ void slice_value(const GraphData& d, const GraphTabView& view, int row, int slic
     graph_money_text(slices.values[slice], out.value, sizeof out.value);
 }
 
+// What the label will cover, copied into the program's read-out bitmap when it holds the area, else into a
+// bitmap of its own.
 KeptReadout keep(DrawSurface* pane, DrawRect area) {
-    KeptReadout kept{nullptr, area};
+    KeptReadout kept{nullptr, area, 0};
     const int w = area.right - area.left, h = area.bottom - area.top;
-    kept.under = make_memory_surface(pane, w, h);
+    if (g_readout_bitmap && w <= READOUT_KEPT_WIDTH && h <= READOUT_BITMAP_HEIGHT) {
+        kept.under = g_readout_bitmap;
+    } else {
+        kept.under = make_memory_surface(pane, w, h);
+        kept.owned = 1;
+    }
     if (kept.under) copy_surface(kept.under, DrawRect{0, 0, w, h}, pane, area, CopyMode::copy);
     return kept;
+}
+
+void drop_kept(KeptReadout& kept) {
+    if (kept.owned) free_draw_surface(kept.under);
+    kept.under = nullptr;
+    kept.owned = 0;
 }
 
 int width_of(DrawSurface* s, const char* text) { return text_extent(s, text).width; }
@@ -43,12 +58,42 @@ KeptReadout show_label_ending_at(DrawSurface* pane, const char* text, int x, int
     char padded[80];
     std::snprintf(padded, sizeof padded, " %s ", text);
     KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
-    draw_boxed_label_right(pane, x + 1, top + 1, padded, SHADE, OUTLINE);
+    draw_plotter_caption_label_right(pane, x + 1, top + 1, text);
     restore_draw_state(pane);
     return kept;
 }
 
 }  // namespace
+
+void draw_plotter_boxed_label(DrawSurface* s, int x, int y, const char* text) {
+    draw_boxed_label_left(s, x, y, text, SHADE, OUTLINE);
+}
+
+void draw_plotter_boxed_label_right(DrawSurface* s, int x, int y, const char* text) {
+    draw_boxed_label_right(s, x, y, text, SHADE, OUTLINE);
+}
+
+void draw_plotter_caption_label(DrawSurface* s, int x, int y, const char* text) {
+    char padded[80];
+    std::snprintf(padded, sizeof padded, " %s ", text);
+    draw_plotter_boxed_label(s, x, y, padded);
+}
+
+void draw_plotter_caption_label_right(DrawSurface* s, int x, int y, const char* text) {
+    char padded[80];
+    std::snprintf(padded, sizeof padded, " %s ", text);
+    draw_plotter_boxed_label_right(s, x, y, padded);
+}
+
+void draw_plotter_two_line_label(DrawSurface* s, int x, int y, const char* line1, const char* line2) {
+    draw_boxed_two_lines_right(s, x, y, line1, line2, SHADE, OUTLINE);
+}
+
+void draw_plotter_value_tip(DrawSurface* s, int x, int y, const char* name, const char* value) {
+    char line1[160], line2[160];
+    pad_tip_lines(name, value, line1, sizeof line1, line2, sizeof line2);
+    draw_plotter_two_line_label(s, x, y, line1, line2);
+}
 
 DrawRect readout_kept_area(int label_left, int label_top, int line) {
     const int left = label_left - 50;
@@ -94,7 +139,7 @@ FontSpec readout_font(int line, const char* face) {
 }
 
 KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, int y, int line, const char* face) {
-    if (r.zone == GraphReadout::elsewhere) return KeptReadout{nullptr, DrawRect{}};
+    if (r.zone == GraphReadout::elsewhere) return KeptReadout{nullptr, DrawRect{}, 0};
     save_draw_state(pane);
     set_font(pane, readout_font(line, face));
     set_text_colour(pane, OUTLINE);
@@ -110,12 +155,10 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
         const int top = y - line;
         kept = keep(pane, readout_kept_area(x - wider - 3 * blank, top, line));
         set_text_colour(pane, get_pixel(pane, x, y));   // the slice's own colour, as found under the pointer
-        draw_value_tip_label(pane, x, top, r.name, r.value, SHADE, OUTLINE);
+        draw_plotter_value_tip(pane, x, top, r.name, r.value);
     } else {
         kept = keep(pane, readout_kept_area(x, y, line));
-        char text[80];
-        std::snprintf(text, sizeof text, " %s", r.value);
-        draw_boxed_label_left(pane, x, y, text, SHADE, OUTLINE);
+        draw_plotter_caption_label(pane, x, y, r.value);
     }
     restore_draw_state(pane);
     return kept;
@@ -127,13 +170,11 @@ KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, 
 
 bool put_back_readout(DrawSurface* pane, KeptReadout& kept) {
     if (!kept.under || !pane) {
-        free_draw_surface(kept.under);
-        kept.under = nullptr;
+        drop_kept(kept);
         return false;
     }
     const DrawRect& a = kept.area;
     copy_surface(pane, a, kept.under, DrawRect{0, 0, a.right - a.left, a.bottom - a.top}, CopyMode::copy);
-    free_draw_surface(kept.under);
-    kept.under = nullptr;
+    drop_kept(kept);
     return true;
 }

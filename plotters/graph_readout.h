@@ -29,14 +29,33 @@ GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y);
 GraphReadout graph_readout_at(const GraphData& data, const GraphTabView& view, const GraphLook& look,
                               const GraphLayout& layout, int pie_row, int x, int y);
 
+// The read-out labels, each on a button-face box in a shadowed frame (the caller sets the font): a caption of
+// one line with a blank either side starting at x, or ending at x; the box of one line as given starting or
+// ending at x; a value tip (the name over the value, the shorter centred on the longer) and the two-line box it
+// goes in, ending at x.
+void draw_plotter_caption_label(DrawSurface* s, int x, int y, const char* text);
+void draw_plotter_caption_label_right(DrawSurface* s, int x, int y, const char* text);
+void draw_plotter_boxed_label(DrawSurface* s, int x, int y, const char* text);
+void draw_plotter_boxed_label_right(DrawSurface* s, int x, int y, const char* text);
+void draw_plotter_value_tip(DrawSurface* s, int x, int y, const char* name, const char* value);
+void draw_plotter_two_line_label(DrawSurface* s, int x, int y, const char* line1, const char* line2);
+
 // The label font of the read-outs: bold face, two units less than the graph's line.
 FontSpec readout_font(int line, const char* face);
 
+// The off-screen bitmap the read-outs keep what a label covers in (READOUT_KEPT_WIDTH x READOUT_BITMAP_HEIGHT,
+// three lines of the tallest graph font), made once at start-up by the program and kept for its whole run; null
+// when it could not be made: each read-out then makes a bitmap of its own.
+constexpr int READOUT_BITMAP_HEIGHT = 240;
+extern DrawSurface* g_readout_bitmap;
+
 // A label kept on screen until the button is released: the surface holding what it covers (null when no
-// bitmap could be made: the pane is then repainted) and where that lies.
+// bitmap could be made: the pane is then repainted), where that lies, and whether the surface is the read-out's
+// own (freed with it) rather than g_readout_bitmap.
 struct KeptReadout {
     DrawSurface* under;
     DrawRect area;
+    int owned;
 };
 
 // Draws the read-out's label for a press at (x, y): a value ends at the pointer, a slice's name and value end

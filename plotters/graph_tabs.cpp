@@ -36,6 +36,10 @@ void build_graph_tabs(const GraphData& data, int general, GraphTabs& tabs) {
         std::snprintf(tabs.captions[tabs.count++], GRAPH_TAB_CAPTION_SIZE, "%s", data.title[0] ? data.title : "Groups");
         if (data.has_allocations) std::snprintf(tabs.captions[tabs.count++], GRAPH_TAB_CAPTION_SIZE, "Asset Allocations");
     }
+    add_account_tabs(data, general, tabs);
+}
+
+void add_account_tabs(const GraphData& data, int general, GraphTabs& tabs) {
     char prefix[GRAPH_TITLE_SIZE + 4];
     if (general) std::snprintf(prefix, sizeof prefix, "%s -", data.title);
     else std::snprintf(prefix, sizeof prefix, " ");

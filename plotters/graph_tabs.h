@@ -37,6 +37,9 @@ struct GraphTabView {
 // (or "Groups"), "Asset Allocations" while the file held allocations, then one tab per ten accounts; in general
 // mode only the account tabs, their captions led by the title.
 void build_graph_tabs(const GraphData& data, int general, GraphTabs& tabs);
+// Adds the account tabs after those there are: one per full ten accounts, one for the rest, none past 50; each
+// caption starts with the title and " -" in general mode, else with a blank.
+void add_account_tabs(const GraphData& data, int general, GraphTabs& tabs);
 // The kind and range of tab index `tab`.
 GraphTabView graph_tab_view(const GraphData& data, int general, int tab);
 // The heading a graph kind carries ("NET WORTH", ...; "" for the pie).

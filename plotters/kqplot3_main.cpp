@@ -7,8 +7,8 @@
 #include "plotters/graph_readout.h"
 #include "plotters/graph_tabs.h"
 #include "plotters/plotter_folders.h"
-#include "plotters/plotter_preview.h"
-#include "plotters/plotter_window.h"
+#include "plotters/win32/plotter_preview.h"
+#include "plotters/win32/plotter_window.h"
 #include "common/helpers/currency.h"
 #include "common/helpers/folder_path.h"
 #include "platform/file_dialog.h"
@@ -45,18 +45,21 @@ uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[GRAPH_PATH_SIZE];
 int g_graph_loaded = 0;
 int g_selected_tab = 0;
+int g_highlighted_tab = 0;
 int g_line_width_level = 0;
 int g_gradient_fill = 0;
 int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
 int g_legend_after_series = 0;
 int g_legend_hidden = 0;
-int g_pie_row = -1;           // the year row of the one-year pie shown, -1 while the tab's graph is shown
+int32_t g_graph_kind = GRAPH_NET_WORTH;       // what the pane draws now: the tab's kind or the year pie
+int32_t g_tab_graph_kind = GRAPH_NET_WORTH;   // the chosen tab's kind, which the pane returns to from a pie
+int g_selected_year_row = 0;                  // the year row of the year pie
 GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
 int g_tip_shown = 0;
-int g_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
-int g_landscape = 0;               // the last page setup chose a paper wider than high
+int g_page_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
+int16_t g_orientation = 1;              // 1 portrait, 2 landscape: the last page setup's paper, for the printer
 int g_page_setup_done = 0;         // a page setup was made: its margins hold on the printer
 int g_dialog_busy = 0;             // the Open, page-setup or print dialog or a print job runs: no mouse
 int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications and focus repaints wait
@@ -65,14 +68,19 @@ int g_focus_changed = 0;           // the pane took the focus: the frame is draw
 
 GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
 
+// The year row of the pie the pane shows, or -1 while it shows the tab's graph.
+int shown_pie_row() { return g_graph_kind == GRAPH_YEAR_PIE ? g_selected_year_row : -1; }
+
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
                      screen, g_chart_style, g_legend_after_series, g_legend_hidden, g_gradient_fill,
                      g_highlighted_slice + 1, 0, g_line.arial_face};
 }
 
+// The pane owns a refused file's box; before the first pane, the main window.
 void show_problem(const GraphFileProblem& problem) {
-    MessageBoxA(g_graph_pane, problem.text, problem.caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    MessageBoxA(g_graph_pane ? g_graph_pane : g_main_window, problem.text, problem.caption,
+                MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 // colors.dat is where the planner writes it (the folder of "Base", else the documents folder's tree); without
@@ -96,7 +104,7 @@ int read_graph() {
     return 1;
 }
 
-void rebuild_tabs() {
+void rebuild_graph_tabs() {
     if (!g_tab_control) return;
     SendMessageA(g_tab_control, TCM_DELETEALLITEMS, 0, 0);
     build_graph_tabs(*g_data, g_line.general, g_tabs);
@@ -111,23 +119,29 @@ void rebuild_tabs() {
 
 void lay_out() { lay_out_plotter_windows(g_windows); }
 
+INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam);
+
+// A tab chosen: its graph in a new pane (template plot1) over the strip's display area; the old pane goes once
+// the new one stands.
 void select_tab(int tab) {
     if (g_open_dialog_active) return;
     g_dialog_busy = 0;
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
-    g_pie_row = -1;
-    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(g_selected_tab), MAKELPARAM(0, 0));
+    highlight_plotter_tab(g_windows, &g_highlighted_tab, tab);
     g_selected_tab = tab;
+    g_graph_kind = g_tab_graph_kind = current_view().kind;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(tab), MAKELPARAM(1, 0));
-    lay_out();
+    if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
+    g_tip_shown = 0;
+    g_highlighted_slice = -1;
+    replace_plotter_pane(g_instance, g_windows, plotter_plot1_dialog_proc);
 }
 
 // A press: the value at the pointer's height, or a slice's name and value; a pressed legend row pulls its slice
 // out. What the label covers is kept until the button goes up.
 void show_readout(HWND pane, int x, int y) {
     if (!g_graph_loaded || g_tip_shown) return;
-    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, g_pie_row, x, y);
+    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
     if (readout.zone == GraphReadout::elsewhere) return;
     HDC dc = GetDC(pane);
     if (DrawSurface* surface = make_gdi_surface(dc)) {
@@ -135,8 +149,8 @@ void show_readout(HWND pane, int x, int y) {
             g_highlighted_slice = readout.slice;
             RECT client = {};
             GetClientRect(pane, &client);
-            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(), g_pie_row,
-                          current_look(1), &g_layout);
+            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
+                          g_selected_year_row, current_look(1), &g_layout);
         }
         g_readout = show_graph_readout(surface, readout, x, y, g_layout.line, "Arial");
         free_draw_surface(surface);
@@ -160,30 +174,40 @@ void end_readout(HWND pane) {
     g_tip_shown = 0;
 }
 
-LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_PAINT) {
+// The graph pane, a dialog of template plot1 made anew for every tab: it paints the graph, reads values out under
+// the mouse, opens a year's pie and changes the style and the legend.
+INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    const INT_PTR alike = plotter_pane_message(g_windows, pane, message);
+    if (alike != -1) return alike;
+    switch (message) {
+    case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(pane, &paint);
         if (g_graph_loaded && !g_printing) {
             RECT client = {};
             GetClientRect(pane, &client);
-            if (DrawSurface* surface = make_gdi_surface(dc)) {
+            if ((g_drawing_dc = make_gdi_surface(dc))) {
                 const DrawRect area{0, 0, client.right, client.bottom};
-                if (g_pie_row >= 0) draw_year_pie(surface, area, *g_data, current_view(), g_pie_row, current_look(1), &g_layout);
-                else draw_graph(surface, area, *g_data, current_view(), current_look(1), &g_layout);
-                free_draw_surface(surface);
+                if (g_graph_kind == GRAPH_YEAR_PIE)
+                    draw_year_pie(g_drawing_dc, area, *g_data, current_view(), g_selected_year_row, current_look(1),
+                                  &g_layout);
+                else draw_graph(g_drawing_dc, area, *g_data, current_view(), current_look(1), &g_layout);
+                free_draw_surface(g_drawing_dc);
+                g_drawing_dc = nullptr;
             }
         }
         EndPaint(pane, &paint);
         // A dialog of the main window stays above the repainted graph.
-        for (HWND dialog : {plotter_print_dialog_window(), plotter_about_window()})
+        for (HWND dialog : {plotter_print_dialog_window(), plotter_setup_dialog_window(), plotter_about_window()})
             if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
-        return 0;
+        return TRUE;
+    }
+    default: break;
     }
     const bool mouse = message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
                        message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_LBUTTONDBLCLK ||
                        message == WM_RBUTTONDBLCLK;
-    if (mouse && (g_dialog_busy || g_open_dialog_active)) return 0;
+    if (mouse && (g_dialog_busy || g_open_dialog_active)) return TRUE;
     switch (message) {
     case WM_SETFOCUS:   // the frame and the graph are drawn again, except under the Open dialog
         if (!g_open_dialog_active) {
@@ -192,7 +216,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         }
-        return 0;
+        return TRUE;
     case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         if (graph_hover_zone(g_layout, x, y) != GraphReadout::elsewhere) {
@@ -202,64 +226,68 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
             if (!g_tip_shown) ReleaseCapture();
         }
-        return 0;
+        return TRUE;
     }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(pane);
         show_readout(pane, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
-        return 0;
+        return TRUE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
         end_readout(pane);
-        return 0;
+        return TRUE;
     case WM_LBUTTONDBLCLK: {   // the one-year pie of the year under the pointer, and back
         const int row = year_row_at(g_layout, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
-        if (g_pie_row >= 0) {
-            g_pie_row = -1;
+        if (g_graph_kind == GRAPH_YEAR_PIE) {
+            g_graph_kind = g_tab_graph_kind;
             EnableMenuItem(GetMenu(g_main_window), CMD_PRINT_GRAPH, MF_BYCOMMAND | MF_ENABLED);
         } else if (row >= 0) {
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
-            g_pie_row = row;
+            g_tab_graph_kind = g_graph_kind;
+            g_graph_kind = GRAPH_YEAR_PIE;
+            g_selected_year_row = row;
         }
         InvalidateRect(pane, nullptr, TRUE);
-        return 0;
+        return TRUE;
     }
     case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars, bars with depth
-        g_pie_row = -1;
+        if (g_graph_kind == GRAPH_YEAR_PIE) g_graph_kind = g_tab_graph_kind;
         g_chart_style = next_chart_style(g_chart_style, graph_years(*g_data));
         InvalidateRect(pane, nullptr, TRUE);
-        return 0;
+        return TRUE;
     case WM_KEYDOWN:
-        if (g_pie_row < 0) press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);   // not on a pie
-        return 0;
-    default: return DefWindowProcA(pane, message, wparam, lparam);
+        if (g_graph_kind != GRAPH_YEAR_PIE) press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);   // not on a pie
+        return TRUE;
+    default: return FALSE;
     }
 }
 
-void page_setup();
+void run_plotter_page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
-void paint_preview(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
-    paint_graph_view_preview(window, w, h, view, g_margins, *g_data, current_view(), current_look(0), g_pie_row);
+void paint_plotter_preview_page(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
+    paint_graph_view_preview(window, w, h, view, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row());
 }
 
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
 void print_graph() {
     if (!g_graph_loaded) return;
     g_dialog_busy = 1;
-    page_setup();
+    run_plotter_page_setup();
     g_dialog_busy = 1;
     int copies = 1;
-    const PlotterPreviewPage preview = {paint_preview, nullptr, g_landscape};
-    Printer* printer = choose_plotter_printer_with_preview(g_main_window, preview, &copies, &g_landscape);
+    const PlotterPreviewPage preview = {paint_plotter_preview_page, nullptr, g_orientation == 2};
+    int orientation = g_orientation;
+    Printer* printer = run_plotter_print_dialog(g_main_window, preview, &copies, &orientation);
+    g_orientation = static_cast<int16_t>(orientation);
     if (!printer) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
         g_dialog_busy = 0;
         return;
     }
     g_printing = 1;
-    print_graph_copies(printer, copies, g_margins, *g_data, current_view(), current_look(0), g_pie_row,
+    print_graph_copies(printer, copies, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row(),
                        g_page_setup_done);
     g_printing = 0;
     close_printer(printer);
@@ -267,9 +295,10 @@ void print_graph() {
     g_dialog_busy = 0;
 }
 
-void page_setup() {
-    PageSetupRequest request = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]},
-                                g_landscape ? 2 : 1};
+void run_plotter_page_setup() {
+    PageSetupRequest request = {g_main_window,
+                                {g_page_margins[0], g_page_margins[1], g_page_margins[2], g_page_margins[3]},
+                                g_orientation, plotter_print_setup_hook_proc};
     PageSetupResult result = {};
     g_dialog_busy = 1;
     const int chosen = run_page_setup(request, result);
@@ -282,8 +311,8 @@ void page_setup() {
         return;
     }
     close_printer(printer);
-    for (int i = 0; i < 4; ++i) g_margins[i] = result.margins[i];
-    g_landscape = result.paper_width > result.paper_height;
+    for (int i = 0; i < 4; ++i) g_page_margins[i] = result.margins[i];
+    g_orientation = result.paper_width > result.paper_height ? 2 : 1;
     g_page_setup_done = 1;
 }
 
@@ -308,7 +337,7 @@ void open_graph_file() {
         }
     }
     const int tab = g_selected_tab;
-    rebuild_tabs();
+    rebuild_graph_tabs();
     select_tab(tab);
 }
 
@@ -316,7 +345,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     switch (message) {
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
-        case CMD_PAGE_SETUP: page_setup(); return 0;
+        case CMD_PAGE_SETUP: run_plotter_page_setup(); return 0;
         case CMD_PRINT_GRAPH: print_graph(); return 0;
         case CMD_ABOUT:
             show_plotter_about_dialog(g_instance, window);
@@ -346,18 +375,17 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
     g_instance = instance;
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
-    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "GraphwellPane", true, 100, 100, g_windows))
-        return 0;
+    if (!create_plotter_windows(instance, main_window_proc, nullptr, nullptr, false, 100, 100, g_windows)) return 0;
     g_windows.whole_client = true;
-    create_plotter_children(instance, "GraphwellPane", g_windows);
+    create_plotter_children(instance, nullptr, g_windows);   // the pane comes with the first tab chosen
     platform_move_pointer(130, 175);   // over the window's top left, near the tabs
     ShowWindow(g_main_window, show_command);
     UpdateWindow(g_main_window);
-    // The file is read with the window shown, so that a refused file's box has the pane as its owner.
+    // The file is read with the window shown, so that a refused file's box has the window as its owner.
     const int parsed = parse_graph_command_line(command_line, g_line);
     find_data_folder();
     if (!parsed) {
-        MessageBoxA(g_graph_pane, "The graph file's path is longer than 300 characters.", "FILE OPEN ERROR",
+        MessageBoxA(g_main_window, "The graph file's path is longer than 300 characters.", "FILE OPEN ERROR",
                     MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     } else {
         apply_graph_currency(g_line);
@@ -365,7 +393,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         if (g_line.path[0]) read_graph();
         else read_colors_dat(g_data_folder, g_graph_colours);
     }
-    rebuild_tabs();
+    rebuild_graph_tabs();
     select_plotter_first_tab(g_windows);
     return run_plotter_loop(g_windows);
 }

@@ -5,7 +5,7 @@
 #include "plotters/graph_print.h"
 #include "plotters/return_data.h"
 #include "plotters/plotter_folders.h"
-#include "plotters/plotter_window.h"
+#include "plotters/win32/plotter_window.h"
 #include "plotters/return_painter.h"
 #include "plotters/graph_readout.h"
 #include "common/helpers/folder_path.h"
@@ -36,12 +36,14 @@ uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[264];
 int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0, g_line_mode = 0;
 int g_selected_tab = 0;
+int g_highlighted_tab = 0;
 int g_margins[4] = {0, 0, 0, 0};
 int g_legend_after_series = 0, g_legend_hidden = 0;
 ReturnLayout g_layout = {};   // where the last paint put the plot
 KeptReadout g_readout = {};   // what the value label covers while the button is down
 int g_tip_shown = 0;
 int g_dialog_busy = 0;        // a dialog of the main window or a print job runs: the pane takes no mouse
+HWND g_page_setup_window = nullptr;   // the page-setup dialog while it is up
 
 // The print, page-setup or Data Files dialog that is open over the main window, else null.
 HWND open_dialog_window() {
@@ -51,7 +53,7 @@ HWND open_dialog_window() {
 }
 
 void show_message(const char* text, const char* caption) {
-    MessageBoxA(g_graph_pane, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    MessageBoxA(g_graph_pane ? g_graph_pane : g_main_window, text, caption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 ReturnLook current_look(int screen) {
@@ -83,52 +85,78 @@ void rebuild_tabs() {
 
 void lay_out() { lay_out_plotter_windows(g_windows); }
 
+INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK plot1_statistics_dialog_proc(HWND pane, UINT message, WPARAM, LPARAM);
+
+// Tab 0 shows the graph, tab 1 the statistics, each in a new pane of template plot1.
 void select_tab(int tab) {
     g_selected_tab = tab == 1 && g_statistics_mode && !g_other_data_mode ? 1 : 0;
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(g_selected_tab), 0);
-    lay_out();
+    highlight_plotter_tab(g_windows, &g_highlighted_tab, g_selected_tab);
+    if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
+    g_tip_shown = 0;
+    replace_plotter_pane(g_instance, g_windows,
+                         g_selected_tab == 1 ? plot1_statistics_dialog_proc : plot1_graphs_dialog_proc);
 }
 
 void select_first_tab() {
     select_plotter_first_tab(g_windows);
-    SendMessageA(g_tab_control, TCM_HIGHLIGHTITEM, 0, MAKELPARAM(1, 0));
 }
 
-LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+// A pane's paint: the statistics table on tab 1, else the graph once data are read; then a dialog of the main
+// window back on top.
+void paint_pane(HWND pane) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(pane, &paint);
+    RECT client = {};
+    GetClientRect(pane, &client);
+    if ((g_drawing_dc = make_gdi_surface(dc))) {
+        const DrawRect area{0, 0, client.right, client.bottom};
+        if (g_selected_tab == 1) draw_return_statistics(g_drawing_dc, area, *g_data, current_look(1));
+        else if (g_data->data_loaded) draw_return_graph(g_drawing_dc, area, *g_data, current_look(1), &g_layout);
+        free_draw_surface(g_drawing_dc);
+        g_drawing_dc = nullptr;
+    }
+    EndPaint(pane, &paint);
+    for (HWND dialog : {g_page_setup_window, open_dialog_window()})
+        if (dialog && IsWindow(dialog)) BringWindowToTop(dialog);
+}
+
+// The statistics tab's pane (template plot1): the correlation table.
+INT_PTR CALLBACK plot1_statistics_dialog_proc(HWND pane, UINT message, WPARAM, LPARAM) {
+    const INT_PTR alike = plotter_pane_message(g_windows, pane, message);
+    if (alike != -1) return alike;
+    if (message != WM_PAINT) return FALSE;
+    paint_pane(pane);
+    return TRUE;
+}
+
+// The graph's pane (template plot1): the graph, the value under a press, the legend keys and the switch between
+// bars and lines.
+INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    const INT_PTR alike = plotter_pane_message(g_windows, pane, message);
+    if (alike != -1) return alike;
     const bool mouse = message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
                        message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_RBUTTONDBLCLK;
-    if (mouse && g_dialog_busy) return 0;
+    if (mouse && g_dialog_busy) return TRUE;
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(pane, &paint);
-        RECT client = {};
-        GetClientRect(pane, &client);
-        if (DrawSurface* surface = make_gdi_surface(dc)) {
-            const DrawRect area{0, 0, client.right, client.bottom};
-            if (g_selected_tab == 1) draw_return_statistics(surface, area, *g_data, current_look(1));
-            else if (g_data->data_loaded) draw_return_graph(surface, area, *g_data, current_look(1), &g_layout);
-            free_draw_surface(surface);
-        }
-        EndPaint(pane, &paint);
-        // A dialog of the main window stays above the repainted graph.
-        if (HWND dialog = open_dialog_window()) BringWindowToTop(dialog);
-        return 0;
-    }
+    case WM_PAINT:
+        paint_pane(pane);
+        return TRUE;
     case WM_SETFOCUS:   // the frame and the graph are drawn again
         RedrawWindow(g_main_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        return 0;
+        return TRUE;
     case WM_KEYDOWN:   // 'L' shows the legend under or over the series, 'N' hides it
         press_legend_key(pane, wparam, &g_legend_hidden, &g_legend_after_series);
-        return 0;
+        return TRUE;
     case WM_MOUSEMOVE: {
         const ReturnLayout& l = g_layout;
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         const bool inside = g_selected_tab == 0 && x >= l.plot.left && x <= l.plot.right && y >= l.plot.top &&
                             y <= l.plot.bottom;
         SetCursor(LoadCursor(nullptr, inside ? IDC_CROSS : IDC_ARROW));
-        return 0;
+        return TRUE;
     }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {   // the value at the pointer's height, until the button goes up
@@ -137,7 +165,7 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
         if (g_tip_shown || g_selected_tab != 0 || !g_data->data_loaded ||
             !return_value_text_at(g_layout, g_other_data_mode, x, y, text, sizeof text))
-            return 0;
+            return TRUE;
         HDC dc = GetDC(pane);
         if (DrawSurface* surface = make_gdi_surface(dc)) {
             g_readout = show_value_label(surface, text, x, y, g_layout.line, "Tms Rmn");
@@ -146,21 +174,21 @@ LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam
         ReleaseDC(pane, dc);
         g_tip_shown = 1;
         SetCapture(pane);
-        return 0;
+        return TRUE;
     }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
         if (g_tip_shown) end_pane_readout(pane, g_readout, TRUE);
         g_tip_shown = 0;
-        return 0;
+        return TRUE;
     }
     case WM_RBUTTONDBLCLK:
         if (!g_other_data_mode) {
             g_line_mode = !g_line_mode;
             InvalidateRect(pane, nullptr, TRUE);
         }
-        return 0;
-    default: return DefWindowProcA(pane, message, wparam, lparam);
+        return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -198,25 +226,45 @@ void draw_printed(DrawSurface* surface, DrawRect area, const void*) {
     draw_return_graph(surface, area, *g_data, current_look(0));
 }
 
+// The page-setup dialog's hook: it keeps the dialog's window while it is up.
+std::uintptr_t page_setup_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t, std::intptr_t) {
+    if (message == WM_INITDIALOG) g_page_setup_window = static_cast<HWND>(dialog);
+    if (message == WM_DESTROY) g_page_setup_window = nullptr;
+    return 0;
+}
+
+// The print dialog over the pane, then the page setup, whose margins (thousandths of an inch) the job turns into
+// the printer's units; the chosen printer (the caller closes it) and the copies, or null when either dialog was
+// cancelled (g_dialog_busy is then cleared).
+Printer* run_print_setup(HWND owner, int* copies) {
+    Printer* printer = choose_plotter_printer(owner, g_graph_pane, copies);
+    if (!printer) {
+        g_dialog_busy = 0;
+        return nullptr;
+    }
+    PageSetupRequest setup = {owner, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0,
+                              page_setup_hook_proc};
+    PageSetupResult margins = {};
+    if (!run_page_setup(setup, margins)) {
+        close_printer(printer);
+        g_dialog_busy = 0;
+        return nullptr;
+    }
+    for (int i = 0; i < 4; ++i) g_margins[i] = margins.margins[i];
+    return printer;
+}
+
 // The print dialog, then the page setup; a cancel of either repaints the main window and prints nothing.
 void print_graph() {
     if (!g_data->data_loaded) return;
     g_dialog_busy = 1;
     int copies = 1;
-    Printer* printer = choose_plotter_printer(g_main_window, g_graph_pane, &copies);
+    Printer* printer = run_print_setup(g_main_window, &copies);
     if (!printer) {
         InvalidateRect(g_main_window, nullptr, TRUE);
-        g_dialog_busy = 0;
         return;
     }
-    PageSetupRequest setup = {g_main_window, {g_margins[0], g_margins[1], g_margins[2], g_margins[3]}, 0};
-    PageSetupResult margins = {};
-    if (run_page_setup(setup, margins)) {
-        for (int i = 0; i < 4; ++i) g_margins[i] = margins.margins[i];
-        print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
-    } else {
-        InvalidateRect(g_main_window, nullptr, TRUE);
-    }
+    print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
     close_printer(printer);
     g_dialog_busy = 0;
 }
@@ -257,8 +305,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
     g_other_data_mode = std::strstr(words, "OTHERDATA") != nullptr;
     g_statistics_mode = std::strstr(words, "DOSTATS") != nullptr;
     g_nice_scale = g_other_data_mode;
-    if (!create_plotter_windows(instance, main_window_proc, pane_proc, "ReturnPane", true, -1, -1, g_windows))
-        return 0;
+    if (!create_plotter_windows(instance, main_window_proc, nullptr, nullptr, false, -1, -1, g_windows)) return 0;
     if (g_other_data_mode) {
         // Centred as it stands (500 x 380), then made 550 x 450.
         RECT frame = {};
@@ -275,7 +322,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         DestroyWindow(g_main_window);
         return 0;
     }
-    create_plotter_children(instance, "ReturnPane", g_windows);
+    create_plotter_children(instance, nullptr, g_windows);   // the pane comes with the first tab chosen
     if (g_other_data_mode) DeleteMenu(GetMenu(g_main_window), CMD_DATA_FILES, MF_BYCOMMAND);
     else if (g_statistics_mode) compute_return_statistics(*g_data);
     rebuild_tabs();

@@ -12,7 +12,7 @@ constexpr Colour BLACK = rgb(0, 0, 0);
 constexpr Colour WHITE = rgb(255, 255, 255);
 constexpr Colour FRAME_GREY = rgb(125, 125, 125);
 
-int widest_of(DrawSurface* s, const char* const* labels, int count) {
+int measure_label_list(DrawSurface* s, const char* const* labels, int count) {
     int widest = 0;
     for (int i = 0; i < count; ++i) {
         const int w = text_extent(s, labels[i] && labels[i][0] ? labels[i] : " ").width;
@@ -61,13 +61,13 @@ void draw_plotter_shadowed_frame(DrawSurface* s, int x, int y, int width, int he
 
 void draw_plotter_series_legend(DrawSurface* s, const PlotterGeometry& g, const PlotterLegendLook& look,
                                 const char* const* labels, int count) {
-    const int widest = widest_of(s, labels, count);
+    const int widest = measure_label_list(s, labels, count);
     draw_legend_lines(s, g, look, labels, count, g.graph.right - widest - 2 * g.char_width - 14, widest, 0);
 }
 
 void draw_plotter_group_legend(DrawSurface* s, const PlotterGeometry& g, const PlotterLegendLook& look,
                                const char* const* labels, int count) {
-    const int widest = widest_of(s, labels, count);
+    const int widest = measure_label_list(s, labels, count);
     const int c = g.char_width;
     draw_legend_lines(s, g, look, labels, count, g.graph.right - widest - c - c / 2 - 24, widest, c);
 }

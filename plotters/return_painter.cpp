@@ -49,7 +49,7 @@ void goal_label(float goal, char* text, std::size_t size) {
     std::snprintf(text, size, "Goal = %s", amount);
 }
 
-void return_axis_label(float value, int other_data, char* text, std::size_t size) {
+void format_return_plotter_money(float value, int other_data, char* text, std::size_t size) {
     char digits[64];
     whole_digits(value, digits, sizeof digits);
     if (other_data) {
@@ -100,7 +100,7 @@ int measure_return_label_width(DrawSurface* s, const ReturnPlot& p) {
     int widest = 0;
     for (int i = 0; i <= 10; i += label_stride(p)) {
         char label[80];
-        return_axis_label(grid_value(p, i), p.other_data, label, sizeof label);
+        format_return_plotter_money(grid_value(p, i), p.other_data, label, sizeof label);
         const int w = text_extent(s, label).width;
         if (w > widest) widest = w;
     }
@@ -141,7 +141,7 @@ void draw_return_axis_labels(DrawSurface* s, const ReturnPlot& p, const ReturnDa
     const int c = p.c;
     for (int i = 0; i <= 10; i += label_stride(p)) {
         char label[80];
-        return_axis_label(grid_value(p, i), p.other_data, label, sizeof label);
+        format_return_plotter_money(grid_value(p, i), p.other_data, label, sizeof label);
         draw_text(s, p.x0 - c, p.bottom - i * p.height / 10 - p.text_height / 2, TextAlign::right_top, label);
     }
     const int y = p.bottom + p.tick;
@@ -231,17 +231,50 @@ void draw_return_series_line(DrawSurface* s, const ReturnPlot& p, const ReturnDa
 }
 
 // Header lines 2 to 7 of other data centred on the wider of lines 2 and 5, line 8 on the graph's last line.
+// A header line as drawn: without its quotes, trailing punctuation and leading blanks.
+void trim_label_text(char* text) { trim_field_text_keeping(text, 0); }
+
 void draw_return_header_lines(DrawSurface* s, const ReturnPlot& p, const ReturnData& d) {
     char trimmed[RETURN_HEADER_LINES][RETURN_LINE_SIZE];
     for (int h = 0; h < RETURN_HEADER_LINES; ++h) {
         std::snprintf(trimmed[h], sizeof trimmed[h], "%s", d.header_lines[h]);
-        trim_field_text_keeping(trimmed[h], 0);   // quotes, trailing punctuation, leading blanks
+        trim_label_text(trimmed[h]);
     }
     const DrawRect& a = p.graph;
     const int w2 = text_extent(s, trimmed[1]).width, w5 = text_extent(s, trimmed[4]).width;
     const int x = a.left + (a.right - a.left - (w2 > w5 ? w2 : w5)) / 2;
     for (int i = 0; i < 6; ++i) draw_text(s, x, a.bottom - (7 - i) * p.line - 10, TextAlign::left_top, trimmed[i + 1]);
     draw_text(s, x, a.bottom - p.line - 10, TextAlign::left_top, trimmed[7]);
+}
+
+// The axis over minimum to maximum: its top the leading value times 10 (no tenth more), its range rounded to a
+// nice value only with Scale on.
+AxisScale compute_return_axis_scale(float minimum, float maximum, int nice_scale) {
+    return compute_axis_values_by(minimum, maximum, AxisRule{10, false, nice_scale != 0});
+}
+
+// The plot's place in the graph (its bottom, height, left, width and year width) and the captions under it: the
+// x caption and, for other data, the file's header lines. False when the graph has no room for a plot.
+bool draw_return_titles(DrawSurface* s, ReturnPlot& p, const ReturnData& d, const ReturnLook& look) {
+    const DrawRect& a = p.graph;
+    p.bottom = a.bottom - (look.other_data ? 11 : 3) * p.line;
+    p.height = (p.bottom - a.top - 2 * p.line) / 10 * 10;
+    if (p.height <= 0) return false;
+    p.x0 = a.left + measure_return_label_width(s, p) + p.c;
+    p.width = a.right - 2 * p.c - p.x0;
+    if (p.width <= 0) return false;
+    p.year_width = p.rows > 0 ? static_cast<double>(p.width) / p.rows : 1.0;
+    if (!look.other_data) p.width = static_cast<int>(p.rows * p.year_width);
+    p.tenth = p.width / 10;
+    p.right_end = look.other_data ? p.x0 + 10 * p.tenth : p.x0 + p.width;
+    const int middle = (p.x0 + a.right) / 2;
+    if (look.other_data) {
+        draw_text(s, middle, p.bottom + p.line, TextAlign::centre_top, "Percent of Trials");
+        draw_return_header_lines(s, p, d);
+    } else {
+        draw_text(s, middle, a.bottom - p.line - 9, TextAlign::centre_top, "Year");
+    }
+    return true;
 }
 
 }  // namespace
@@ -268,32 +301,12 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
             if (v > maximum) maximum = v;
             if (v < minimum) minimum = v;
         }
-    // The top estimate is the leading value times 10 (no tenth more); the range is rounded only with Scale on.
-    p.scale = compute_axis_values_by(minimum, maximum, AxisRule{10, false, look.nice_scale != 0});
-
-    const DrawRect& a = p.graph;
-    p.bottom = a.bottom - (look.other_data ? 11 : 3) * p.line;
-    p.height = (p.bottom - a.top - 2 * p.line) / 10 * 10;
-    if (p.height <= 0) return;
-    p.x0 = a.left + measure_return_label_width(s, p) + p.c;
-    p.width = a.right - 2 * p.c - p.x0;
-    if (p.width <= 0) return;
-    p.year_width = p.rows > 0 ? static_cast<double>(p.width) / p.rows : 1.0;
-    if (!look.other_data) p.width = static_cast<int>(p.rows * p.year_width);
-    p.tenth = p.width / 10;
-    p.right_end = look.other_data ? p.x0 + 10 * p.tenth : p.x0 + p.width;
+    p.scale = compute_return_axis_scale(minimum, maximum, look.nice_scale);
+    if (!draw_return_titles(s, p, d, look)) return;
     if (layout) {
         const int right = look.other_data ? p.x0 + p.width : x_of(p, p.rows);
         *layout = ReturnLayout{DrawRect{p.x0, p.bottom - p.height, right, p.bottom}, p.scale.bottom, p.scale.range,
                                p.line};
-    }
-
-    const int middle = (p.x0 + a.right) / 2;
-    if (look.other_data) {
-        draw_text(s, middle, p.bottom + p.line, TextAlign::centre_top, "Percent of Trials");
-        draw_return_header_lines(s, p, d);
-    } else {
-        draw_text(s, middle, a.bottom - p.line - 9, TextAlign::centre_top, "Year");
     }
     draw_return_x_axis(s, p);
     draw_return_axis_labels(s, p, d);

@@ -31,6 +31,8 @@ int dib_color_count(int bits_per_pixel) {
     }
 }
 
+int dib_palette_size(int header_size, int colour_count) { return colour_count * (header_size == 12 ? 3 : 4); }
+
 std::int64_t dib_row_bytes(int width, int bits_per_pixel) {
     return (static_cast<std::int64_t>(bits_per_pixel) * width + 31) / 32 * 4;
 }
@@ -47,13 +49,12 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     }
     if (size < at + 12) return 0;
     const std::uint32_t header_size = read_u32(data + at);
-    int width, height, bpp, colours_used = 0, entry_size;
+    int width, height, bpp, colours_used = 0;
     std::uint32_t compression = 0, size_field = 0;
     if (header_size == 12) {
         width = read_u16(data + at + 4);
         height = read_u16(data + at + 6);   // unsigned: a core image is always bottom-up
         bpp = read_u16(data + at + 10);
-        entry_size = 3;
     } else if (header_size == 40) {
         if (size < at + 40) return 0;
         width = static_cast<std::int32_t>(read_u32(data + at + 4));
@@ -62,7 +63,6 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
         compression = read_u32(data + at + 16);
         size_field = read_u32(data + at + 20);
         colours_used = static_cast<int>(std::min<std::uint32_t>(read_u32(data + at + 32), 1u << 16));
-        entry_size = 4;
     } else {
         return 0;
     }
@@ -81,14 +81,16 @@ int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_
     if (image_bytes > MAX_IMAGE_BYTES) return 0;
     if (compression == 0 && size_field != 0 && size_field < image_bytes) return 0;
     const std::size_t table_at = at + header_size;
-    if (table_at + static_cast<std::size_t>(entries) * entry_size > size) return 0;
+    const int table_bytes = dib_palette_size(static_cast<int>(header_size), entries);
+    const int entry_size = table_bytes / (entries > 0 ? entries : 1);
+    if (table_at + static_cast<std::size_t>(table_bytes) > size) return 0;
     out.colours.assign(static_cast<std::size_t>(entries), 0);
     for (int i = 0; i < entries; ++i) {
         const std::uint8_t* e = data + table_at + static_cast<std::size_t>(i) * entry_size;
         out.colours[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(e[0] | (e[1] << 8) | (e[2] << 16));
     }
     const std::int64_t bits_at =
-        bits_offset >= 0 ? bits_offset : static_cast<std::int64_t>(table_at) + std::int64_t{entries} * entry_size;
+        bits_offset >= 0 ? bits_offset : static_cast<std::int64_t>(table_at) + table_bytes;
     if (bits_at > file_size) return 0;
     out.width = width;
     out.rows = static_cast<int>(rows);
@@ -206,8 +208,20 @@ int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out) 
     return 1;
 }
 
+void release_dib(LoadedDib& dib) { dib = LoadedDib{}; }
+
+int open_dib_file(const char* path, const DibInfo& info, LoadedDib& out) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return 0;
+    std::vector<std::uint8_t> file_rows(static_cast<std::size_t>(info.stored_bytes));
+    const bool read = std::fseek(file, static_cast<long>(info.bits_at), SEEK_SET) == 0 &&
+                      read_file_chunks(file, file_rows.data(), info.stored_bytes);
+    std::fclose(file);
+    return read && keep_image(info, file_rows.data(), out) ? 1 : 0;
+}
+
 int load_dib_file(const char* path, LoadedDib& out) {
-    out = LoadedDib{};
+    release_dib(out);
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
         write_schedule_log(" Can't open file '%s'", path);
@@ -218,24 +232,19 @@ int load_dib_file(const char* path, LoadedDib& out) {
     std::uint8_t start[DIB_HEADERS_MOST];
     std::size_t got = 0;
     if (file_size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) got = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
     DibInfo info{};
     if (file_size < 0 || !read_dib_info(start, got, file_size, info)) {
-        std::fclose(file);
         write_schedule_log(" %s is not a Legitimate DIB File!", path);
         return 0;
     }
     const std::vector<std::uint32_t> palette = create_dib_palette(info);
     if (palette.empty()) {
-        std::fclose(file);
         write_schedule_log(" Can't make a palette for %s", path);
         return 0;
     }
-    std::vector<std::uint8_t> file_rows(static_cast<std::size_t>(info.stored_bytes));
-    const bool read = std::fseek(file, static_cast<long>(info.bits_at), SEEK_SET) == 0 &&
-                      read_file_chunks(file, file_rows.data(), info.stored_bytes);
-    std::fclose(file);
-    if (!read || !keep_image(info, file_rows.data(), out)) {
-        out = LoadedDib{};
+    if (!open_dib_file(path, info, out)) {
+        release_dib(out);
         write_schedule_log(" Can't read the bits of %s", path);
         return 0;
     }
@@ -243,12 +252,25 @@ int load_dib_file(const char* path, LoadedDib& out) {
     return 1;
 }
 
-void draw_bitmap_file(DrawSurface* surface, const char* path, int x, int y, int width, int height) {
-    LoadedDib dib;
-    if (!load_dib_file(path, dib)) return;
+int stretch_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target) {
     const DibImage image{dib.width, dib.height, dib.bits_per_pixel, dib.colours.empty() ? nullptr : dib.colours.data(),
                          static_cast<int>(dib.colours.size()), dib.bits.data(), dib.palette.data(),
                          static_cast<int>(dib.palette.size())};
-    if (!draw_dib(surface, DrawRect{x, y, x + width, y + height}, image))
-        write_schedule_log(" Can't make a device bitmap of %s", path);
+    return draw_dib(surface, target, image);
+}
+
+int blit_loaded_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target) {
+    if (dib.bits.empty()) return 0;
+    return stretch_dib(surface, dib, target);
+}
+
+void draw_bitmap_file_in_rect(DrawSurface* surface, const char* path, DrawRect target) {
+    LoadedDib dib;
+    if (!load_dib_file(path, dib)) return;
+    if (!blit_loaded_dib(surface, dib, target)) write_schedule_log(" Can't make a device bitmap of %s", path);
+    release_dib(dib);
+}
+
+void draw_bitmap_file(DrawSurface* surface, const char* path, int x, int y, int width, int height) {
+    draw_bitmap_file_in_rect(surface, path, DrawRect{x, y, x + width, y + height});
 }

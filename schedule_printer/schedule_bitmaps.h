@@ -35,6 +35,9 @@ constexpr std::size_t DIB_HEADERS_MOST = 14 + 40 + 256 * 4;
 
 // The colour-table entries an image of this depth has: 2, 16 or 256, else 0.
 int dib_color_count(int bits_per_pixel);
+// Bytes of the colour table of so many entries: 3 each after a core header (12 bytes), 4 after an information
+// header.
+int dib_palette_size(int header_size, int colour_count);
 // Bytes of one row of pixels, padded to 4.
 std::int64_t dib_row_bytes(int width, int bits_per_pixel);
 // Entry i of the colour cube for 24-bit images: red in 8 steps of 32 fastest, then green, then blue in 4 of 64.
@@ -57,9 +60,20 @@ bool unpack_dib_runs(const std::uint8_t* data, std::size_t size, int compression
 // Reads the file's bytes into `out`; 0 when they are no bitmap this loader takes or its bits are short.
 int parse_dib_bytes(const std::uint8_t* data, std::size_t size, LoadedDib& out);
 
+// Opens the file again and reads the image's bits (from info.bits_at, in pieces) into `out`, unpacking runs; 0
+// when they come short.
+int open_dib_file(const char* path, const DibInfo& info, LoadedDib& out);
 // Loads the file with its palette, logging one line when it cannot be opened, has no usable header, no palette
 // or short bits.
 int load_dib_file(const char* path, LoadedDib& out);
-// Loads the file and stretches it into (x, y, width, height); a file that fails leaves the place empty (a device
-// copy that cannot be made is logged too).
+// Frees what a load kept: the bitmap is empty again.
+void release_dib(LoadedDib& dib);
+// Stretches the whole image into the target with its own colours; 0 when no device copy could be made.
+int stretch_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target);
+// Draws a loaded bitmap whose bits are present (stretch_dib); 0 without bits or a device copy.
+int blit_loaded_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target);
+// Loads the file, stretches it into the target and frees it again; a file that fails leaves the place empty (a
+// device copy that cannot be made is logged too).
+void draw_bitmap_file_in_rect(DrawSurface* surface, const char* path, DrawRect target);
+// The same for (x, y, width, height).
 void draw_bitmap_file(DrawSurface* surface, const char* path, int x, int y, int width, int height);

@@ -6,6 +6,8 @@
 #include "platform/drawing.h"
 
 DrawRect preview_page_area(int w, int h);
+// A sunken edge two units deep inside r (its right and bottom exclusive).
+void draw_sunken_edge(DrawSurface* window, DrawRect r);
 void draw_preview_frame(DrawSurface* window, int w, int h);
 void outline_preview_page(DrawSurface* window, int w, int h);
 // Copies the page bitmap into the page area from the view's top left corner: stretched from 1/zoom of each

@@ -28,6 +28,7 @@ namespace {
 HGLOBAL g_printer_devmode = nullptr;
 HGLOBAL g_printer_devnames = nullptr;
 PrintDialogHook g_print_hook = nullptr;
+PrintDialogHook g_page_setup_hook = nullptr;
 PrintJob* g_running_job = nullptr;
 
 void copy_device_name(HGLOBAL devnames, char* out, std::size_t size) {
@@ -77,6 +78,10 @@ void hold_settings(HGLOBAL devmode, HGLOBAL devnames) {
 
 UINT_PTR CALLBACK print_hook_thunk(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     return g_print_hook ? g_print_hook(dialog, message, wparam, lparam) : 0;
+}
+
+UINT_PTR CALLBACK page_setup_hook_thunk(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return g_page_setup_hook ? g_page_setup_hook(dialog, message, wparam, lparam) : 0;
 }
 
 // Lets the program's windows repaint while the spooler works, then asks whether the job goes on.
@@ -152,6 +157,7 @@ int run_print_dialog(const PrintDialogRequest& request, PrintDialogResult& resul
     dialog.Flags = PD_RETURNDC;
     if (request.no_page_numbers) dialog.Flags |= PD_NOSELECTION | PD_NOPAGENUMS;
     if (request.collate) dialog.Flags |= PD_COLLATE;
+    if (request.devmode_copies) dialog.Flags |= PD_USEDEVMODECOPIESANDCOLLATE;
     if (request.hook) {
         dialog.Flags |= PD_ENABLEPRINTHOOK;
         dialog.lpfnPrintHook = print_hook_thunk;
@@ -197,7 +203,14 @@ int run_page_setup(const PageSetupRequest& request, PageSetupResult& result) {
     dialog.hDevNames = g_printer_devnames;
     dialog.Flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES;
     dialog.rtMargin = RECT{request.margins[0], request.margins[1], request.margins[2], request.margins[3]};
+    if (request.hook) {
+        dialog.Flags |= PSD_ENABLEPAGESETUPHOOK;
+        dialog.lpfnPageSetupHook = page_setup_hook_thunk;
+    }
+    PrintDialogHook previous_hook = g_page_setup_hook;
+    g_page_setup_hook = request.hook;
     BOOL chosen = PageSetupDlgA(&dialog);
+    g_page_setup_hook = previous_hook;
     hold_settings(dialog.hDevMode, dialog.hDevNames);
     if (!chosen) return 0;
     result.margins[0] = dialog.rtMargin.left;

@@ -1,5 +1,5 @@
 // The graph viewer's print dialog (template MYPRINT with its Preview button) and the print preview it opens.
-#include "plotters/plotter_preview.h"
+#include "plotters/win32/plotter_preview.h"
 
 #include "common/print/win32/preview_scroll_win32.h"
 #include "common/print/win32/preview_window_win32.h"
@@ -119,24 +119,45 @@ INT_PTR CALLBACK preview_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
     }
 }
 
-// The print dialog's hook: Preview (888) shows the page over the dialog; a cancel or close ends an open preview.
 HWND g_print_dialog_window = nullptr;
+HWND g_setup_dialog_window = nullptr;
 
-std::uintptr_t print_hook(WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+// The window the dialog belongs to: its frame is drawn again when the dialog moves or is cancelled.
+void repaint_owner_frame(HWND dialog) {
+    if (HWND owner = GetWindow(dialog, GW_OWNER)) RedrawWindow(owner, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
+}  // namespace
+
+// The print dialog's hook: Preview (888) shows the page over the dialog; a cancel or close ends an open preview.
+std::uintptr_t plotter_print_dialog_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t wparam,
+                                              std::intptr_t) {
     HWND window = static_cast<HWND>(dialog);
     if (message == WM_INITDIALOG) g_print_dialog_window = window;
     if (message == WM_DESTROY) g_print_dialog_window = nullptr;
+    if (message == WM_MOVE) repaint_owner_frame(window);
     if (message == WM_COMMAND && LOWORD(wparam) == PREVIEW_BUTTON) {
         show_plotter_preview(window, *g_page);
         return 1;
     }
+    if (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL) repaint_owner_frame(window);
     if ((message == WM_COMMAND && LOWORD(wparam) == IDCANCEL) || message == WM_CLOSE) {
         if (g_preview_window) EndDialog(g_preview_window, 1);
     }
     return 0;
 }
 
-}  // namespace
+// The page-setup dialog's hook: it keeps the dialog's window while it is up (a repaint of the pane brings it back
+// to the top) and draws the owner's frame again when it moves or is cancelled. It leaves the dialog where it is.
+std::uintptr_t plotter_print_setup_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t wparam,
+                                             std::intptr_t) {
+    HWND window = static_cast<HWND>(dialog);
+    if (message == WM_INITDIALOG) g_setup_dialog_window = window;
+    if (message == WM_DESTROY) g_setup_dialog_window = nullptr;
+    if (message == WM_MOVE || (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL)) repaint_owner_frame(window);
+    return 0;
+}
+
 
 void show_plotter_preview(HWND owner, const PlotterPreviewPage& page) {
     const PlotterPreviewPage* was = g_page;
@@ -151,15 +172,23 @@ int plotter_preview_open() { return g_previewing; }
 
 HWND plotter_print_dialog_window() { return g_print_dialog_window; }
 
-Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPage& page, int* copies, int* landscape) {
-    PrintDialogRequest request = {};
-    request.orientation = *landscape ? 2 : 1;
+HWND plotter_setup_dialog_window() { return g_setup_dialog_window; }
+
+void init_plotter_print_dialog(HWND owner, PrintDialogRequest& request) {
+    request = PrintDialogRequest{};
     request.owner = owner;
     request.template_name = "MYPRINT";
-    request.hook = print_hook;
+    request.hook = plotter_print_dialog_hook_proc;
     request.from_page = request.to_page = request.max_page = 1;
+    request.min_page = 0;
     request.copies = 1;
-    request.no_page_numbers = 1;
+    request.devmode_copies = 1;
+}
+
+Printer* run_plotter_print_dialog(HWND owner, const PlotterPreviewPage& page, int* copies, int* orientation) {
+    PrintDialogRequest request;
+    init_plotter_print_dialog(owner, request);
+    request.orientation = *orientation;
     g_page = &page;
     PrintDialogResult chosen = {};
     const int printing = run_print_dialog(request, chosen);
@@ -167,6 +196,6 @@ Printer* choose_plotter_printer_with_preview(HWND owner, const PlotterPreviewPag
     g_print_dialog_window = nullptr;
     if (!printing || !chosen.printer) return nullptr;
     *copies = chosen.copies < 1 ? 1 : chosen.copies;
-    if (chosen.orientation) *landscape = chosen.orientation == 2;
+    if (chosen.orientation) *orientation = chosen.orientation;
     return chosen.printer;
 }

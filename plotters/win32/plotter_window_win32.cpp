@@ -1,5 +1,5 @@
 // What the two plotter programs' windows share on Windows.
-#include "plotters/plotter_window.h"
+#include "plotters/win32/plotter_window.h"
 
 #include "platform/win32/drawing_gdi.h"
 
@@ -24,7 +24,7 @@ bool register_class(HINSTANCE instance, WNDPROC proc, const char* name, const ch
 
 HWND g_about_window = nullptr;
 
-INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+INT_PTR CALLBACK plotter_about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     if (message == WM_INITDIALOG) {
         g_about_window = dialog;
         return TRUE;
@@ -40,7 +40,7 @@ INT_PTR CALLBACK about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 }  // namespace
 
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner) {
-    DialogBoxParamA(instance, "about", owner, about_dialog_proc, 0);
+    DialogBoxParamA(instance, "about", owner, plotter_about_dialog_proc, 0);
     g_about_window = nullptr;
 }
 
@@ -50,10 +50,18 @@ bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_
                             bool double_clicks, int x, int y, PlotterWindows& out) {
     out = PlotterWindows{};
     if (!register_class(instance, main_proc, "MyWin", "PlotMenu", 0)) return false;
-    register_class(instance, pane_proc, pane_class, nullptr, double_clicks ? CS_DBLCLKS : 0);
+    if (pane_proc) register_class(instance, pane_proc, pane_class, nullptr, double_clicks ? CS_DBLCLKS : 0);
     out.main = CreateWindowA("MyWin", "Graphwell", WS_OVERLAPPEDWINDOW, x < 0 ? CW_USEDEFAULT : x,
                              x < 0 ? CW_USEDEFAULT : y, 500, 380, nullptr, nullptr, instance, nullptr);
     if (!out.main) return false;
+    // The read-outs' bitmap, made once from the screen; without it each read-out makes its own.
+    if (HDC screen = GetDC(nullptr)) {
+        if (DrawSurface* like = make_gdi_surface(screen)) {
+            g_readout_bitmap = make_memory_surface(like, READOUT_KEPT_WIDTH, READOUT_BITMAP_HEIGHT);
+            free_draw_surface(like);
+        }
+        ReleaseDC(nullptr, screen);
+    }
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     out.keys = LoadAcceleratorsA(instance, "RetireMenu");
@@ -67,8 +75,40 @@ void create_plotter_children(HINSTANCE instance, const char* pane_class, Plotter
                            client.right - 8, client.bottom - 4, w.main, nullptr, instance, nullptr);
     SendMessageA(w.tabs, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
     SendMessageA(w.tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, TAB_ROW_HEIGHT));
+    if (!pane_class) return;   // the caller makes its panes itself
     w.pane = CreateWindowA(pane_class, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, w.main, nullptr, instance, nullptr);
     SetWindowPos(w.pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+INT_PTR plotter_pane_message(PlotterWindows& w, HWND pane, UINT message) {
+    switch (message) {
+    case WM_INITDIALOG:
+        w.pane = pane;
+        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        lay_out_plotter_windows(w);
+        RedrawWindow(w.main, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        return FALSE;
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+    case WM_MOVE:
+    case WM_SIZE:
+        InvalidateRect(pane, nullptr, TRUE);
+        return TRUE;
+    default: return -1;
+    }
+}
+
+void highlight_plotter_tab(const PlotterWindows& w, int* highlighted, int tab) {
+    SendMessageA(w.tabs, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(*highlighted), MAKELPARAM(0, 0));
+    SendMessageA(w.tabs, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(tab), MAKELPARAM(1, 0));
+    *highlighted = tab;
+}
+
+void replace_plotter_pane(HINSTANCE instance, PlotterWindows& w, DLGPROC proc) {
+    const HWND old_pane = w.pane;
+    if (!CreateDialogParamA(instance, "plot1", w.main, proc, 0)) w.pane = old_pane;
+    else if (old_pane && old_pane != w.pane) DestroyWindow(old_pane);
+    lay_out_plotter_windows(w);
+    RedrawWindow(w.main, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height) {
@@ -137,6 +177,8 @@ int run_plotter_loop(const PlotterWindows& w) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    free_draw_surface(g_readout_bitmap);
+    g_readout_bitmap = nullptr;
     return 0;
 }
 
@@ -145,7 +187,8 @@ namespace {
 HWND g_print_place = nullptr;   // the window the print dialog opens over
 
 // The print dialog's hook: when it opens it moves to the top left of g_print_place, keeping its size.
-std::uintptr_t place_print_dialog(WindowHandle dialog, unsigned message, std::uintptr_t, std::intptr_t) {
+std::uintptr_t return_plotter_print_dialog_hook_proc(WindowHandle dialog, unsigned message, std::uintptr_t,
+                                                     std::intptr_t) {
     if (message == WM_INITDIALOG && g_print_place) {
         RECT over = {};
         GetWindowRect(g_print_place, &over);
@@ -159,7 +202,7 @@ std::uintptr_t place_print_dialog(WindowHandle dialog, unsigned message, std::ui
 Printer* choose_plotter_printer(HWND owner, HWND place_over, int* copies) {
     PrintDialogRequest request = {};
     request.owner = owner;
-    request.hook = place_over ? place_print_dialog : nullptr;
+    request.hook = place_over ? return_plotter_print_dialog_hook_proc : nullptr;
     request.copies = 1;
     request.no_page_numbers = 1;
     g_print_place = place_over;

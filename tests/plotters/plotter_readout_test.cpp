@@ -174,6 +174,26 @@ TEST(PlotterReadout, TheAreaUnderTheLabelIsKeptAndPutBack) {
     free_draw_surface(pane);
 }
 
+// With the program's read-out bitmap made, a label's area is kept in it and it outlives the read-out; an area
+// taller than it (three lines of 100) gets a bitmap of its own.
+TEST(PlotterReadout, TheProgramsBitmapHoldsWhatALabelCovers) {
+    DrawSurface* pane = make_recording_surface(800, 600, 96);
+    g_readout_bitmap = make_memory_surface(pane, READOUT_KEPT_WIDTH, READOUT_BITMAP_HEIGHT);
+    ASSERT_NE(g_readout_bitmap, nullptr);
+    KeptReadout kept = show_value_label(pane, "$1.00", 400, 300, 20, "Arial");
+    EXPECT_EQ(kept.under, g_readout_bitmap);
+    EXPECT_TRUE(put_back_readout(pane, kept));
+    EXPECT_EQ(kept.under, nullptr);
+    clear_recording(g_readout_bitmap);   // still the program's: it takes the next label's area
+    kept = show_value_label(pane, "$2.00", 400, 300, 100, "Arial");
+    ASSERT_NE(kept.under, nullptr);
+    EXPECT_NE(kept.under, g_readout_bitmap) << "300 units high do not fit into 240";
+    EXPECT_TRUE(put_back_readout(pane, kept));
+    free_draw_surface(g_readout_bitmap);
+    g_readout_bitmap = nullptr;
+    free_draw_surface(pane);
+}
+
 // Money of a negative read-out: the money form of its size with the sign over the currency sign.
 TEST(PlotterReadout, NegativeMoneyTakesTheCurrencySignsPlace) {
     set_currency_symbol_dollar();

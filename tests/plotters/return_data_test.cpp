@@ -192,7 +192,7 @@ TEST_F(ReturnDataTest, GraphsOfReturnsAndOfOtherData) {
     EXPECT_NE(drawn.find("pen solid 3 #FF0000"), std::string::npos) << "the goal line in entry 2";
     free_draw_surface(surface);
     char label[32];
-    return_axis_label(250000.0f, 1, label, sizeof label);
+    format_return_plotter_money(250000.0f, 1, label, sizeof label);
     EXPECT_STREQ(label, "$250,000");
 }
 
@@ -299,7 +299,7 @@ TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
                        {-0.4f, 0, "0% "}};
     for (const Case& c : cases) {
         char label[80];
-        return_axis_label(c.value, c.other, label, sizeof label);
+        format_return_plotter_money(c.value, c.other, label, sizeof label);
         EXPECT_STREQ(label, c.label) << c.value;
     }
     char goal[80];

@@ -223,6 +223,28 @@ TEST(ScheduleBitmaps, FailuresLogOneLineAndDrawNothing) {
     EXPECT_EQ(log_text(log), " Can't open file '" + missing + "'\n " + bad + " is not a Legitimate DIB File!\n");
 }
 
+// A loaded bitmap draws until it is released; a released one draws nothing. The colour table takes 3 bytes an
+// entry after a core header and 4 after an information header (16 colours: 48 and 64 bytes).
+TEST(ScheduleBitmaps, ALoadedBitmapDrawsUntilReleased) {
+    EXPECT_EQ(dib_palette_size(12, 16), 48);
+    EXPECT_EQ(dib_palette_size(40, 16), 64);
+    std::filesystem::path folder = std::filesystem::path(make_temp_folder()).parent_path();
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "banner.bmp").string();
+    Bytes ok = with_file_header(info_header(2, 2, 24, 0), 54);
+    ok.insert(ok.end(), PIXELS_24.begin(), PIXELS_24.end());
+    write_file(path, ok);
+    LoadedDib dib;
+    ASSERT_EQ(load_dib_file(path.c_str(), dib), 1);
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    EXPECT_EQ(blit_loaded_dib(s, dib, DrawRect{1, 2, 11, 12}), 1);
+    release_dib(dib);
+    EXPECT_EQ(blit_loaded_dib(s, dib, DrawRect{1, 2, 11, 12}), 0);
+    draw_bitmap_file_in_rect(s, path.c_str(), DrawRect{3, 4, 5, 6});
+    EXPECT_EQ(std::string(recording_text(s)), "dib 1,2 11,12 from 2x2x24 palette 256\ndib 3,4 5,6 from 2x2x24 palette 256\n");
+    free_draw_surface(s);
+}
+
 // A file read from disk in 32 KB pieces gives the bits its bytes parse to; 16 bits without colours (no palette)
 // and bits cut short each log their line and draw nothing.
 TEST(ScheduleBitmaps, FilesAreReadInPiecesAndEachFailureIsLogged) {

@@ -134,7 +134,7 @@ TEST(Win32GraphViewer, PicturesTheExampleSixPlotFile) {
         EXPECT_GT(clear_colour_pixels(pixels, w, w / 8, w / 2), 50) << "no series in the plot's left half";
         EXPECT_GT(clear_colour_pixels(pixels, w, w / 2, w * 7 / 8), 50) << "no series in the plot's right half";
     }
-    HWND pane = FindWindowExA(window, nullptr, "GraphwellPane", nullptr);
+    HWND pane = FindWindowExA(window, nullptr, "#32770", nullptr);
     ASSERT_NE(pane, nullptr);
     RECT client = {};
     GetClientRect(pane, &client);
@@ -461,7 +461,7 @@ TEST(Win32GraphViewer, TheTabStripAndThePaneFillTheClientArea) {
     HWND tabs = nullptr;
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
     ASSERT_NE(tabs, nullptr);
-    HWND pane = pane_of(window, "GraphwellPane");
+    HWND pane = pane_of(window, "#32770");
     ASSERT_NE(pane, nullptr);
     for (int grown : {0, 1}) {
         if (grown) {
@@ -493,7 +493,7 @@ TEST(Win32GraphViewer, AReadOutComesAndGoesWithTheButton) {
     HWND tabs = nullptr;
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
     ASSERT_NE(tabs, nullptr);
-    HWND pane = pane_of(window, "GraphwellPane");
+    HWND pane = pane_of(window, "#32770");
     ASSERT_NE(pane, nullptr);
     RECT client = {};
     GetClientRect(pane, &client);
@@ -543,13 +543,14 @@ TEST(Win32ReturnPlotter, AMissingListShowsItsBoxAndEnds) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
-// Starts kqrplot on two invented return files in the data folder; its window, and *pane its graph pane.
-HWND start_on_two_return_files(const PrivateDataFolder& data, ProgramRun& run, HWND* pane) {
+// Starts kqrplot with the command line words on two invented return files in the data folder; its window, and
+// *pane its graph pane.
+HWND start_on_two_return_files(const PrivateDataFolder& data, ProgramRun& run, HWND* pane, const char* words = "") {
     write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
     write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
     write_text(data.file("hfiles.tmp"), "2\nA\nB\n");
     *pane = nullptr;
-    if (!run.start("kqrplot", "")) return nullptr;
+    if (!run.start("kqrplot", words)) return nullptr;
     HWND window = run.wait_for_window(15000);
     if (!window) return nullptr;
     Sleep(500);
@@ -680,6 +681,10 @@ TEST(Win32ReturnPlotter, TheCaptionFollowsEachReadAndTheDialogKeepsThePaneStill)
     for (int waited = 0; waited < 5000 && IsWindow(files); waited += 100) Sleep(100);
     Sleep(300);
     EXPECT_EQ(tab_captions(run.process.hProcess, tabs), std::vector<std::string>{"Second Caption"});
+    // Tab 0 was chosen again for the files read: its graph is in a new pane.
+    EXPECT_FALSE(IsWindow(pane)) << "the pane from before the Data Files dialog stays";
+    pane = pane_beside_tabs(window);
+    ASSERT_NE(pane, nullptr);
     press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
@@ -692,7 +697,7 @@ TEST(Win32GraphViewer, ThePaneIgnoresTheMouseUnderTheOpenDialog) {
     HWND tabs = nullptr;
     HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
     ASSERT_NE(tabs, nullptr);
-    HWND pane = pane_of(window, "GraphwellPane");
+    HWND pane = pane_of(window, "#32770");
     ASSERT_NE(pane, nullptr);
     RECT client = {};
     GetClientRect(pane, &client);
@@ -704,8 +709,91 @@ TEST(Win32GraphViewer, ThePaneIgnoresTheMouseUnderTheOpenDialog) {
     for (int waited = 0; waited < 5000 && IsWindow(open); waited += 100) Sleep(100);
     ASSERT_FALSE(IsWindow(open));
     Sleep(500);
+    // The cancel chose the tab again: its graph is in a new pane.
+    EXPECT_FALSE(IsWindow(pane)) << "the pane from before the Open dialog stays";
+    pane = pane_of(window, "#32770");
+    ASSERT_NE(pane, nullptr);
     press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
     EXPECT_EQ(run.wait_for_exit(15000), 0);
     DeleteFileA(fixture.c_str());
+}
+
+namespace {
+
+// The rectangle of tab t of another process's tab control, in the control's client coordinates.
+RECT remote_tab_rect(HANDLE process, HWND tabs, int t) {
+    RECT r = {};
+    void* remote = VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!remote) return r;
+    SendMessageA(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote, &r, sizeof r, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return r;
+}
+
+}  // namespace
+
+// The graph pane is a dialog made for the tab chosen: a click on another tab makes a new pane for its graph,
+// highlights the tab, and the pane of the tab before is gone.
+TEST(Win32GraphViewer, EachTabChosenGetsAPaneOfItsOwn) {
+    const std::string fixture = write_fixture();
+    ProgramRun run;
+    HWND tabs = nullptr;
+    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
+    ASSERT_NE(tabs, nullptr);
+    HWND first = pane_of(window, "#32770");
+    ASSERT_NE(first, nullptr) << "no pane dialog under the tab strip";
+    const RECT r = remote_tab_rect(run.process.hProcess, tabs, 2);   // "Incoming"
+    ASSERT_GT(r.right, r.left);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(tabs, WM_LBUTTONUP, 0, at);
+    Sleep(800);
+    EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 2);
+    EXPECT_TRUE(tab_highlighted(run.process.hProcess, tabs, 2));
+    EXPECT_FALSE(tab_highlighted(run.process.hProcess, tabs, 0));
+    EXPECT_FALSE(IsWindow(first)) << "the first tab's pane stays";
+    HWND second = pane_of(window, "#32770");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    // The new pane lies below the strip's rows and shows the incoming graph.
+    const RECT pane_at = client_rect_of(window, second);
+    EXPECT_GE(pane_at.top, 19 + 10);
+    EXPECT_GT(save_picture(window, "kqplot3_incoming.bmp"), 4u) << "the incoming graph looks blank";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(fixture.c_str());
+}
+
+// kqrplot with DOSTATS: a click on "Return Data Statistics" highlights it and puts the correlation table in a
+// new pane (template plot1), the graph's pane gone; a click back on the graph's tab brings a new graph pane.
+TEST(Win32ReturnPlotter, TheStatisticsTabGetsAPaneOfItsOwn) {
+    PrivateDataFolder data;
+    ProgramRun run;
+    HWND graph = nullptr;
+    HWND window = start_on_two_return_files(data, run, &graph, "DOSTATS");
+    ASSERT_NE(window, nullptr);
+    HWND tabs = FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph, pane_of(window, "#32770")) << "the pane is no dialog";
+    for (int tab : {1, 0}) {
+        const RECT r = remote_tab_rect(run.process.hProcess, tabs, tab);
+        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageA(tabs, WM_LBUTTONUP, 0, at);
+        Sleep(800);
+        EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), tab);
+        EXPECT_TRUE(tab_highlighted(run.process.hProcess, tabs, tab)) << tab;
+        EXPECT_FALSE(tab_highlighted(run.process.hProcess, tabs, 1 - tab)) << "the tab before stays highlighted";
+        EXPECT_FALSE(IsWindow(graph)) << "the pane of the tab before stays, tab " << tab;
+        HWND pane = pane_of(window, "#32770");
+        ASSERT_NE(pane, nullptr);
+        EXPECT_NE(pane, graph);
+        if (tab == 1) EXPECT_GT(save_picture(window, "kqrplot_statistics.bmp"), 2u) << "the table looks blank";
+        graph = pane;
+    }
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
 }

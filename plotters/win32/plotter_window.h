@@ -15,12 +15,22 @@ struct PlotterWindows {
     bool whole_client;   // the tab strip and the pane span the client area from edge to edge
 };
 
-// Registers the classes and makes the main window (x < 0: the default position), 500 x 380, the tab strip and
-// the pane (pane_class with double clicks when asked). False when the main class or window cannot be made.
+// Registers the classes and makes the main window (x < 0: the default position), 500 x 380, and the read-outs'
+// bitmap g_readout_bitmap, the tab strip and the pane (pane_class with double clicks when asked; no pane_proc: no pane class). False when the main class or
+// window cannot be made.
 bool create_plotter_windows(HINSTANCE instance, WNDPROC main_proc, WNDPROC pane_proc, const char* pane_class,
                             bool double_clicks, int x, int y, PlotterWindows& out);
-// Makes the tab strip and the pane (after the main window exists).
+// Makes the tab strip and the pane (after the main window exists); without pane_class only the strip.
 void create_plotter_children(HINSTANCE instance, const char* pane_class, PlotterWindows& windows);
+// What every pane of template plot1 does alike: made, it becomes windows.pane (above the strip, placed below its
+// rows, the main window repainted); its ground is white; a move or a new size repaints it. -1 for any other
+// message, which the pane's own procedure handles.
+INT_PTR plotter_pane_message(PlotterWindows& windows, HWND pane, UINT message);
+// Takes the highlight off tab *highlighted and puts it on tab, which becomes *highlighted.
+void highlight_plotter_tab(const PlotterWindows& windows, int* highlighted, int tab);
+// Makes a new pane of template plot1 with proc for the tab chosen; the pane before it is destroyed once the new
+// one stands (it stays when none can be made).
+void replace_plotter_pane(HINSTANCE instance, PlotterWindows& windows, DLGPROC proc);
 // WM_SIZE: a window smaller than minimum_width x minimum_height grows to it; true when it was resized.
 bool snap_to_minimum_size(HWND window, WPARAM size_kind, int minimum_width, int minimum_height);
 // Places the tab strip over the client area and the pane below its rows (no rows when it has no tabs), 19 units a
@@ -43,7 +53,7 @@ struct PlotterWindowTail {
 };
 LRESULT plotter_window_tail(const PlotterWindows& windows, const PlotterWindowTail& tail, HWND window, UINT message,
                             WPARAM wparam, LPARAM lparam);
-// The message loop, keys first; returns 0.
+// The message loop, keys first; frees the read-outs' bitmap at the end and returns 0.
 int run_plotter_loop(const PlotterWindows& windows);
 // The About dialog (template about); OK (101) closes it.
 void show_plotter_about_dialog(HINSTANCE instance, HWND owner);
