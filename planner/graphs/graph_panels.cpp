@@ -39,11 +39,13 @@
 #include <cstdio>
 #include <cstring>
 
+int32_t g_slices_from_series_zero = 0;
+int32_t g_category_codes[GRAPH_SERIES_LIMIT] = {};
+
 namespace {
 
 constexpr Colour BLACK = 0x000000;
 constexpr Colour YEAR_LINE_GREY = rgb(0x7D, 0x7D, 0x7D);
-constexpr int SUMMARY_FIELD_COUNT = 20;
 
 struct KindSeries {
     int kind;
@@ -76,17 +78,11 @@ const KindSeries* series_of_kind(int kind, KindSeries* shown) {
     return nullptr;
 }
 
-float summary_field(int row, int field) {
-    float values[SUMMARY_FIELD_COUNT];
-    std::memcpy(values, &g_year_summary[row], sizeof values);
-    return field >= 0 && field < SUMMARY_FIELD_COUNT ? values[field] : 0.0f;
-}
-
 // The value of series k of the graph in year row `row`; values that are not finite count as 0.
 float series_value(int kind, const KindSeries* fields, int k, int row) {
     float v = 0.0f;
     if (fields) {
-        v = summary_field(row, fields->fields[k]);
+        v = year_summary_field(row, fields->fields[k]);
     } else if (kind == 5) {
         int column = g_graph_first_column + k;
         if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
@@ -105,12 +101,6 @@ int clamp_series_count(int count) {
 
 // The series drawn as the other flow's reference on a Summary panel, -1 for none.
 int g_overlay_series = -1;
-
-// Series k takes colour entry k + 1; the reference series entry 11, which holds the overlay colour while it is
-// drawn.
-Colour series_colour(int k) {
-    return g_graph_colours[(k == g_overlay_series && g_overlay_series_active ? 11 : k + 1) % GRAPH_COLOUR_COUNT];
-}
 
 int whole_age(float a) {
     if (!std::isfinite(a) || a < 0 || a > MAX_AGE) return 0;
@@ -229,65 +219,53 @@ void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
     }
 }
 
-void draw_lines(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
-    int width = g_scenario_options.graph_line_width;
-    if (width < 1 || width > 7) width = 1;
-    // A printer's lines are thicker by the user's offset; the reference line of the other flow is not.
-    int offset = g_graph_on_printer ? g_preferences.printer_line_width_offset : 0;
-    if (offset < 0 || offset > 15) offset = 0;
+// The category painters' kind of graph `kind`: year-end balances, incoming or outgoing amounts.
+int category_graph_kind(int kind) {
+    if (kind == 2 || kind == 3) return INCOMING_GRAPH;
+    if (kind == 4) return OUTGOING_GRAPH;
+    return BALANCE_GRAPH;
+}
+
+int category_source(int kind) {
+    if (kind == 7) return SERIES_GROUP_SUM;
+    if (kind == 8) return SERIES_ASSET_CLASS;
+    return kind == 1 ? SERIES_SUMMARY_TOTAL : SERIES_SUMMARY_FIELD;
+}
+
+// The series of graph `kind` as lines: account columns from g_graph_first_column, or its category series, the
+// other flow's reference last.
+void draw_graph_lines(DrawSurface* s, int kind, const KindSeries* fields, int count) {
     for (int k = 0; k < count; ++k) {
-        set_pen(s, PenStyle::solid, k == g_overlay_series ? width : width + offset, series_colour(k));
-        int previous_y = 0;
-        float previous_v = 0.0f;
-        for (int i = 0; i < rows; ++i) {
-            const int row = first + i;
-            const float v = series_value(kind, fields, k, row);
-            const int x = i * g_year_step + g_plot_left;
-            const int y = plot_y_of_value(v);
-            if (i == 0 || (previous_v == 0.0f && v == 0.0f) ||
-                (y == g_zero_line_y && previous_y == g_zero_line_y))
-                move_to(s, x, y);
-            else
-                line_to(s, x, y);
-            previous_y = y;
-            previous_v = v;
+        if (kind == 5) {
+            draw_series_line(s, k, g_graph_first_column + k);
+            continue;
         }
+        const OverlayColourScope overlay(k == g_overlay_series);
+        draw_category_line(s, k, fields ? fields->fields[k] : k, category_graph_kind(kind), category_source(kind));
     }
 }
 
-void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
-    const int z = g_zero_line_y;
-    const bool three_d = g_bar_style == 2;
-    for (int i = 0; i < rows; ++i) {
-        const int row = first + i;
-        float values[GRAPH_SERIES_LIMIT] = {};
-        int order[GRAPH_SERIES_LIMIT] = {};
-        for (int k = 0; k < count; ++k) values[k] = series_value(kind, fields, k, row);
-        order_bars_by_magnitude(values, count, order);
-        const int x = i * g_year_step + g_plot_left;
-        if (three_d) {
-            Colour colours[GRAPH_SERIES_LIMIT] = {};
-            for (int k = 0; k < count; ++k) colours[k] = series_colour(k);
-            // Account columns ramp every top face by halves; category graphs ramp the tops of gains fully.
-            draw_3d_bar_year(s, x, values, colours, order, count, kind == 5);
-            continue;
-        }
-        for (int j = 0; j < count; ++j) {
-            const int k = order[j];
-            const int y = plot_y_of_value(values[k]);
-            if (g_gradient_fill) {
-                fill_split_gradient(s, {x, z, x + g_year_step, y}, 0xFFFFFF, series_colour(k), false);
-            } else {
-                set_pen(s, PenStyle::solid, 1, BLACK);
-                set_solid_brush(s, series_colour(k));
-                draw_rectangle(s, {x, y < z ? y : z, x + g_year_step, y < z ? z : y});
-            }
-        }
+// The series of graph `kind` as the bars of every year, flat or 3-D.
+void draw_graph_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, bool three_d) {
+    const int32_t listed = g_series_count;
+    g_series_count = count;
+    if (kind == 5) {
+        if (three_d)
+            draw_stacked_3d_bars(s, g_graph_first_column);
+        else
+            draw_stacked_bars(s, g_graph_first_column);
+    } else {
+        for (int k = 0; k < count; ++k) g_category_codes[k] = fields ? fields->fields[k] : k;
+        const OverlayColourScope overlay(g_overlay_series >= 0);
+        if (three_d)
+            draw_category_3d_bars(s, g_category_codes, category_graph_kind(kind), category_source(kind));
+        else
+            draw_category_bars(s, g_category_codes, category_graph_kind(kind), category_source(kind));
     }
+    g_series_count = listed;
 }
 
 constexpr const char* REPORT_GRAPH_HEADING = "Selected Report Columns";
-constexpr int32_t ACCOUNTS_REPORT_ID = 894;
 
 bool is_report_graph(int kind) {
     return g_report_columns_graph == 1 && kind == g_report_graph_kind && kind != 6;
@@ -347,10 +325,10 @@ void widen_to_range_fields(int kind, bool report, bool overlay, int first, int y
         for (int i = 0; i < years; ++i) {
             const int row = first + i;
             for (int field : f.max_fields)
-                if (field >= 0) widen(summary_field(row, field), true, false);
+                if (field >= 0) widen(year_summary_field(row, field), true, false);
             for (int field : f.min_fields)
-                if (field >= 0) widen(summary_field(row, field), false, true);
-            if (overlay && (kind == 3 || kind == 4)) widen(summary_field(row, kind == 3 ? 11 : 7), true, false);
+                if (field >= 0) widen(year_summary_field(row, field), false, true);
+            if (overlay && (kind == 3 || kind == 4)) widen(year_summary_field(row, kind == 3 ? 11 : 7), true, false);
         }
     }
 }
@@ -540,7 +518,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         // colours are those of series 1 on.
         pie->colour_offset = kind == 2 ? 1 : 2;
         for (int k = 0; k < p.count; ++k) {
-            pie->values[k] = summary_field(row, p.fields[k]);
+            pie->values[k] = year_summary_field(row, p.fields[k]);
             pie->names[k] = names ? names[kind == 2 ? k : k + 1] : "";
         }
         return true;
@@ -731,18 +709,6 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
 
 }  // namespace
 
-void order_bars_by_magnitude(const float* values, int count, int* order) {
-    count = clamp_series_count(count);
-    for (int k = 0; k < count; ++k) order[k] = k;
-    for (int pass = 0; pass + 1 < count; ++pass)
-        for (int j = 0; j + 1 < count; ++j)
-            if (std::fabs(values[order[j + 1]]) > std::fabs(values[order[j]])) {
-                int t = order[j];
-                order[j] = order[j + 1];
-                order[j + 1] = t;
-            }
-}
-
 PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_row) {
     PaintedPlot plot{g_panel_selector, kind, r, 0.0f, 1.0f, 0.1f};
     g_graph_rect = r;
@@ -794,17 +760,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;
     g_graph_year_count = static_cast<float>(years);
-    // The flows of the last row belong to no year drawn. A report's totals row is no year either: its lines
-    // end a row early (but for the Accounts report, whose rows are all balances).
+    // The flows of the last row belong to no year drawn, nor a report's totals row: the axis leaves them out.
     int rows = fields && fields->flow && years > 1 ? years - 1 : years;
-    int line_rows = rows;
-    // An account's line ends a year before its bars would.
-    if (kind == 5) line_rows = years - 1;
-    if (report) {
-        const int trailing = g_report_graph_trailing_rows == 1 && years > 1 ? 1 : 0;
-        rows = years - trailing;
-        line_rows = g_current_report_id == ACCOUNTS_REPORT_ID ? rows : years - 1;
-    }
+    if (report) rows = g_report_graph_trailing_rows == 1 && years > 1 ? years - 1 : years;
 
     float min = 0.0f, max = 0.0f;
     for (int i = 0; i < rows; ++i)
@@ -875,13 +833,11 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     // shows every graph whole.
     if (!three_d && zoomed && !g_graph_on_printer)
         clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom});
-    {
-        const OverlayColourScope overlay(g_overlay_series >= 0);
-        if (g_line_graph)
-            draw_lines(s, data_kind, fields, count, first, line_rows);
-        else
-            draw_bars(s, data_kind, fields, count, first, rows);
-    }
+    g_slices_from_series_zero = !report && (kind == 2 || kind == 7 || kind == 8) ? 1 : 0;
+    if (g_line_graph)
+        draw_graph_lines(s, data_kind, fields, count);
+    else
+        draw_graph_bars(s, data_kind, fields, count, three_d);
     // A printed graph labels again the events the user pointed at on the screen.
     if (g_graph_on_printer || g_graph_page_mode) {
         clear_value_tips();
