@@ -17,6 +17,7 @@
 #include "planner/graphs/overlay_series.h"
 #include "planner/graphs/pie_readout.h"
 #include "common/drawing/pie_slice.h"
+#include "planner/graphs/plot_axes.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
 #include "planner/model/account_edit_state.h"
@@ -107,8 +108,6 @@ int whole_age(float a) {
     return static_cast<int>(a);
 }
 
-int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
-
 // The title of the graph drawn last becomes the current report title.
 void keep_report_title(const char* title) {
     copy_text(g_report_header.report_title, sizeof g_report_header.report_title, title ? title : "");
@@ -129,94 +128,6 @@ void draw_frame(DrawSurface* s, DrawRect r) {
 void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
     DrawSize e = text_extent(s, text);
     draw_text(s, (r.left + r.right) / 2 - e.width / 2, y, TextAlign::left_top, text);
-}
-
-// While a grid step is less than a whole dollar (or percent), as on a graph of small values or of none, the
-// whole-unit labels would all read the same ("$0" on every line): the labels then keep their cents.
-bool labels_keep_cents() { return std::isfinite(g_axis_step) && std::fabs(g_axis_step) < 1.0f; }
-
-// Percent amounts label the axis of lines and flat bars in percent; 3-D bars keep money labels.
-bool percent_labels(bool three_d) { return g_percent_mode == 1 && !three_d; }
-
-// The y label of value v; false for a label the axis leaves out (the money label of 0).
-bool y_axis_label(float v, bool percent, char* label, std::size_t size) {
-    if (!format_axis_label(v, percent, AxisSign::after_symbol, label, size)) return false;
-    if (labels_keep_cents()) format_axis_label_text(v, percent, AxisSign::after_symbol, label, size);
-    return true;
-}
-
-int measure_label_width(DrawSurface* s, bool three_d) {
-    const int b = y_label_stride(g_plot_height > 0 ? g_plot_height : (g_graph_rect.bottom - g_graph_rect.top),
-                                 g_line_height);
-    int widest = 0;
-    for (int d = 0; d <= 10; d += b) {
-        char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, percent_labels(three_d), AxisSign::after_symbol, text,
-                               sizeof text);
-        std::size_t length = std::strlen(text);
-        if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';
-        DrawSize e = text_extent(s, text);
-        if (e.width > widest) widest = e.width;
-    }
-    return widest > 0 ? widest : 15;
-}
-
-void draw_axes(DrawSurface* s, int years) {
-    const int left = g_plot_left, bottom = g_plot_bottom, width = g_plot_width, height = g_plot_height;
-    const int z = g_zero_line_y;
-    set_pen(s, PenStyle::solid, 2, BLACK);
-    draw_line(s, left, z, left + width, z);
-    draw_line(s, left, bottom, left, bottom - height);
-    const int t = g_graph_on_printer ? 16 : 4;
-    for (int i = 0; i <= 10; ++i) {
-        const int y = bottom - i * g_grid_step_height;
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, left, y, left + width, y);
-        draw_line(s, left - t / 2, y, left + t, y);
-    }
-    if (g_year_step <= 0) return;
-    for (int i = 0; i < years; ++i) {
-        const int x = left + (i + 1) * g_year_step;
-        set_pen(s, PenStyle::solid, 1, YEAR_LINE_GREY);
-        draw_line(s, x, bottom, x, bottom - height);
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, x, z + t / 2, x, z - t);
-    }
-}
-
-void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
-    const TextMetrics m = text_metrics(s);
-    const int w = g_char_width;
-    const int o = g_current_graph_printing && !g_graph_page_mode && !three_d ? 2 * w : 0;
-    const int b = y_label_stride(g_plot_height, g_line_height);
-    const int y0 = g_plot_bottom - m.height / 2;
-    for (int d = 0; d <= 10; d += b) {
-        const float v = d * g_axis_step + g_axis_min;
-        char label[AXIS_LABEL_SIZE];
-        if (y_axis_label(v, percent_labels(three_d), label, sizeof label)) {
-            draw_text(s, g_plot_left - w / 2 - o, y0 - d * g_grid_step_height, TextAlign::right_top, label);
-        }
-        g_axis_max = v;
-    }
-    if (g_year_step <= 0) return;
-    const bool panel = g_panel_selector != 0;
-    const int per_label = g_show_years ? (panel ? 5 : 4) : 3;
-    const int stride = x_label_stride(years, per_label, w, g_plot_width);
-    const int y = g_plot_bottom + (g_graph_on_printer ? 16 : 4) / 2 + 1;
-    for (int i = 0; i < years; i += stride) {
-        const int x = i * g_year_step + g_plot_left;
-        const int age = start_age_whole() + g_first_year_row + i;
-        char text[16];
-        if (g_show_years) {
-            std::snprintf(text, sizeof text, "%4d", age + static_cast<int>(g_birth_year) + g_birthday_ahead);
-            draw_text(s, x - 2 * w, y, TextAlign::left_top, text);
-        } else {
-            std::snprintf(text, sizeof text, "%d", age);
-            draw_text(s, x - static_cast<int>(std::strlen(text)) * w / 2, y, TextAlign::left_top, text);
-        }
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, x, g_plot_bottom, x, g_plot_bottom - g_plot_height);
-    }
 }
 
 // The category painters' kind of graph `kind`: year-end balances, incoming or outgoing amounts.
@@ -785,27 +696,13 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     plot.range = g_axis_range;
     plot.step = g_axis_step;
 
-    // The label stride, and so the widest label, depends on the plot's height: lay out once to find it.
-    g_plot_height = 0;
     const bool three_d = !g_line_graph && g_bar_style == 2;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (three_d)
-            layout_3d_plot(years, measure_label_width(s, true));
-        else
-            layout_line_plot(years, measure_label_width(s, false));
-    }
-    if (g_panel_selector >= 1 && g_panel_selector <= 3 && !three_d) {
-        g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
-                                                  g_plot_height, g_grid_step_height, g_year_step};
-        g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
-        g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
-    }
     if (three_d) {
-        draw_3d_axes(s, years, start_age_whole() + g_first_year_row);
-        draw_axis_labels(s, 0, true);
+        layout_plot_area(s);
+        draw_x_axis_for_bars(s, years);
     } else {
-        draw_axes(s, years);
-        draw_axis_labels(s, years, false);
+        draw_x_axis_for_lines(s, years, 0);
+        draw_y_axis_labels(s);
     }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         draw_summary_caption(s, r);

@@ -29,6 +29,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -370,6 +371,33 @@ TEST(GraphPanels, ThreeDimensionalBars) {
     EXPECT_NE(p.text().find("polygon"), std::string::npos);
     EXPECT_EQ(g_year_step, 680 / 40 - 0) << "the plot keeps the margin";
     g_bar_style = 0;
+}
+
+// A single 3-D graph on the screen places its value labels on a plot one line height shorter than the grid the
+// bars stand on (the same bottom): with the grid 10 g + r high (r < 10, the rest of the division), the labels
+// step by (10 g + r - h) / 10, so the upper labels sit below their grid lines. Flat bars label their own grid.
+TEST(GraphPanels, ThreeDimensionalLabelsSitOnAShorterPlot) {
+    for (int style : {2, 1}) {
+        YearRun run(40, 500);
+        g_line_graph = 0;
+        g_bar_style = style;
+        Paint p(800, 600, 4);
+        const int h = g_line_height, g = g_grid_step_height;
+        // The labels of the 30,000 axis, 3,000 a step.
+        const std::string text = p.text();
+        auto label_y = [&text](const char* label) {
+            const std::size_t at = text.find(label);
+            if (at == std::string::npos) return -1;
+            const std::size_t line = text.rfind("text ", at);
+            return std::atoi(text.c_str() + text.find(',', line) + 1);
+        };
+        const int step = label_y("right \"$3,000\"") - label_y("right \"$6,000\"");
+        bool fits = false;
+        for (int r = 0; r < 10; ++r) fits = fits || step == (10 * g + r - (style == 2 ? h : 0)) / 10;
+        EXPECT_TRUE(fits) << style << ": labels " << step << " apart on a grid of " << g;
+        if (style == 2) EXPECT_LT(step, g);
+        g_bar_style = 0;
+    }
 }
 
 TEST(GraphPanels, AccountsPieWithItsLegend) {
