@@ -41,6 +41,9 @@
 #include <cstring>
 
 int32_t g_slices_from_series_zero = 0;
+int32_t g_pie_centre_x = 0, g_pie_centre_y = 0, g_pie_radius = 0, g_pie_outer_radius = 0;
+
+int pie_slice_colour_offset() { return g_slices_from_series_zero || g_account_series_drawn ? 1 : 2; }
 int32_t g_category_codes[GRAPH_SERIES_LIMIT] = {};
 
 namespace {
@@ -425,9 +428,9 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         const char* const* names = category_legend_texts(kind, &count);
         pie->count = p.count;
         pie->title = g_income_wording ? p.income_title : p.title;
-        // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names and
-        // colours are those of series 1 on.
-        pie->colour_offset = kind == 2 ? 1 : 2;
+        // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names are
+        // those of series 1 on.
+        pie->colour_offset = pie_slice_colour_offset();
         for (int k = 0; k < p.count; ++k) {
             pie->values[k] = year_summary_field(row, p.fields[k]);
             pie->names[k] = names ? names[kind == 2 ? k : k + 1] : "";
@@ -442,7 +445,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         if (count > PIE_SLICE_LIMIT) count = PIE_SLICE_LIMIT;
         if (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
         g_series_count = pie->count = count;
-        pie->colour_offset = 1;
+        pie->colour_offset = pie_slice_colour_offset();
         pie->member_from = g_report_graph_series_count >= 0 ? g_report_graph_series_count : 0;
         for (int k = 0; k < count; ++k) {
             const float v = g_account_year_balances[row][g_graph_first_column + k];
@@ -456,7 +459,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
     pie->count = clamp_series_count(g_series_count);
     if (pie->count > PIE_SLICE_LIMIT) pie->count = PIE_SLICE_LIMIT;
     if (kind != 5 && pie->count > LEGEND_NAME_LIMIT) pie->count = LEGEND_NAME_LIMIT;
-    pie->colour_offset = 1;
+    pie->colour_offset = pie_slice_colour_offset();
     for (int k = 0; k < pie->count; ++k) {
         pie->values[k] = series_value(kind, nullptr, k, row);
         const int column = g_graph_first_column + k;
@@ -559,17 +562,25 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const int h = g_line_height;
     const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
     const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind, row);
-    // On paper the pie stands higher, with room below it for its year and money lines, and the disc keeps
-    // inside the rectangle under its title.
+    // On paper the pie stands higher, with room below it for its year and money lines. A Summary panel's pie
+    // fills its height; a single pie keeps clear of its legend, and four lines inside half its rectangle.
     const bool paper = g_graph_on_printer || g_graph_page_mode;
     const int cx = (r.left + r.right) / 2 + legend / 2;
-    const int cy = (r.top + r.bottom) / 2 - (panel || g_print_panel ? h : 0) - (paper ? 7 * h : 0);
-    const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
-    const int outer = (across < down ? across : down) / 2;
-    // A single pie, on the screen as on paper, keeps four lines inside half its rectangle; a Summary panel two.
-    int radius = outer - (panel ? 2 : 4) * h;
-    if (paper && radius > cy - r.top - 5 * h) radius = cy - r.top - 5 * h;
+    const int cy = std::abs(r.top + r.bottom) / 2 - (panel || g_print_panel ? h : 0) - (paper ? 7 * h : 0);
+    const int width = std::abs(r.right - r.left), height = std::abs(r.bottom - r.top);
+    int outer;
+    if (panel) {
+        outer = (width < height / 2 ? width : height / 2) + h;
+    } else {
+        const int across = (width - (3 * legend) / 4) / 2, down = (r.bottom - r.top) / 2;
+        outer = across < down ? across : down;
+    }
+    const int radius = outer - (panel ? 3 : 4) * h;
     const int d = panel ? 2 : 4;
+    g_pie_centre_x = cx;
+    g_pie_centre_y = cy;
+    g_pie_radius = radius;
+    g_pie_outer_radius = outer;
     const double total = cumulative[pie.count];
     PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
     spot.cx = cx;
