@@ -393,6 +393,31 @@ void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
     draw_caption(s, r, g_graph_header_lines[2], r.bottom - 2 * h);
 }
 
+// The titles of a graph (mode 0) or a year pie (mode 1) in r: the font's metrics, the title kept as the current
+// report title, the top of the legend (on paper level with the boxed heading above the raised plot, kept on the
+// page), then the lines: a Summary panel's caption alone; a single graph's heading (on paper) and the lines
+// under it, a report graph's own, or beside a pie on the screen the run's header lines.
+void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int mode, bool report) {
+    const TextMetrics m = text_metrics(s);
+    g_line_height = m.height + m.external_leading;
+    g_char_width = m.average_width > 0 ? m.average_width : 1;
+    keep_report_title(title);
+    const bool three_d = !g_line_graph && g_bar_style == 2;
+    const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
+    g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
+    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        draw_summary_caption(s, r);
+        return;
+    }
+    if (mode == 0) draw_graph_heading(s, r, title, three_d);
+    if (report)
+        draw_report_graph_footer(s, r);
+    else if (mode == 1)
+        draw_pie_header_lines(s, r);
+    else if (!g_print_panel)
+        draw_graph_footer(s, r, three_d);
+}
+
 struct PieSlices {
     int kind;
     const char* title;
@@ -551,8 +576,8 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
-    keep_report_title(pie.title);
     if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
+    draw_graph_titles(s, r, pie.title, 1, is_report_graph(g_pie_source_kind));
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
     fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
@@ -609,7 +634,6 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
     if (panel) {
         draw_caption(s, around, label, cy + radius + 2);
-        draw_summary_caption(s, r);
         draw_pinned_tips(s, cx, cy, radius, g_panel_selector);
         return;
     }
@@ -621,10 +645,6 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
     const int title_y = cy - radius - (printer ? 5 : 3) * h;
     draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
-    if (is_report_graph(g_pie_source_kind))
-        draw_report_graph_footer(s, r);
-    else
-        draw_pie_header_lines(s, r);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
     draw_pinned_tips(s, cx, cy, radius, 0);
 }
@@ -678,6 +698,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const char* heading = fields ? fields->heading : graph_heading(kind);
     keep_report_title(heading);
     if (count == 0 || last < first) return plot;
+    draw_graph_titles(s, r, heading, 0, report);
     int years = last - first + 1;
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;
@@ -715,23 +736,11 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         draw_x_axis_for_lines(s, years, 0);
         draw_y_axis_labels(s);
     }
-    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        draw_summary_caption(s, r);
-    } else {
-        draw_graph_heading(s, r, heading, three_d);
-        if (report)
-            draw_report_graph_footer(s, r);
-        else if (!g_print_panel)
-            draw_graph_footer(s, r, three_d);
-    }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;
         return plot;
     }
 
-    // On paper the legend starts level with the boxed heading, above the raised plot (kept on the page).
-    const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
-    g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
