@@ -41,6 +41,7 @@
 #include <cstring>
 
 int32_t g_slices_from_series_zero = 0;
+DrawRect g_summary_panel_rects[4] = {};
 int32_t g_pie_centre_x = 0, g_pie_centre_y = 0, g_pie_radius = 0, g_pie_outer_radius = 0;
 
 int pie_slice_colour_offset() { return g_slices_from_series_zero || g_account_series_drawn ? 1 : 2; }
@@ -688,7 +689,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     count = clamp_series_count(count);
     if (data_kind == 5 && (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT)) count = 0;
     // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
-    const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoomed_panel);
+    const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoom_paint_panel);
     int first = zoomed && g_first_year_row >= 0 && g_first_year_row < YEAR_ROW_COUNT ? g_first_year_row : 0;
     int last = last_row < YEAR_ROW_COUNT ? last_row : YEAR_ROW_COUNT - 1;
     if (report) last = (g_range_year_count < YEAR_ROW_COUNT ? g_range_year_count : YEAR_ROW_COUNT) - 1;
@@ -834,6 +835,7 @@ PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, i
         return PaintedPlot{4, 0, g_breakdown_panel_rect, 0.0f, 1.0f, 0.1f};
     } else if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         r = summary_panel_rect(g_panel_selector, width, height);
+        g_summary_panel_rects[g_panel_selector - 1] = r;
         if (kind == 6)
             g_pie_source_kind = summary_kinds[g_panel_selector - 1];
         else
@@ -870,6 +872,6 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     // The selector stays as painted (4 after the Summary view, 0 after a single graph): the print commands read
     // it to print the Summary view as its four-graph page.
     // A narrowed Summary panel shows its range for this paint only.
-    g_zoomed_panel = 0;
+    g_zoom_paint_panel = 0;
     return paint;
 }

@@ -10,6 +10,8 @@
 // whose series 0 is a total or an account: a year pie of it colours slice k with entry k + 1 while this or
 // g_account_series_drawn is set, else with entry k + 2, the colour the slice's series had.
 extern int32_t g_slices_from_series_zero;
+// The rectangles of Summary panels 1..3 as painted last (panel 4, the breakdown, keeps its own).
+extern DrawRect g_summary_panel_rects[4];
 // The colour entry of slice 0 of a year pie: 1 while g_slices_from_series_zero or g_account_series_drawn is set,
 // else 2.
 int pie_slice_colour_offset();

@@ -101,7 +101,7 @@ void graph_drag_to(int panel, int x, int y) {
     const PanelGeometry* p = plot_geometry(panel, &single);
     if (!p) return;
     g_zoom_band_drawn = 1;
-    if (panel > 0) g_zoomed_panel = panel;
+    if (panel > 0) g_zoom_paint_panel = g_zoomed_panel = panel;
     g_zoom_from_age = whole(g_scenario_settings.start_age);
     float bottom = panel > 0 ? g_panel_axis_limits[panel - 1][0] : g_axis_min;
     float range = panel > 0 ? std::trunc(g_panel_axis_limits[panel - 1][1]) : g_axis_range;

@@ -88,6 +88,7 @@ TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
         EXPECT_EQ(p.paint.plots[i].panel, i + 1);
         EXPECT_EQ(p.paint.plots[i].kind, kinds[i]);
         EXPECT_TRUE(same(p.paint.plots[i].rect, panels[i])) << i;
+        EXPECT_TRUE(same(g_summary_panel_rects[i], panels[i])) << "kept for the pointer: " << i;
     }
     EXPECT_TRUE(p.paint.has_breakdown && same(p.paint.breakdown, {0, 294, 394, 594}));
     // Net worth reaches 400,000 (leading digit 4): the axis runs to 500,000 in steps of 50,000.
