@@ -9,7 +9,6 @@
 #include "planner/model/scenario_tables.h"
 
 #include <cmath>
-#include <cstdio>
 
 int32_t g_back_wall_top = 0;
 
@@ -21,8 +20,6 @@ constexpr int MARGIN_TRIES = 40;
 
 bool on_paper() { return g_graph_on_printer || g_graph_page_mode; }
 bool single() { return g_panel_selector == 0 && g_print_panel == 0; }
-
-int shifted(int v, float d) { return static_cast<int>(std::trunc(v + static_cast<double>(d))); }
 
 }  // namespace
 
@@ -42,7 +39,7 @@ int fit_axis_grid(int years, int label_width) {
     return margin;
 }
 
-void layout_3d_plot(int years, int label_width) {
+void layout_3d_plot(int years, int label_width, bool for_labels) {
     if (years < 1) years = 1;
     const DrawRect& r = g_graph_rect;
     const int h = g_line_height, w = g_char_width;
@@ -53,7 +50,7 @@ void layout_3d_plot(int years, int label_width) {
         height = std::abs(r.bottom - r.top) - 5 * h;
     } else if (single()) {
         g_plot_bottom = r.bottom - 6 * h;
-        height = (r.bottom - r.top) - 8 * h - mg;
+        height = (r.bottom - r.top) - (for_labels ? 9 : 8) * h - mg;
     } else {
         g_plot_bottom = r.bottom - 3 * h;
         height = (r.bottom - r.top) - 5 * h - mg;
@@ -79,53 +76,6 @@ void layout_3d_plot(int years, int label_width) {
         g_plot_height = 10 * g_grid_step_height;
     }
     g_zero_line_y = plot_y_of_value(0.0f);
-}
-
-void draw_3d_axes(DrawSurface* s, int years, int first_age) {
-    const int left = g_plot_left, bottom = g_plot_bottom, width = g_plot_width, height = g_plot_height;
-    const int z = g_zero_line_y;
-    const float d = static_cast<float>(BAR_DEPTH_FACTOR * g_year_step);
-    const Colour wall = g_graph_colours[13];
-    set_pen(s, PenStyle::solid, 1, BLACK);
-    draw_line(s, left, z, left + width, z);
-    draw_line(s, left, bottom, left, bottom - height);
-    draw_line(s, shifted(left, d), shifted(bottom, -d), shifted(left, d), shifted(bottom - height, -d));
-    const int t = g_graph_on_printer ? 16 : 4;
-    for (int i = 0; i <= 10; ++i) {
-        const int y = bottom - i * g_grid_step_height;
-        set_pen(s, PenStyle::solid, 1, wall);
-        draw_line(s, shifted(left, d), shifted(y, -d), shifted(left + width, d), shifted(y, -d));
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, left - t / 2, y, left + t, y);
-        draw_line(s, left, y, shifted(left, d), shifted(y, -d));
-        g_back_wall_top = shifted(y, -d);
-    }
-    for (int i = 0; i < years; ++i) {
-        const int x = left + (i + 1) * g_year_step;
-        set_pen(s, PenStyle::solid, 1, wall);
-        draw_line(s, shifted(x, d), shifted(bottom, -d), shifted(x, d), shifted(bottom - height, -d));
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, x, z + t / 2, x, z - t);
-    }
-    // The year labels: every s-th year while three characters a label do not fit.
-    const int w = g_char_width > 0 ? g_char_width : 1;
-    int m = years, stride = 1;
-    while (m > 0 && 3 * m * w > width) {
-        m /= 2;
-        stride += 2;
-    }
-    for (int i = 0; i < years; i += stride) {
-        const int x = i * g_year_step + left - w - 1;
-        const int age = first_age + i;
-        char text[16];
-        if (g_show_years) {
-            std::snprintf(text, sizeof text, "%4d", age + static_cast<int>(g_birth_year) + g_birthday_ahead);
-            draw_text(s, x - 2 * w, bottom + t / 2, TextAlign::left_top, text);
-        } else {
-            std::snprintf(text, sizeof text, "%d", age);
-            draw_text(s, x, z + 3, TextAlign::left_top, text);
-        }
-    }
 }
 
 BarStagger bar_stagger(int j, int count, int step) {

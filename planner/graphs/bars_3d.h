@@ -11,12 +11,11 @@
 int fit_axis_grid(int years, int label_width);
 
 // The plot area of a 3-D bar graph of `years` years in g_graph_rect for labels `label_width` wide: sets g_plot_*,
-// g_grid_step_height, g_year_step and g_zero_line_y. A rectangle too small leaves a plot of no height or width.
-void layout_3d_plot(int years, int label_width);
+// g_grid_step_height, g_year_step and g_zero_line_y. The labels' layout (`for_labels`) of a single graph on
+// the screen leaves a line height more above the plot. A rectangle too small leaves a plot of no height or width.
+void layout_3d_plot(int years, int label_width, bool for_labels);
 
-// The zero line, the y axis, the back wall's edge and grid and the year lines of a 3-D plot, shifted back by its
-// depth; then the year labels below it. Leaves the y of the back wall's top edge in g_back_wall_top.
-void draw_3d_axes(DrawSurface* s, int years, int first_age);
+// The y of the back wall's top edge, as the 3-D axes left it.
 extern int32_t g_back_wall_top;
 
 // How far bar j (0 the largest) of `count` stands back, and the depth of every bar, for a year `step` wide.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int PANEL_GAP = 6;
-
 // The whole age of a row, -1 for a row outside the run.
 int age_of_row(int row) {
     if (!is_year_row(row) || row > g_year_row) return -1;
@@ -61,9 +59,9 @@ PointerMove graph_arrow_key(int key, bool repeat, bool summary, int pane_width, 
         const int h = third.bottom - third.top;
         move.x = x;
         if (target == 3)
-            move.y = g_mouse_y + h + 2 * PANEL_GAP;
+            move.y = g_mouse_y + h + 2 * g_panel_gap_y;
         else if (panel == 3)
-            move.y = g_mouse_y - h - 2 * PANEL_GAP;
+            move.y = g_mouse_y - h - 2 * g_panel_gap_y;
         g_active_panel = target;
     }
     move.moved = true;

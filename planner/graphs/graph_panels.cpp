@@ -17,6 +17,7 @@
 #include "planner/graphs/overlay_series.h"
 #include "planner/graphs/pie_readout.h"
 #include "common/drawing/pie_slice.h"
+#include "planner/graphs/plot_axes.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/graphs/year_breakdown.h"
 #include "planner/model/account_edit_state.h"
@@ -39,11 +40,17 @@
 #include <cstdio>
 #include <cstring>
 
+int32_t g_slices_from_series_zero = 0;
+DrawRect g_summary_panel_rects[4] = {};
+int32_t g_pie_centre_x = 0, g_pie_centre_y = 0, g_pie_radius = 0, g_pie_outer_radius = 0;
+
+int pie_slice_colour_offset() { return g_slices_from_series_zero || g_account_series_drawn ? 1 : 2; }
+int32_t g_category_codes[GRAPH_SERIES_LIMIT] = {};
+
 namespace {
 
 constexpr Colour BLACK = 0x000000;
 constexpr Colour YEAR_LINE_GREY = rgb(0x7D, 0x7D, 0x7D);
-constexpr int SUMMARY_FIELD_COUNT = 20;
 
 struct KindSeries {
     int kind;
@@ -76,17 +83,11 @@ const KindSeries* series_of_kind(int kind, KindSeries* shown) {
     return nullptr;
 }
 
-float summary_field(int row, int field) {
-    float values[SUMMARY_FIELD_COUNT];
-    std::memcpy(values, &g_year_summary[row], sizeof values);
-    return field >= 0 && field < SUMMARY_FIELD_COUNT ? values[field] : 0.0f;
-}
-
 // The value of series k of the graph in year row `row`; values that are not finite count as 0.
 float series_value(int kind, const KindSeries* fields, int k, int row) {
     float v = 0.0f;
     if (fields) {
-        v = summary_field(row, fields->fields[k]);
+        v = year_summary_field(row, fields->fields[k]);
     } else if (kind == 5) {
         int column = g_graph_first_column + k;
         if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
@@ -106,18 +107,10 @@ int clamp_series_count(int count) {
 // The series drawn as the other flow's reference on a Summary panel, -1 for none.
 int g_overlay_series = -1;
 
-// Series k takes colour entry k + 1; the reference series entry 11, which holds the overlay colour while it is
-// drawn.
-Colour series_colour(int k) {
-    return g_graph_colours[(k == g_overlay_series && g_overlay_series_active ? 11 : k + 1) % GRAPH_COLOUR_COUNT];
-}
-
 int whole_age(float a) {
     if (!std::isfinite(a) || a < 0 || a > MAX_AGE) return 0;
     return static_cast<int>(a);
 }
-
-int start_age_whole() { return whole_age(g_scenario_settings.start_age); }
 
 // The title of the graph drawn last becomes the current report title.
 void keep_report_title(const char* title) {
@@ -141,153 +134,53 @@ void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
     draw_text(s, (r.left + r.right) / 2 - e.width / 2, y, TextAlign::left_top, text);
 }
 
-// While a grid step is less than a whole dollar (or percent), as on a graph of small values or of none, the
-// whole-unit labels would all read the same ("$0" on every line): the labels then keep their cents.
-bool labels_keep_cents() { return std::isfinite(g_axis_step) && std::fabs(g_axis_step) < 1.0f; }
-
-// Percent amounts label the axis of lines and flat bars in percent; 3-D bars keep money labels.
-bool percent_labels(bool three_d) { return g_percent_mode == 1 && !three_d; }
-
-// The y label of value v; false for a label the axis leaves out (the money label of 0).
-bool y_axis_label(float v, bool percent, char* label, std::size_t size) {
-    if (!format_axis_label(v, percent, AxisSign::after_symbol, label, size)) return false;
-    if (labels_keep_cents()) format_axis_label_text(v, percent, AxisSign::after_symbol, label, size);
-    return true;
+// The category painters' kind of graph `kind`: year-end balances, incoming or outgoing amounts.
+int category_graph_kind(int kind) {
+    if (kind == 2 || kind == 3) return INCOMING_GRAPH;
+    if (kind == 4) return OUTGOING_GRAPH;
+    return BALANCE_GRAPH;
 }
 
-int measure_label_width(DrawSurface* s, bool three_d) {
-    const int b = y_label_stride(g_plot_height > 0 ? g_plot_height : (g_graph_rect.bottom - g_graph_rect.top),
-                                 g_line_height);
-    int widest = 0;
-    for (int d = 0; d <= 10; d += b) {
-        char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, percent_labels(three_d), AxisSign::after_symbol, text,
-                               sizeof text);
-        std::size_t length = std::strlen(text);
-        if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';
-        DrawSize e = text_extent(s, text);
-        if (e.width > widest) widest = e.width;
-    }
-    return widest > 0 ? widest : 15;
+int category_source(int kind) {
+    if (kind == 7) return SERIES_GROUP_SUM;
+    if (kind == 8) return SERIES_ASSET_CLASS;
+    return kind == 1 ? SERIES_SUMMARY_TOTAL : SERIES_SUMMARY_FIELD;
 }
 
-void draw_axes(DrawSurface* s, int years) {
-    const int left = g_plot_left, bottom = g_plot_bottom, width = g_plot_width, height = g_plot_height;
-    const int z = g_zero_line_y;
-    set_pen(s, PenStyle::solid, 2, BLACK);
-    draw_line(s, left, z, left + width, z);
-    draw_line(s, left, bottom, left, bottom - height);
-    const int t = g_graph_on_printer ? 16 : 4;
-    for (int i = 0; i <= 10; ++i) {
-        const int y = bottom - i * g_grid_step_height;
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, left, y, left + width, y);
-        draw_line(s, left - t / 2, y, left + t, y);
-    }
-    if (g_year_step <= 0) return;
-    for (int i = 0; i < years; ++i) {
-        const int x = left + (i + 1) * g_year_step;
-        set_pen(s, PenStyle::solid, 1, YEAR_LINE_GREY);
-        draw_line(s, x, bottom, x, bottom - height);
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, x, z + t / 2, x, z - t);
-    }
-}
-
-void draw_axis_labels(DrawSurface* s, int years, bool three_d) {
-    const TextMetrics m = text_metrics(s);
-    const int w = g_char_width;
-    const int o = g_current_graph_printing && !g_graph_page_mode && !three_d ? 2 * w : 0;
-    const int b = y_label_stride(g_plot_height, g_line_height);
-    const int y0 = g_plot_bottom - m.height / 2;
-    for (int d = 0; d <= 10; d += b) {
-        const float v = d * g_axis_step + g_axis_min;
-        char label[AXIS_LABEL_SIZE];
-        if (y_axis_label(v, percent_labels(three_d), label, sizeof label)) {
-            draw_text(s, g_plot_left - w / 2 - o, y0 - d * g_grid_step_height, TextAlign::right_top, label);
-        }
-        g_axis_max = v;
-    }
-    if (g_year_step <= 0) return;
-    const bool panel = g_panel_selector != 0;
-    const int per_label = g_show_years ? (panel ? 5 : 4) : 3;
-    const int stride = x_label_stride(years, per_label, w, g_plot_width);
-    const int y = g_plot_bottom + (g_graph_on_printer ? 16 : 4) / 2 + 1;
-    for (int i = 0; i < years; i += stride) {
-        const int x = i * g_year_step + g_plot_left;
-        const int age = start_age_whole() + g_first_year_row + i;
-        char text[16];
-        if (g_show_years) {
-            std::snprintf(text, sizeof text, "%4d", age + static_cast<int>(g_birth_year) + g_birthday_ahead);
-            draw_text(s, x - 2 * w, y, TextAlign::left_top, text);
-        } else {
-            std::snprintf(text, sizeof text, "%d", age);
-            draw_text(s, x - static_cast<int>(std::strlen(text)) * w / 2, y, TextAlign::left_top, text);
-        }
-        set_pen(s, PenStyle::solid, 1, BLACK);
-        draw_line(s, x, g_plot_bottom, x, g_plot_bottom - g_plot_height);
-    }
-}
-
-void draw_lines(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
-    int width = g_scenario_options.graph_line_width;
-    if (width < 1 || width > 7) width = 1;
-    // A printer's lines are thicker by the user's offset; the reference line of the other flow is not.
-    int offset = g_graph_on_printer ? g_preferences.printer_line_width_offset : 0;
-    if (offset < 0 || offset > 15) offset = 0;
+// The series of graph `kind` as lines: account columns from g_graph_first_column, or its category series, the
+// other flow's reference last.
+void draw_graph_lines(DrawSurface* s, int kind, const KindSeries* fields, int count) {
     for (int k = 0; k < count; ++k) {
-        set_pen(s, PenStyle::solid, k == g_overlay_series ? width : width + offset, series_colour(k));
-        int previous_y = 0;
-        float previous_v = 0.0f;
-        for (int i = 0; i < rows; ++i) {
-            const int row = first + i;
-            const float v = series_value(kind, fields, k, row);
-            const int x = i * g_year_step + g_plot_left;
-            const int y = plot_y_of_value(v);
-            if (i == 0 || (previous_v == 0.0f && v == 0.0f) ||
-                (y == g_zero_line_y && previous_y == g_zero_line_y))
-                move_to(s, x, y);
-            else
-                line_to(s, x, y);
-            previous_y = y;
-            previous_v = v;
-        }
-    }
-}
-
-void draw_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, int first, int rows) {
-    const int z = g_zero_line_y;
-    const bool three_d = g_bar_style == 2;
-    for (int i = 0; i < rows; ++i) {
-        const int row = first + i;
-        float values[GRAPH_SERIES_LIMIT] = {};
-        int order[GRAPH_SERIES_LIMIT] = {};
-        for (int k = 0; k < count; ++k) values[k] = series_value(kind, fields, k, row);
-        order_bars_by_magnitude(values, count, order);
-        const int x = i * g_year_step + g_plot_left;
-        if (three_d) {
-            Colour colours[GRAPH_SERIES_LIMIT] = {};
-            for (int k = 0; k < count; ++k) colours[k] = series_colour(k);
-            // Account columns ramp every top face by halves; category graphs ramp the tops of gains fully.
-            draw_3d_bar_year(s, x, values, colours, order, count, kind == 5);
+        if (kind == 5) {
+            draw_series_line(s, k, g_graph_first_column + k);
             continue;
         }
-        for (int j = 0; j < count; ++j) {
-            const int k = order[j];
-            const int y = plot_y_of_value(values[k]);
-            if (g_gradient_fill) {
-                fill_split_gradient(s, {x, z, x + g_year_step, y}, 0xFFFFFF, series_colour(k), false);
-            } else {
-                set_pen(s, PenStyle::solid, 1, BLACK);
-                set_solid_brush(s, series_colour(k));
-                draw_rectangle(s, {x, y < z ? y : z, x + g_year_step, y < z ? z : y});
-            }
-        }
+        const OverlayColourScope overlay(k == g_overlay_series);
+        draw_category_line(s, k, fields ? fields->fields[k] : k, category_graph_kind(kind), category_source(kind));
     }
+}
+
+// The series of graph `kind` as the bars of every year, flat or 3-D.
+void draw_graph_bars(DrawSurface* s, int kind, const KindSeries* fields, int count, bool three_d) {
+    const int32_t listed = g_series_count;
+    g_series_count = count;
+    if (kind == 5) {
+        if (three_d)
+            draw_stacked_3d_bars(s, g_graph_first_column);
+        else
+            draw_stacked_bars(s, g_graph_first_column);
+    } else {
+        for (int k = 0; k < count; ++k) g_category_codes[k] = fields ? fields->fields[k] : k;
+        const OverlayColourScope overlay(g_overlay_series >= 0);
+        if (three_d)
+            draw_category_3d_bars(s, g_category_codes, category_graph_kind(kind), category_source(kind));
+        else
+            draw_category_bars(s, g_category_codes, category_graph_kind(kind), category_source(kind));
+    }
+    g_series_count = listed;
 }
 
 constexpr const char* REPORT_GRAPH_HEADING = "Selected Report Columns";
-constexpr int32_t ACCOUNTS_REPORT_ID = 894;
 
 bool is_report_graph(int kind) {
     return g_report_columns_graph == 1 && kind == g_report_graph_kind && kind != 6;
@@ -347,10 +240,10 @@ void widen_to_range_fields(int kind, bool report, bool overlay, int first, int y
         for (int i = 0; i < years; ++i) {
             const int row = first + i;
             for (int field : f.max_fields)
-                if (field >= 0) widen(summary_field(row, field), true, false);
+                if (field >= 0) widen(year_summary_field(row, field), true, false);
             for (int field : f.min_fields)
-                if (field >= 0) widen(summary_field(row, field), false, true);
-            if (overlay && (kind == 3 || kind == 4)) widen(summary_field(row, kind == 3 ? 11 : 7), true, false);
+                if (field >= 0) widen(year_summary_field(row, field), false, true);
+            if (overlay && (kind == 3 || kind == 4)) widen(year_summary_field(row, kind == 3 ? 11 : 7), true, false);
         }
     }
 }
@@ -501,6 +394,31 @@ void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
     draw_caption(s, r, g_graph_header_lines[2], r.bottom - 2 * h);
 }
 
+// The titles of a graph (mode 0) or a year pie (mode 1) in r: the font's metrics, the title kept as the current
+// report title, the top of the legend (on paper level with the boxed heading above the raised plot, kept on the
+// page), then the lines: a Summary panel's caption alone; a single graph's heading (on paper) and the lines
+// under it, a report graph's own, or beside a pie on the screen the run's header lines.
+void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int mode, bool report) {
+    const TextMetrics m = text_metrics(s);
+    g_line_height = m.height + m.external_leading;
+    g_char_width = m.average_width > 0 ? m.average_width : 1;
+    keep_report_title(title);
+    const bool three_d = !g_line_graph && g_bar_style == 2;
+    const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
+    g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
+    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
+        draw_summary_caption(s, r);
+        return;
+    }
+    if (mode == 0) draw_graph_heading(s, r, title, three_d);
+    if (report)
+        draw_report_graph_footer(s, r);
+    else if (mode == 1)
+        draw_pie_header_lines(s, r);
+    else if (!g_print_panel)
+        draw_graph_footer(s, r, three_d);
+}
+
 struct PieSlices {
     int kind;
     const char* title;
@@ -536,11 +454,11 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         const char* const* names = category_legend_texts(kind, &count);
         pie->count = p.count;
         pie->title = g_cash_flow_mode ? p.income_title : p.title;
-        // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names and
-        // colours are those of series 1 on.
-        pie->colour_offset = kind == 2 ? 1 : 2;
+        // Series 0 of the net-worth, incoming and outgoing graphs is their total, so their slices' names are
+        // those of series 1 on.
+        pie->colour_offset = pie_slice_colour_offset();
         for (int k = 0; k < p.count; ++k) {
-            pie->values[k] = summary_field(row, p.fields[k]);
+            pie->values[k] = year_summary_field(row, p.fields[k]);
             pie->names[k] = names ? names[kind == 2 ? k : k + 1] : "";
         }
         return true;
@@ -553,7 +471,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
         if (count > PIE_SLICE_LIMIT) count = PIE_SLICE_LIMIT;
         if (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
         g_series_count = pie->count = count;
-        pie->colour_offset = 1;
+        pie->colour_offset = pie_slice_colour_offset();
         pie->member_from = g_report_graph_series_count >= 0 ? g_report_graph_series_count : 0;
         for (int k = 0; k < count; ++k) {
             const float v = g_account_year_balances[row][g_graph_first_column + k];
@@ -567,7 +485,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
     pie->count = clamp_series_count(g_series_count);
     if (pie->count > PIE_SLICE_LIMIT) pie->count = PIE_SLICE_LIMIT;
     if (kind != 5 && pie->count > LEGEND_NAME_LIMIT) pie->count = LEGEND_NAME_LIMIT;
-    pie->colour_offset = 1;
+    pie->colour_offset = pie_slice_colour_offset();
     for (int k = 0; k < pie->count; ++k) {
         pie->values[k] = series_value(kind, nullptr, k, row);
         const int column = g_graph_first_column + k;
@@ -659,8 +577,8 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     if (row >= YEAR_ROW_COUNT) row = YEAR_ROW_COUNT - 1;
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
-    keep_report_title(pie.title);
     if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
+    draw_graph_titles(s, r, pie.title, 1, is_report_graph(g_pie_source_kind));
     float cumulative[PIE_SLICE_LIMIT + 1] = {};
     fill_pie_cumulative(pie.values, pie.count, cumulative);
     int nonempty = 0, only = 0;
@@ -670,17 +588,25 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const int h = g_line_height;
     const bool panel = g_panel_selector >= 1 && g_panel_selector <= 3;
     const int legend = panel ? 0 : draw_pie_legend(s, r, pie, cumulative, g_pie_source_kind, row);
-    // On paper the pie stands higher, with room below it for its year and money lines, and the disc keeps
-    // inside the rectangle under its title.
+    // On paper the pie stands higher, with room below it for its year and money lines. A Summary panel's pie
+    // fills its height; a single pie keeps clear of its legend, and four lines inside half its rectangle.
     const bool paper = g_graph_on_printer || g_graph_page_mode;
     const int cx = (r.left + r.right) / 2 + legend / 2;
-    const int cy = (r.top + r.bottom) / 2 - (panel || g_print_panel ? h : 0) - (paper ? 7 * h : 0);
-    const int across = r.right - r.left - (3 * legend) / 4, down = r.bottom - r.top;
-    const int outer = (across < down ? across : down) / 2;
-    // A single pie, on the screen as on paper, keeps four lines inside half its rectangle; a Summary panel two.
-    int radius = outer - (panel ? 2 : 4) * h;
-    if (paper && radius > cy - r.top - 5 * h) radius = cy - r.top - 5 * h;
+    const int cy = std::abs(r.top + r.bottom) / 2 - (panel || g_print_panel ? h : 0) - (paper ? 7 * h : 0);
+    const int width = std::abs(r.right - r.left), height = std::abs(r.bottom - r.top);
+    int outer;
+    if (panel) {
+        outer = (width < height / 2 ? width : height / 2) + h;
+    } else {
+        const int across = (width - (3 * legend) / 4) / 2, down = (r.bottom - r.top) / 2;
+        outer = across < down ? across : down;
+    }
+    const int radius = outer - (panel ? 3 : 4) * h;
     const int d = panel ? 2 : 4;
+    g_pie_centre_x = cx;
+    g_pie_centre_y = cy;
+    g_pie_radius = radius;
+    g_pie_outer_radius = outer;
     const double total = cumulative[pie.count];
     PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
     spot.cx = cx;
@@ -709,7 +635,6 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
     if (panel) {
         draw_caption(s, around, label, cy + radius + 2);
-        draw_summary_caption(s, r);
         draw_pinned_tips(s, cx, cy, radius, g_panel_selector);
         return;
     }
@@ -721,27 +646,11 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
     const int title_y = cy - radius - (printer ? 5 : 3) * h;
     draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
-    if (is_report_graph(g_pie_source_kind))
-        draw_report_graph_footer(s, r);
-    else
-        draw_pie_header_lines(s, r);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
     draw_pinned_tips(s, cx, cy, radius, 0);
 }
 
 }  // namespace
-
-void order_bars_by_magnitude(const float* values, int count, int* order) {
-    count = clamp_series_count(count);
-    for (int k = 0; k < count; ++k) order[k] = k;
-    for (int pass = 0; pass + 1 < count; ++pass)
-        for (int j = 0; j + 1 < count; ++j)
-            if (std::fabs(values[order[j + 1]]) > std::fabs(values[order[j]])) {
-                int t = order[j];
-                order[j] = order[j + 1];
-                order[j + 1] = t;
-            }
-}
 
 PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_row) {
     PaintedPlot plot{g_panel_selector, kind, r, 0.0f, 1.0f, 0.1f};
@@ -780,7 +689,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     count = clamp_series_count(count);
     if (data_kind == 5 && (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT)) count = 0;
     // A narrowed range shows on the single graph and on the Summary panel it was chosen in.
-    const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoomed_panel);
+    const bool zoomed = g_year_range_zoomed && (g_panel_selector == 0 || g_panel_selector == g_zoom_paint_panel);
     int first = zoomed && g_first_year_row >= 0 && g_first_year_row < YEAR_ROW_COUNT ? g_first_year_row : 0;
     int last = last_row < YEAR_ROW_COUNT ? last_row : YEAR_ROW_COUNT - 1;
     if (report) last = (g_range_year_count < YEAR_ROW_COUNT ? g_range_year_count : YEAR_ROW_COUNT) - 1;
@@ -790,21 +699,14 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const char* heading = fields ? fields->heading : graph_heading(kind);
     keep_report_title(heading);
     if (count == 0 || last < first) return plot;
+    draw_graph_titles(s, r, heading, 0, report);
     int years = last - first + 1;
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;
     g_graph_year_count = static_cast<float>(years);
-    // The flows of the last row belong to no year drawn. A report's totals row is no year either: its lines
-    // end a row early (but for the Accounts report, whose rows are all balances).
+    // The flows of the last row belong to no year drawn, nor a report's totals row: the axis leaves them out.
     int rows = fields && fields->flow && years > 1 ? years - 1 : years;
-    int line_rows = rows;
-    // An account's line ends a year before its bars would.
-    if (kind == 5) line_rows = years - 1;
-    if (report) {
-        const int trailing = g_report_graph_trailing_rows == 1 && years > 1 ? 1 : 0;
-        rows = years - trailing;
-        line_rows = g_current_report_id == ACCOUNTS_REPORT_ID ? rows : years - 1;
-    }
+    if (report) rows = g_report_graph_trailing_rows == 1 && years > 1 ? years - 1 : years;
 
     float min = 0.0f, max = 0.0f;
     for (int i = 0; i < rows; ++i)
@@ -827,45 +729,19 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     plot.range = g_axis_range;
     plot.step = g_axis_step;
 
-    // The label stride, and so the widest label, depends on the plot's height: lay out once to find it.
-    g_plot_height = 0;
     const bool three_d = !g_line_graph && g_bar_style == 2;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (three_d)
-            layout_3d_plot(years, measure_label_width(s, true));
-        else
-            layout_line_plot(years, measure_label_width(s, false));
-    }
-    if (g_panel_selector >= 1 && g_panel_selector <= 3 && !three_d) {
-        g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
-                                                  g_plot_height, g_grid_step_height, g_year_step};
-        g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
-        g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
-    }
     if (three_d) {
-        draw_3d_axes(s, years, start_age_whole() + g_first_year_row);
-        draw_axis_labels(s, 0, true);
+        layout_plot_area(s);
+        draw_x_axis_for_bars(s, years);
     } else {
-        draw_axes(s, years);
-        draw_axis_labels(s, years, false);
-    }
-    if (g_panel_selector >= 1 && g_panel_selector <= 3) {
-        draw_summary_caption(s, r);
-    } else {
-        draw_graph_heading(s, r, heading, three_d);
-        if (report)
-            draw_report_graph_footer(s, r);
-        else if (!g_print_panel)
-            draw_graph_footer(s, r, three_d);
+        draw_x_axis_for_lines(s, years, 0);
+        draw_y_axis_labels(s);
     }
     if (g_year_step <= 0 || g_plot_height <= 0) {
         if (g_panel_selector != 0) g_first_year_row = saved_first_row;
         return plot;
     }
 
-    // On paper the legend starts level with the boxed heading, above the raised plot (kept on the page).
-    const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
-    g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
     if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
@@ -875,13 +751,11 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     // shows every graph whole.
     if (!three_d && zoomed && !g_graph_on_printer)
         clip_to_rect(s, {g_plot_left, g_plot_bottom - g_plot_height, g_plot_left + g_plot_width + 1, g_plot_bottom});
-    {
-        const OverlayColourScope overlay(g_overlay_series >= 0);
-        if (g_line_graph)
-            draw_lines(s, data_kind, fields, count, first, line_rows);
-        else
-            draw_bars(s, data_kind, fields, count, first, rows);
-    }
+    g_slices_from_series_zero = !report && (kind == 2 || kind == 7 || kind == 8) ? 1 : 0;
+    if (g_line_graph)
+        draw_graph_lines(s, data_kind, fields, count);
+    else
+        draw_graph_bars(s, data_kind, fields, count, three_d);
     // A printed graph labels again the events the user pointed at on the screen.
     if (g_graph_on_printer || g_graph_page_mode) {
         clear_value_tips();
@@ -961,6 +835,7 @@ PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, i
         return PaintedPlot{4, 0, g_breakdown_panel_rect, 0.0f, 1.0f, 0.1f};
     } else if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         r = summary_panel_rect(g_panel_selector, width, height);
+        g_summary_panel_rects[g_panel_selector - 1] = r;
         if (kind == 6)
             g_pie_source_kind = summary_kinds[g_panel_selector - 1];
         else
@@ -997,6 +872,6 @@ GraphPaint paint_graph_pane(DrawSurface* s, int width, int height, int tab) {
     // The selector stays as painted (4 after the Summary view, 0 after a single graph): the print commands read
     // it to print the Summary view as its four-graph page.
     // A narrowed Summary panel shows its range for this paint only.
-    g_zoomed_panel = 0;
+    g_zoom_paint_panel = 0;
     return paint;
 }

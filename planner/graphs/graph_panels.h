@@ -1,11 +1,24 @@
 // The planner's graphs of a run: the Summary view's three panels and the single graphs of the graph tabs,
 // painted from the run's year tables through the drawing interface.
 #pragma once
+#include "planner/graphs/series_painters.h"
 #include "platform/drawing.h"
 
 #include <cstdint>
 
-constexpr int GRAPH_SERIES_LIMIT = 51;
+// 1 after a graph whose series 0 is itself a category (incoming/outgoing, groups, asset classes), 0 after one
+// whose series 0 is a total or an account: a year pie of it colours slice k with entry k + 1 while this or
+// g_account_series_drawn is set, else with entry k + 2, the colour the slice's series had.
+extern int32_t g_slices_from_series_zero;
+// The rectangles of Summary panels 1..3 as painted last (panel 4, the breakdown, keeps its own).
+extern DrawRect g_summary_panel_rects[4];
+// The colour entry of slice 0 of a year pie: 1 while g_slices_from_series_zero or g_account_series_drawn is set,
+// else 2.
+int pie_slice_colour_offset();
+// The last pie drawn: its centre, its radius and the outer radius it was made from.
+extern int32_t g_pie_centre_x, g_pie_centre_y, g_pie_radius, g_pie_outer_radius;
+// The category list handed to the category bar painters.
+extern int32_t g_category_codes[GRAPH_SERIES_LIMIT];
 
 // What one painted plot was: its panel (0 a single graph, 1..3 a Summary panel), kind, rectangle and axis.
 struct PaintedPlot {
@@ -27,10 +40,6 @@ struct GraphPaint {
 // rows up to last_row inside r; g_panel_selector tells a single graph (0) from a Summary panel. A kind outside
 // these, a run without rows or a rectangle too small for a plot draws the frame only.
 PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_row);
-
-// The bars of one year drawn back to front: the order of the series by magnitude, largest first, equal
-// magnitudes in series order.
-void order_bars_by_magnitude(const float* values, int count, int* order);
 
 // One graph of the run on any surface, for the pane, the printed graphs and the page preview:
 // - on the screen, a single graph filling `client` (g_panel_selector 0) or Summary panel 1..3 of the client

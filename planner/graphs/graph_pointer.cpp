@@ -3,6 +3,7 @@
 
 #include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
+#include "planner/graphs/graph_readout.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/model/display_state.h"
 #include "planner/model/graph_tab_state.h"
@@ -101,7 +102,7 @@ void graph_drag_to(int panel, int x, int y) {
     const PanelGeometry* p = plot_geometry(panel, &single);
     if (!p) return;
     g_zoom_band_drawn = 1;
-    if (panel > 0) g_zoomed_panel = panel;
+    if (panel > 0) g_zoom_paint_panel = g_zoomed_panel = panel;
     g_zoom_from_age = whole(g_scenario_settings.start_age);
     float bottom = panel > 0 ? g_panel_axis_limits[panel - 1][0] : g_axis_min;
     float range = panel > 0 ? std::trunc(g_panel_axis_limits[panel - 1][1]) : g_axis_range;
@@ -187,26 +188,33 @@ bool left_double_click_ignored() {
     return report_columns_graphed() || (g_report_columns_graph == 1 && g_percent_mode == 1);
 }
 
-PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot) {
-    if (left_double_click_ignored()) return PaneRepaint::none;
+void keep_pointer(int x, int y) {
     g_mouse_x = x;
     g_mouse_y = y;
+}
+
+PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot) {
+    if (left_double_click_ignored()) return PaneRepaint::none;
+    keep_pointer(x, y);
+    // The single graph's pie is what the pointer is on at once; back on the graph it is over the plot.
+    const bool single = g_panel_selector == 0;
     if (g_pane_graph_kind != PIE_KIND && in_plot) {
         g_pie_source_kind = g_pane_graph_kind;
         g_pane_graph_kind = PIE_KIND;
+        if (single) g_pointer_target = 1;
         pick_cursor_year(panel, 0);
         return PaneRepaint::pane;
     }
     if (g_pane_graph_kind == PIE_KIND) {
         g_pane_graph_kind = g_pie_source_kind;
+        if (single) g_pointer_target = 0;
         return PaneRepaint::pane;
     }
     return PaneRepaint::none;
 }
 
 PaneRepaint graph_right_double_click(int x, int y) {
-    g_mouse_x = x;
-    g_mouse_y = y;
+    keep_pointer(x, y);
     g_style_just_cycled = 1;
     g_pane_graph_kind = g_pie_source_kind;
     g_bar_style = g_bar_style >= 0 && g_bar_style < 2 ? g_bar_style + 1 : 0;
@@ -241,8 +249,8 @@ int plot_under_pointer(bool summary, int x, int y) {
     PanelGeometry single;
     for (int panel = summary ? 1 : 0; panel <= (summary ? 3 : 0); ++panel) {
         const PanelGeometry* p = plot_geometry(panel, &single);
-        if (x >= p->plot_left && x <= p->plot_left + p->plot_width && y >= p->plot_bottom - p->plot_height &&
-            y <= p->plot_bottom && p->plot_width > 0)
+        if (x > p->plot_left && x < p->plot_left + p->plot_width && y > p->plot_bottom - p->plot_height &&
+            y < p->plot_bottom)
             return panel;
     }
     return -1;

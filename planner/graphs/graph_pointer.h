@@ -64,6 +64,9 @@ bool report_columns_graphed();
 // Left double clicks do nothing while report columns are graphed, or while a report-columns graph shows
 // percentages.
 bool left_double_click_ignored();
+// The pointer's place kept, as a double click does before anything else (also over the breakdown, which
+// ignores the click).
+void keep_pointer(int x, int y);
 // A left double click at (x, y) in the plot of `panel` (0 single): into the pie view of the year there, or out
 // of it back to the graph it came from; nothing while left double clicks are ignored.
 PaneRepaint graph_left_double_click(int panel, int x, int y, bool in_plot);
@@ -86,5 +89,6 @@ LeftReleaseRepaints graph_left_release_repaints(bool shift, bool control);
 // of a held key do nothing.
 PaneRepaint graph_key(int key, bool repeat);
 
-// The plot under (x, y): Summary panel 1..3 in the Summary view, 0 for the single plot, -1 for none.
+// The plot under (x, y), inside its edges: Summary panel 1..3 in the Summary view, 0 for the single plot, -1 for
+// none.
 int plot_under_pointer(bool summary, int x, int y);

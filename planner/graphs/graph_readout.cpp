@@ -1,5 +1,6 @@
 // What the pointer reads off the graph pane.
 #include "planner/graphs/graph_readout.h"
+#include "planner/graphs/graph_panels.h"
 
 #include "planner/engine/year_tables.h"
 #include "common/drawing/boxed_labels.h"
@@ -243,13 +244,6 @@ void read_pie(DrawSurface* window, bool summary, int x, int y, bool shift, bool 
     }
 }
 
-// The colour entry of slice 0 of the single pie: series 0 of the net-worth, incoming and outgoing graphs is
-// their total.
-int slice_colour_offset() {
-    const int k = g_pie_source_kind;
-    return k == 1 || k == 3 || k == 4 ? 2 : 1;
-}
-
 void draw_pulled_slice(DrawSurface* s, int slice, int offset, int cx, int cy, int radius, int colour_offset) {
     const PieSpot& pie = g_single_pie;
     if (slice < 0 || slice >= pie.count) return;
@@ -266,7 +260,7 @@ void read_legend(DrawSurface* window, int x, int y, bool shift, bool control) {
     format_readout_money(shift ? g_readout_sum : v, text, sizeof text);
     if (control && row - 1 < EXPLODED_SLICE_LIMIT) g_exploded_slices[row - 1] = 1;
     show_label(window, LabelStyle::caption, x, y, text, "");
-    draw_pulled_slice(window, row - 1, 15, g_single_pie.cx, g_single_pie.cy, g_single_pie.radius, slice_colour_offset());
+    draw_pulled_slice(window, row - 1, 15, g_single_pie.cx, g_single_pie.cy, g_single_pie.radius, pie_slice_colour_offset());
 }
 
 void read_plot(DrawSurface* window, bool summary, int x, int y, bool shift, bool* breakdown_changed) {

@@ -45,8 +45,10 @@ void scale_axis_from_max(float* min, float* max, float* step) {
     g_axis_range = scale.range;
 }
 
+const int32_t g_panel_gap_y = SUMMARY_PANEL_GAP;
+
 DrawRect summary_panel_rect(int panel, int width, int height) {
-    const int gap = 6;
+    const int gap = SUMMARY_PANEL_GAP;
     const int half_w = width - width / 2, half_h = height - height / 2;
     switch (panel) {
     case 1: return {0, 0, half_w - gap, half_h - 18};

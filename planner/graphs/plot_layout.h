@@ -42,6 +42,10 @@ void compute_axis_scale(float* min, float* max, float* step);
 // The axis of a narrowed year range: 0 to *max in ten steps; g_last_axis_range is left alone.
 void scale_axis_from_max(float* min, float* max, float* step);
 
+// The gap between the Summary panels, across and down.
+constexpr int32_t SUMMARY_PANEL_GAP = 6;
+extern const int32_t g_panel_gap_y;
+
 // The rectangle of Summary panel 1..3 in a pane of width x height (panel 4, the breakdown, bottom left).
 DrawRect summary_panel_rect(int panel, int width, int height);
 

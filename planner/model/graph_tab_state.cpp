@@ -17,6 +17,7 @@ int32_t g_series_count = 0;
 int32_t g_graph_tab = 0;
 int32_t g_panel_selector = 0;
 int32_t g_zoomed_panel = 0;
+int32_t g_zoom_paint_panel = 0;
 int32_t g_extra_graph_tab = -1;
 int32_t g_first_year_row = 0;
 int32_t g_active_panel = 0;

@@ -15,7 +15,8 @@ extern int32_t g_graph_end_column;      // the row after its last
 extern int32_t g_series_count;          // accounts in the graph, at most 10
 extern int32_t g_graph_tab;             // the graph tab shown, 0 on the other tabs
 extern int32_t g_panel_selector;        // 0 a single graph; on the Summary tab 1..4, the panel being drawn
-extern int32_t g_zoomed_panel;          // the summary panel shown with its own age range, 0 none
+extern int32_t g_zoomed_panel;          // the summary panel the zoom band was drawn in, 0 none
+extern int32_t g_zoom_paint_panel;      // the summary panel the next paint shows with its own age range, 0 none
 extern int32_t g_extra_graph_tab;       // the tab index the graph code keeps while a run is blocked
 extern int32_t g_first_year_row;
 extern int32_t g_active_panel;

@@ -152,6 +152,7 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
     case WM_LBUTTONDBLCLK: {
         if (left_double_click_ignored()) return TRUE;
         clear_pointer_labels();
+        keep_pointer(x, y);
         if (summary && over_breakdown(x, y)) return TRUE;
         const int plot = plot_under_pointer(summary, x, y);
         repaint(pane, graph_left_double_click(plot > 0 ? plot : 0, x, y, plot >= 0));
@@ -159,6 +160,7 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
     }
     case WM_RBUTTONDBLCLK:
         clear_pointer_labels();
+        keep_pointer(x, y);
         if (summary && over_breakdown(x, y)) return TRUE;
         repaint(pane, graph_right_double_click(x, y));
         return TRUE;

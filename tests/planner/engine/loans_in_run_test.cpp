@@ -367,6 +367,22 @@ TEST_F(LoanYearTest, AMortgageSoldBeforeItIsPaid) {
     EXPECT_NEAR(g_accounts[0].balance, 400000.0f - 40000.0f - 2 * 11511.37f + 188000.0f - owed - 10000.0f, 0.1f);
 }
 
+// The sale's proceeds count in the net-worth part of the account they go to: sold into a named retirement
+// account, they raise the retirement total and leave the investment total as it was.
+TEST_F(LoanYearTest, SaleProceedsCountInTheTypeOfTheirAccount) {
+    use_accounts({{"Cash", INV, 10000, 0}, {"House Equity", EQU, 0, 0}, {"IRA", ACCOUNT_RETIREMENT_SAVINGS, 400000, 0}});
+    EventRecord& m = add_mortgage(61.0f);
+    m.selling_expense_pct = 6.0f;
+    m.payment_account = 102;
+    run_year(m, 60.0f);
+    const float investment = g_investment_total, retirement = g_retirement_total, ira = g_accounts[2].balance;
+    clear_result_lists();
+    run_year(m, 61.0f);
+    ASSERT_TRUE(has_result_line("       Deposited $188,000.00 to IRA"));
+    EXPECT_FLOAT_EQ(g_investment_total, investment);
+    EXPECT_NEAR(g_retirement_total - retirement, g_accounts[2].balance - ira, 0.05f);
+}
+
 // A loan that bought equity is sold into the named payment account; what is still owed leaves the debt total.
 TEST_F(LoanYearTest, ALoanSoldWithItsEquity) {
     use_accounts({{"Cash", INV, 10000, 0}, {"Business", EQU, 0, 0}});

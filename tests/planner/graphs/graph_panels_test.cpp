@@ -29,6 +29,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -87,6 +88,7 @@ TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
         EXPECT_EQ(p.paint.plots[i].panel, i + 1);
         EXPECT_EQ(p.paint.plots[i].kind, kinds[i]);
         EXPECT_TRUE(same(p.paint.plots[i].rect, panels[i])) << i;
+        EXPECT_TRUE(same(g_summary_panel_rects[i], panels[i])) << "kept for the pointer: " << i;
     }
     EXPECT_TRUE(p.paint.has_breakdown && same(p.paint.breakdown, {0, 294, 394, 594}));
     // Net worth reaches 400,000 (leading digit 4): the axis runs to 500,000 in steps of 50,000.
@@ -372,6 +374,33 @@ TEST(GraphPanels, ThreeDimensionalBars) {
     g_bar_style = 0;
 }
 
+// A single 3-D graph on the screen places its value labels on a plot one line height shorter than the grid the
+// bars stand on (the same bottom): with the grid 10 g + r high (r < 10, the rest of the division), the labels
+// step by (10 g + r - h) / 10, so the upper labels sit below their grid lines. Flat bars label their own grid.
+TEST(GraphPanels, ThreeDimensionalLabelsSitOnAShorterPlot) {
+    for (int style : {2, 1}) {
+        YearRun run(40, 500);
+        g_line_graph = 0;
+        g_bar_style = style;
+        Paint p(800, 600, 4);
+        const int h = g_line_height, g = g_grid_step_height;
+        // The labels of the 30,000 axis, 3,000 a step.
+        const std::string text = p.text();
+        auto label_y = [&text](const char* label) {
+            const std::size_t at = text.find(label);
+            if (at == std::string::npos) return -1;
+            const std::size_t line = text.rfind("text ", at);
+            return std::atoi(text.c_str() + text.find(',', line) + 1);
+        };
+        const int step = label_y("right \"$3,000\"") - label_y("right \"$6,000\"");
+        bool fits = false;
+        for (int r = 0; r < 10; ++r) fits = fits || step == (10 * g + r - (style == 2 ? h : 0)) / 10;
+        EXPECT_TRUE(fits) << style << ": labels " << step << " apart on a grid of " << g;
+        if (style == 2) EXPECT_LT(step, g);
+        g_bar_style = 0;
+    }
+}
+
 TEST(GraphPanels, AccountsPieWithItsLegend) {
     YearRun run(10, 500);
     std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
@@ -409,6 +438,87 @@ TEST(GraphPanels, AccountsPieWithItsLegend) {
     for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
         EXPECT_NE(text.find(share), std::string::npos) << share;
     EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+}
+
+// A year pie colours its slices as the series of the graph painted before it: slice k takes colour entry k + 1
+// after a graph whose series 0 is a category (incoming/outgoing) or after an account graph, else entry k + 2
+// (series 0 of net worth is its total). The flags follow the last graph painted, whatever the pie shows.
+TEST(GraphPanels, PieSlicesTakeTheColoursOfTheGraphBeforeThem) {
+    struct {
+        int graph_tab;   // the graph painted first
+        int pie_kind;    // the pie painted after it
+        int first_entry; // the colour entry of slice 0
+    } cases[] = {{4, 1, 2}, {5, 2, 1}, {9, 5, 1}, {4, 2, 2}, {5, 1, 1}};
+    for (const auto& c : cases) {
+        YearRun run(10, 500);
+        std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 3; ++column) g_account_year_balances[row][column] = 100.0f * (column + 1);
+        for (int r = 0; r < 10; ++r) g_year_summary[r].tax_free_total = 50;  // slice 0 of the net-worth pie
+        Colour saved[GRAPH_COLOUR_COUNT];
+        std::memcpy(saved, g_graph_colours, sizeof saved);
+        for (int k = 0; k < GRAPH_COLOUR_COUNT; ++k) g_graph_colours[k] = rgb(10 * k + 5, 0, 0);
+        { Paint graph(800, 600, c.graph_tab); }
+        g_graph_first_column = 0;
+        g_series_count = 3;
+        g_pane_graph_kind = 6;
+        g_pie_source_kind = c.pie_kind;
+        g_cursor_year_row = 4;
+        DrawSurface* s = make_recording_surface(800, 600, 96);
+        g_panel_selector = 0;
+        draw_summary_panels(s, {0, 0, 800, 600}, 6, 0, 3, g_year_row);
+        const std::string text = recording_text(s);
+        free_draw_surface(s);
+        std::memcpy(g_graph_colours, saved, sizeof saved);
+        std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+        // The first slice drawn is slice 0 (the only one of the net-worth pie; 1,000 of the incoming/outgoing).
+        const std::size_t slice = text.find("\npie ");
+        ASSERT_NE(slice, std::string::npos) << c.graph_tab << " " << c.pie_kind;
+        const std::size_t brush = text.rfind("brush solid #", slice);
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%02X0000", 10 * c.first_entry + 5);
+        EXPECT_EQ(text.substr(brush + 13, 6), expected) << c.graph_tab << " " << c.pie_kind;
+    }
+}
+
+// The radius of a year pie: a Summary panel's is min(width, height / 2) + h less three lines; a single pie's,
+// on the screen as on paper, min((width - 3/4 of the legend) / 2, height / 2) less four lines.
+TEST(GraphPanels, PieRadiusOnPanelsScreenAndPaper) {
+    YearRun run(10, 500);
+    int32_t margins[4];
+    std::memcpy(margins, g_page_margins_device, sizeof margins);
+    for (int32_t& m : g_page_margins_device) m = 0;
+    struct {
+        int width, height, panel;
+        bool printer;
+    } cases[] = {{800, 600, 1, false}, {800, 600, 0, false}, {3000, 2000, 0, true}};
+    for (const auto& c : cases) {
+        g_pie_source_kind = 1;
+        g_pane_graph_kind = 6;
+        g_cursor_year_row = 4;
+        g_graph_on_printer = c.printer ? 1 : 0;
+        g_panel_selector = c.panel;
+        DrawSurface* s = make_recording_surface(c.width, c.height, c.printer ? 300 : 96);
+        draw_summary_panels(s, {0, 0, c.width, c.height}, 6, 0, 0, g_year_row);
+        const TextMetrics m = text_metrics(s);
+        free_draw_surface(s);
+        const int h = m.height + m.external_leading;
+        if (c.panel) {
+            // Panel 1 of 800 x 600 is 394 x 282: min(394, 141) + h - 3h.
+            EXPECT_EQ(g_pie_outer_radius, 141 + h);
+            EXPECT_EQ(g_pie_radius, 141 - 2 * h);
+        } else {
+            // Half the height bounds both: 300 on the screen; 1,000 on the landscape page (raised by 7 lines,
+            // the pie keeps its size).
+            const int across = (c.width - 3 * g_legend_width / 4) / 2;
+            ASSERT_GT(across, c.height / 2);
+            EXPECT_EQ(g_pie_outer_radius, c.height / 2) << c.width;
+            EXPECT_EQ(g_pie_radius, c.height / 2 - 4 * h) << c.width;
+        }
+    }
+    g_graph_on_printer = 0;
+    g_panel_selector = 0;
+    std::memcpy(g_page_margins_device, margins, sizeof margins);
 }
 
 TEST(GraphPanels, AccountLinesEndAYearBeforeTheirBars) {

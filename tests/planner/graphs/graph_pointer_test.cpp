@@ -2,6 +2,7 @@
 #include "planner/model/run_state.h"
 #include "planner/engine/year_tables.h"
 #include "planner/graphs/graph_pointer.h"
+#include "planner/graphs/graph_readout.h"
 #include "planner/graphs/plot_layout.h"
 #include "planner/model/display_state.h"
 #include "tests/graph_state_keeper.h"
@@ -144,12 +145,16 @@ TEST(GraphPointer, ShiftRightPressAppliesOrDropsTheRange) {
 
 TEST(GraphPointer, DoubleClicksToggleThePies) {
     SingleGraph graph;
+    g_panel_selector = 0;
+    g_pointer_target = 100;
     EXPECT_EQ(graph_left_double_click(0, 255, 200, true), PaneRepaint::pane);
     EXPECT_EQ(g_pane_graph_kind, 6);
     EXPECT_EQ(g_pie_source_kind, 1);
     EXPECT_EQ(g_cursor_year_row, 15);
+    EXPECT_EQ(g_pointer_target, 1) << "the single pie is under the pointer";
     EXPECT_EQ(graph_left_double_click(0, 10, 10, false), PaneRepaint::pane);
     EXPECT_EQ(g_pane_graph_kind, 1);
+    EXPECT_EQ(g_pointer_target, 0);
     EXPECT_EQ(graph_left_double_click(0, 10, 10, false), PaneRepaint::none) << "outside the plot nothing changes";
 }
 
@@ -254,8 +259,11 @@ TEST(GraphPointer, PlotUnderThePointer) {
     struct {
         bool summary;
         int x, y, plot;
-    } cases[] = {{false, 100, 450, 0}, {false, 500, 50, 0}, {false, 99, 200, -1}, {false, 200, 451, -1},
-                 {true, 450, 100, 2},  {true, 751, 100, -1}, {true, 200, 200, -1}};
+    } cases[] = {{false, 101, 449, 0}, {false, 499, 51, 0}, {false, 99, 200, -1}, {false, 200, 451, -1},
+                 {false, 100, 449, -1}, {false, 499, 450, -1},
+                 {true, 451, 100, 2},  {true, 751, 100, -1}, {true, 200, 200, -1},
+                 // The edges of the plot are outside it: left, right, top and bottom.
+                 {true, 450, 100, -1}, {true, 750, 100, -1}, {true, 500, 50, -1},  {true, 500, 250, -1}};
     for (const auto& c : cases) EXPECT_EQ(plot_under_pointer(c.summary, c.x, c.y), c.plot) << c.x << "," << c.y;
     g_panel_geometry[1] = {};
 }

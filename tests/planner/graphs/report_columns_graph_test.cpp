@@ -273,7 +273,7 @@ struct SummaryRun {
         g_accounts_sort_kind = sort_kind;
         g_account_sort_by_access_order = ascending;
         g_year_range_zoomed = 0;
-        g_zoomed_panel = 0;
+        g_zoomed_panel = g_zoom_paint_panel = 0;
         g_zoom_axis_max = 0;
         g_graph_on_printer = g_graph_page_mode = g_print_panel = 0;
     }
@@ -317,14 +317,14 @@ TEST(GraphPaintOrder, ANarrowedSummaryPanelShowsItsRangeForOnePaint) {
     SummaryRun run;
     g_pane_graph_kind = 1;
     g_year_range_zoomed = 1;
-    g_zoomed_panel = 1;
+    g_zoom_paint_panel = 1;
     g_zoom_axis_max = 7300;
     g_first_year_row = 10;
     g_graph_year_count = 5;
     DrawSurface* s = make_recording_surface(800, 600, 96);
     const GraphPaint zoomed = paint_graph_pane(s, 800, 600, 0);
     EXPECT_FLOAT_EQ(zoomed.plots[0].range, 7300);
-    EXPECT_EQ(g_zoomed_panel, 0);
+    EXPECT_EQ(g_zoom_paint_panel, 0);
     g_graph_year_count = 40;
     const GraphPaint again = paint_graph_pane(s, 800, 600, 0);
     free_draw_surface(s);

@@ -219,6 +219,17 @@ TEST(GraphPane, PaintsTheSummaryAndEveryGraphTab) {
     SendMessageA(pane, WM_RBUTTONDBLCLK, 0, MAKELPARAM(321, 123));
     EXPECT_EQ(g_mouse_x, 321);
     EXPECT_EQ(g_mouse_y, 123);
+    // Over the Summary view's breakdown box both double clicks are ignored, yet their place is the pointer's.
+    const int bx = g_breakdown_box[0] + 2, by = (g_breakdown_box[1] + g_breakdown_box[2]) / 2;
+    const int32_t style = g_bar_style, kind = g_pane_graph_kind;
+    for (UINT message : {WM_RBUTTONDBLCLK, WM_LBUTTONDBLCLK}) {
+        SendMessageA(pane, message, 0, MAKELPARAM(bx, by));
+        EXPECT_EQ(g_mouse_x, bx) << message;
+        EXPECT_EQ(g_mouse_y, by) << message;
+        EXPECT_EQ(g_bar_style, style) << message;
+        EXPECT_EQ(g_pane_graph_kind, kind) << message;
+        SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    }
 
     DestroyWindow(pane);
     DestroyWindow(host);
