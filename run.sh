@@ -44,10 +44,12 @@ fi
 # Printing goes to a file printer, the prefix's default: each job's PostScript goes to build/run-data/printed.ps.
 install_file_printer "$NESTWARD_ROOT/build/run-data/printed.ps" ||
     echo "the planner's Wine prefix has no printer: printing will not work" >&2
-# No window manager runs on a private display: Wine draws the window frames itself there.
-decorated=Y
-[ $own_display -eq 1 ] && decorated=N
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d $decorated /f >/dev/null 2>&1
+# No window manager runs on a private display: Wine draws the window frames itself there and manages no window
+# (a managed window that hides would wait for a window manager to withdraw it).
+window_manager=Y
+[ $own_display -eq 1 ] && window_manager=N
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d $window_manager /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $window_manager /f >/dev/null 2>&1
 say "starting the planner on display $DISPLAY (data folder build/run-data); close its window to end"
 # Started from its data folder, so nothing it writes to its current folder lands in the source tree.
 cd "$NESTWARD_ROOT/build/run-data"

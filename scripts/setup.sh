@@ -49,12 +49,26 @@ start_display() {
     else
         wineboot </dev/null >/dev/null 2>&1
     fi
+    leave_windows_unmanaged
     # The tests print to a file printer; the file's Unix path is theirs to read.
     unset NESTWARD_PRINT_FILE
     if install_file_printer "$NESTWARD_ROOT/build/printed/nestward.ps"; then
         export NESTWARD_PRINT_FILE="$NESTWARD_ROOT/build/printed/nestward.ps"
     else
         echo "the Wine prefix has no file printer: the printing tests are skipped" >&2
+    fi
+}
+
+# leave_windows_unmanaged: the display has no window manager, so Wine's X11 driver is told to manage no window
+# itself (it then draws the frames and sets the focus on its own). A managed window that hides waits for a
+# window manager to withdraw it, two seconds for nothing on this display: a message box answered, a dialog
+# closed. Set once in the prefix's registry (the value is looked up in the saved registry first).
+leave_windows_unmanaged() {
+    local key='HKCU\Software\Wine\X11 Driver'
+    if ! sed -n '/^\[Software\\\\Wine\\\\X11 Driver\]/,/^\[/p' "$WINEPREFIX/user.reg" 2>/dev/null |
+        grep -q '^"Managed"="N"'; then
+        wine reg add "$key" /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 ||
+            echo "could not set the X11 driver's Managed value in the Wine prefix" >&2
     fi
 }
 

@@ -55,10 +55,10 @@ void place(HWND pane, int id, int x, int y, int width, int height) {
     if (HWND control = GetDlgItem(pane, id)) MoveWindow(control, x, y, width, height, TRUE);
 }
 
-// The width control `id` of the pane needs for its text in its own font, plus padding; at least `least`.
-int fitted_width(HWND pane, int id, int padding, int least) {
-    if (!GetDlgItem(pane, id)) return least;
-    const int width = control_text_width(pane, id) + padding;
+// The width control `id` needs for its text in its own font, plus padding; at least `least`.
+int fitted_width(ControlTextMeasure& measure, int id, int padding, int least) {
+    if (!GetDlgItem(measure.window, id)) return least;
+    const int width = measured_control_text_width(measure, id) + padding;
     return width > least ? width : least;
 }
 
@@ -153,9 +153,7 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     HWND pane = as_window(pane_handle);
     if (!pane) return;
     int width, height;
-    place_list_pane(as_window(window), pane, 10, &width, &height);
-    height -= 5;
-    MoveWindow(pane, 5, g_toolbar_height + g_tab_header_height, width, height, TRUE);
+    place_list_pane(as_window(window), pane, 15, &width, &height);
     bool dense = g_screen_dpi > 96;
     const int gap = dense ? 8 : 6;
     // The list leaves room above it for the "Total Assets" caption over the account columns, and ends above
@@ -188,9 +186,11 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     SetDlgItemTextA(pane, 120, text);
 
     // Three rows under the list: the reruns, the level of detail and the moves on the two upper ones, the
-    // buttons of the whole run and Go To along the bottom. Every control is as wide as its text needs.
+    // buttons of the whole run and Go To along the bottom. Every control is as wide as its text needs, the
+    // texts measured on one context of the pane.
+    ControlTextMeasure measure = begin_control_text_measure(pane);
     const int top_row = height - 100, middle_row = height - 70, bottom_row = height - 36;
-    const int left = std::max(fitted_width(pane, 102, 16, 180), fitted_width(pane, 111, 16, 180));
+    const int left = std::max(fitted_width(measure, 102, 16, 180), fitted_width(measure, 111, 16, 180));
     place(pane, 102, 10, top_row, left, 24);
     place(pane, 111, 10, middle_row, left, 24);
 
@@ -198,39 +198,39 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     const int box_x = 10 + left + gap + 4;
     int x = box_x + 8;
     const int inner = top_row + 18;
-    const int low = fitted_width(pane, 115, 4, 16);
+    const int low = fitted_width(measure, 115, 4, 16);
     place(pane, 115, x, inner + 3, low, 14);
     x += low + 2;
     for (int id = 124; id <= 127; ++id) {
         place(pane, id, x, inner + 2, 16, 16);
         x += 18;
     }
-    const int high = fitted_width(pane, 116, 4, 16);
+    const int high = fitted_width(measure, 116, 4, 16);
     place(pane, 116, x + 2, inner + 3, high, 14);
     x += 2 + high + gap;
     place(pane, 555, x, inner, 20, 20);
     x += 20 + 8;
-    const int box_width = std::max(x - box_x, fitted_width(pane, 114, 24, 0));
+    const int box_width = std::max(x - box_x, fitted_width(measure, 114, 24, 0));
     place(pane, 114, box_x, top_row - 4, box_width, middle_row + 24 - (top_row - 4));
 
     // Top and Bottom at the right; the check box and the group line between them and the box.
-    const int move = std::max(fitted_width(pane, 112, 16, 70), fitted_width(pane, 107, 16, 70));
+    const int move = std::max(fitted_width(measure, 112, 16, 70), fitted_width(measure, 107, 16, 70));
     const int move_x = width - 10 - move;
     place(pane, 107, move_x, top_row, move, 24);
     place(pane, 112, move_x, middle_row, move, 24);
     const int side_x = box_x + box_width + gap + 4;
-    place(pane, 118, side_x, top_row + 2, fitted_width(pane, 118, 24, 80), 20);
+    place(pane, 118, side_x, top_row + 2, fitted_width(measure, 118, 24, 80), 20);
 
     // Along the bottom the run's buttons from the left and Go To with its age at the right; where they cannot
     // share the row, Go To moves up beside Bottom.
     const int buttons[5] = {103, 104, 110, 121, 105};
     x = 10;
     for (int id : buttons) {
-        int w = fitted_width(pane, id, 12, 44);
+        int w = fitted_width(measure, id, 12, 44);
         place(pane, id, x, bottom_row, w, 28);
         x += w + gap;
     }
-    const int go_to = fitted_width(pane, 119, 12, 44);
+    const int go_to = fitted_width(measure, 119, 12, 44);
     const int go_to_group = go_to + 4 + 40;
     int go_x = width - 10 - go_to_group, go_y = bottom_row + 2, label_right = move_x - gap;
     if (go_x < x) {
@@ -241,6 +241,7 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     place(pane, 119, go_x, go_y, go_to, 24);
     place(pane, 120, go_x + go_to + 4, go_y + 2, 40, 20);
     place(pane, 805, side_x, middle_row + 4, label_right - side_x, 16);
+    end_control_text_measure(measure);
     highlight_tab(3);
     show_results_pane_controls(pane, 1);
 }

@@ -193,15 +193,19 @@ void results_tab() {
         adopt_results_list(list);
         if (list) ShowWindow(as_window(list), SW_SHOW);
         layout_results_pane(g_main_window, pane);
-        // Above the tab control, whose page area would hide the list.
-        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     g_current_pane = pane;
     g_display_pane = pane;
+    // The pane stays hidden while the run fills its list, fits its columns and scrolls it: a hidden list paints
+    // nothing, so its rows are painted once, when the pane shows, and not after every step.
     project_scenario();
     g_results_built = 1;
     g_results_open = 1;
-    if (pane) SendMessageA(pane, WM_COMMAND, g_results_view_mode == 1 ? 107 : 112, 0);
+    if (pane) {
+        SendMessageA(pane, WM_COMMAND, g_results_view_mode == 1 ? 107 : 112, 0);
+        // Above the tab control, whose page area would hide the list.
+        SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    }
 }
 
 void list_tab(int tab, int left_tab) {

@@ -42,8 +42,25 @@ HWND shown_results_list(HWND main_window) {
     return list && IsWindowVisible(list) && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > 0 ? list : nullptr;
 }
 
+BOOL CALLBACK pending_paint(HWND window, LPARAM found) {
+    if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Whether `window` or any of its visible descendants has something left to paint.
+bool has_update(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return true;
+    bool found = false;
+    EnumChildWindows(window, pending_paint, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 // Shows tab `tab` as a click in the tab strip does; the seconds until its pane shows (the Results tab: until its
-// list shows rows) and the planner is idle again.
+// list shows rows) and the main window, its tab control and the pane have painted (no window of them is left
+// with an update region).
 double switch_tab(PlannerProcess& planner, HWND tabs, int tab) {
     HWND main_window = planner.main_window();
     HWND before = shown_tab_pane(main_window);
@@ -55,6 +72,7 @@ double switch_tab(PlannerProcess& planner, HWND tabs, int tab) {
         if (!pane || pane == before) return false;
         return tab != 3 || shown_results_list(main_window) != nullptr;
     });
+    wait_until([&] { return !has_update(main_window); });
     return seconds_since(start);
 }
 
