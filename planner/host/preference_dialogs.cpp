@@ -1,5 +1,6 @@
 // The Preferences and Report Options dialogs' steps and the display-font choice.
 #include "planner/host/preference_dialogs.h"
+#include "planner/host/option_dialogs.h"
 
 #include "planner/model/birthday.h"
 #include "planner/host/command_dispatcher.h"
@@ -196,7 +197,7 @@ int options_command(WindowHandle dialog, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case OPTIONS_COLOURS: choose_program_colours(dialog); break;
-        case OPTIONS_CURRENCY: open_dialog("currency", g_hinstance, dialog); break;
+        case OPTIONS_CURRENCY: show_currency_dialog(g_hinstance, dialog); break;
         case OPTIONS_FONTS: choose_display_font(dialog, REPORT_FONT); break;
         case OPTIONS_HELP: show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, 1559); break;
         case DIALOG_OK:

@@ -38,6 +38,11 @@ constexpr int FOLDER_FONT = 2;
 // panes that show it made again. Returns 1 when a font was chosen.
 int choose_display_font(WindowHandle owner, int which);
 
+// Preferences (with g_option_dialog_open set while it shows) and Report / Graph Options, shown modally over
+// owner through the dialog table; each returns what its dialog ended with.
+std::intptr_t show_pref_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_options_dialog(void* instance, WindowHandle owner);
+
 extern const DialogSteps PREF_DIALOG_STEPS;
 extern const DialogSteps OPTIONS_DIALOG_STEPS;
 
