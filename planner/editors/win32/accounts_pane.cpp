@@ -5,6 +5,7 @@
 #include "planner/editors/accounts_form.h"
 
 #include "planner/editors/account_delete.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/model/account_edit_state.h"
 #include "planner/editors/account_list.h"
 #include "planner/model/account_order.h"
@@ -275,18 +276,18 @@ void change_selected_rows() {
     case ROW_CHANGE_GROUP:
     case ROW_CHANGE_TYPE:
         g_picker_value = choice == ROW_CHANGE_GROUP ? 4 : 5;
-        open_dialog("elist", instance, g_pane);
+        show_elist_dialog(instance, g_pane);
         if (g_picker_value == -2 || g_picker_value == -1) return;
         change_account_rows(rows, count, choice, g_picker_value, 0.0f);
         break;
     case ROW_CHANGE_RATE:
         g_picker_value = 3;
-        open_dialog("evalue", instance, g_pane);
+        show_evalue_dialog(instance, g_pane);
         if (g_picker_value == -2 || g_picker_value == -1) return;
         change_account_rows(rows, count, choice, 0, g_picker_rate);
         break;
     case ROW_CHANGE_RATE_INCREMENT:
-        open_dialog("accrateinc", instance, g_pane);
+        show_accrateinc_dialog(instance, g_pane);
         change_account_rows(rows, count, choice, 0, g_picker_rate);
         break;
     default: return;
