@@ -85,7 +85,7 @@ void send_main_command(int id) {
 }
 
 Colour banding() {
-    uint32_t band = g_graph_colours[15];
+    uint32_t band = g_banding_colour;
     if (band == 0) band = GetSysColor(COLOR_SCROLLBAR);
     return lighten_color(band);
 }

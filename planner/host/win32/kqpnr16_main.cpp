@@ -210,7 +210,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     read_command_line_switches(line);
 
     g_caption_brush = CreateSolidBrush(GetSysColor(COLOR_ACTIVECAPTION));
-    g_banding_brush = CreateSolidBrush(g_graph_colours[15]);
+    g_banding_brush = CreateSolidBrush(g_banding_colour);
 
     WNDCLASSEXA window_class = {};
     window_class.cbSize = sizeof window_class;
