@@ -167,7 +167,7 @@ int edit_account() {
     // The command rebuilds the tab, this pane included, and puts the mode back.
     send_main_command(CMD_ADD_ACCOUNT_ID);
     g_account_edit_mode = ACCOUNT_EDIT_ADD;
-    refill_accounts_list(g_accounts_sort_kind);
+    refill_accounts_list(g_pane, g_accounts_sort_kind);
     return 1;
 }
 
@@ -186,7 +186,7 @@ void delete_account() {
     if (needing > 0) {
         close_event_list_pane();
         warn("Make the necessary changes to your Financial Scenario.", "Cannot delete this account!");
-        refill_accounts_list(g_accounts_sort_kind);
+        refill_accounts_list(g_pane, g_accounts_sort_kind);
         select_tab(TAB_ACCOUNTS);
         notify_main_window(CODE_REFUSED_DELETE);
         return;
@@ -199,7 +199,7 @@ void delete_account() {
         BOX_ANSWER_YES)
         return;
     remove_account_row(row);
-    refill_accounts_list(g_accounts_sort_kind);
+    refill_accounts_list(g_pane, g_accounts_sort_kind);
     select_tab(TAB_ACCOUNTS);
     notify_main_window(CODE_DELETED);
 }
@@ -292,7 +292,7 @@ void change_selected_rows() {
         break;
     default: return;
     }
-    refill_accounts_list(g_accounts_sort_kind);
+    refill_accounts_list(g_pane, g_accounts_sort_kind);
 }
 
 INT_PTR list_notification(const NMHDR& header, LPARAM lparam) {
@@ -304,7 +304,7 @@ INT_PTR list_notification(const NMHDR& header, LPARAM lparam) {
         const int column = reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem;
         if (column >= 0 && column <= 8) {
             click_account_column(column);
-            refill_accounts_list(column);
+            refill_accounts_list(g_pane, column);
         }
     } else if (header.code == NM_DBLCLK) {
         if (g_initial_dialog_open || g_about_open || g_accountinfo_open) return 1;
@@ -340,7 +340,7 @@ INT_PTR pane_command(int id) {
             g_sort_asc_name = 1;
             g_accounts_sort_kind = 0;
         }
-        refill_accounts_list(g_accounts_sort_kind);
+        refill_accounts_list(g_pane, g_accounts_sort_kind);
         return 1;
     default: return 0;
     }
@@ -475,7 +475,7 @@ void refill_form(int kind, int count_on_entry) {
 
 }  // namespace
 
-void refill_accounts_list(int kind) {
+void refill_accounts_list(WindowHandle, int kind) {
     const int count_on_entry = g_account_count;
     const HWND current = g_pane;
     bool refilled = false;
