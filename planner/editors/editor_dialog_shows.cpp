@@ -46,3 +46,21 @@ std::intptr_t show_scenno_dialog(void* instance, WindowHandle owner) { return op
 std::intptr_t show_scenorder_dialog(void* instance, WindowHandle owner) {
     return open_dialog("scenorder", instance, owner);
 }
+
+std::intptr_t show_loan_dialog(void* instance, WindowHandle owner) { return open_dialog("loan", instance, owner); }
+
+std::intptr_t show_mortgage_dialog(void* instance, WindowHandle owner) {
+    return open_dialog("mortgage", instance, owner);
+}
+
+std::intptr_t show_accountinfo_dialog(void* instance, WindowHandle owner) {
+    return open_dialog("accountinfo", instance, owner);
+}
+
+std::intptr_t show_export_dialog(void* instance, WindowHandle owner) { return open_dialog("export", instance, owner); }
+
+std::intptr_t show_updatetab_dialog(void* instance, WindowHandle owner) {
+    return open_dialog("updatetab", instance, owner);
+}
+
+std::intptr_t show_newtab_dialog(void* instance, WindowHandle owner) { return open_dialog("newtab", instance, owner); }

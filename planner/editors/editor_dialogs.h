@@ -28,6 +28,16 @@ std::intptr_t show_account_dialog(void* instance, WindowHandle owner);
 // The scenario group and order choosers, on the event slot g_event_count.
 std::intptr_t show_scenno_dialog(void* instance, WindowHandle owner);
 std::intptr_t show_scenorder_dialog(void* instance, WindowHandle owner);
+// The loan and mortgage editors.
+std::intptr_t show_loan_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_mortgage_dialog(void* instance, WindowHandle owner);
+// Account Information (adding an account unless an account was chosen to edit).
+std::intptr_t show_accountinfo_dialog(void* instance, WindowHandle owner);
+// The choosers of the export, the update from a statement and the new scenario; each leaves its choice to
+// take_chooser_command.
+std::intptr_t show_export_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_updatetab_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_newtab_dialog(void* instance, WindowHandle owner);
 
 // Windows build: the procedures' open functions (in the _dialog files), each a DialogOpenFunction.
 std::intptr_t open_withdrawal_dialog(const char* name, void* instance, WindowHandle owner);

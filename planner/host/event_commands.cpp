@@ -57,7 +57,7 @@ void edit_refinanced_mortgage() {
     g_saved_event_count = g_event_count;
     g_event_count = slot;
     g_editing_existing_event = 1;
-    open_dialog("mortgage", g_hinstance, g_main_window);
+    show_mortgage_dialog(g_hinstance, g_main_window);
     end_edit_from_event_list();
     g_editing_existing_event = 0;
     if (g_dialog_cancelled) {
@@ -78,7 +78,7 @@ void edit_refinanced_mortgage() {
 
 void mortgage_editor() {
     g_refinance_applied = 0;
-    run_event_editor("mortgage", 1035, 0);
+    run_event_editor(show_mortgage_dialog, 1035, 0);
     if (g_refinance_applied) edit_refinanced_mortgage();
 }
 
@@ -130,7 +130,7 @@ std::int32_t handle_event_command(int command) {
         case CMD_DEPOSIT: open_money_editor(show_income_dialog, 1025, g_withdrawal_dialog_open); break;
         case CMD_TRANSFER: run_event_editor(show_transfer_dialog, 1037, 0); break;
         case CMD_FUNDAMENTALS: run_event_editor(show_fundamentals_dialog, 1038, 0); break;
-        case CMD_LOAN: run_event_editor("loan", 1032, 0); break;
+        case CMD_LOAN: run_event_editor(show_loan_dialog, 1032, 0); break;
         case CMD_MORTGAGE: mortgage_editor(); break;
         case CMD_CREDIT_CARD_DEBT: run_event_editor(show_ccard_dialog, 1029, 0); break;
         case CMD_CREDIT_CARD_PAYOFF: credit_card_calculator(); break;
