@@ -182,7 +182,7 @@ void draw_row(const DRAWITEMSTRUCT& item) {
     free_draw_surface(surface);
 }
 
-INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK oschedule_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG: {
         g_quiet = 0;
@@ -271,14 +271,14 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
 
 WindowHandle create_results_pane(WindowHandle main_window, void* instance) {
     HWND pane = CreateDialogParamA(static_cast<HINSTANCE>(instance), "oschedule", static_cast<HWND>(main_window),
-                                   results_pane_proc, 0);
+                                   oschedule_dialog_proc, 0);
     g_pane = pane;
     return pane;
 }
 
 std::intptr_t run_results_form(void* instance, WindowHandle owner) {
     const std::intptr_t result =
-        run_pane_template_as_popup(instance, "oschedule", owner, results_pane_proc, MODAL_FORM);
+        run_pane_template_as_popup(instance, "oschedule", owner, oschedule_dialog_proc, MODAL_FORM);
     g_modal_pane = nullptr;
     return result;
 }
