@@ -21,7 +21,7 @@ std::intptr_t show_when_free(std::intptr_t (*show)(void*, WindowHandle)) {
 void choose_font_when_free(int which) {
     if (raise_open_dialogs()) return;
     g_option_dialog_open = 1;
-    choose_display_font(g_main_window, which);
+    choose_display_font(g_hinstance, g_main_window, which);
     g_option_dialog_open = 0;
 }
 
