@@ -50,8 +50,8 @@ const char* const INITIAL_VALUES_FOOTER =
     "Filling out this form is the first step when you create a new scenario.\nSee the Quick Tips -> Getting "
     "Started menu item for futher instructions on creating a new scenario.";
 
-// The chooser of `name`, then the command its OK chose.
-void run_chooser(std::intptr_t (*show)(void*, WindowHandle)) {
+// The chooser `show` opens, then the command its OK chose.
+void run_chooser(EditorShowFunction show) {
     show(g_hinstance, g_main_window);
     int chosen = take_chooser_command();
     if (chosen) dispatch_main_command(static_cast<std::uintptr_t>(chosen));
