@@ -2,6 +2,12 @@
 #pragma once
 #include "common/helpers/dialog_table.h"
 
+// The Mortgage Calculator, the Refinance Analysis and the equity loan editor, each shown modally over owner
+// through the dialog table; each returns what its dialog ended with (0 when it could not be shown).
+std::intptr_t show_mortgage_calculator(void* instance, WindowHandle owner);
+std::intptr_t show_refinance_analysis(void* instance, WindowHandle owner);
+std::intptr_t show_equity_loan_dialog(void* instance, WindowHandle owner);
+
 // Enters the portable steps of the loan calculators' dialogs.
 void register_loan_calculator_dialog_steps();
 // Windows build: enters their procedures (and steps).

@@ -2,6 +2,7 @@
 #include "planner/editors/event_list_act.h"
 
 #include "planner/editors/event_description.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/editors/event_list_actions.h"
 #include "planner/editors/list_dialogs.h"
@@ -65,13 +66,14 @@ int show_scenario_tab(int code, int tab = SCENARIO_TAB) {
 }
 
 // The group or order dialog of the event in slot, on the slot as the edited one.
-void open_group_dialog(WindowHandle window, int slot, const char* name, const char* rmd_refusal) {
+void open_group_dialog(WindowHandle window, int slot, std::intptr_t (*show)(void*, WindowHandle),
+                       const char* rmd_refusal) {
     if (g_events[slot].kind == EVENT_RMD) {
         refuse(window, rmd_refusal, "RMD Event Requirement");
         return;
     }
     g_event_count = slot;
-    open_dialog(name, program_instance(), window);
+    show(program_instance(), window);
 }
 
 // The editor of the event in slot, opened by its command; the true count is back afterwards.
@@ -222,9 +224,9 @@ int act_on_selected_event(WindowHandle window, int line, int mode) {
     if (g_toggle_request) {
         if (!g_event_list_over_results) toggle_event_switch(slot);
     } else if (g_scenno_request) {
-        open_group_dialog(window, slot, "scenno", "An RMD event must be a baseline event");
+        open_group_dialog(window, slot, show_scenno_dialog, "An RMD event must be a baseline event");
     } else if (g_scenorder_request) {
-        open_group_dialog(window, slot, "scenorder", "An RMD event must be ordered as 'rmd'");
+        open_group_dialog(window, slot, show_scenorder_dialog, "An RMD event must be ordered as 'rmd'");
     } else {
         edit_listed_slot(window, slot);
         return line;

@@ -4,6 +4,7 @@
 #include "planner/model/account_lookup.h"
 #include "planner/model/account_picker_state.h"
 #include "planner/editors/budget_edit.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/editors/itemized_items.h"
 #include "planner/editors/list_entry.h"
@@ -287,7 +288,7 @@ void ilist_change_selected_items(WindowHandle dialog, int command, const int* ro
     if (!change) return;
     // The pickers' modes: 1 start age, 2 end age (value picker), 3 account (list picker).
     g_picker_value = change;
-    if (open_dialog(account ? "elist" : "evalue", program_instance(), dialog) <= 0) return;
+    if ((account ? show_elist_dialog : show_evalue_dialog)(program_instance(), dialog) <= 0) return;
     if (g_picker_value == (account ? -2 : -1)) return;
     if (!change_itemized_items(g_slot, rows, count, change, g_picker_value)) return;
     if (budget_kind() && !account) list_ages_from_items(dialog);

@@ -2,6 +2,7 @@
 #include "planner/editors/initial_edit.h"
 
 #include "planner/model/account_totals.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/editors/event_edit_session.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/engine/run_driver.h"
@@ -233,7 +234,7 @@ int initial_dialog_command(WindowHandle dialog, int control_id, int notification
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case INITIAL_USE_BIRTHDAY: use_birthday(dialog); return DIALOG_STAYS_OPEN;
-        case INITIAL_TAX_ACCOUNT: open_dialog("withacc", program_instance(), dialog); return DIALOG_STAYS_OPEN;
+        case INITIAL_TAX_ACCOUNT: show_withacc_dialog(program_instance(), dialog); return DIALOG_STAYS_OPEN;
         case INITIAL_TAX_ACCOUNT_HELP:
             start_help_viewer_topic("Assigning a Tax Withdrawal Account");
             return DIALOG_STAYS_OPEN;

@@ -4,6 +4,7 @@
 #include "planner/model/account_combo.h"
 #include "planner/model/account_edit_state.h"
 #include "planner/model/account_lookup.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/editors/event_edit_session.h"
 #include "planner/editors/event_editor_fields.h"
 #include "planner/model/event_editor_state.h"
@@ -189,7 +190,7 @@ void open_account_rate(WindowHandle dialog) {
     // The Account Rate dialog works on the chosen account.
     g_selected_account_row = row;
     g_selected_account_type = g_accounts[row].account_type;
-    open_dialog("account", nullptr, dialog);
+    show_account_dialog(nullptr, dialog);
 }
 
 int fundamentals_ok(WindowHandle dialog) {

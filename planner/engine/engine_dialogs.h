@@ -9,6 +9,12 @@ extern const DialogSteps MRDTABLE_DIALOG_STEPS;   // Life Expectancy Values From
 extern const DialogSteps RULE_DIALOG_STEPS;       // Rule 72T Distribution (rule)
 extern const DialogSteps AA_DIALOG_STEPS;         // Asset Allocation Withdrawal Options (aa)
 
+// Each shows its dialog modally over owner through the dialog table and returns what it ended with (0 when it
+// could not be shown). The options dialogs are shown with g_option_dialog_open set.
+std::intptr_t show_rule_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_aa_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_mrw_dialog(void* instance, WindowHandle owner);
+
 // Enters the steps of the engine's dialogs into the dialog table.
 void register_engine_dialog_steps();
 // Windows build: enters the engine's dialog procedures (and their steps) into the dialog table.

@@ -163,8 +163,8 @@ void position_results_list(int32_t mode) {
         platform_show_results_line(0, 1);
     } else if (g_results_view_mode == 0) {
         platform_show_results_line(g_result_line_count - 1, 1);
-    } else if (g_results_view_mode == 2 && g_goto_age >= 0 && g_goto_age < AGE_TABLE_SIZE) {
-        platform_show_results_line(g_first_line_of_age[g_goto_age], 1);
+    } else if (g_results_view_mode == 2 && g_go_to_age >= 0 && g_go_to_age < AGE_TABLE_SIZE) {
+        platform_show_results_line(g_first_line_of_age[g_go_to_age], 1);
     }
 }
 

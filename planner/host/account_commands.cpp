@@ -2,6 +2,7 @@
 // Accounts pane as a modal form.
 #include "planner/host/command_handlers.h"
 
+#include "planner/editors/editor_dialogs.h"
 #include "planner/model/account_edit_state.h"
 #include "planner/host/command_dispatcher.h"
 #include "planner/model/command_ids.h"
@@ -24,7 +25,7 @@ void add_or_edit_account() {
         warning_box("Maximum number of accounts reached!", "Account Warning");
         return;
     }
-    if (open_dialog("accountinfo", g_hinstance, g_main_window) == 0) return;
+    if (show_accountinfo_dialog(g_hinstance, g_main_window) == 0) return;
     project_scenario();
     select_tab_with_code(ACCOUNTS_TAB, ACCOUNT_ADDED_TAB_CODE);
 }

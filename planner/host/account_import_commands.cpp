@@ -3,6 +3,7 @@
 #include "planner/host/command_handlers.h"
 
 #include "planner/editors/account_import.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/editors/import_choosers.h"
 #include "planner/editors/results_export.h"
 #include "planner/model/group_graph_names.h"
@@ -49,9 +50,9 @@ const char* const INITIAL_VALUES_FOOTER =
     "Filling out this form is the first step when you create a new scenario.\nSee the Quick Tips -> Getting "
     "Started menu item for futher instructions on creating a new scenario.";
 
-// The chooser of `name`, then the command its OK chose.
-void run_chooser(const char* name) {
-    open_dialog(name, g_hinstance, g_main_window);
+// The chooser `show` opens, then the command its OK chose.
+void run_chooser(EditorShowFunction show) {
+    show(g_hinstance, g_main_window);
     int chosen = take_chooser_command();
     if (chosen) dispatch_main_command(static_cast<std::uintptr_t>(chosen));
 }
@@ -153,10 +154,10 @@ void new_scenario_from_statement(int command) {
 std::int32_t handle_account_import_command(int command) {
     switch (command) {
         case CMD_EXPORT_ACCOUNT_RESULTS:
-            if (!raise_open_dialogs()) run_chooser("export");
+            if (!raise_open_dialogs()) run_chooser(show_export_dialog);
             break;
         case CMD_IMPORT_ACCOUNT_DATA:
-            if (!raise_open_dialogs()) run_chooser("updatetab");
+            if (!raise_open_dialogs()) run_chooser(show_updatetab_dialog);
             break;
         case CMD_NEW_FROM_ACCOUNTS_FILE:
         case CMD_NEW_FROM_IMPORT: new_scenario_from_statement(command); break;

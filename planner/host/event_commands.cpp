@@ -5,6 +5,7 @@
 
 #include "planner/calculators/analysis_calculators.h"
 #include "planner/editors/credit_event_edit.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/model/event_editor_state.h"
 #include "planner/editors/loan_event_edit.h"
 #include "planner/engine/run_driver.h"
@@ -37,9 +38,9 @@ const bool g_mortgage_tools_connected = [] {
 }();
 
 // The withdrawal and deposit editors never stand open together.
-void open_money_editor(const char* editor, int tab_code, int other_editor_open) {
+void open_money_editor(EditorShowFunction show, int tab_code, int other_editor_open) {
     if (other_editor_open) return;
-    run_event_editor(editor, tab_code, 0);
+    run_event_editor(show, tab_code, 0);
 }
 
 // A refinancing closes the mortgage editor with the refinanced mortgage added: the editor opens once more on
@@ -56,7 +57,7 @@ void edit_refinanced_mortgage() {
     g_saved_event_count = g_event_count;
     g_event_count = slot;
     g_editing_existing_event = 1;
-    open_dialog("mortgage", g_hinstance, g_main_window);
+    show_mortgage_dialog(g_hinstance, g_main_window);
     end_edit_from_event_list();
     g_editing_existing_event = 0;
     if (g_dialog_cancelled) {
@@ -77,7 +78,7 @@ void edit_refinanced_mortgage() {
 
 void mortgage_editor() {
     g_refinance_applied = 0;
-    run_event_editor("mortgage", 1035, 0);
+    run_event_editor(show_mortgage_dialog, 1035, 0);
     if (g_refinance_applied) edit_refinanced_mortgage();
 }
 
@@ -95,7 +96,7 @@ void credit_card_calculator() {
 // Initial Values, then what its OK or Cancel asks of the panes (a scenario being created goes on to Accounts).
 void open_initial_values() {
     if (raise_open_dialogs()) return;
-    if (open_dialog("initial", g_hinstance, g_main_window) == 0) return;
+    if (show_initial_dialog(g_hinstance, g_main_window) == 0) return;
     // Cancelled as the event editors are: the count of an edit from the event list is put back.
     const bool cancelled = editor_was_cancelled() != 0;
     if (!cancelled) run_scenario(g_main_window, 0);
@@ -125,11 +126,11 @@ std::int32_t handle_event_command(int command) {
             // What the form changed rebuilt the tabs beneath it: neither other list pane counts as open.
             g_accounts_pane_open = g_results_open = 0;
             break;
-        case CMD_WITHDRAWAL: open_money_editor("withdrawal", 1024, g_income_dialog_open); break;
-        case CMD_DEPOSIT: open_money_editor("income", 1025, g_withdrawal_dialog_open); break;
-        case CMD_TRANSFER: run_event_editor("transfer", 1037, 0); break;
-        case CMD_FUNDAMENTALS: run_event_editor("fundamentals", 1038, 0); break;
-        case CMD_LOAN: run_event_editor("loan", 1032, 0); break;
+        case CMD_WITHDRAWAL: open_money_editor(show_withdrawal_dialog, 1024, g_income_dialog_open); break;
+        case CMD_DEPOSIT: open_money_editor(show_income_dialog, 1025, g_withdrawal_dialog_open); break;
+        case CMD_TRANSFER: run_event_editor(show_transfer_dialog, 1037, 0); break;
+        case CMD_FUNDAMENTALS: run_event_editor(show_fundamentals_dialog, 1038, 0); break;
+        case CMD_LOAN: run_event_editor(show_loan_dialog, 1032, 0); break;
         case CMD_MORTGAGE: mortgage_editor(); break;
         case CMD_CREDIT_CARD_DEBT: run_event_editor(show_ccard_dialog, 1029, 0); break;
         case CMD_CREDIT_CARD_PAYOFF: credit_card_calculator(); break;

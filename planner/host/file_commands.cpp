@@ -3,6 +3,7 @@
 
 #include "planner/model/account_order.h"
 #include "planner/model/account_picker_state.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/editors/import_choosers.h"
 #include "planner/engine/graph_files.h"
 #include "planner/model/group_graph_names.h"
@@ -172,7 +173,7 @@ void new_scenario() {
     g_scenario_changed = 0;
     g_dialog_cancelled = 0;
     // The chooser's choice (a tab file, a comma-delimited file or by hand) runs once the chooser has closed.
-    open_dialog("newtab", g_hinstance, g_main_window);
+    show_newtab_dialog(g_hinstance, g_main_window);
     int chosen = take_chooser_command();
     if (chosen) {
         dispatch_main_command(static_cast<std::uintptr_t>(chosen));

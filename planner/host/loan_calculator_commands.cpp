@@ -2,7 +2,9 @@
 // refinance analysis and the equity loan editor.
 #include "planner/host/command_handlers.h"
 
+#include "planner/calculators/loan_calculator_dialogs.h"
 #include "planner/calculators/mortgage_calculator.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/host/command_dispatcher.h"
 #include "planner/model/command_ids.h"
 #include "planner/host/command_steps.h"
@@ -16,13 +18,13 @@ namespace {
 
 void mortgage_calculator() {
     if (raise_open_dialogs()) return;
-    std::intptr_t result = open_dialog("mortgagec", program_instance(), g_main_window);
+    std::intptr_t result = show_mortgage_calculator(program_instance(), g_main_window);
     if (result == MORTGAGEC_USE_IN_SCENARIO) {
         // The calculator counts as open while the editor it handed its values to runs.
         if (refuse_new_event_when_full()) {
             g_mortgage_calculator_handover = 0;
         } else {
-            open_dialog("mortgage", program_instance(), g_main_window);
+            show_mortgage_dialog(program_instance(), g_main_window);
         }
         g_mortgage_calculator_open = 0;
         g_mortgage_calculator_window = nullptr;
@@ -37,7 +39,7 @@ void mortgage_calculator() {
 // The analysis from the menu works on no event: the dialog starts from its template's texts.
 void refinance_analysis() {
     if (raise_open_dialogs()) return;
-    open_dialog("refinance", program_instance(), g_main_window);
+    show_refinance_analysis(program_instance(), g_main_window);
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ std::int32_t handle_loan_calculator_command(int command) {
     switch (command) {
     case CMD_MORTGAGE_CALCULATOR: mortgage_calculator(); break;
     case CMD_REFINANCE_ANALYSIS: refinance_analysis(); break;
-    case CMD_EQUITY_LOAN: run_event_editor("second", 1031, 0); break;
+    case CMD_EQUITY_LOAN: run_event_editor(show_equity_loan_dialog, 1031, 0); break;
     default: return COMMAND_NOT_HANDLED;
     }
     return 0;

@@ -21,7 +21,7 @@ extern WindowHandle g_accounts_pane;
 extern WindowHandle g_event_list_pane;
 extern WindowHandle g_results_pane;
 extern WindowHandle g_accounts_list_view;
-extern WindowHandle g_results_list_view;
+extern WindowHandle g_results_list;
 extern WindowHandle g_event_list_view;
 extern WindowHandle g_results_window;   // the window the Results pane recorded for itself
 extern WindowHandle g_graph_pane;       // the graph pane (or start pane) last created

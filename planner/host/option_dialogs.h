@@ -37,6 +37,13 @@ extern const DialogSteps BACKUPPR_DIALOG_STEPS;
 extern const DialogSteps GROUPS_DIALOG_STEPS;
 extern const DialogSteps CURRENCY_DIALOG_STEPS;
 
+// Each shows its dialog modally over owner through the dialog table and returns what it ended with (0 when
+// it could not be shown).
+std::intptr_t show_backupop_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_backuppr_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_groups_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_currency_dialog(void* instance, WindowHandle owner);
+
 // Enters the steps of the option dialogs into the dialog table.
 void register_option_dialog_steps();
 // Windows build: enters their procedures (and their steps) into the dialog table.

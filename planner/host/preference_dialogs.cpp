@@ -1,5 +1,6 @@
 // The Preferences and Report Options dialogs' steps and the display-font choice.
 #include "planner/host/preference_dialogs.h"
+#include "planner/host/option_dialogs.h"
 
 #include "planner/model/birthday.h"
 #include "planner/host/command_dispatcher.h"
@@ -52,7 +53,8 @@ int pref_command(WindowHandle dialog, int control_id, int notification) {
         case PREF_FOLDER_FONTS:
         case PREF_VALUE_FONTS:
             // The font is stored by its own chooser; the boxes of this dialog are left as they were.
-            choose_display_font(dialog, control_id == PREF_FOLDER_FONTS ? FOLDER_FONT : RESULTS_VALUE_FONT);
+            choose_display_font(g_hinstance, dialog,
+                                control_id == PREF_FOLDER_FONTS ? FOLDER_FONT : RESULTS_VALUE_FONT);
             return DIALOG_CANCEL;
         case DIALOG_OK:
             g_scenario_changed = 1;
@@ -196,8 +198,8 @@ int options_command(WindowHandle dialog, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     switch (control_id) {
         case OPTIONS_COLOURS: choose_program_colours(dialog); break;
-        case OPTIONS_CURRENCY: open_dialog("currency", g_hinstance, dialog); break;
-        case OPTIONS_FONTS: choose_display_font(dialog, REPORT_FONT); break;
+        case OPTIONS_CURRENCY: show_currency_dialog(g_hinstance, dialog); break;
+        case OPTIONS_FONTS: choose_display_font(g_hinstance, dialog, REPORT_FONT); break;
         case OPTIONS_HELP: show_help_topic(dialog, "finance.chm", HTML_HELP_CONTEXT_COMMAND, 1559); break;
         case DIALOG_OK:
             apply_options(dialog);
@@ -218,7 +220,7 @@ int options_command(WindowHandle dialog, int control_id, int notification) {
 
 }  // namespace
 
-int choose_display_font(WindowHandle owner, int which) {
+int choose_display_font(void*, WindowHandle owner, int which) {
     struct FontChoice {
         FontRecord* font;
         int min_points, max_points, printer_fonts;

@@ -35,8 +35,14 @@ constexpr int RESULTS_VALUE_FONT = 1;
 constexpr int FOLDER_FONT = 2;
 
 // The font chooser for one of the three fonts; on OK the font is stored, the scenario marked changed and the
-// panes that show it made again. Returns 1 when a font was chosen.
-int choose_display_font(WindowHandle owner, int which);
+// panes that show it made again. Returns 1 when a font was chosen. The chooser needs nothing of the program
+// instance.
+int choose_display_font(void* instance, WindowHandle owner, int which);
+
+// Preferences (with g_option_dialog_open set while it shows) and Report / Graph Options, shown modally over
+// owner through the dialog table; each returns what its dialog ended with.
+std::intptr_t show_pref_dialog(void* instance, WindowHandle owner);
+std::intptr_t show_options_dialog(void* instance, WindowHandle owner);
 
 extern const DialogSteps PREF_DIALOG_STEPS;
 extern const DialogSteps OPTIONS_DIALOG_STEPS;

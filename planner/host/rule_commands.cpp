@@ -2,6 +2,7 @@
 // withdrawal options and the required-minimum-distribution options.
 #include "planner/host/command_handlers.h"
 
+#include "planner/engine/engine_dialogs.h"
 #include "planner/host/command_dispatcher.h"
 #include "planner/model/command_ids.h"
 #include "planner/host/command_steps.h"
@@ -19,7 +20,7 @@ void asset_allocation_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_ASSET_ALLOCATION);
     if (!found && refuse_new_event_when_full()) return;
-    open_option_dialog("aa", g_hinstance, g_main_window);
+    show_aa_dialog(g_hinstance, g_main_window);
     if (editor_was_cancelled()) return;
     end_option_event_edit(found);
     reselect_current_tab();
@@ -29,7 +30,7 @@ void required_minimum_distribution_options() {
     if (raise_open_dialogs()) return;
     int found = find_option_event(EVENT_RMD);
     if (!found && refuse_new_event_when_full()) return;
-    open_option_dialog("mrw", g_hinstance, g_main_window);
+    show_mrw_dialog(g_hinstance, g_main_window);
     if (editor_was_cancelled()) return;
     end_option_event_edit(found);
     if (g_event_list_open) {
@@ -45,7 +46,7 @@ void required_minimum_distribution_options() {
 
 std::int32_t handle_rule_command(int command) {
     switch (command) {
-    case CMD_RULE_72T: run_event_editor("rule", 1022, 1); break;
+    case CMD_RULE_72T: run_event_editor(show_rule_dialog, 1022, 1); break;
     case CMD_ASSET_ALLOCATION_OPTIONS: asset_allocation_options(); break;
     case CMD_RMD_OPTIONS: required_minimum_distribution_options(); break;
     default: return COMMAND_NOT_HANDLED;

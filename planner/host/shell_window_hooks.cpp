@@ -56,7 +56,7 @@ void close_scenario_panes() {
     destroy_pane(g_accounts_pane);
     destroy_pane(g_event_list_pane);
     destroy_pane(g_add_event_window);
-    g_results_window = g_accounts_list_view = g_results_list_view = g_event_list_view = nullptr;
+    g_results_window = g_accounts_list_view = g_results_list = g_event_list_view = nullptr;
     g_results_open = g_accounts_pane_open = g_event_list_open = 0;
     g_add_event_open = 0;
     g_results_built = 0;
@@ -155,7 +155,7 @@ void recreate_display_font(int height) {
 void set_banding_brush_maker(void (*make)(uint32_t colour)) { g_banding_brush_maker = make; }
 
 void rebuild_banding_brush() {
-    if (g_banding_brush_maker) g_banding_brush_maker(lighten_color(g_graph_colours[15]));
+    if (g_banding_brush_maker) g_banding_brush_maker(lighten_color(g_banding_colour));
 }
 
 uint32_t system_scroll_bar_colour() { return system_colour(SystemColour::scroll_bar); }

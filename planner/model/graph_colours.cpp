@@ -25,7 +25,7 @@ void copy_graph_colours_to_block() {
 
 void restore_default_graph_colours() {
     std::memcpy(g_graph_colours, g_default_graph_colours, sizeof g_graph_colours);
-    g_graph_colours[15] = system_scroll_bar_colour();
+    g_banding_colour = system_scroll_bar_colour();
     copy_graph_colours_to_block();
     rebuild_banding_brush();
 }

@@ -16,7 +16,8 @@ int32_t g_allocation_column_index[ALLOCATION_COLUMN_INDEX_COUNT] = {};
 int32_t g_drill_account_id = -1;
 
 int32_t g_results_view_mode = 0;
-int32_t g_goto_age = 0;
+int32_t g_go_to_age = 0;
+char g_go_to_text[5] = "";
 
 int32_t g_report_viewer_open = 0;
 int32_t g_report_page_count = 0;

@@ -27,9 +27,11 @@ extern int32_t g_allocation_column_index[ALLOCATION_COLUMN_INDEX_COUNT];   // pe
 extern int32_t g_drill_account_id;
 
 // The Results pane's choice of where its list stands after a run: 0 the last line, 1 the first, 2 the first
-// line of whole age g_goto_age.
+// line of whole age g_go_to_age.
 extern int32_t g_results_view_mode;
-extern int32_t g_goto_age;
+extern int32_t g_go_to_age;
+// The text last read from the Results pane's Go To field (at most 4 characters).
+extern char g_go_to_text[5];
 
 // The Reports viewer: open flag, refresh result and the main window's block of the refresh.
 extern int32_t g_report_viewer_open;

@@ -12,6 +12,9 @@ extern FontRecord g_results_value_font;        // block 8: Results values
 extern FontRecord g_folder_font;               // block 9: the Scenario and Results panes
 extern ColourBlock g_colour_block;             // block 16 as stored; the working colours are g_graph_colours
 extern uint32_t g_graph_colours[GRAPH_COLOUR_COUNT];
+// The banding colour of the lists, schedules and reports: the last of the working colours, stored with them.
+constexpr int BANDING_COLOUR_INDEX = GRAPH_COLOUR_COUNT - 1;
+inline uint32_t& g_banding_colour = g_graph_colours[BANDING_COLOUR_INDEX];
 extern FolderBlock g_folder_block;             // block 20
 extern ProdataRecord g_prodata;                // prodata.dat
 

@@ -63,7 +63,7 @@ int draw_page_header(DrawSurface* surface, const char* title, DrawRect box, int 
     bottom += l / 2;
     if (g_print_current_graph) top += l;
     DrawRect frame{box.left, top, box.right, bottom};
-    if (g_report_banding == 1) fill_rect(surface, frame, lighten_color(g_graph_colours[15]));
+    if (g_report_banding == 1) fill_rect(surface, frame, lighten_color(g_banding_colour));
     if (g_report_boxing) {
         save_draw_state(surface);
         set_pen(surface, PenStyle::solid, pen_width, system_colour(SystemColour::active_caption));

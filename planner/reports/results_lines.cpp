@@ -91,7 +91,7 @@ void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, co
     if (!surface || !line) return;
     char text[201];
     copy_text(text, line);
-    Colour banding = g_graph_colours[15] ? g_graph_colours[15] : system_colour(SystemColour::scroll_bar);
+    Colour banding = g_banding_colour ? g_banding_colour : system_colour(SystemColour::scroll_bar);
     Colour caption = system_colour(SystemColour::active_caption);
     fill_rect(surface, rect, selected ? caption : (row % 2 ? lighten_color(banding) : WHITE));
     set_background(surface, BackgroundMode::transparent, WHITE);

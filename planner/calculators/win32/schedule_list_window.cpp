@@ -28,7 +28,7 @@ ScheduleWindow g_refinance_window = {&g_refinance_schedule_list, &RASCHEDULE_STE
                                      REFINANCE_SCHEDULE_LIST_ROOM, nullptr, nullptr};
 
 Colour banding_colour() {
-    Colour band = g_graph_colours[15];
+    Colour band = g_banding_colour;
     return band == 0 ? static_cast<Colour>(GetSysColor(COLOR_SCROLLBAR)) : band;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 template <const DialogSteps& Steps>
-INT_PTR CALLBACK account_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+INT_PTR CALLBACK account_steps_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     INT_PTR answer = FALSE;
     if (dialog_frame_message(dialog, message, wparam, Steps, answer)) return answer;
     return FALSE;
@@ -19,7 +19,25 @@ INT_PTR CALLBACK account_dialog_proc(HWND dialog, UINT message, WPARAM wparam, L
 // that none stays hidden behind it.
 INT_PTR CALLBACK accountinfo_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_SETFOCUS || message == WM_PAINT) raise_open_dialogs();
-    return account_dialog_proc<ACCOUNTINFO_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return account_steps_proc<ACCOUNTINFO_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
+// Account Rate.
+INT_PTR CALLBACK account_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return account_steps_proc<ACCOUNT_RATE_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
+// The value, list and rate increment pickers.
+INT_PTR CALLBACK evalue_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return account_steps_proc<EVALUE_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
+INT_PTR CALLBACK elist_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return account_steps_proc<ELIST_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
+INT_PTR CALLBACK accrateinc_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return account_steps_proc<ACCRATEINC_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 }  // namespace
@@ -29,28 +47,28 @@ std::intptr_t open_accountinfo_dialog(const char* name, void* instance, WindowHa
 }
 
 std::intptr_t open_div_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_dialog_proc<DIV_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, account_steps_proc<DIV_DIALOG_STEPS>);
 }
 
 std::intptr_t open_roptions_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_dialog_proc<ROPTIONS_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, account_steps_proc<ROPTIONS_DIALOG_STEPS>);
 }
 
 std::intptr_t open_account_rate_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_dialog_proc<ACCOUNT_RATE_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, account_dialog_proc);
 }
 
 std::intptr_t open_popmenu_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_dialog_proc<POPMENU_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, account_steps_proc<POPMENU_DIALOG_STEPS>);
 }
 
 // The three pickers share one open function: each finds its steps by its template name.
 std::intptr_t open_picker_dialog(const char* name, void* instance, WindowHandle owner) {
     if (same_dialog_name(name, "evalue"))
-        return run_dialog_template(instance, name, owner, account_dialog_proc<EVALUE_DIALOG_STEPS>);
+        return run_dialog_template(instance, name, owner, evalue_dialog_proc);
     if (same_dialog_name(name, "elist"))
-        return run_dialog_template(instance, name, owner, account_dialog_proc<ELIST_DIALOG_STEPS>);
-    return run_dialog_template(instance, name, owner, account_dialog_proc<ACCRATEINC_DIALOG_STEPS>);
+        return run_dialog_template(instance, name, owner, elist_dialog_proc);
+    return run_dialog_template(instance, name, owner, accrateinc_dialog_proc);
 }
 
 void register_account_dialogs() {

@@ -5,6 +5,7 @@
 #include "planner/editors/accounts_form.h"
 
 #include "planner/editors/account_delete.h"
+#include "planner/editors/editor_dialogs.h"
 #include "planner/model/account_edit_state.h"
 #include "planner/editors/account_list.h"
 #include "planner/model/account_order.h"
@@ -84,7 +85,7 @@ void send_main_command(int id) {
 }
 
 Colour banding() {
-    uint32_t band = g_graph_colours[15];
+    uint32_t band = g_banding_colour;
     if (band == 0) band = GetSysColor(COLOR_SCROLLBAR);
     return lighten_color(band);
 }
@@ -166,7 +167,7 @@ int edit_account() {
     // The command rebuilds the tab, this pane included, and puts the mode back.
     send_main_command(CMD_ADD_ACCOUNT_ID);
     g_account_edit_mode = ACCOUNT_EDIT_ADD;
-    refill_accounts_list(g_accounts_sort_kind);
+    refill_accounts_list(g_pane, g_accounts_sort_kind);
     return 1;
 }
 
@@ -185,7 +186,7 @@ void delete_account() {
     if (needing > 0) {
         close_event_list_pane();
         warn("Make the necessary changes to your Financial Scenario.", "Cannot delete this account!");
-        refill_accounts_list(g_accounts_sort_kind);
+        refill_accounts_list(g_pane, g_accounts_sort_kind);
         select_tab(TAB_ACCOUNTS);
         notify_main_window(CODE_REFUSED_DELETE);
         return;
@@ -198,7 +199,7 @@ void delete_account() {
         BOX_ANSWER_YES)
         return;
     remove_account_row(row);
-    refill_accounts_list(g_accounts_sort_kind);
+    refill_accounts_list(g_pane, g_accounts_sort_kind);
     select_tab(TAB_ACCOUNTS);
     notify_main_window(CODE_DELETED);
 }
@@ -275,23 +276,23 @@ void change_selected_rows() {
     case ROW_CHANGE_GROUP:
     case ROW_CHANGE_TYPE:
         g_picker_value = choice == ROW_CHANGE_GROUP ? 4 : 5;
-        open_dialog("elist", instance, g_pane);
+        show_elist_dialog(instance, g_pane);
         if (g_picker_value == -2 || g_picker_value == -1) return;
         change_account_rows(rows, count, choice, g_picker_value, 0.0f);
         break;
     case ROW_CHANGE_RATE:
         g_picker_value = 3;
-        open_dialog("evalue", instance, g_pane);
+        show_evalue_dialog(instance, g_pane);
         if (g_picker_value == -2 || g_picker_value == -1) return;
         change_account_rows(rows, count, choice, 0, g_picker_rate);
         break;
     case ROW_CHANGE_RATE_INCREMENT:
-        open_dialog("accrateinc", instance, g_pane);
+        show_accrateinc_dialog(instance, g_pane);
         change_account_rows(rows, count, choice, 0, g_picker_rate);
         break;
     default: return;
     }
-    refill_accounts_list(g_accounts_sort_kind);
+    refill_accounts_list(g_pane, g_accounts_sort_kind);
 }
 
 INT_PTR list_notification(const NMHDR& header, LPARAM lparam) {
@@ -303,7 +304,7 @@ INT_PTR list_notification(const NMHDR& header, LPARAM lparam) {
         const int column = reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem;
         if (column >= 0 && column <= 8) {
             click_account_column(column);
-            refill_accounts_list(column);
+            refill_accounts_list(g_pane, column);
         }
     } else if (header.code == NM_DBLCLK) {
         if (g_initial_dialog_open || g_about_open || g_accountinfo_open) return 1;
@@ -339,7 +340,7 @@ INT_PTR pane_command(int id) {
             g_sort_asc_name = 1;
             g_accounts_sort_kind = 0;
         }
-        refill_accounts_list(g_accounts_sort_kind);
+        refill_accounts_list(g_pane, g_accounts_sort_kind);
         return 1;
     default: return 0;
     }
@@ -474,7 +475,7 @@ void refill_form(int kind, int count_on_entry) {
 
 }  // namespace
 
-void refill_accounts_list(int kind) {
+void refill_accounts_list(WindowHandle, int kind) {
     const int count_on_entry = g_account_count;
     const HWND current = g_pane;
     bool refilled = false;

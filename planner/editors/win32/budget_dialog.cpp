@@ -9,7 +9,8 @@
 
 namespace {
 
-void make_budget_list(HWND dialog) {
+// The budget's item list view, over the dialog's hidden placeholder; returns it.
+HWND create_budget_list_view(HWND dialog) {
     RECT client;
     GetClientRect(dialog, &client);
     int width = client.right - client.left - 40;
@@ -18,11 +19,11 @@ void make_budget_list(HWND dialog) {
     static const int ALIGN[] = {LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER, LVCFMT_RIGHT, LVCFMT_RIGHT, LVCFMT_LEFT};
     ItemListColumn columns[6];
     for (int i = 0; i < 6; ++i) columns[i] = {TITLES[i], width * PARTS[i] / 282, ALIGN[i]};
-    create_item_list_view(dialog, BUDGET_LIST_PLACE, ITEM_LIST_VIEW, 10, columns, 6);
+    return create_item_list_view(dialog, BUDGET_LIST_PLACE, ITEM_LIST_VIEW, 10, columns, 6);
 }
 
 INT_PTR CALLBACK budget_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) make_budget_list(dialog);
+    if (message == WM_INITDIALOG) create_budget_list_view(dialog);
     if (message == WM_NOTIFY) {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->idFrom == ITEM_LIST_VIEW && (header->code == NM_CLICK || header->code == NM_DBLCLK)) {

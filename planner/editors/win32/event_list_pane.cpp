@@ -31,7 +31,7 @@ HWND g_form_list = nullptr;  // the modal form's own list while it runs
 HWND list_of(HWND pane) { return pane ? FindWindowExA(pane, nullptr, WC_LISTVIEWA, nullptr) : nullptr; }
 
 Colour banding_colour() {
-    uint32_t band = g_graph_colours[15];
+    uint32_t band = g_banding_colour;
     return band ? band : static_cast<Colour>(GetSysColor(COLOR_SCROLLBAR));
 }
 

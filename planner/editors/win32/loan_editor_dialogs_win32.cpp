@@ -35,6 +35,14 @@ INT_PTR CALLBACK heloc_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
     return loan_editor_proc<HELOC_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
+// The scenario group and order choosers' procedures.
+INT_PTR CALLBACK scenno_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return loan_editor_proc<SCENNO_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+INT_PTR CALLBACK scenorder_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return loan_editor_proc<SCENORDER_DIALOG_STEPS>(dialog, message, wparam, lparam);
+}
+
 struct Editor {
     const char* name;
     DLGPROC proc;
@@ -50,8 +58,8 @@ const Editor EDITORS[] = {
     {"ccard1", ccard1_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
     {"helocrev", helocrev_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
     {"heloc", heloc_dialog_proc, &g_heloc_dialog_open, &g_heloc_dialog_window},
-    {"scenno", loan_editor_proc<SCENNO_DIALOG_STEPS>, &g_picker_dialog_open, &g_picker_dialog_window},
-    {"scenorder", loan_editor_proc<SCENORDER_DIALOG_STEPS>, &g_picker_dialog_open, &g_picker_dialog_window},
+    {"scenno", scenno_dialog_proc, &g_picker_dialog_open, &g_picker_dialog_window},
+    {"scenorder", scenorder_dialog_proc, &g_picker_dialog_open, &g_picker_dialog_window},
 };
 
 const Editor* find_editor(const char* name) {

@@ -190,7 +190,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_banding_brush_maker(make_banding_brush);
     set_accounts_pane_layout_step([] { layout_accounts_pane(g_main_window); });
     set_scenario_pane_layout_step([] { layout_scenario_pane(g_main_window); });
-    set_accounts_refill_step(refill_accounts_list);
+    set_accounts_refill_step([](int kind) { refill_accounts_list(g_accounts_pane, kind); });
     register_shell_dialogs();
     register_engine_dialogs();
     register_analysis_calculator_dialogs();
@@ -210,7 +210,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     read_command_line_switches(line);
 
     g_caption_brush = CreateSolidBrush(GetSysColor(COLOR_ACTIVECAPTION));
-    g_banding_brush = CreateSolidBrush(g_graph_colours[15]);
+    g_banding_brush = CreateSolidBrush(g_banding_colour);
 
     WNDCLASSEXA window_class = {};
     window_class.cbSize = sizeof window_class;

@@ -112,7 +112,7 @@ const int RESULTS_PANE_CONTROL_COUNT = sizeof RESULTS_PANE_CONTROLS / sizeof RES
 WindowHandle create_results_list(WindowHandle parent, void* instance, int x, int y, int width, int height) {
     HWND list = create_list_view(as_window(parent), static_cast<HINSTANCE>(instance), x, y, width, height,
                                  LVS_SINGLESEL | LVS_OWNERDATA);
-    g_results_list_view = list;
+    g_results_list = list;
     platform_set_results_list(list);
     if (!list) return nullptr;
     int w = main_client_width() - 40;
@@ -159,8 +159,8 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     // The list leaves room above it for the "Total Assets" caption over the account columns, and ends above
     // the box of the level of detail.
     const int list_top = dense ? 18 : 16;
-    if (g_results_list_view) {
-        HWND list = as_window(g_results_list_view);
+    if (g_results_list) {
+        HWND list = as_window(g_results_list);
         int list_width = std::min(g_pane_width - 15, width - 20);
         MoveWindow(list, 10, list_top, list_width, height - 105 - list_top, TRUE);
         // The caption and its line span the columns from Investment to Equity.
@@ -177,7 +177,7 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     }
     // The texts first: the widths below are measured on them.
     set_net_worth_lines(pane);
-    int age = g_goto_age;
+    int age = g_go_to_age;
     int start = static_cast<int>(g_scenario_settings.start_age), end = static_cast<int>(g_scenario_settings.end_age);
     if (age < start) age = start;
     if (age > end) age = end;

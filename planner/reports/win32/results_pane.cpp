@@ -44,7 +44,7 @@ void scroll_to_age(int age) {
 
 void put_list_back() {
     if (g_results_view_mode == 1) make_visible(0);
-    else if (g_results_view_mode == 2) scroll_to_age(g_goto_age);
+    else if (g_results_view_mode == 2) scroll_to_age(g_go_to_age);
     else make_visible(row_count() - 1);
 }
 
@@ -82,11 +82,10 @@ void random_run(HWND pane, bool accounts) {
 
 void go_to(HWND pane) {
     g_results_view_mode = 2;
-    char text[10] = "";
-    GetDlgItemTextA(pane, 120, text, 5);
+    GetDlgItemTextA(pane, 120, g_go_to_text, sizeof g_go_to_text);
     std::int32_t age = 0;
-    if (!read_go_to_age(text, &age)) return;
-    g_goto_age = age;
+    if (!read_go_to_age(g_go_to_text, &age)) return;
+    g_go_to_age = age;
     int start = static_cast<int>(g_scenario_settings.start_age), end = static_cast<int>(g_scenario_settings.end_age);
     if (age < start) {
         make_visible(row_count() - 1);
@@ -137,7 +136,7 @@ void double_click(HWND pane) {
         ResultsDoubleClick::age)
         return;
     g_results_view_mode = 2;
-    g_goto_age = age;
+    g_go_to_age = age;
     SetDlgItemTextA(pane, 120, field);
     if (HWND main = GetParent(pane)) InvalidateRect(main, nullptr, TRUE);
     scroll_to_age(age);
@@ -183,7 +182,7 @@ void draw_row(const DRAWITEMSTRUCT& item) {
     free_draw_surface(surface);
 }
 
-INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK oschedule_dialog_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG: {
         g_quiet = 0;
@@ -218,8 +217,8 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
     }
     case WM_SIZE: InvalidateRect(pane, nullptr, TRUE); return TRUE;
     case WM_VSCROLL:
-        g_goto_age = HIWORD(wparam);
-        scroll_to_age(g_goto_age);
+        g_go_to_age = HIWORD(wparam);
+        scroll_to_age(g_go_to_age);
         return TRUE;
     case WM_PAINT: raise_open_dialogs(); return FALSE;   // open dialogs stay above the pane
     case WM_SETFOCUS: return results_pane_busy() ? TRUE : FALSE;
@@ -272,14 +271,14 @@ INT_PTR CALLBACK results_pane_proc(HWND pane, UINT message, WPARAM wparam, LPARA
 
 WindowHandle create_results_pane(WindowHandle main_window, void* instance) {
     HWND pane = CreateDialogParamA(static_cast<HINSTANCE>(instance), "oschedule", static_cast<HWND>(main_window),
-                                   results_pane_proc, 0);
+                                   oschedule_dialog_proc, 0);
     g_pane = pane;
     return pane;
 }
 
 std::intptr_t run_results_form(void* instance, WindowHandle owner) {
     const std::intptr_t result =
-        run_pane_template_as_popup(instance, "oschedule", owner, results_pane_proc, MODAL_FORM);
+        run_pane_template_as_popup(instance, "oschedule", owner, oschedule_dialog_proc, MODAL_FORM);
     g_modal_pane = nullptr;
     return result;
 }

@@ -215,7 +215,7 @@ TEST_F(OptionDialogs, FontsTakeTheirSizeRangesAndAFontFromPreferencesClosesIt) {
     EXPECT_EQ(g_list_banding, 0) << "the boxes are not stored";
     EXPECT_STREQ(g_folder_font.face_name, "Arial");
     EXPECT_EQ(g_preferences.chosen_point_size, 10);
-    EXPECT_EQ(choose_display_font(DIALOG, RESULTS_VALUE_FONT), 0) << "cancelled";
+    EXPECT_EQ(choose_display_font(nullptr, DIALOG, RESULTS_VALUE_FONT), 0) << "cancelled";
     ASSERT_EQ(recorded_choosers().size(), 2u);
     EXPECT_EQ(recorded_choosers()[0].max_points, 14);
     EXPECT_EQ(recorded_choosers()[1].min_points, 8);
