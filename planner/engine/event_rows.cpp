@@ -20,7 +20,7 @@ void write_run_row(RunFile* file, const char* format, ...) {
 void write_flow_row(RunFile* file, const char* name, float amount, int amount_width) {
     if (g_quiet || !file) return;
     char cell[32];
-    format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
+    format_year_or_age_cell(cell, sizeof cell, g_current_age, 5);
     write_cell_row(file, cell, name, amount, amount_width);
 }
 

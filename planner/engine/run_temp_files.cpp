@@ -10,10 +10,12 @@
 #include "common/helpers/folders.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
+#include "common/helpers/number_text.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/file_system.h"
 
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -257,10 +259,16 @@ void finish_rspage3_row() {
     run_file_printf(g_rspage3, "\t%.2f\n", worth);
 }
 
-void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format) {
-    if (g_show_years) {
-        format_line(out, size, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
-    } else {
-        format_line(out, size, age_format, age);
+void format_year_or_age_cell(char* out, std::size_t size, float age, int age_width) {
+    if (!g_show_years) {
+        format_fixed(out, size, age, 1, age_width);
+        return;
     }
+    char text[16];
+    int year = whole_age(age) + g_birth_year + g_birthday_ahead;
+    std::size_t digits = static_cast<std::size_t>(std::to_chars(text + 4, text + sizeof text, year).ptr - (text + 4));
+    std::size_t pad = digits < 4 ? 4 - digits : 0;
+    std::memset(text + 4 - pad, ' ', pad);
+    text[4 + digits] = '\0';
+    copy_text(out, size, text + 4 - pad);
 }

@@ -59,5 +59,6 @@ void finish_rspage1_row();
 // Ends the year's rspage3 row with the net worth after the year end.
 void finish_rspage3_row();
 
-// The first cell of a row that shows years or ages: "%4d" calendar year while years are shown, else age_format.
-void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format);
+// The first cell of a row that shows years or ages: "%4d" calendar year while years are shown, else the age as
+// "%<age_width>.1f" (age_width 0: "%.1f"). Cut to size-1 characters like snprintf.
+void format_year_or_age_cell(char* out, std::size_t size, float age, int age_width);

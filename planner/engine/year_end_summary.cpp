@@ -190,7 +190,7 @@ void write_gain_tax_row(const YearEndCall& call) {
         shown(call, g_year_dividend_taxes),
     };
     char cell[32];
-    format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
+    format_year_or_age_cell(cell, sizeof cell, call.age, 0);
     run_file_puts(g_rspage2, cell);
     for (int i = 0; i < GAIN_TAX_COLUMN_COUNT; ++i) {
         run_file_printf(g_rspage2, "\t%.2f", values[i]);
@@ -207,7 +207,7 @@ void total_year_incoming(const YearEndCall& call) {
                             g_year_asset_appreciation;
     if (writes_page_row(call, g_rspage1)) {
         char cell[32];
-        format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
+        format_year_or_age_cell(cell, sizeof cell, call.age, 0);
         run_file_printf(g_rspage1, "%s\t%.2f\t", cell, shown(call, g_year_total_incoming));
     }
     g_additional_tax_due = 0.0f;
