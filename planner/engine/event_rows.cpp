@@ -17,6 +17,15 @@ void write_run_row(RunFile* file, const char* format, ...) {
     va_end(args);
 }
 
+void write_event_run_row(RunFile* file, double age, std::initializer_list<const char*> label, int code,
+                         double amount, int mark) {
+    if (!g_quiet) write_event_row(file, age, label, code, amount, mark);
+}
+
+void write_account_run_row(RunFile* file, double age, const char* name, const char* kind, int code, double amount) {
+    if (!g_quiet) write_account_row(file, age, name, kind, code, amount);
+}
+
 void write_flow_row(RunFile* file, const char* name, float amount, int amount_width) {
     if (g_quiet || !file) return;
     char cell[32];

@@ -185,12 +185,12 @@ void write_cell_row(RunFile* file, const char* cell, const char* name, float amo
     run_file_putc(file, '\n');
 }
 
-void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark) {
+void write_event_row(RunFile* file, double age, std::initializer_list<const char*> label, int code, double amount,
+                     int mark) {
     if (!file) return;
     run_file_fixed(file, age, 1, 5);
     run_file_putc(file, '\t');
-    run_file_puts(file, prefix);
-    run_file_puts(file, name);
+    for (const char* part : label) run_file_puts(file, part);
     run_file_putc(file, '\t');
     run_file_int(file, code);
     run_file_putc(file, '\t');
@@ -200,7 +200,7 @@ void write_event_row(RunFile* file, float age, const char* prefix, const char* n
     run_file_putc(file, '\n');
 }
 
-void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+void write_account_row(RunFile* file, double age, const char* name, const char* kind, int sub_code, double amount,
                        bool precise) {
     if (!file) return;
     run_file_fixed(file, age, 1, 5);
