@@ -88,7 +88,7 @@ void process_deposit(const EventYearCall& call) {
                                       : "  %s - Deposit %s to %s.  The tax on this deposit is %s.",
                       e.name, amount_text, account_name, tax_text);
     } else {
-        format_line(call.line, RESULT_LINE_SIZE, "  %s - Deposit %s to %s", e.name, amount_text, account_name);
+        join_line(call.line, RESULT_LINE_SIZE, {"  ", e.name, " - Deposit ", amount_text, " to ", account_name});
     }
     if (row >= 0 && row + 1 == g_drill_column) {
         add_drill_down_line(12, g_drill_column, credited, g_current_age, e.name, " ", 0, 1);

@@ -185,18 +185,18 @@ void write_transfer_line(TransferCall& t) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, t.amount);
     char amount[2 * MONEY_TEXT_SIZE + 16];
-    format_line(amount, sizeof amount, "%s", money);
+    join_line(amount, sizeof amount, {money});
     if (t.from == TransferSide::LINE_OF_CREDIT) {
-        format_line(t.line, sizeof t.line, "  %s %s %s from your Line of Credit to %s ", e.name, t.label, amount,
-                      t.to_text);
+        join_line(t.line, sizeof t.line,
+                  {"  ", e.name, " ", t.label, " ", amount, " from your Line of Credit to ", t.to_text, " "});
     } else {
         if (t.from == TransferSide::ACCOUNT && e.equity_account == 1) {
             char month[MONEY_TEXT_SIZE];
             withdrawal_money_text(month, sizeof month, t.amount / 12.0f);
-            format_line(amount, sizeof amount, "%s (%s/month)", money, month);
+            join_line(amount, sizeof amount, {money, " (", month, "/month)"});
         }
-        format_line(t.line, sizeof t.line, "  %s %s %s from %s to %s ", e.name, t.label, amount, source_name(t),
-                      t.to_text);
+        join_line(t.line, sizeof t.line,
+                  {"  ", e.name, " ", t.label, " ", amount, " from ", source_name(t), " to ", t.to_text, " "});
     }
     emit_transfer_line(t, t.line);
     if (!t.non_deductible || t.rule_72t) return;
