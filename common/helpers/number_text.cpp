@@ -241,7 +241,15 @@ std::size_t fixed_text(char* out, std::size_t room, double value, int precision,
     std::size_t pad_to = static_cast<std::size_t>(width < 0 ? -width : width);
     if (pad_to > NUMBER_TEXT_SIZE - 1) pad_to = NUMBER_TEXT_SIZE - 1;
     ScaledFixed number;
-    if (!make_scaled_fixed(value, precision, number)) return general_fixed_text(out, room, value, precision, width, pad_to);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) == 0) {
+        // Zero (the commonest amount of a row) and its negative: "0", "-0", "0.00", "-0.00".
+        number.negative = bits != 0;
+        number.precision = precision;
+    } else if (!make_scaled_fixed(value, precision, number)) {
+        return general_fixed_text(out, room, value, precision, width, pad_to);
+    }
     std::size_t n = number.length();
     std::size_t pad = n < pad_to ? pad_to - n : 0;
     std::size_t total = n + pad;
