@@ -234,8 +234,7 @@ void write_gain_mark_row(int account_row, float amount, const char* mark) {
 void write_net_worth_row(const char* net_worth_text, const char* purchasing_power_text, float net_worth) {
     if (g_quiet || !g_bigfile) return;
     if (!g_todays_dollars) {
-        run_file_printf(g_bigfile, "%5.1f\tNet Worth %s\t%d\t%13.2f\t%d\n", g_current_age, net_worth_text, 99, net_worth,
-                     99);
+        write_event_row(g_bigfile, g_current_age, {"Net Worth ", net_worth_text}, 99, net_worth, 99);
     } else if (g_show_years) {
         run_file_printf(g_bigfile, "%5.1f\tNet Worth %s    Year %4d Purchasing Power %s\n", g_current_age,
                      net_worth_text, whole_age(g_scenario_settings.start_age) + g_birth_year + g_birthday_ahead,
@@ -248,15 +247,21 @@ void write_net_worth_row(const char* net_worth_text, const char* purchasing_powe
 
 void finish_rspage1_row() {
     if (g_quiet || !g_rspage1) return;
-    run_file_printf(g_rspage1, "%.2f\t%.2f\t%.2f\t%.2f\n", shown(g_investment_total), shown(g_tax_free_total),
-                 shown(g_retirement_total), shown(compute_net_worth(1)));
+    const float totals[] = {shown(g_investment_total), shown(g_tax_free_total), shown(g_retirement_total),
+                            shown(compute_net_worth(1))};
+    for (int i = 0; i < 4; ++i) {
+        run_file_fixed(g_rspage1, totals[i], 2);
+        run_file_putc(g_rspage1, i < 3 ? '\t' : '\n');
+    }
 }
 
 void finish_rspage3_row() {
     if (g_quiet || !g_rspage3) return;
     float worth = compute_net_worth(1);
     if (g_todays_dollars) worth = deflate_to_todays_dollars(worth, g_current_age + 1.0f, 1.0f);
-    run_file_printf(g_rspage3, "\t%.2f\n", worth);
+    run_file_putc(g_rspage3, '\t');
+    run_file_fixed(g_rspage3, worth, 2);
+    run_file_putc(g_rspage3, '\n');
 }
 
 void format_year_or_age_cell(char* out, std::size_t size, float age, int age_width) {
