@@ -217,6 +217,16 @@ int vformat_line(char* out, std::size_t size, const char* format, std::va_list a
     return static_cast<int>(o.length);
 }
 
+int join_line(char* out, std::size_t size, std::initializer_list<const char*> parts) {
+    Output o{out, size, 0};
+    for (const char* part : parts) {
+        if (!part) part = "(null)";
+        o.put(part, std::strlen(part));
+    }
+    if (size > 0) out[o.length < size ? o.length : size - 1] = '\0';
+    return static_cast<int>(o.length);
+}
+
 int format_line(char* out, std::size_t size, const char* format, ...) {
     std::va_list args;
     va_start(args, format);

@@ -4,6 +4,7 @@
 #include "common/helpers/currency.h"
 #include "common/helpers/number_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 void clean_number_text(char* text) {
@@ -71,33 +72,39 @@ std::size_t money_text_of(char* out, std::size_t size, double value, int width) 
         return std::strlen(out);
     }
     // The whole text fits: the padding blanks format_money would remove are never made, and the digits are
-    // made once, in their groups.
-    char money[64];
-    char* p = money;
-    if (g_currency_symbol == 'R' && !g_currency_is_rands) {
+    // made once, from the right, straight into out with a separator before each three.
+    bool rupees = g_currency_symbol == 'R' && !g_currency_is_rands;
+    std::size_t count = number.whole_digits;
+    std::size_t used = (rupees ? 3 : 1) + (number.negative ? 1 : 0) + count + (count - 1) / 3 + 3;
+    if (used + 1 > size) {
+        // Cut: made whole in a buffer of its own first.
+        char money[64];
+        std::size_t n = money_text_of(money, sizeof money, value, width);
+        std::size_t kept = n < size - 1 ? n : size - 1;
+        std::memcpy(out, money, kept);
+        out[kept] = '\0';
+        return kept;
+    }
+    char* p = out;
+    if (rupees) {
         std::memcpy(p, "Rs.", 3);
         p += 3;
     } else {
         *p++ = g_currency_symbol;
     }
     if (number.negative) *p++ = '-';
-    char digits[24];
-    std::size_t count = number.whole_digits;
-    write_decimal_digits(digits, number.whole, count);
-    std::size_t first = count % 3 ? count % 3 : 3;
-    std::memcpy(p, digits, first);
-    p += first;
-    for (std::size_t i = first; i < count; i += 3) {
-        *p++ = ',';
-        std::memcpy(p, digits + i, 3);
-        p += 3;
+    char* end = out + used;
+    *end = '\0';
+    char* q = end - 2;
+    write_decimal_digits(q, number.fraction, 2);
+    *--q = '.';
+    uint64_t whole = number.whole;
+    while (whole >= 1000) {
+        q -= 3;
+        write_decimal_digits(q, whole % 1000, 3);
+        *--q = ',';
+        whole /= 1000;
     }
-    *p++ = '.';
-    write_decimal_digits(p, number.fraction, 2);
-    p += 2;
-    std::size_t used = static_cast<std::size_t>(p - money);
-    std::size_t kept = used < size - 1 ? used : size - 1;
-    std::memcpy(out, money, kept);
-    out[kept] = '\0';
-    return kept;
+    write_decimal_digits(p, whole, static_cast<std::size_t>(q - p));
+    return used;
 }

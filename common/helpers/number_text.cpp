@@ -150,7 +150,9 @@ void write_decimal_digits(char* out, uint64_t value, std::size_t count) {
     if (p > out) *--p = static_cast<char>('0' + value % 10);
 }
 
-bool scaled_fixed(double value, int precision, ScaledFixed& out) {
+namespace {
+
+[[gnu::always_inline]] inline bool make_scaled_fixed(double value, int precision, ScaledFixed& out) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     int exponent_field = static_cast<int>((bits >> 52) & 0x7FF);
@@ -198,7 +200,7 @@ bool scaled_fixed(double value, int precision, ScaledFixed& out) {
     return true;
 }
 
-char* write_scaled_fixed(char* out, const ScaledFixed& number) {
+[[gnu::always_inline]] inline char* put_scaled_fixed(char* out, const ScaledFixed& number) {
     if (number.negative) *out++ = '-';
     write_decimal_digits(out, number.whole, number.whole_digits);
     out += number.whole_digits;
@@ -210,20 +212,11 @@ char* write_scaled_fixed(char* out, const ScaledFixed& number) {
     return out;
 }
 
-std::size_t fixed_text(char* out, std::size_t room, double value, int precision, int width) {
-    if (precision < 0) precision = 0;
-    if (precision > 6) precision = 6;
-    std::size_t pad_to = static_cast<std::size_t>(width < 0 ? -width : width);
-    if (pad_to > NUMBER_TEXT_SIZE - 1) pad_to = NUMBER_TEXT_SIZE - 1;
-    ScaledFixed number;
+// The text of a value the integer form does not take, padded as fixed_text pads it.
+[[gnu::noinline]] std::size_t general_fixed_text(char* out, std::size_t room, double value, int precision, int width,
+                                                  std::size_t pad_to) {
     char slow[NUMBER_TEXT_SIZE];
-    std::size_t n;
-    bool fast = scaled_fixed(value, precision, number);
-    if (fast) {
-        n = number.length();
-    } else {
-        n = general_fixed(slow, value, precision);
-    }
+    std::size_t n = general_fixed(slow, value, precision);
     std::size_t pad = n < pad_to ? pad_to - n : 0;
     std::size_t total = n + pad;
     if (total > room) return total;
@@ -231,12 +224,44 @@ std::size_t fixed_text(char* out, std::size_t room, double value, int precision,
         std::memset(out, ' ', pad);
         out += pad;
     }
-    if (fast) {
-        write_scaled_fixed(out, number);
-    } else {
-        std::memcpy(out, slow, n);
-    }
+    std::memcpy(out, slow, n);
     if (width < 0 && pad) std::memset(out + n, ' ', pad);
+    return total;
+}
+
+}  // namespace
+
+bool scaled_fixed(double value, int precision, ScaledFixed& out) { return make_scaled_fixed(value, precision, out); }
+
+char* write_scaled_fixed(char* out, const ScaledFixed& number) { return put_scaled_fixed(out, number); }
+
+std::size_t fixed_text(char* out, std::size_t room, double value, int precision, int width) {
+    if (precision < 0) precision = 0;
+    if (precision > 6) precision = 6;
+    std::size_t pad_to = static_cast<std::size_t>(width < 0 ? -width : width);
+    if (pad_to > NUMBER_TEXT_SIZE - 1) pad_to = NUMBER_TEXT_SIZE - 1;
+    ScaledFixed number;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) == 0) {
+        // Zero (the commonest amount of a row) and its negative: "0", "-0", "0.00", "-0.00".
+        number.negative = bits != 0;
+        number.precision = precision;
+    } else if (!make_scaled_fixed(value, precision, number)) {
+        return general_fixed_text(out, room, value, precision, width, pad_to);
+    }
+    std::size_t n = number.length();
+    std::size_t pad = n < pad_to ? pad_to - n : 0;
+    std::size_t total = n + pad;
+    if (total > room) return total;
+    if (width > 0) {
+        for (std::size_t i = 0; i < pad; ++i) out[i] = ' ';
+        out += pad;
+    }
+    out = put_scaled_fixed(out, number);
+    if (width < 0) {
+        for (std::size_t i = 0; i < pad; ++i) out[i] = ' ';
+    }
     return total;
 }
 

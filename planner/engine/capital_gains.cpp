@@ -41,7 +41,7 @@ void write_gain_rows(const AccountInHand& a, float amount, int32_t code, const c
     if (g_quiet) return;
     if (g_infile) {
         char cell[16];
-        format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
+        format_year_or_age_cell(cell, sizeof cell, g_current_age, 5);
         run_file_printf(g_infile, "%s\t%s\t%13.2f\n", cell, a.name, amount);
     }
     if (g_accfile) run_file_printf(g_accfile, "%5.1f\t%s\t2\t%d\t%f%s\n", g_current_age, a.name, code, amount, mark);

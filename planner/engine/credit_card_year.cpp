@@ -44,7 +44,7 @@ void pay_credit_card_year(const EventYearCall& call) {
         add_drill_down_line(9, 2, payment, age, e.name, " ", 0, 1);
     }
     emit_loan_line(call, "  %s - Withdraw %s for credit card payment.", e.name, Money(paid).text);
-    write_run_row(g_bigfile, "%5.1f\tCredit Card: %s payment\t%d\t%13.2f\t%d\n", age, e.name, 106, paid, 0);
+    write_event_run_row(g_bigfile, age, {"Credit Card: ", e.name, " payment"}, 106, paid, 0);
     g_ie_year_expenses += paid;
     emit_loan_line(call, "       Interest this year = %s", Money(year_interest).text);
     emit_loan_line(call, "       Accumulated interest = %s", Money(e.working_total).text);

@@ -30,27 +30,14 @@ void order_slots(ExchangeRule exchange, int* order, int n) {
     }
 }
 
-// The slot numbers sorted, then the slots are moved into that order by exchanges.
+// The slot numbers sorted, then each event is moved once into its slot.
 void sort_slots(ExchangeRule exchange) {
     int n = run_event_count();
     if (n < 2) return;
     int order[EVENT_COUNT_MAX];
     for (int i = 0; i < n; ++i) order[i] = i;
     order_slots(exchange, order, n);
-    // Slot i is to receive the event now in order[i]; where[] follows the events as they are exchanged.
-    int where[EVENT_COUNT_MAX];
-    int holds[EVENT_COUNT_MAX];
-    for (int i = 0; i < n; ++i) where[i] = holds[i] = i;
-    for (int i = 0; i < n; ++i) {
-        int from = where[order[i]];
-        if (from == i) continue;
-        swap_event_slots(i, from);
-        int moved = holds[i];
-        holds[from] = moved;
-        where[moved] = from;
-        holds[i] = order[i];
-        where[order[i]] = i;
-    }
+    arrange_event_slots(order, n);
 }
 
 void type_key(int slot, char* key, std::size_t size) {

@@ -64,4 +64,4 @@ void emit_event_line(const EventYearCall& call, const char* text) {
     emit_result_line(call.mode, g_result_file, call.window, RESULTS_LIST_CONTROL, text, call.index);
 }
 
-void year_or_age_cell(char* out, std::size_t size) { format_year_or_age_cell(out, size, g_current_age, "%5.1f"); }
+void year_or_age_cell(char* out, std::size_t size) { format_year_or_age_cell(out, size, g_current_age, 5); }

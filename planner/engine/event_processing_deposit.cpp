@@ -59,11 +59,11 @@ void process_deposit(const EventYearCall& call) {
     float credited = a - withheld;
     bool rows = !g_quiet && g_bigfile;
     if (rows && whole_age(g_current_age) >= whole_age(g_scenario_settings.start_age)) {
-        write_event_row(g_bigfile, g_current_age, withheld > 0.0f ? "**" : "", e.name, 2, a, 1);
+        write_event_row(g_bigfile, g_current_age, {withheld > 0.0f ? "**" : "", e.name}, 2, a, 1);
     }
     if (g_current_age >= g_first_report_age) {
         if (rows) {
-            write_event_row(g_bigfile, g_current_age, "", e.name, 102, a, equity ? 999 : 0);
+            write_event_row(g_bigfile, g_current_age, {"", e.name}, 102, a, equity ? 999 : 0);
         }
         if (!equity) g_ie_year_income += a;
         if (row >= 0) {
@@ -88,7 +88,7 @@ void process_deposit(const EventYearCall& call) {
                                       : "  %s - Deposit %s to %s.  The tax on this deposit is %s.",
                       e.name, amount_text, account_name, tax_text);
     } else {
-        format_line(call.line, RESULT_LINE_SIZE, "  %s - Deposit %s to %s", e.name, amount_text, account_name);
+        join_line(call.line, RESULT_LINE_SIZE, {"  ", e.name, " - Deposit ", amount_text, " to ", account_name});
     }
     if (row >= 0 && row + 1 == g_drill_column) {
         add_drill_down_line(12, g_drill_column, credited, g_current_age, e.name, " ", 0, 1);

@@ -108,7 +108,7 @@ void process_withdrawal(const EventYearCall& call) {
     bool rows = !g_quiet && g_bigfile;
     // An Equity account's outgoing row is written here once; the line below adds no second one.
     if (rows && whole_age(g_current_age) >= whole_age(g_scenario_settings.start_age)) {
-        write_event_row(g_bigfile, g_current_age, "", e.name, 6, a, equity ? 999 : 1);
+        write_event_row(g_bigfile, g_current_age, {"", e.name}, 6, a, equity ? 999 : 1);
     }
     g_year_withdrawals += a;
     add_drill_down_line(9, 2, a, g_current_age, e.name, " ", 0, 1);
@@ -117,20 +117,20 @@ void process_withdrawal(const EventYearCall& call) {
     event_amount_text(amount_text, sizeof amount_text, a, e.equity_account == 1);
     if (budget_driven) {
         if (equity) {
-            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from Equity.", e.name, amount_text);
+            join_line(call.line, RESULT_LINE_SIZE, {"  ", e.name, " - Withdraw ", amount_text, " from Equity."});
         } else {
-            if (rows) write_event_row(g_bigfile, g_current_age, "Budget: ", e.name, 106, a, 0);
+            if (rows) write_event_row(g_bigfile, g_current_age, {"Budget: ", e.name}, 106, a, 0);
             g_ie_year_expenses += a;
-            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s.", e.name, amount_text);
+            join_line(call.line, RESULT_LINE_SIZE, {"  ", e.name, " - Withdraw ", amount_text, "."});
         }
     } else {
         if (equity) {
-            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s from %s", e.name, amount_text,
-                          g_accounts[row].name);
+            join_line(call.line, RESULT_LINE_SIZE,
+                      {"  ", e.name, " - Withdraw ", amount_text, " from ", g_accounts[row].name});
         } else {
-            if (rows) write_event_row(g_bigfile, g_current_age, "", e.name, 106, a, 0);
+            if (rows) write_event_row(g_bigfile, g_current_age, {"", e.name}, 106, a, 0);
             g_ie_year_expenses += a;
-            format_line(call.line, RESULT_LINE_SIZE, "  %s - Withdraw %s", e.name, amount_text);
+            join_line(call.line, RESULT_LINE_SIZE, {"  ", e.name, " - Withdraw ", amount_text});
         }
     }
     emit_event_line(call, call.line);

@@ -17,10 +17,19 @@ void write_run_row(RunFile* file, const char* format, ...) {
     va_end(args);
 }
 
+void write_event_run_row(RunFile* file, double age, std::initializer_list<const char*> label, int code,
+                         double amount, int mark) {
+    if (!g_quiet) write_event_row(file, age, label, code, amount, mark);
+}
+
+void write_account_run_row(RunFile* file, double age, const char* name, const char* kind, int code, double amount) {
+    if (!g_quiet) write_account_row(file, age, name, kind, code, amount);
+}
+
 void write_flow_row(RunFile* file, const char* name, float amount, int amount_width) {
     if (g_quiet || !file) return;
     char cell[32];
-    format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
+    format_year_or_age_cell(cell, sizeof cell, g_current_age, 5);
     write_cell_row(file, cell, name, amount, amount_width);
 }
 

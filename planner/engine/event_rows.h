@@ -2,12 +2,19 @@
 #pragma once
 #include "planner/engine/run_file.h"
 #include <cstdio>
+#include <initializer_list>
 
 // A row in file, formatted like printf; nothing while g_quiet is set or the file is not open.
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))
 #endif
 void write_run_row(RunFile* file, const char* format, ...);
+
+// The two row shapes of the transfer and loan steps, written piece by piece (nothing while g_quiet is set or the
+// file is not open): the event and account rows of run_temp_files.h.
+void write_event_run_row(RunFile* file, double age, std::initializer_list<const char*> label, int code,
+                         double amount, int mark);
+void write_account_run_row(RunFile* file, double age, const char* name, const char* kind, int code, double amount);
 
 // An infile.tmp or outfile.tmp row: the year/age cell of the current age, the name and the amount printed as
 // "%<amount_width>.2f" (13, or -11 for "%-11.2f").

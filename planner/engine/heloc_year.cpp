@@ -55,7 +55,7 @@ void pay_heloc_year(const EventYearCall& call) {
     add_drill_down_line(9, 4, draws, age, e.name, "Monthly HELOC Payout Debt", 0, 1);
     if (row >= 0) {
         write_flow_row(g_infile, name, draws, 13);
-        write_run_row(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", age, name, 1, draws);
+        write_account_run_row(g_accfile, age, name, "2", 1, draws);
         offer_id_drill_line(13, row, e.down_payment, e.name, " ");
     }
     bool deposits = e.account >= 0 && e.payment_account_chosen == ACCOUNT_CHOSEN_MARK;
@@ -63,7 +63,7 @@ void pay_heloc_year(const EventYearCall& call) {
         if (draws == 0.0f) {
             emit_loan_line(call, "  %s:", e.name);
         } else {
-            write_run_row(g_bigfile, "%5.1f\t%s To %s\t%d\t%13.2f\t%d\n", age, x.linked_name, name, 102, draws, 0);
+            write_event_run_row(g_bigfile, age, {x.linked_name, " To ", name}, 102, draws, 0);
             emit_loan_line(call, "  %s - Deposited %s to %s.", e.name, Money(draws).text, name);
         }
     }

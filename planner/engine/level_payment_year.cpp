@@ -89,7 +89,7 @@ void pay_level_payments_year(const EventYearCall& call) {
         g_asset_total -= p;
         g_debt_total -= p;
         offer_id_drill_line(14, equity_row, p, e.name, "(Equity Loan) ");
-        if (equity_row >= 0) write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, p);
+        if (equity_row >= 0) write_account_run_row(g_accfile, age, equity_name, "4", 6, p);
     } else {
         g_debt_total -= p;
     }
@@ -99,7 +99,7 @@ void pay_level_payments_year(const EventYearCall& call) {
         offer_row_drill_line(12, equity_row, p, e.name, " ");
         if (equity_row >= 0) {
             write_flow_row(g_infile, equity_name, p, 13);
-            write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, p);
+            write_account_run_row(g_accfile, age, equity_name, "4", 6, p);
         }
         offer_id_drill_line(14, equity_row, p, e.name, "(Equity) ");
         g_equity_total += p;
@@ -109,7 +109,7 @@ void pay_level_payments_year(const EventYearCall& call) {
     float paid = year_payment - from_transfers;   // what the accounts pay: the transfers paid their part
     if (!(age >= g_first_report_age && (p > 0.0f || interest_only) && paid > 1.0f)) return;
     bool plain_loan = e.kind == EVENT_LOAN && e.subtype == LOAN_PLAIN;
-    write_run_row(g_bigfile, "%5.1f\t%s Payment\t%d\t%13.2f\t%d\n", age, e.name, 106, paid, plain_loan ? 1 : 2);
+    write_event_run_row(g_bigfile, age, {e.name, " Payment"}, 106, paid, plain_loan ? 1 : 2);
     if (plain_loan) {
         g_ie_year_loan_payments += paid;
     } else {

@@ -21,7 +21,7 @@ void pay_off_credit_card(const EventYearCall& call) {
     g_year_withdrawals += debt;
     add_drill_down_line(9, 2, debt, g_current_age, e.name, " ", 0, 1);
     e.working_amount = 0.0f;
-    write_run_row(g_bigfile, "%5.1f\tPaid Off %s\t%d\t%13.2f\t%d\n", g_current_age, e.name, 106, debt, 0);
+    write_event_run_row(g_bigfile, g_current_age, {"Paid Off ", e.name}, 106, debt, 0);
     g_ie_year_expenses += debt;
     draw_for_loan(call, debt, 1, chosen_loan_account(e));
 }
@@ -32,12 +32,12 @@ void pay_off_mortgage(const EventYearCall& call, float rest) {
     int equity_row = loan_account_row(e.equity_account);
     const char* equity_name = loan_account_name(equity_row);
     if (rest > 1.0f) emit_loan_line(call, "   %s - Paid off mortgage with %s", e.name, Money(rest).text);
-    write_run_row(g_bigfile, "%5.1f\tPaid Off %s\t%d\t%13.2f\t%d\n", age, e.name, 106, rest, 2);
+    write_event_run_row(g_bigfile, age, {"Paid Off ", e.name}, 106, rest, 2);
     g_year_loan_payoffs += rest;
     offer_row_drill_line(12, equity_row, rest, e.name, "(Mortgage Payoff)");
     if (equity_row >= 0) {
         write_flow_row(g_infile, equity_name, rest, 13);
-        write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, rest);
+        write_account_run_row(g_accfile, age, equity_name, "4", 6, rest);
         offer_id_drill_line(14, equity_row, e.working_amount - g_accounts[equity_row].initial_amount, e.name,
                             "(Mortgage Payoff)");
     }
@@ -51,7 +51,7 @@ void pay_off_mortgage(const EventYearCall& call, float rest) {
 void pay_off_loan(const EventYearCall& call, float rest, bool asset_loan) {
     EventRecord& e = g_events[call.index];
     float age = g_current_age;
-    write_run_row(g_bigfile, "%5.1f\tPaid Off %s\t%d\t%13.2f\t%d\n", age, e.name, 106, rest, 1);
+    write_event_run_row(g_bigfile, age, {"Paid Off ", e.name}, 106, rest, 1);
     g_ie_year_loan_payments += rest;
     if (rest > 1.0f) emit_loan_line(call, "   %s - Paid off loan with %s", e.name, Money(rest).text);
     if (asset_loan) {
@@ -60,7 +60,7 @@ void pay_off_loan(const EventYearCall& call, float rest, bool asset_loan) {
         int equity_row = loan_account_row(e.equity_account);
         if (equity_row >= 0) {
             const char* equity_name = g_accounts[equity_row].name;
-            write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, rest);
+            write_account_run_row(g_accfile, age, equity_name, "4", 6, rest);
             offer_id_drill_line(14, equity_row, rest, e.name, " ");
             offer_row_drill_line(12, equity_row, rest, e.name, " ");
             write_flow_row(g_infile, equity_name, rest, 13);

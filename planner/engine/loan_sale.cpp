@@ -44,9 +44,9 @@ void sell_property(const EventYearCall& call, float value, float principal) {
     if (reverse >= 0) g_events[reverse].working_value = value;
     emit_loan_line(call, "  %s - Sold property for %s", e.name, Money(value).text);
     emit_loan_line(call, "     Selling expenses = %s", Money(expenses).text);
-    write_run_row(g_bigfile, "%5.1f\tSold - %s\t%d\t%13.2f\t%d\n", age, e.name, 102, value, 0);
+    write_event_run_row(g_bigfile, age, {"Sold - ", e.name}, 102, value, 0);
     g_ie_year_income += value;
-    write_run_row(g_bigfile, "%5.1f\t%s - Cost of Sale\t%d\t%13.2f\t%d\n", age, e.name, 106, expenses, 2);
+    write_event_run_row(g_bigfile, age, {e.name, " - Cost of Sale"}, 106, expenses, 2);
     g_year_loan_payoffs += expenses;
     g_year_cost_of_sale += expenses;
     add_drill_down_line(9, 4, expenses, age, e.name, "(Cost of Sale)", 0, 1);
@@ -61,11 +61,11 @@ void sell_property(const EventYearCall& call, float value, float principal) {
         offer_row_drill_line(12, row, net, e.name, "(Sell Property)");
         offer_id_drill_line(14, row, net, e.name, "(Sell Property)");
         write_flow_row(g_infile, account.name, net, 13);
-        write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, account.name, 6, net);
+        write_account_run_row(g_accfile, age, account.name, "4", 6, net);
         int equity_row = loan_account_row(e.equity_account);
         if (equity_row >= 0) {
             float equity = value - e.amount + e.working_balance + e.down_payment;
-            write_run_row(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, g_accounts[equity_row].name, 5, equity);
+            write_account_run_row(g_accfile, age, g_accounts[equity_row].name, "5", 5, equity);
             offer_id_drill_line(16, equity_row, equity, e.name, "(Sell Property)");
         }
         emit_loan_line(call, named ? "       Deposited %s to %s" : "      Deposited %s to %s", Money(net).text,
@@ -94,7 +94,7 @@ void sell_bought_account(const EventYearCall& call, float value, float principal
     bool asset = g_accounts[bought_row].account_type == ACCOUNT_ASSET;
     if (asset) {
         emit_loan_line(call, "  %s - Sold asset for %s", e.name, Money(value).text);
-        write_run_row(g_bigfile, "%5.1f\tSold - %s\t%d\t%13.2f\t%d\n", age, e.name, 102, value, 2);
+        write_event_run_row(g_bigfile, age, {"Sold - ", e.name}, 102, value, 2);
         g_ie_year_loan_income += value;
         float rest = principal - e.working_balance;
         g_asset_total -= value;
@@ -105,7 +105,7 @@ void sell_bought_account(const EventYearCall& call, float value, float principal
         g_debt_total -= rest;
     } else {
         emit_loan_line(call, "  %s - Sold equity for %s", e.name, Money(value).text);
-        write_run_row(g_bigfile, "%5.1f\tSold - %s\t%d\t%13.2f\t%d\n", age, e.name, 102, value, 0);
+        write_event_run_row(g_bigfile, age, {"Sold - ", e.name}, 102, value, 0);
         g_ie_year_income += value;
         g_equity_total -= value;
     }
@@ -115,8 +115,8 @@ void sell_bought_account(const EventYearCall& call, float value, float principal
         account.balance += value;
         add_to_category_total(account.account_id, value);
         if (asset) {
-            write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, account.name, 6, value);
-            write_run_row(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, g_accounts[bought_row].name, 5, value);
+            write_account_run_row(g_accfile, age, account.name, "4", 6, value);
+            write_account_run_row(g_accfile, age, g_accounts[bought_row].name, "5", 5, value);
             offer_id_drill_line(14, row, value, e.name, "(Sold Asset) ");
             offer_id_drill_line(16, bought_row, value, e.name, "(Sold Asset) ");
         }
@@ -145,7 +145,7 @@ void pay_off_at_sale(const EventYearCall& call, float principal, bool debt_booke
     e.one_time = 1;
     if (is_mortgage(e)) {
         emit_loan_line(call, "   Paid off mortgage with %s", Money(rest).text);
-        write_run_row(g_bigfile, "%5.1f\tPaid Off - %s\t%d\t%13.2f\t%d\n", age, e.name, 106, rest, 2);
+        write_event_run_row(g_bigfile, age, {"Paid Off - ", e.name}, 106, rest, 2);
         g_year_loan_payoffs += rest;
     } else {
         emit_loan_line(call, "    Paid off loan with %s", Money(rest).text);

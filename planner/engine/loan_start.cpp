@@ -79,7 +79,7 @@ void start_loan_proceeds(const EventYearCall& call) {
         write_flow_row(g_infile, name, a, 13);
     }
     if (e.equity_account >= 0) {
-        write_run_row(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", age, equity_name, 2, a, 7);
+        write_event_run_row(g_bigfile, age, {equity_name}, 2, a, 7);
         offer_row_drill_line(11, equity_row, a, e.name, " ");
         if (equity_row >= 0) write_flow_row(g_outfile, equity_name, a, 13);
     }
@@ -89,13 +89,13 @@ void start_loan_proceeds(const EventYearCall& call) {
     }
     if (is_savings(row)) {
         if (equity_loan) {
-            write_run_row(g_bigfile, "%5.1f\tFrom Equity Loan To %s \t3\t%13.2f\t%d\n", age, name, a, 6);
-            write_run_row(g_bigfile, "%5.1f\tTo %s From Equity Loan\t4\t%13.2f\t%d\n", age, name, a, 5);
+            write_event_run_row(g_bigfile, age, {"From Equity Loan To ", name, " "}, 3, a, 6);
+            write_event_run_row(g_bigfile, age, {"To ", name, " From Equity Loan"}, 4, a, 5);
             // The money leaves the property's equity: the out row is the equity account's.
-            if (equity_row >= 0) write_run_row(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", age, equity_name, 5, a);
+            if (equity_row >= 0) write_account_run_row(g_accfile, age, equity_name, "5", 5, a);
             offer_id_drill_line(16, equity_row, a, e.name, " ");
         } else {
-            write_run_row(g_bigfile, "%5.1f\tDeposit To %s From Loan\t%d\t%13.2f\t%d\n", age, name, 102, a, 2);
+            write_event_run_row(g_bigfile, age, {"Deposit To ", name, " From Loan"}, 102, a, 2);
             g_ie_year_loan_income += a;
         }
     }
@@ -119,12 +119,12 @@ void start_loan_proceeds(const EventYearCall& call) {
     if (d > 0.0f) {
         emit_loan_line(call, "  %s - Withdraw %s for down payment", e.name, Money(d).text);
         if (equity_loan) {
-            write_run_row(g_bigfile, "%5.1f\t%s Down Payment\t%d\t%13.2f\t%d\n", age, e.name, 106, d, 2);
+            write_event_run_row(g_bigfile, age, {e.name, " Down Payment"}, 106, d, 2);
             g_year_loan_payoffs += d;
             g_equity_total += d;
             g_asset_total -= d;
         } else {
-            write_run_row(g_bigfile, "%5.1f\t%s Down Payment\t%d\t%13.2f\t%d\n", age, e.name, 106, d, 1);
+            write_event_run_row(g_bigfile, age, {e.name, " Down Payment"}, 106, d, 1);
             g_ie_year_loan_payments += d;
         }
         g_debt_total -= d;
@@ -134,7 +134,7 @@ void start_loan_proceeds(const EventYearCall& call) {
     float c = e.closing_costs;
     if (equity_loan && c > 0.0f) {
         emit_loan_line(call, "  %s - Withdraw %s for loan costs", e.name, Money(c).text);
-        write_run_row(g_bigfile, "%5.1f\t%s Loan Costs\t%d\t%13.2f\t%d\n", age, e.name, 106, c, 2);
+        write_event_run_row(g_bigfile, age, {e.name, " Loan Costs"}, 106, c, 2);
         g_year_loan_payoffs += c;
         g_year_closing_costs += c;
         add_drill_down_line(9, 4, c, age, e.name, "(Closing Cost)", 0, 1);
@@ -156,7 +156,7 @@ void start_mortgage(const EventYearCall& call) {
     if (d > 0.0f) {
         if (e.account == 0) {
             emit_loan_line(call, "  %s - Withdraw %s for down payment.", e.name, Money(d).text);
-            write_run_row(g_bigfile, "%5.1f\t%s Down Payment\t%d\t%13.2f\t%d\n", age, e.name, 106, d, 2);
+            write_event_run_row(g_bigfile, age, {e.name, " Down Payment"}, 106, d, 2);
             g_year_loan_payoffs += d;
         } else {
             emit_loan_line(call, "  %s - %s to equity.", e.name, Money(d).text);
@@ -168,7 +168,7 @@ void start_mortgage(const EventYearCall& call) {
             g_year_other_appreciation += d;
             add_drill_down_line(8, 7, d, age, e.name, "(Deposit to Equity)", 0, 1);
         }
-        if (equity_row >= 0) write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", age, equity_name, 6, d);
+        if (equity_row >= 0) write_account_run_row(g_accfile, age, equity_name, "4", 6, d);
         offer_id_drill_line(14, equity_row, d, e.name, e.account == 0 ? "(Equity)" : "(Equity) ");
         // "Do not withdraw down payment": the down payment is equity the owner already has.
         if (e.account == 0) draw_for_loan(call, d, 7, named_payment_account(e));
@@ -177,7 +177,7 @@ void start_mortgage(const EventYearCall& call) {
     if (c > 0.0f) {
         emit_loan_line(call, "  %s - Withdraw %s for closing costs", e.name, Money(c).text);
         if (whole_age(age) >= whole_age(g_scenario_settings.start_age)) {
-            write_run_row(g_bigfile, "%5.1f\t%s Closing Costs\t%d\t%13.2f\t%d\n", age, e.name, 106, c, 0);
+            write_event_run_row(g_bigfile, age, {e.name, " Closing Costs"}, 106, c, 0);
             g_year_loan_payoffs += c;
         }
         g_year_closing_costs += c;

@@ -9,6 +9,7 @@
 #include "common/helpers/money_text.h"
 #include "common/helpers/number_text.h"
 #include "planner/model/field_text.h"
+#include "planner/model/report_ids.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/result_sink.h"
@@ -259,7 +260,18 @@ int32_t emit_event_list_line(int32_t mode, std::FILE* file, WindowHandle window,
 }
 
 std::size_t rate_percent_text(char* out, float rate, int precision, int width, std::size_t field_size) {
-    std::size_t n = fixed_text(out, NUMBER_TEXT_SIZE, rate, precision, -width);
+    std::size_t n;
+    if (g_current_report_id != REPORT_COMPARE_GROUPS) {
+        // A number's text starts with its sign or a digit and ends in a digit or a letter ("nan", "inf"): the
+        // trim takes only the padding blanks, so a text made without them is the field when it fits.
+        n = fixed_text(out, NUMBER_TEXT_SIZE, rate, precision);
+        if (field_size == 0 || n < field_size) {
+            out[n] = '%';
+            out[n + 1] = '\0';
+            return n + 1;
+        }
+    }
+    n = fixed_text(out, NUMBER_TEXT_SIZE, rate, precision, -width);
     if (field_size > 0 && n > field_size - 1) n = field_size - 1;
     out[n] = '\0';
     trim_field_text(out);

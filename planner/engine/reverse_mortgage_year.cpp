@@ -34,7 +34,7 @@ void withdraw_fees(const EventYearCall& call, const char* line_format, const cha
     g_year_withdrawals += fees;
     add_drill_down_line(9, 2, fees, age, e.name, drill_label, 0, 1);
     write_run_row(g_bigfile, row_format, age, e.name, 106, fees, 1);
-    write_run_row(g_bigfile, "%5.1f\t%s\t%d\t%13.2f\t%d\n", age, e.name, 6, fees, 1);
+    write_event_run_row(g_bigfile, age, {e.name}, 6, fees, 1);
     draw_for_loan(call, fees, 1, chosen_loan_account(e));
 }
 
@@ -132,14 +132,14 @@ void pay_reverse_mortgage_year(const EventYearCall& call) {
     float received = payouts + lump;
     if (row >= 0) {
         write_flow_row(g_infile, name, received, 13);
-        write_run_row(g_accfile, "%5.1f\t%s\t2\t%d\t%13.2f\n", age, name, 1, received);
+        write_account_run_row(g_accfile, age, name, "2", 1, received);
         offer_id_drill_line(13, row, e.down_payment, e.name, " ");
     }
     if (e.account >= 0 && e.term_years == ACCOUNT_CHOSEN_MARK) {
         if (received == 0.0f) {
             emit_loan_line(call, "  %s:", e.name);
         } else if (!line_only) {
-            write_run_row(g_bigfile, "%5.1f\tReverse Mortgage: To %s\t%d\t%13.2f\t%d\n", age, name, 102, received, 0);
+            write_event_run_row(g_bigfile, age, {"Reverse Mortgage: To ", name}, 102, received, 0);
             emit_loan_line(call, "  %s - Deposited %s to %s.", e.name, Money(received).text, name);
         }
     }

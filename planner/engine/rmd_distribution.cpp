@@ -57,7 +57,7 @@ void set_basis_context(int32_t table) {
 void write_flow_row(RunFile* f, float age, const char* name, const char* amount_format, float amount) {
     if (g_quiet || !f) return;
     char cell[32];
-    format_year_or_age_cell(cell, sizeof cell, age, "%5.1f");
+    format_year_or_age_cell(cell, sizeof cell, age, 5);
     char format[32];
     format_line(format, sizeof format, "%%s\t%%s\t%s\n", amount_format);
     run_file_printf(f, format, cell, name, amount);

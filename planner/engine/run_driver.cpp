@@ -17,6 +17,7 @@
 #include "planner/engine/todays_dollars.h"
 #include "planner/engine/year_accumulators.h"
 #include "planner/engine/year_tables.h"
+#include "planner/model/account_lookup.h"
 #include "planner/model/birthday.h"
 #include "planner/model/display_state.h"
 #include "common/helpers/folders.h"
@@ -31,6 +32,7 @@ namespace {
 
 // Every file the run may have open, closed as it stands: the way out of a run that stops early.
 int32_t stop_run(int32_t result) {
+    drop_account_index();
     close_run_temp_files();
     close_plot_file(nullptr, 0);
     close_result_file();
@@ -196,6 +198,8 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
     if (g_suppress_result_lines) return stop_run(0);
 
     sort_accounts_for_run();
+    // The accounts keep their rows and ids until the run ends: their lookups read an index from here on.
+    index_accounts_by_id();
     set_start_age();
     reset_group_statistics();
     if (!open_summary_and_flow_files(window)) return stop_run(0);
@@ -237,6 +241,7 @@ int32_t run_scenario(WindowHandle window, int32_t mode) {
         platform_show_results_line(g_results_saved_top, 0);
     }
     g_keep_results_position = 0;
+    drop_account_index();
     store_by_age_totals(g_run_end_age, g_todays_dollars ? g_run_end_age : -1.0f);
     ++g_completed_runs;
 

@@ -10,10 +10,12 @@
 #include "common/helpers/folders.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
+#include "common/helpers/number_text.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/file_system.h"
 
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -183,12 +185,12 @@ void write_cell_row(RunFile* file, const char* cell, const char* name, float amo
     run_file_putc(file, '\n');
 }
 
-void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark) {
+void write_event_row(RunFile* file, double age, std::initializer_list<const char*> label, int code, double amount,
+                     int mark) {
     if (!file) return;
     run_file_fixed(file, age, 1, 5);
     run_file_putc(file, '\t');
-    run_file_puts(file, prefix);
-    run_file_puts(file, name);
+    for (const char* part : label) run_file_puts(file, part);
     run_file_putc(file, '\t');
     run_file_int(file, code);
     run_file_putc(file, '\t');
@@ -198,7 +200,7 @@ void write_event_row(RunFile* file, float age, const char* prefix, const char* n
     run_file_putc(file, '\n');
 }
 
-void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+void write_account_row(RunFile* file, double age, const char* name, const char* kind, int sub_code, double amount,
                        bool precise) {
     if (!file) return;
     run_file_fixed(file, age, 1, 5);
@@ -232,8 +234,7 @@ void write_gain_mark_row(int account_row, float amount, const char* mark) {
 void write_net_worth_row(const char* net_worth_text, const char* purchasing_power_text, float net_worth) {
     if (g_quiet || !g_bigfile) return;
     if (!g_todays_dollars) {
-        run_file_printf(g_bigfile, "%5.1f\tNet Worth %s\t%d\t%13.2f\t%d\n", g_current_age, net_worth_text, 99, net_worth,
-                     99);
+        write_event_row(g_bigfile, g_current_age, {"Net Worth ", net_worth_text}, 99, net_worth, 99);
     } else if (g_show_years) {
         run_file_printf(g_bigfile, "%5.1f\tNet Worth %s    Year %4d Purchasing Power %s\n", g_current_age,
                      net_worth_text, whole_age(g_scenario_settings.start_age) + g_birth_year + g_birthday_ahead,
@@ -246,21 +247,33 @@ void write_net_worth_row(const char* net_worth_text, const char* purchasing_powe
 
 void finish_rspage1_row() {
     if (g_quiet || !g_rspage1) return;
-    run_file_printf(g_rspage1, "%.2f\t%.2f\t%.2f\t%.2f\n", shown(g_investment_total), shown(g_tax_free_total),
-                 shown(g_retirement_total), shown(compute_net_worth(1)));
+    const float totals[] = {shown(g_investment_total), shown(g_tax_free_total), shown(g_retirement_total),
+                            shown(compute_net_worth(1))};
+    for (int i = 0; i < 4; ++i) {
+        run_file_fixed(g_rspage1, totals[i], 2);
+        run_file_putc(g_rspage1, i < 3 ? '\t' : '\n');
+    }
 }
 
 void finish_rspage3_row() {
     if (g_quiet || !g_rspage3) return;
     float worth = compute_net_worth(1);
     if (g_todays_dollars) worth = deflate_to_todays_dollars(worth, g_current_age + 1.0f, 1.0f);
-    run_file_printf(g_rspage3, "\t%.2f\n", worth);
+    run_file_putc(g_rspage3, '\t');
+    run_file_fixed(g_rspage3, worth, 2);
+    run_file_putc(g_rspage3, '\n');
 }
 
-void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format) {
-    if (g_show_years) {
-        format_line(out, size, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
-    } else {
-        format_line(out, size, age_format, age);
+void format_year_or_age_cell(char* out, std::size_t size, float age, int age_width) {
+    if (!g_show_years) {
+        format_fixed(out, size, age, 1, age_width);
+        return;
     }
+    char text[16];
+    int year = whole_age(age) + g_birth_year + g_birthday_ahead;
+    std::size_t digits = static_cast<std::size_t>(std::to_chars(text + 4, text + sizeof text, year).ptr - (text + 4));
+    std::size_t pad = digits < 4 ? 4 - digits : 0;
+    std::memset(text + 4 - pad, ' ', pad);
+    text[4 + digits] = '\0';
+    copy_text(out, size, text + 4 - pad);
 }

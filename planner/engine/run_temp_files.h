@@ -4,6 +4,7 @@
 #include "platform/window_handle.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 constexpr const char* RUN_FILE_TERMINATOR = "Dooone\n";   // the last line of every run temp file
 constexpr int RUN_FILE_OPEN_ATTEMPTS = 3;                 // one second apart
@@ -42,13 +43,14 @@ void close_run_temp_files();
 // One "666" balance row per account at the start of a reported year.
 void write_account_balance_rows();
 // The two row shapes most rows have, written piece by piece into file (nothing for a null file; the caller
-// checks g_quiet): "%5.1f\t%s%s\t%d\t%13.2f\t%d\n" of age, prefix, name, code, amount and mark, and
+// checks g_quiet): "%5.1f\t%s\t%d\t%13.2f\t%d\n" of age, the label's parts joined, code, amount and mark, and
 // "%5.1f\t%s\t%s\t%d\t%13.2f\n" of age, name, kind, sub_code and amount ("%f" for the amount unless precise).
 // An infile.tmp or outfile.tmp row: "%s\t%s\t%13.2f\n" of its year or age cell, the name and the amount (the
 // amount "%<width>.2f", a negative width left-aligned).
 void write_cell_row(RunFile* file, const char* cell, const char* name, float amount, int width = 13);
-void write_event_row(RunFile* file, float age, const char* prefix, const char* name, int code, float amount, int mark);
-void write_account_row(RunFile* file, float age, const char* name, const char* kind, int sub_code, float amount,
+void write_event_row(RunFile* file, double age, std::initializer_list<const char*> label, int code, double amount,
+                     int mark);
+void write_account_row(RunFile* file, double age, const char* name, const char* kind, int sub_code, double amount,
                        bool precise = true);
 // A gain mark row: "%5.1f\t%s\t2\t9\t%f\t%s\n" with the current age, the account name, the amount and mark.
 void write_gain_mark_row(int account_row, float amount, const char* mark);
@@ -59,5 +61,6 @@ void finish_rspage1_row();
 // Ends the year's rspage3 row with the net worth after the year end.
 void finish_rspage3_row();
 
-// The first cell of a row that shows years or ages: "%4d" calendar year while years are shown, else age_format.
-void format_year_or_age_cell(char* out, std::size_t size, float age, const char* age_format);
+// The first cell of a row that shows years or ages: "%4d" calendar year while years are shown, else the age as
+// "%<age_width>.1f" (age_width 0: "%.1f"). Cut to size-1 characters like snprintf.
+void format_year_or_age_cell(char* out, std::size_t size, float age, int age_width);

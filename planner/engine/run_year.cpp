@@ -218,11 +218,13 @@ void write_export_row() {
     std::fprintf(g_export_file, g_export_csv ? "%.2f\n" : "%.2f\n", all);
 }
 
-void emit_rate_line(int32_t mode, WindowHandle window, const char* format, float rate) {
+// The line is label and the rate's field with a '%'.
+void emit_rate_line(int32_t mode, WindowHandle window, const char* label, float rate) {
     if (!result_line_wanted(mode, g_result_file, false)) return;   // no rate line holds ten blanks
-    char number[NUMBER_TEXT_SIZE + 2], line[128];
-    rate_percent_text(number, rate, 3, 7, 64);
-    format_line(line, sizeof line, format, number);
+    char line[32 + NUMBER_TEXT_SIZE + 2];
+    std::size_t head = std::strlen(label);   // the labels are short; the field is cut to 64 characters
+    rate_percent_text(line + head, rate, 3, 7, 64);
+    std::memcpy(line, label, head);
     emit(mode, window, line);
 }
 
@@ -276,9 +278,9 @@ void net_worth_block(WindowHandle window, int32_t mode, float fraction) {
     emit(mode, window, heading);
     int index = age_index(g_current_age);
     // The table already holds the year's inflation scaled by the first-year fraction.
-    emit_rate_line(mode, window, "  Inflation Rate = %s", index >= 0 ? g_inflation_by_age[index] : g_current_inflation);
-    emit_rate_line(mode, window, "  Tax Rate = %s", g_current_tax_rate);
-    emit_rate_line(mode, window, "  Dividend Tax Rate = %s", g_current_dividend_tax_rate);
+    emit_rate_line(mode, window, "  Inflation Rate = ", index >= 0 ? g_inflation_by_age[index] : g_current_inflation);
+    emit_rate_line(mode, window, "  Tax Rate = ", g_current_tax_rate);
+    emit_rate_line(mode, window, "  Dividend Tax Rate = ", g_current_dividend_tax_rate);
 }
 
 }  // namespace

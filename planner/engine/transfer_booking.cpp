@@ -52,7 +52,7 @@ void take_from_account(const TransferCall& t) {
     write_flow_row(g_outfile, source.name, a, -11);
     offer_row_drill_line(12, t.to_row, a, source.name, " ");
     write_flow_row(g_infile, t.to_name, a, -11);
-    write_run_row(g_accfile, "%5.1f\t%s\t5\t%d\t%13.2f\n", t.age, source.name, 1, a);
+    write_account_run_row(g_accfile, t.age, source.name, "5", 1, a);
     offer_id_drill_line(16, t.from_row, a, t.to_name, " ");
 }
 
@@ -61,15 +61,15 @@ void write_source_row(const TransferCall& t) {
     float a = t.amount;
     const char* name = source_name(t);
     if (t.rule_72t) {
-        write_run_row(g_bigfile, "%5.1f\t72T: From %s\t4\t%13.2f\t%d\n", t.age, name, a, 5);
+        write_event_run_row(g_bigfile, t.age, {"72T: From ", name}, 4, a, 5);
     } else if (t.non_deductible) {
-        write_run_row(g_bigfile, "%5.1f\tNon - %s\t4\t%13.2f\t%d\n", t.age, name, a, 5);
+        write_event_run_row(g_bigfile, t.age, {"Non - ", name}, 4, a, 5);
     } else if (t.from == TransferSide::LINE_OF_CREDIT) {
-        write_run_row(g_bigfile, "%5.1f\tLine of Credit:\t4\t%13.2f\t%d\n", t.age, a, 5);
+        write_event_run_row(g_bigfile, t.age, {"Line of Credit:"}, 4, a, 5);
     } else if (t.from == TransferSide::ACCOUNT) {
-        write_run_row(g_bigfile, "%5.1f\tAccount: From %s\t4\t%13.2f\t%d\n", t.age, name, a, 5);
+        write_event_run_row(g_bigfile, t.age, {"Account: From ", name}, 4, a, 5);
     } else {
-        write_run_row(g_bigfile, "%5.1f\t%s:\t4\t%13.2f\t%d\n", t.age, name, a, 5);
+        write_event_run_row(g_bigfile, t.age, {name, ":"}, 4, a, 5);
     }
 }
 
@@ -82,7 +82,7 @@ void lower_source_totals(const TransferCall& t) {
     bool from_property = source.account_type == ACCOUNT_ASSET || source.account_type == ACCOUNT_EQUITY;
     if (from_property && account_type_is(t.to_row, ACCOUNT_INVESTMENT_SAVINGS) &&
         g_scenario_options.transfer_total_option != 0) {
-        write_run_row(g_bigfile, "%5.1f\tDeposit From Asset %s\t%d\t%13.2f\t%d\n", t.age, source.name, 102, a, 4);
+        write_event_run_row(g_bigfile, t.age, {"Deposit From Asset ", source.name}, 102, a, 4);
         g_ie_year_asset_income += a;
     }
 }
@@ -93,18 +93,18 @@ void write_destination_rows(const TransferCall& t) {
     const char* to = t.to_name;
     bool from_account = t.from == TransferSide::ACCOUNT;
     if (t.rule_72t && from_account) {
-        write_run_row(g_bigfile, "%5.1f\t72T: To %s\t3\t%13.2f\t%d\n", t.age, to, a, 6);
+        write_event_run_row(g_bigfile, t.age, {"72T: To ", to}, 3, a, 6);
     } else if (t.non_deductible && from_account) {
-        write_run_row(g_bigfile, "%5.1f\tNon: From %s\t3\t%13.2f\t%d\n", t.age, to, a, 6);
+        write_event_run_row(g_bigfile, t.age, {"Non: From ", to}, 3, a, 6);
     } else if (t.from == TransferSide::LINE_OF_CREDIT) {
-        write_run_row(g_bigfile, "%5.1f\tLine of Credit: To %s\t%d\t%13.2f\t%d\n", t.age, to, 102, a, 0);
-        write_run_row(g_bigfile, "%5.1f\tLine of Credit: To %s\t3\t%13.2f\t%d\n", t.age, to, a, 6);
+        write_event_run_row(g_bigfile, t.age, {"Line of Credit: To ", to}, 102, a, 0);
+        write_event_run_row(g_bigfile, t.age, {"Line of Credit: To ", to}, 3, a, 6);
     } else if (from_account) {
-        write_run_row(g_bigfile, "%5.1f\tAccount: To %s\t3\t%13.2f\t%d\n", t.age, to, a, 6);
+        write_event_run_row(g_bigfile, t.age, {"Account: To ", to}, 3, a, 6);
     } else {
         const char* heloc = t.extension->linked_name;
-        write_run_row(g_bigfile, "%5.1f\t%s To %s\t%d\t%13.2f\t%d\n", t.age, heloc, to, 102, a, 0);
-        write_run_row(g_bigfile, "%5.1f\t%s To %s\t3\t%13.2f\t%d\n", t.age, heloc, to, a, 6);
+        write_event_run_row(g_bigfile, t.age, {heloc, " To ", to}, 102, a, 0);
+        write_event_run_row(g_bigfile, t.age, {heloc, " To ", to}, 3, a, 6);
     }
 }
 
@@ -116,18 +116,17 @@ void raise_destination_totals(const TransferCall& t) {
     switch (dest.account_type) {
         case ACCOUNT_EQUITY:
             if (named_by_mortgage(t.to_row)) return;   // the mortgage books its equity
-            write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", t.age, dest.name, 6, a);
+            write_account_run_row(g_accfile, t.age, dest.name, "4", 6, a);
             offer_id_drill_line(14, t.to_row, a, source_name(t), " ");
             write_flow_row(g_infile, dest.name, a, -11);
             break;
         case ACCOUNT_INVESTMENT_SAVINGS:
             if (t.rule_72t && t.from == TransferSide::ACCOUNT) {
-                write_run_row(g_bigfile, "%5.1f\t72T: Deposit From %s\t%d\t%13.2f\t%d\n", t.age, source_name(t), 102,
-                              a, 0);
+                write_event_run_row(g_bigfile, t.age, {"72T: Deposit From ", source_name(t)}, 102, a, 0);
                 g_ie_year_income += a;
             } else if (t.from == TransferSide::ACCOUNT && (account_type_is(t.from_row, ACCOUNT_RETIREMENT_SAVINGS) ||
                                                           account_type_is(t.from_row, ACCOUNT_TAX_FREE_SAVINGS))) {
-                write_run_row(g_bigfile, "%5.1f\tDeposit From %s\t%d\t%13.2f\t%d\n", t.age, source_name(t), 102, a, 0);
+                write_event_run_row(g_bigfile, t.age, {"Deposit From ", source_name(t)}, 102, a, 0);
                 g_ie_year_income += a;
             }
             break;
@@ -186,18 +185,18 @@ void write_transfer_line(TransferCall& t) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, t.amount);
     char amount[2 * MONEY_TEXT_SIZE + 16];
-    format_line(amount, sizeof amount, "%s", money);
+    join_line(amount, sizeof amount, {money});
     if (t.from == TransferSide::LINE_OF_CREDIT) {
-        format_line(t.line, sizeof t.line, "  %s %s %s from your Line of Credit to %s ", e.name, t.label, amount,
-                      t.to_text);
+        join_line(t.line, sizeof t.line,
+                  {"  ", e.name, " ", t.label, " ", amount, " from your Line of Credit to ", t.to_text, " "});
     } else {
         if (t.from == TransferSide::ACCOUNT && e.equity_account == 1) {
             char month[MONEY_TEXT_SIZE];
             withdrawal_money_text(month, sizeof month, t.amount / 12.0f);
-            format_line(amount, sizeof amount, "%s (%s/month)", money, month);
+            join_line(amount, sizeof amount, {money, " (", month, "/month)"});
         }
-        format_line(t.line, sizeof t.line, "  %s %s %s from %s to %s ", e.name, t.label, amount, source_name(t),
-                      t.to_text);
+        join_line(t.line, sizeof t.line,
+                  {"  ", e.name, " ", t.label, " ", amount, " from ", source_name(t), " to ", t.to_text, " "});
     }
     emit_transfer_line(t, t.line);
     if (!t.non_deductible || t.rule_72t) return;

@@ -193,7 +193,7 @@ void book_line_of_credit_source(TransferCall& t) {
     offer_row_drill_line(11, t.to_row, a, "Line of Credit", " ");
     offer_row_drill_line(12, t.to_row, a, "Line of Credit", " ");
     offer_id_drill_line(14, t.to_row, a, "Line of Credit", " ");
-    write_run_row(g_accfile, "%5.1f\t%s\t4\t%d\t%13.2f\n", t.age, t.to_name, 1, a);
+    write_account_run_row(g_accfile, t.age, t.to_name, "4", 1, a);
     write_flow_row(g_infile, t.to_name, a, -11);
     write_flow_row(g_outfile, "Line of Credit", a, -11);
     book_credit_draw(t, g_event_extensions[t.from_loan].line_is_heloc == 1 ? "(HELOC)" : "(Reverse Mortgage)");

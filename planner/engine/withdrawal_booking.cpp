@@ -115,7 +115,7 @@ void write_draw_rows(int row, float amount, bool precise) {
     }
     if (g_outfile) {
         char cell[32];
-        format_year_or_age_cell(cell, sizeof cell, g_current_age, "%5.1f");
+        format_year_or_age_cell(cell, sizeof cell, g_current_age, 5);
         write_cell_row(g_outfile, cell, name, amount);
     }
 }

@@ -49,7 +49,7 @@ void draw_detail_line(char* line, const char* indent, float x, const char* name,
                       int32_t destination, std::FILE* file, int32_t event_index) {
     char money[MONEY_TEXT_SIZE];
     withdrawal_money_text(money, sizeof money, x);
-    format_line(line, RESULT_LINE_SIZE, "%s%s from %s%s", indent, money, name, tail);
+    join_line(line, RESULT_LINE_SIZE, {indent, money, " from ", name, tail});
     emit_draw_detail_line(destination, file, line, event_index);
 }
 

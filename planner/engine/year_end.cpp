@@ -53,7 +53,7 @@ void offer_account_drill_line(int row, float amount, float age, const char* labe
     }
 }
 
-void year_end_row_cell(char* out, std::size_t size, float age) { format_year_or_age_cell(out, size, age, "%5.1f"); }
+void year_end_row_cell(char* out, std::size_t size, float age) { format_year_or_age_cell(out, size, age, 5); }
 
 int usable_tax_withdrawal_account() {
     int32_t id = g_scenario_options.tax_withdrawal_account;

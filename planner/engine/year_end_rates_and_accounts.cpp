@@ -63,10 +63,14 @@ void write_rates_of_return(const YearEndCall& call) {
     }
     if (!g_quiet && call.age >= call.first_report_age && g_rspage4) {
         char cell[32];
-        format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-        run_file_printf(g_rspage4, "%s\t%.2f", cell, portfolio);
+        format_year_or_age_cell(cell, sizeof cell, call.age, 0);
+        run_file_puts(g_rspage4, cell);
+        run_file_putc(g_rspage4, '\t');
+        run_file_fixed(g_rspage4, portfolio, 2);
         for (int i = 0; i < 5; ++i) {
-            if (types[i].printed) run_file_printf(g_rspage4, "\t%.2f", rates[i]);
+            if (!types[i].printed) continue;
+            run_file_putc(g_rspage4, '\t');
+            run_file_fixed(g_rspage4, rates[i], 2);
         }
         run_file_putc(g_rspage4, '\n');
     }
@@ -106,7 +110,7 @@ void write_detailed_results_row(const YearEndCall& call) {
     };
     static_assert(sizeof cells / sizeof cells[0] == 26);
     char cell[32];
-    format_year_or_age_cell(cell, sizeof cell, call.age, "%5.1f");
+    format_year_or_age_cell(cell, sizeof cell, call.age, 5);
     run_file_puts(g_rspage3, cell);
     for (float value : cells) {
         run_file_putc(g_rspage3, '\t');

@@ -190,10 +190,11 @@ void write_gain_tax_row(const YearEndCall& call) {
         shown(call, g_year_dividend_taxes),
     };
     char cell[32];
-    format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
+    format_year_or_age_cell(cell, sizeof cell, call.age, 0);
     run_file_puts(g_rspage2, cell);
     for (int i = 0; i < GAIN_TAX_COLUMN_COUNT; ++i) {
-        run_file_printf(g_rspage2, "\t%.2f", values[i]);
+        run_file_putc(g_rspage2, '\t');
+        run_file_fixed(g_rspage2, values[i], 2);
         g_gain_tax_totals[i] += values[i];
     }
     run_file_putc(g_rspage2, '\n');
@@ -207,8 +208,11 @@ void total_year_incoming(const YearEndCall& call) {
                             g_year_asset_appreciation;
     if (writes_page_row(call, g_rspage1)) {
         char cell[32];
-        format_year_or_age_cell(cell, sizeof cell, call.age, "%.1f");
-        run_file_printf(g_rspage1, "%s\t%.2f\t", cell, shown(call, g_year_total_incoming));
+        format_year_or_age_cell(cell, sizeof cell, call.age, 0);
+        run_file_puts(g_rspage1, cell);
+        run_file_putc(g_rspage1, '\t');
+        run_file_fixed(g_rspage1, shown(call, g_year_total_incoming), 2);
+        run_file_putc(g_rspage1, '\t');
     }
     g_additional_tax_due = 0.0f;
     g_additional_cg_tax_due = 0.0f;
@@ -229,7 +233,10 @@ void write_year_summary(const YearEndCall& call) {
     float incoming = g_year_total_incoming;
     float outgoing = year_total_outgoing();
     if (writes_page_row(call, g_rspage1)) {
-        run_file_printf(g_rspage1, "%.2f\t%.2f\t", shown(call, outgoing), shown(call, incoming - outgoing));
+        for (float value : {shown(call, outgoing), shown(call, incoming - outgoing)}) {
+            run_file_fixed(g_rspage1, value, 2);
+            run_file_putc(g_rspage1, '\t');
+        }
     }
     if (g_yearly_summary || g_random_summary == 1) emit_summary_lines(call, incoming, outgoing);
     // The deposits line's withheld taxes, kept by age for the graphs whether or not the lines are shown.

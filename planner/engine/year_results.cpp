@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -60,8 +61,19 @@ void append_plot_values(const YearValues& y, float fraction) {
 // "%5.1f\t%s\t%d\t%13.2f\t%d\n" (age, label, code, amount, category), put together piece by piece: these rows are
 // most of bigfile.tmp.
 void category_row(const char* label, int code, float amount, int category) {
+    // A year's rows all begin with its age: its text is made once per age.
+    static char age_text[NUMBER_TEXT_SIZE];
+    static std::size_t age_length = 0;
+    static uint32_t age_bits = 0;
+    uint32_t bits;
+    std::memcpy(&bits, &g_current_age, sizeof bits);
+    if (age_length == 0 || bits != age_bits) {
+        age_length = fixed_text(age_text, sizeof age_text, g_current_age, 1, 5);
+        age_bits = bits;
+    }
     char row[2 * NUMBER_TEXT_SIZE + 96];
-    char* end = append_fixed(row, g_current_age, 1, 5);
+    std::memcpy(row, age_text, age_length);
+    char* end = row + age_length;
     *end++ = '\t';
     std::size_t label_length = strnlen(label, 64);
     std::memcpy(end, label, label_length);

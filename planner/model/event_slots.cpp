@@ -28,6 +28,32 @@ int swap_event_slots(int a, int b) {
     return 1;
 }
 
+void arrange_event_slots(const int* order, int n) {
+    if (n > EVENT_SLOT_COUNT) n = EVENT_SLOT_COUNT;
+    // The first event of a cycle waits here while the others of the cycle move up to their slots.
+    static EventRecord event;
+    static EventExtension extension;
+    static ItemizedList list;
+    bool placed[EVENT_SLOT_COUNT] = {};
+    for (int start = 0; start < n; ++start) {
+        if (placed[start]) continue;
+        placed[start] = true;
+        if (order[start] == start) continue;
+        event = g_events[start];
+        extension = g_event_extensions[start];
+        list = g_itemized_lists[start];
+        int to = start;
+        for (int from = order[to]; from != start; from = order[to]) {
+            copy_event_slot(to, from);
+            placed[from] = true;
+            to = from;
+        }
+        g_events[to] = event;
+        g_event_extensions[to] = extension;
+        g_itemized_lists[to] = list;
+    }
+}
+
 int remove_event_slot(int slot) {
     int count = g_event_count;
     if (count > EVENT_SLOT_COUNT) count = EVENT_SLOT_COUNT;

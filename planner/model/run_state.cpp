@@ -61,12 +61,6 @@ float g_group_draw_min[GROUP_COUNT] = {};
 float g_group_draw_max[GROUP_COUNT] = {};
 
 
-int run_account_slot(int row) {
-    if (row < 0 || row >= ACCOUNT_COUNT_MAX) return -1;
-    int slot = g_accounts[row].slot;
-    return slot >= 0 && slot < ACCOUNT_COUNT_MAX ? slot : -1;
-}
-
 float compute_net_worth(int with_equity_extra) {
     float worth = g_investment_total + g_tax_free_total + g_retirement_total + g_equity_total + g_asset_total +
                   g_asset_extra;

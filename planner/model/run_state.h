@@ -92,7 +92,11 @@ inline int run_event_count() {
     return g_event_count > EVENT_COUNT_MAX ? EVENT_COUNT_MAX : g_event_count;
 }
 // The slot of an account row, or -1 when the row or its slot lies outside the tables.
-int run_account_slot(int row);
+inline int run_account_slot(int row) {
+    if (row < 0 || row >= ACCOUNT_COUNT_MAX) return -1;
+    int slot = g_accounts[row].slot;
+    return slot >= 0 && slot < ACCOUNT_COUNT_MAX ? slot : -1;
+}
 // Net worth from the category totals; with_equity_extra 0 leaves out the second equity amount.
 float compute_net_worth(int with_equity_extra);
 

@@ -1,6 +1,7 @@
 // Putting the scenario tables into the state of a new, empty scenario, and the smaller resets.
 #include "planner/model/scenario_reset.h"
 
+#include "planner/model/account_lookup.h"
 #include "planner/model/account_picker_state.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
@@ -131,6 +132,7 @@ constexpr const char* SCENARIO_GROUP_DEFAULT_NAMES[SCENARIO_GROUP_COUNT] = {
 }  // namespace
 
 void reset_scenario() {
+    drop_account_index();
     zero(g_events[0]);
     zero(g_event_extensions[0]);
     zero(g_scenario_options);

@@ -67,4 +67,26 @@ TEST(LineFormat, RandomRowsAsSnprintfMakesThem) {
     }
 }
 
+// Joined texts are the "%s%s..." line of the same parts, cut the same way.
+TEST(LineFormat, JoinedPartsAsSnprintfMakesThem) {
+    const char* long_name = "A name of forty characters, for the cut.";
+    const char* const cases[][4] = {
+        {"  ", "Spending", " - Withdraw ", "$40,000.00"},
+        {"", "", "", ""},
+        {"          ", "$1.00", " from ", long_name},
+        {nullptr, "x", "", "y"},
+    };
+    for (const auto& parts : cases) {
+        for (std::size_t size : {0, 1, 2, 5, 9, 13, 17, 24, 40, 400}) {
+            char ours[400] = "untouched";
+            char theirs[400] = "untouched";
+            int n_ours = join_line(ours, size, {parts[0], parts[1], parts[2], parts[3]});
+            int n_theirs = std::snprintf(theirs, size, "%s%s%s%s", parts[0] ? parts[0] : "(null)", parts[1], parts[2],
+                                         parts[3]);
+            ASSERT_EQ(n_ours, n_theirs) << parts[1] << " size " << size;
+            ASSERT_STREQ(ours, theirs) << parts[1] << " size " << size;
+        }
+    }
+}
+
 }  // namespace

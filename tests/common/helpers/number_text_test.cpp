@@ -106,11 +106,16 @@ TEST(NumberText, ATableOfEdgesPrintsAsPrintfPrintsThem) {
             ASSERT_EQ(line[0], 'x');
         }
     }
-    set_currency(CURRENCY_DOLLARS);
-    for (double v : values) {
-        ASSERT_EQ(money_by_formatter(v, 13), money_by_printf(v, 13)) << v;
-        ASSERT_EQ(money_by_formatter(v, 13, 9), money_by_printf(v, 13, 9)) << v;
+    // Every cut of the money texts too, with the one-character symbol and the three-character prefix.
+    for (int currency : {CURRENCY_DOLLARS, CURRENCY_RUPEES}) {
+        set_currency(currency);
+        for (double v : values) {
+            ASSERT_EQ(money_by_formatter(v, 13), money_by_printf(v, 13)) << v;
+            for (std::size_t size = 1; size < 40; ++size)
+                ASSERT_EQ(money_by_formatter(v, 13, size), money_by_printf(v, 13, size)) << v << " size " << size;
+        }
     }
+    set_currency(CURRENCY_DOLLARS);
 }
 
 TEST(NumberText, DigitCountsAndDigitsAtEveryPowerOfTen) {

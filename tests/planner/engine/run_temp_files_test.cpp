@@ -3,6 +3,7 @@
 
 #include "planner/engine/result_lines.h"
 #include "planner/engine/plot_file.h"
+#include "planner/engine/run_ages.h"
 #include "planner/engine/run_driver.h"
 #include "planner/engine/run_setup.h"
 #include "planner/model/run_state.h"
@@ -131,8 +132,11 @@ TEST(RunTempFiles, RowWritersMakeTheCharactersOfTheirFormats) {
         float a = i < 10 ? special[i] : amount(random) / static_cast<float>(1 << (i % 24));
         int c = code(random);
         const char* prefix = i % 2 ? "**" : "";
-        write_event_row(&file, age, prefix, "Event name", c, a, i % 1000);
+        write_event_row(&file, age, {prefix, "Event name"}, c, a, i % 1000);
         std::snprintf(row, sizeof row, "%5.1f\t%s%s\t%d\t%13.2f\t%d\n", age, prefix, "Event name", c, a, i % 1000);
+        expected += row;
+        write_event_row(&file, age, {"Line of Credit: To ", "Event name", ":"}, c, a, -c);
+        std::snprintf(row, sizeof row, "%5.1f\tLine of Credit: To %s:\t%d\t%13.2f\t%d\n", age, "Event name", c, a, -c);
         expected += row;
         write_account_row(&file, age, "Account", "666", c, a);
         std::snprintf(row, sizeof row, "%5.1f\t%s\t666\t%d\t%13.2f\n", age, "Account", c, a);
@@ -151,8 +155,41 @@ TEST(RunTempFiles, RowWritersMakeTheCharactersOfTheirFormats) {
         std::snprintf(row, sizeof row, "%.2f %-13.2f%d", a, a, c);
         expected += row;
     }
-    write_event_row(nullptr, 1.0f, "", "nothing", 1, 1.0f, 1);   // a file that is not open takes nothing
+    write_event_row(nullptr, 1.0f, {"", "nothing"}, 1, 1.0f, 1);   // a file that is not open takes nothing
     ASSERT_EQ(run_file_text(file), expected);
+}
+
+// The first cell of a row: "%4d" of the calendar year while years are shown, else "%5.1f" or "%.1f" of the age,
+// cut like snprintf.
+TEST(RunTempFiles, YearOrAgeCellsAreTheirFormatsText) {
+    const float ages[] = {0.0f, 5.25f, 65.0f, 99.95f, 120.5f, -3.0f, 1234.5f};
+    const int birth_years[] = {1961, 0, -2000, 123456};
+    char cell[32], expected[32];
+    for (float age : ages) {
+        g_show_years = 0;
+        format_year_or_age_cell(cell, sizeof cell, age, 5);
+        std::snprintf(expected, sizeof expected, "%5.1f", age);
+        EXPECT_STREQ(cell, expected) << age;
+        format_year_or_age_cell(cell, sizeof cell, age, 0);
+        std::snprintf(expected, sizeof expected, "%.1f", age);
+        EXPECT_STREQ(cell, expected) << age;
+        format_year_or_age_cell(cell, 4, age, 5);   // cut to three characters
+        std::snprintf(expected, sizeof expected, "%5.1f", age);
+        expected[3] = '\0';
+        EXPECT_STREQ(cell, expected) << age;
+        g_show_years = 1;
+        for (int birth : birth_years) {
+            g_birth_year = birth;
+            format_year_or_age_cell(cell, sizeof cell, age, 5);
+            std::snprintf(expected, sizeof expected, "%4d", whole_age(age) + g_birth_year + g_birthday_ahead);
+            EXPECT_STREQ(cell, expected) << age << " " << birth;
+            expected[2] = '\0';
+            format_year_or_age_cell(cell, 3, age, 5);
+            EXPECT_STREQ(cell, expected) << age << " " << birth;
+        }
+    }
+    g_show_years = 0;
+    g_birth_year = 0;
 }
 
 TEST(RunTempFiles, HeadersFollowTheOptions) {

@@ -24,6 +24,32 @@ TEST(AccountLookup, FindsTheRowOfAnIdAfterASort) {
     EXPECT_EQ(find_account_by_id(102), -1);
 }
 
+// The run's index answers as the search does: the first row of a repeated id, nothing for a missing one, and
+// the search again once the rows moved or their count changed under it.
+TEST(AccountLookup, TheIndexAnswersAsTheSearch) {
+    make_accounts({{"beta", 2, 1.0f, 1.0f}, {"Alpha", 2, 1.0f, 1.0f}, {"Cash", 0, 1.0f, 1.0f}});
+    g_accounts[2].account_id = 100;   // a repeated id: the first row has it
+    index_accounts_by_id();
+    const int rows[][2] = {{100, 0}, {101, 1}, {102, -1}, {-1, -1}, {65536 + 100, -1}};
+    for (const auto& [id, row] : rows) EXPECT_EQ(find_account_by_id(id), row) << id;
+
+    sort_accounts_by_name();   // Alpha (101), beta (100), Cash (100)
+    EXPECT_EQ(find_account_by_id(100), 1);
+    EXPECT_EQ(find_account_by_id(101), 0);
+    g_account_count = 1;
+    EXPECT_EQ(find_account_by_id(100), -1);
+
+    // A new index forgets the ids of the old one.
+    g_account_count = 3;
+    g_accounts[0].account_id = 7;
+    index_accounts_by_id();
+    EXPECT_EQ(find_account_by_id(101), -1);
+    EXPECT_EQ(find_account_by_id(7), 0);
+    drop_account_index();
+    g_accounts[1].account_id = 8;
+    EXPECT_EQ(find_account_by_id(8), 1);
+}
+
 TEST(AccountLookup, AppendsTheNameOfAnId) {
     make_accounts({{"Roth IRA", 3, 1.0f, 1.0f}});
     char text[16] = "From ";

@@ -48,6 +48,21 @@ TEST_F(EventSlots, CopyAndSwapMoveAllThreeRecords) {
     EXPECT_EQ(swap_event_slots(-1, 2), 0);
 }
 
+// Each order puts every event, all three records, where it names, whatever its cycles.
+TEST_F(EventSlots, ArrangeMovesEveryEventToItsSlot) {
+    const int orders[][5] = {
+        {0, 1, 2, 3, 4},   // no move
+        {4, 3, 2, 1, 0},   // two exchanges around the middle
+        {1, 2, 3, 4, 0},   // one cycle through all
+        {2, 0, 1, 4, 3},   // a cycle of three and an exchange
+    };
+    for (const auto& order : orders) {
+        for (int i = 0; i < 5; ++i) mark_slot(i);
+        arrange_event_slots(order, 5);
+        for (int i = 0; i < 5; ++i) expect_slot_holds(i, order[i]);
+    }
+}
+
 TEST_F(EventSlots, RemoveClosesTheGapAndFreesTheLastSlot) {
     EXPECT_EQ(remove_event_slot(1), 1);
     EXPECT_EQ(g_event_count, 4);
