@@ -130,8 +130,13 @@ int delete_slot(WindowHandle owner, int slot) {
     if (result == EVENT_DELETE_RMD_CLEARED) return show_scenario_tab(EVENT_LIST_SHOWN_AFTER_RMD_DELETE, ACCOUNTS_TAB);
     refill();
     sort_events();
-    run_scenario(owner, 0);
-    return show_scenario_tab(EVENT_LIST_SHOWN_AFTER_DELETE);
+    const int shown = show_scenario_tab(EVENT_LIST_SHOWN_AFTER_DELETE);
+    // The run after a delete is a print run: the projection goes to the print file, not to a Results list.
+    g_recalc_needed = 1;
+    run_scenario(owner, RUN_MODE_PRINT_FILE);
+    refill();
+    lay_out_scenario_pane();
+    return shown;
 }
 
 int delete_selected(WindowHandle owner) {

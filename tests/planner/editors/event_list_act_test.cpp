@@ -53,14 +53,15 @@ struct CommandWatch {
     ~CommandWatch() { set_window_message_handler(nullptr, nullptr); }
 };
 
-void start() {
-    start_run_test();
+std::string start() {
+    const std::string folder = start_run_test();
     // No dialog stands open from an earlier test: the pane ignores its buttons while one does.
     g_about_open = g_withdrawal_dialog_open = g_income_dialog_open = g_mortgage_dialog_open = 0;
     g_fundamentals_dialog_open = g_transfer_dialog_open = g_loan_dialog_open = g_initial_dialog_open = 0;
     g_file_dialog_open = g_add_event_open = 0;
     clear_event_list_click_state();
     clear_recorded_boxes();
+    return folder;
 }
 
 // The head line of the event named `name` after a description of the list.
@@ -283,6 +284,22 @@ TEST(EventListAct, CopyOpensTheCopysEditorAndCancelOffersToDeleteIt) {
     EXPECT_EQ(recorded_boxes()[0].text, "You are about to delete the Pay event.");
     EXPECT_EQ(g_event_count, 2);
     EXPECT_EQ(g_event_list_clicked, 0);
+}
+
+// After a delete the projection runs again as a print run: the print file holds the scenario without the
+// deleted event.
+TEST(EventListAct, DeleteRunsTheProjectionAgainIntoThePrintFile) {
+    const std::string folder = start();
+    add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 100.0f, "Pay");
+    add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 50.0f, "Gift");
+    std::remove((folder + "ptmpsch.dat").c_str());
+    g_selected_event_line = head_line_of("Gift");
+    queue_box_answer(BOX_ANSWER_YES);
+    EXPECT_EQ(event_list_pane_command(nullptr, 104, 0), EVENT_LIST_SHOWN_AFTER_DELETE);
+    EXPECT_EQ(g_event_count, 1);
+    const std::string printed = data_file_text(folder, "ptmpsch.dat");
+    EXPECT_NE(printed.find("Pay"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Gift"), std::string::npos) << printed;
 }
 
 TEST(EventListAct, CopyStopsAtTheEventLimit) {
