@@ -16,6 +16,8 @@
 #include "common/helpers/line_format.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/record_fields.h"
+#include "planner/editors/loan_editor_fields.h"
+#include "planner/editors/loan_event_edit.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
@@ -77,6 +79,7 @@ int withdrawal_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
+    check_account_in_mortgage_event(dialog, account_key_of_row(platform_get_combo_selection(dialog, WITHDRAWAL_ACCOUNT) - 1));
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
     // A budget's withdrawal never shows its inflation box: the stored choice stays.
@@ -196,6 +199,7 @@ int fundamentals_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     g_viewer_refresh_blocked = 0;
     int row = platform_get_combo_selection(dialog, FUNDAMENTALS_ACCOUNT) - 1;
+    check_account_in_mortgage_event(dialog, account_key_of_row(row));
     if (row < 0 || row >= g_account_count) {
         e.account = -1;
     } else if (row == g_rate_account_row) {
