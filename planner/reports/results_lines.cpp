@@ -91,7 +91,8 @@ void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, co
     if (!surface || !line) return;
     char text[201];
     copy_text(text, line);
-    Colour banding = g_graph_colours[15] ? g_graph_colours[15] : system_colour(SystemColour::scroll_bar);
+    if (g_graph_colours[15] == 0) g_graph_colours[15] = system_colour(SystemColour::scroll_bar);
+    const Colour banding = g_graph_colours[15];
     Colour caption = system_colour(SystemColour::active_caption);
     fill_rect(surface, rect, selected ? caption : (row % 2 ? lighten_color(banding) : WHITE));
     set_background(surface, BackgroundMode::transparent, WHITE);
@@ -144,7 +145,7 @@ int read_go_to_age(const char* text, std::int32_t* age) {
     }
     if (!number || (end && *end) || value < 1.0 || value > 120.0) {
         show_message_box(main_window_handle(), "An age must be between 1.0 and 120.0.", "AGE ERROR", " ",
-                         BOX_ICONWARNING);
+                         BOX_ICONERROR | BOX_SYSTEMMODAL);
         return 0;
     }
     if (age) *age = static_cast<std::int32_t>(value);

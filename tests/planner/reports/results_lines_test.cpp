@@ -11,6 +11,8 @@
 #include "platform/headless/drawing_recording.h"
 #include "platform/headless/message_box_log.h"
 
+#include "platform/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +95,7 @@ TEST_F(ResultsLines, GoToAcceptsAgesAndTheRunsYearsAndRefusesTheRest) {
     ASSERT_EQ(recorded_boxes().size(), 5u);
     EXPECT_EQ(recorded_boxes()[0].text, "An age must be between 1.0 and 120.0.");
     EXPECT_EQ(recorded_boxes()[0].caption, "AGE ERROR");
+    EXPECT_EQ(recorded_boxes()[0].flags, BOX_ICONERROR | BOX_SYSTEMMODAL);
     std::int32_t age = 0;
     EXPECT_EQ(read_go_to_age("65.5", &age), 1);
     EXPECT_EQ(age, 65);
