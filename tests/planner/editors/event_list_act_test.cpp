@@ -13,6 +13,7 @@
 #include "planner/model/command_state.h"
 #include "common/helpers/dialog_table.h"
 #include "planner/model/open_dialogs.h"
+#include "planner/model/scenario_state.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
@@ -204,9 +205,19 @@ TEST(EventListAct, RightDoubleClickSwitchesOffAndOnAgain) {
     EXPECT_EQ(+g_event_extensions[slot].switched_off, 0);
     EXPECT_TRUE(g_seen.empty());   // no editor opened
 
+    // While a dialog stands open nothing is switched; the scenario is marked changed all the same.
+    g_scenario_changed = 0;
+    g_accountinfo_open = 1;
+    g_selected_event_line = head_line_of("Pay");
+    EXPECT_EQ(toggle_selected_event(nullptr), 0);
+    g_accountinfo_open = 0;
+    EXPECT_FLOAT_EQ(g_events[slot_named("Pay")].start_age, 65.0f);
+    EXPECT_EQ(g_scenario_changed, 1);
+
     g_scenario_options.show_included_group_only = 1;
     EXPECT_FALSE(accept_right_double_click(nullptr));
     EXPECT_EQ(captions(), std::vector<std::string>{"edit error"});
+    EXPECT_TRUE(recorded_boxes().back().classic) << "a plain system-modal box";
 }
 
 TEST(EventListAct, SwitchingIsRefusedOnTheResultsPanesForm) {
@@ -282,6 +293,7 @@ TEST(EventListAct, CopyOpensTheCopysEditorAndCancelOffersToDeleteIt) {
     EXPECT_EQ(event_list_pane_command(nullptr, 105, 0), EVENT_LIST_SHOWN_AFTER_DELETE);
     ASSERT_EQ(recorded_boxes().size(), 1u);
     EXPECT_EQ(recorded_boxes()[0].text, "You are about to delete the Pay event.");
+    EXPECT_TRUE(recorded_boxes()[0].classic) << "a plain system-modal box";
     EXPECT_EQ(g_event_count, 2);
     EXPECT_EQ(g_event_list_clicked, 0);
 }
