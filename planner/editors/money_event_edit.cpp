@@ -127,6 +127,7 @@ int deposit_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
+    check_account_in_mortgage_event(dialog, account_key_of_row(platform_get_combo_selection(dialog, DEPOSIT_ACCOUNT)));
     read_event_name(dialog, DEPOSIT_NAME, e);
     e.one_time = platform_is_button_checked(dialog, DEPOSIT_ONE_TIME) ? 1 : 0;
     e.subtype = platform_is_button_checked(dialog, DEPOSIT_INFLATION) ? 1 : 0;

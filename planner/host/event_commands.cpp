@@ -87,11 +87,12 @@ void mortgage_editor() {
 // The payoff calculator works on no slot of the scenario, so it opens even with the event table full.
 void credit_card_calculator() {
     if (raise_open_dialogs()) return;
-    int count = g_event_count;
+    // The true count is kept where every editor looks for it while the dialog works on the free slot.
+    g_saved_event_count = g_event_count;
     g_credit_card_calculator_mode = 1;
     show_ccard_dialog(g_hinstance, g_main_window);
     g_credit_card_calculator_mode = 0;
-    g_event_count = count;
+    g_event_count = g_saved_event_count;
     g_dialog_cancelled = 0;
 }
 

@@ -32,6 +32,7 @@
 #include <cstring>
 
 std::int32_t g_backup_dialog_open = 0;
+std::int32_t g_backuppr_dialog_open = 0;
 std::int32_t g_groups_dialog_open = 0;
 std::int32_t g_currency_dialog_open = 0;
 
@@ -124,13 +125,17 @@ void list_backups(RecordFieldSink sink) {
 // ---- Global Printer Line Width Offset
 
 void init_backuppr(WindowHandle dialog) {
+    g_backuppr_dialog_open = 1;
     int offset = g_preferences.printer_line_width_offset;
     show_whole(dialog, LINE_WIDTH_OFFSET_FIELD, offset > 15 ? 0 : offset);
 }
 
 int backuppr_command(WindowHandle dialog, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
-    if (control_id == DIALOG_CANCEL) return DIALOG_CANCEL;
+    if (control_id == DIALOG_CANCEL) {
+        g_backuppr_dialog_open = 0;
+        return DIALOG_CANCEL;
+    }
     if (control_id != DIALOG_OK) return DIALOG_STAYS_OPEN;
     char text[16];
     platform_read_control_text(dialog, LINE_WIDTH_OFFSET_FIELD, text, sizeof text);
@@ -140,6 +145,7 @@ int backuppr_command(WindowHandle dialog, int control_id, int notification) {
         return DIALOG_STAYS_OPEN;
     }
     g_preferences.printer_line_width_offset = static_cast<uint8_t>(offset);
+    g_backuppr_dialog_open = 0;
     g_scenario_changed = 1;
     return DIALOG_OK;
 }

@@ -93,9 +93,12 @@ TEST_F(OptionDialogs, LineWidthOffsetLiesInZeroToFifteen) {
         g_preferences.printer_line_width_offset = 3;
         clear_recorded_boxes();
         BACKUPPR_DIALOG_STEPS.init(DIALOG);
+        EXPECT_EQ(g_backuppr_dialog_open, 1) << "its opening sets its open flag";
         set_control_text(DIALOG, LINE_WIDTH_OFFSET_FIELD, c.offset);
         int end = BACKUPPR_DIALOG_STEPS.command(DIALOG, DIALOG_OK, CONTROL_CLICKED);
         EXPECT_EQ(end == DIALOG_OK, c.accepted) << c.offset;
+        if (!c.accepted) BACKUPPR_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+        EXPECT_EQ(g_backuppr_dialog_open, 0) << "OK or Cancel clears it";
         if (!c.accepted) {
             EXPECT_EQ(caption(), "Incorrect Offset Number") << c.offset;
             EXPECT_EQ(g_preferences.printer_line_width_offset, 3) << c.offset;
