@@ -10,6 +10,7 @@
 #include "common/helpers/message_box.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
+#include "planner/reports/results_pane_steps.h"
 #include "common/helpers/text_copy.h"
 
 #include <cstdio>
@@ -97,7 +98,7 @@ void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, co
     fill_rect(surface, rect, selected ? caption : (row % 2 ? lighten_color(banding) : WHITE));
     set_background(surface, BackgroundMode::transparent, WHITE);
     Colour colour = selected ? WHITE : BLACK;
-    if (!selected && !g_quiet && (results_line_is_alert(text) || results_line_has_negative_amount(text)))
+    if (!selected && ((!g_quiet && results_line_is_alert(text)) || results_line_has_negative_amount(text)))
         colour = g_graph_colours[14];
     set_text_colour(surface, colour);
     if (std::strstr(text, "All Values Are In")) {
@@ -188,10 +189,9 @@ int results_drill_target(const char* line, int row, int row_count) {
         }
     }
     if (found <= 0) return 0;
-    char clicked[30];
-    copy_text(clicked, line);
+    copy_text(g_results_click_text, line);   // its first 29 characters, as a click keeps them
     for (const DrillText& d : DRILL_TEXTS) {
-        if (!std::strstr(clicked, d.text)) continue;
+        if (!std::strstr(g_results_click_text, d.text)) continue;
         char label[40];
         if (g_show_years) std::snprintf(label, sizeof label, "Year %d", found + year_offset());
         else std::snprintf(label, sizeof label, "Age %d", found);

@@ -1,6 +1,7 @@
 // The Results pane's reading of its lines: alerts, negative amounts, the row painter, Go To, the double click
 // and the drill-down of a summary figure.
 #include "planner/reports/results_lines.h"
+#include "planner/reports/results_pane_steps.h"
 
 #include "planner/engine/result_lines.h"
 #include "planner/model/run_state.h"
@@ -75,6 +76,14 @@ TEST_F(ResultsLines, RowPainterShowsTheCalendarYearAndTheTodaysDollarsLine) {
         EXPECT_NE(text.find("box 0,0 60,16 left \"2026\""), std::string::npos) << text;  // 65 + 1960 + 1
         EXPECT_EQ(text.find("#FF0000") != std::string::npos, !selected);
     }
+    // A quiet run leaves the alert texts black but still shows a negative amount in its colour.
+    g_quiet = 1;
+    for (const char* line : {"65.0 1,000.00 $-5.00", "Your net worth went negative at 71"}) {
+        clear_recording(s);
+        paint_results_row(s, DrawRect{0, 0, 960, 16}, lefts, rights, line, 1, false);
+        EXPECT_EQ(std::string(recording_text(s)).find("#FF0000") != std::string::npos, line[0] == '6') << line;
+    }
+    g_quiet = 0;
     g_show_years = 0;
     clear_recording(s);
     paint_results_row(s, DrawRect{0, 0, 960, 16}, lefts, rights, "All Values Are In", 2, false);
@@ -136,6 +145,7 @@ TEST_F(ResultsLines, RightClickDrillsTheSummaryFigureOfItsAgeAndTheLastAgeToo) {
     EXPECT_EQ(g_drill_category, 9);
     EXPECT_EQ(g_drill_column, 5);
     EXPECT_STREQ(g_drill_caption, "Taxes Paid Age 70");
+    EXPECT_STREQ(g_results_click_text, "      Taxes = $1,578.91") << "the right-clicked line is kept as a click keeps it";
     // The last age runs to the end of the list.
     ASSERT_EQ(results_drill_target("  Deposits = $5.00", 425, 430), 1);
     EXPECT_EQ(g_drill_year, 72);
