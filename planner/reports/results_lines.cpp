@@ -169,7 +169,8 @@ int double_clicked_age(const char* line, int wide_field, std::int32_t* age, char
         std::snprintf(field, size, wide_field ? "%5d" : "%4d", whole);
         return 1;
     }
-    if (whole < whole_start() || value > g_scenario_settings.end_age) return 0;
+    // The line's whole age lies in the run: a fraction past a whole end age still counts as that age.
+    if (whole < whole_start() || whole > g_scenario_settings.end_age) return 0;
     *age = whole;
     std::snprintf(field, size, "%3d", whole);
     return 1;

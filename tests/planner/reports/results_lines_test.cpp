@@ -122,6 +122,10 @@ TEST_F(ResultsLines, DoubleClickMovesToTheLinesAgeOrYear) {
     EXPECT_STREQ(field, " 65");
     EXPECT_EQ(double_clicked_age("Event line", 0, &age, field, sizeof field), 0);
     EXPECT_EQ(double_clicked_age("20.0  before the start", 0, &age, field, sizeof field), 0);
+    // The whole age counts: 84.5 lies in a run that ends at 84, 85.0 does not.
+    ASSERT_EQ(double_clicked_age("84.5  Net Worth", 0, &age, field, sizeof field), 1);
+    EXPECT_EQ(age, 84);
+    EXPECT_EQ(double_clicked_age("85.0  Net Worth", 0, &age, field, sizeof field), 0);
     g_show_years = 1;
     g_birthday_ahead = 1;
     // 2026 is age 65 with the birthday still ahead, and 66 once it has passed this year.
