@@ -406,13 +406,27 @@ TEST(AddEventChoice, RefusalsLeaveTheTableAsItWas) {
 TEST(AddEventChoice, AnEditorThatDoesNotCommitLeavesTheCount) {
     start();
     add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 1.0f);
-    CommandWatch watch;
-    EXPECT_EQ(dispatch_add_event_choice(nullptr, 109), 0);
-    EXPECT_EQ(g_event_count, 1);
-    bool shown = false;
-    for (const RecordedWindowMessage& m : recorded_window_messages())
-        shown = shown || (m.kind == WindowMessageKind::Notification && m.code == 1103);
-    EXPECT_TRUE(shown);
+    // The editor returns 1 as after Cancel (109, 113) or 0 as when it did not open (109): only a withdrawal
+    // or deposit editor that did not open skips the run and the new showing of the tab.
+    const struct {
+        int command;
+        std::intptr_t result;
+        bool shown;
+    } cases[] = {{109, 1, true}, {113, 1, true}, {109, 0, false}, {110, 0, false}, {113, 0, true}};
+    for (const auto& c : cases) {
+        static std::intptr_t result;
+        result = c.result;
+        for (const char* name : {"withdrawal", "income", "fundamentals"})
+            register_dialog(name, [](const char*, void*, WindowHandle) { return result; });
+        CommandWatch watch;
+        EXPECT_EQ(dispatch_add_event_choice(nullptr, c.command), c.shown ? 0 : 1) << c.command;
+        EXPECT_EQ(g_event_count, 1);
+        bool shown = false;
+        for (const RecordedWindowMessage& m : recorded_window_messages())
+            shown = shown || (m.kind == WindowMessageKind::Notification && m.code == 1103);
+        EXPECT_EQ(shown, c.shown) << c.command << " " << c.result;
+    }
+    for (const char* name : {"withdrawal", "income", "fundamentals"}) register_dialog(name, nullptr);
 }
 
 TEST(ScenarioTextSave, WritesTheDescriptionAndSaysWhenItCannot) {
