@@ -25,3 +25,5 @@ constexpr int BOX_ANSWER_NO = 7;
 // the classic message box is shown with no owner and no footer, and its answer is returned unchanged.
 int platform_show_message_box(WindowHandle owner, const char* text, const char* caption, const char* footer,
                               unsigned flags);
+// The classic message box alone, owned by `owner`, never the task dialog; its answer is returned unchanged.
+int platform_show_classic_message_box(WindowHandle owner, const char* text, const char* caption, unsigned flags);

@@ -25,6 +25,7 @@ constexpr int PICKER_ENTRY = 200;  // the edit of evalue, the combo of elist
 constexpr int ACCRATEINC_RATE = 101;
 constexpr int PICK_ACCOUNT = 3, PICK_GROUP = 4, PICK_TYPE = 5;
 constexpr int CANCELLED_VALUE = -1, CANCELLED_LIST = -2;
+constexpr int AGE_MESSAGE = 7;   // "An age must be between 1.0 and 120.0."
 
 int g_picker_mode = 0;
 int g_group_entries = 0;
@@ -47,6 +48,9 @@ int evalue_dialog_command(WindowHandle dialog, int control_id, int) {
         char text[8];
         text[0] = '\0';
         platform_read_control_text(dialog, PICKER_ENTRY, text, sizeof text);
+        // The rows and items take the answer as it is: the range is the one their own editors keep, so a
+        // rate goes in only as the account editor would take it, and an age never reaches the off mark
+        // (1000 and above) or the Cancel answer (-1).
         if (g_picker_mode == PICK_ACCOUNT) {
             float rate = 0.0f;
             if (!parse_number_in_range(text, &rate, 1, -200.0f, 200.0f, 0, "RATE ERROR")) return DIALOG_STAYS_OPEN;
@@ -54,7 +58,9 @@ int evalue_dialog_command(WindowHandle dialog, int control_id, int) {
             g_picker_value = g_picker_mode;
         } else {
             std::int32_t whole = 0;
-            if (!parse_number_in_range(text, &whole, 0, 0.0f, 120.0f, 0, "AGE ERROR")) return DIALOG_STAYS_OPEN;
+            if (!read_dialog_number_in_range(dialog, PICKER_ENTRY, &whole, 0, sizeof text, 1.0f, 120.0f, AGE_MESSAGE,
+                                             "AGE ERROR"))
+                return DIALOG_STAYS_OPEN;
             g_picker_value = whole;
         }
         g_picker_dialog_open = 0;

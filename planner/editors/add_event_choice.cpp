@@ -94,10 +94,12 @@ int dispatch_add_event_choice(WindowHandle window, int command) {
     g_editing_existing_event = 0;
     g_edit_from_event_list = 0;
     const int count = g_event_count;
-    open_dialog(c->editor, program_instance(), window);
+    const std::intptr_t opened = open_dialog(c->editor, program_instance(), window);
     // OK counted the new slot; Cancel and a refused opening leave the count as it was.
     if (g_event_count != count + 1) g_event_count = count;
     g_dialog_cancelled = 0;
+    // A withdrawal or deposit editor that did not open leaves the scenario and the list as they were.
+    if ((command == 109 || command == 110) && opened == 0) return 1;
     g_recalc_needed = 1;
     run_scenario(window, 0);
     lay_out_scenario_pane();

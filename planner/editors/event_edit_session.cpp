@@ -10,6 +10,7 @@
 #include "common/helpers/number_input.h"
 #include "planner/model/scenario_reset.h"
 #include "planner/model/scenario_state.h"
+#include "planner/model/shell_hooks.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/dialog_controls.h"
@@ -61,6 +62,7 @@ void commit_event_edit(EventEditSession& session) {
     g_scenario_changed = 1;
     g_event_list_clicked = 0;
     session.valid = false;
+    repaint_main_window_frame();
 }
 
 void cancel_event_edit(EventEditSession& session) {

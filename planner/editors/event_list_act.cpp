@@ -132,8 +132,13 @@ int delete_slot(WindowHandle owner, int slot) {
     if (result == EVENT_DELETE_RMD_CLEARED) return show_scenario_tab(EVENT_LIST_SHOWN_AFTER_RMD_DELETE, ACCOUNTS_TAB);
     refill();
     sort_events();
-    run_scenario(owner, 0);
-    return show_scenario_tab(EVENT_LIST_SHOWN_AFTER_DELETE);
+    const int shown = show_scenario_tab(EVENT_LIST_SHOWN_AFTER_DELETE);
+    // The run after a delete is a print run: the projection goes to the print file, not to a Results list.
+    g_recalc_needed = 1;
+    run_scenario(owner, RUN_MODE_PRINT_FILE);
+    refill();
+    lay_out_scenario_pane();
+    return shown;
 }
 
 int delete_selected(WindowHandle owner) {
@@ -329,8 +334,10 @@ int event_list_pane_command(WindowHandle owner, int control_id, int checked) {
 
 bool accept_right_double_click(WindowHandle owner) {
     if (g_scenario_options.show_included_group_only == 1) {
-        show_message_box(owner, "You cannot disable/enable an event while the 'Show included group only' box is checked",
-                         "edit error", " ", BOX_OK | BOX_SYSTEMMODAL);
+        platform_show_classic_message_box(owner,
+                                          "You cannot disable/enable an event while the 'Show included group only' "
+                                          "box is checked",
+                                          "edit error", BOX_OK | BOX_SYSTEMMODAL);
         return false;
     }
     g_right_double_click_seen = 1;
@@ -339,9 +346,9 @@ bool accept_right_double_click(WindowHandle owner) {
 
 int toggle_selected_event(WindowHandle owner) {
     g_right_double_click_seen = 0;
-    if (g_file_dialog_open || editor_open()) return 0;
-    g_toggle_request = 1;
     g_scenario_changed = 1;
+    if (g_file_dialog_open || raise_open_dialogs()) return 0;
+    g_toggle_request = 1;
     act_on_selected_event(owner, -1, EVENT_ACT_EDIT);
     g_toggle_request = 0;
     rerun(owner);

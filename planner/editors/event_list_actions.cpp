@@ -6,6 +6,7 @@
 #include "planner/model/event_slots.h"
 #include "common/helpers/line_format.h"
 #include "common/helpers/message_box.h"
+#include "platform/message_box.h"
 #include "planner/model/scenario_tables.h"
 
 #include <cstring>
@@ -160,7 +161,10 @@ int delete_listed_event(int slot, WindowHandle owner, bool* budget_changed, bool
     name[sizeof name - 1] = '\0';
     char text[256];
     format_line(text, sizeof text, "You are about to delete the %s event.", name);
-    if (ask(owner, text, "Event Delete") != BOX_ANSWER_YES) return EVENT_DELETE_KEPT;
+    // The confirmation is a plain system-modal box, not the task dialog.
+    if (platform_show_classic_message_box(owner, text, "Event Delete", BOX_YESNO | BOX_ICONQUESTION | BOX_SYSTEMMODAL) !=
+        BOX_ANSWER_YES)
+        return EVENT_DELETE_KEPT;
 
     if (e.kind == EVENT_WITHDRAWAL && e.special == SPECIAL_BUDGET_WITHDRAWAL && e.budget_index >= 1 &&
         e.budget_index <= BUDGET_COUNT) {

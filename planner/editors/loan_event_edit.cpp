@@ -36,6 +36,8 @@
 
 MortgageEditorTools g_mortgage_editor_tools = {nullptr, nullptr};
 
+// Every editor that takes an account asks this first. An account a mortgage event also uses may serve other
+// events all the same, so every key is accepted.
 int check_account_in_mortgage_event(WindowHandle, int) { return 0; }
 
 namespace {

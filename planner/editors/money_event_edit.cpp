@@ -17,6 +17,8 @@
 #include "common/helpers/line_format.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/record_fields.h"
+#include "planner/editors/loan_editor_fields.h"
+#include "planner/editors/loan_event_edit.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
@@ -78,6 +80,7 @@ int withdrawal_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
+    check_account_in_mortgage_event(dialog, account_key_of_row(platform_get_combo_selection(dialog, WITHDRAWAL_ACCOUNT) - 1));
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
     // A budget's withdrawal never shows its inflation box: the stored choice stays.
@@ -125,6 +128,7 @@ int deposit_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
+    check_account_in_mortgage_event(dialog, account_key_of_row(platform_get_combo_selection(dialog, DEPOSIT_ACCOUNT)));
     read_event_name(dialog, DEPOSIT_NAME, e);
     e.one_time = platform_is_button_checked(dialog, DEPOSIT_ONE_TIME) ? 1 : 0;
     e.subtype = platform_is_button_checked(dialog, DEPOSIT_INFLATION) ? 1 : 0;
@@ -197,6 +201,7 @@ int fundamentals_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     g_viewer_refresh_blocked = 0;
     int row = platform_get_combo_selection(dialog, FUNDAMENTALS_ACCOUNT) - 1;
+    check_account_in_mortgage_event(dialog, account_key_of_row(row));
     if (row < 0 || row >= g_account_count) {
         e.account = -1;
     } else if (row == g_rate_account_row) {

@@ -15,6 +15,8 @@
 #include "common/helpers/message_box.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/record_fields.h"
+#include "planner/editors/loan_editor_fields.h"
+#include "planner/editors/loan_event_edit.h"
 #include "planner/model/scenario_tables.h"
 #include "common/helpers/text_copy.h"
 #include "platform/combo_box.h"
@@ -167,6 +169,7 @@ int transfer_ok(WindowHandle dialog) {
     g_viewer_refresh_blocked = 0;
     const TransferEnd from = end_of_entry(platform_get_combo_selection(dialog, TRANSFER_FROM));
     const TransferEnd to = end_of_entry(platform_get_combo_selection(dialog, TRANSFER_TO));
+    check_account_in_mortgage_event(dialog, from.key);
     if (!read_condition(dialog, TRANSFER_ABOVE, TRANSFER_ABOVE_AMOUNT,
                         "The greater than amount must be greater than or equal to  0.00)", x.if_balance_above_on,
                         x.if_balance_above) ||
@@ -182,13 +185,14 @@ int transfer_ok(WindowHandle dialog) {
     e.one_time = platform_is_button_checked(dialog, TRANSFER_ONE_TIME) ? 1 : 0;
     e.subtype = platform_is_button_checked(dialog, TRANSFER_INFLATION) ? 1 : 0;
     if (!read_event_start_age(dialog, TRANSFER_START_AGE, e)) return DIALOG_STAYS_OPEN;
+    // All funds leaves the end age as stored; otherwise it is read (and range-checked when repeating) first.
+    if (!e.all_funds && !read_event_end_age(dialog, TRANSFER_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
     if (e.all_funds || percent) {
         float end = 0.0f;
         if (!read_event_number(dialog, TRANSFER_END_AGE, EVENT_NUMBER_CHARS, -1.0e9f, 1.0e9f, 7, "END AGE ERROR", &end))
             return DIALOG_STAYS_OPEN;
         e.end_age = static_cast<float>(static_cast<int>(end));
     } else {
-        if (!read_event_end_age(dialog, TRANSFER_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
         if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
         if (!read_event_amount(dialog, TRANSFER_AMOUNT, 1.0f, e)) return DIALOG_STAYS_OPEN;
         if (!read_event_apply_rate(dialog, TRANSFER_RATE, e)) return DIALOG_STAYS_OPEN;

@@ -17,6 +17,8 @@
 #include "planner/host/main_window_state.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
+#include "planner/model/run_state.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -37,9 +39,10 @@ const bool g_mortgage_tools_connected = [] {
     return true;
 }();
 
-// The withdrawal and deposit editors never stand open together.
+// The withdrawal and deposit editors never stand open together; the busy check comes first, so the one that
+// is open is brought forward.
 void open_money_editor(EditorShowFunction show, int tab_code, int other_editor_open) {
-    if (other_editor_open) return;
+    if (raise_open_dialogs() || other_editor_open) return;
     run_event_editor(show, tab_code, 0);
 }
 
@@ -85,11 +88,12 @@ void mortgage_editor() {
 // The payoff calculator works on no slot of the scenario, so it opens even with the event table full.
 void credit_card_calculator() {
     if (raise_open_dialogs()) return;
-    int count = g_event_count;
+    // The true count is kept where every editor looks for it while the dialog works on the free slot.
+    g_saved_event_count = g_event_count;
     g_credit_card_calculator_mode = 1;
     show_ccard_dialog(g_hinstance, g_main_window);
     g_credit_card_calculator_mode = 0;
-    g_event_count = count;
+    g_event_count = g_saved_event_count;
     g_dialog_cancelled = 0;
 }
 
@@ -104,10 +108,16 @@ void open_initial_values() {
         run_scenario(g_main_window, 0);
         g_creating_scenario = 0;
         select_tab_with_code(1, 1008);
-    } else if (!cancelled && g_event_list_open) {
-        select_tab_with_code(2, 1008);
     } else if (!cancelled && g_results_open) {
-        select_tab_with_code(3, 1010);
+        // The open Results pane runs again in place and keeps its own window.
+        lay_out_results_pane();
+        run_results_again();
+        if (g_results_window) platform_repaint_window(g_results_window);
+    } else if (!cancelled && g_event_list_open) {
+        g_recalc_needed = 1;
+        run_scenario(g_main_window, 0);
+        lay_out_scenario_pane();
+        if (WindowHandle pane = event_list_pane_handle()) platform_repaint_window(pane);
     }
     platform_repaint_window(g_main_window);
 }

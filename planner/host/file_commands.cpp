@@ -96,7 +96,15 @@ void open_save_or_create(int entry) {
         char template_file[FOLDER_PATH_SIZE];
         join_path(template_file, g_program_folder, "dontdel.qar");
         if (join_folder_path(chosen, sizeof chosen, g_base_folder, relative)) {
-            platform_copy_file(template_file, chosen, 0);
+            if (!platform_copy_file(template_file, chosen, 0)) {
+                // Without the template nothing is made: an older file of that name is not opened in its place.
+                char text[FOLDER_PATH_SIZE + SCENARIO_DIALOG_BUFFER + 64];
+                std::snprintf(text, sizeof text, "Cannot copy the scenario template %s to %s!", template_file, chosen);
+                error_box(text, "Read Error");
+                g_file_dialog_open = 0;
+                g_creating_scenario = 0;
+                return;
+            }
             have_file = 1;
         }
     } else {

@@ -5,6 +5,7 @@
 #include "planner/model/command_ids.h"
 #include "common/helpers/currency.h"
 #include "planner/host/group_report_menu.h"
+#include "planner/host/main_window_state.h"
 #include "common/helpers/help_topic.h"
 #include "common/helpers/message_box.h"
 #include "planner/host/preference_dialogs.h"
@@ -25,11 +26,13 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 std::int32_t g_backup_dialog_open = 0;
+std::int32_t g_backuppr_dialog_open = 0;
 std::int32_t g_groups_dialog_open = 0;
 std::int32_t g_currency_dialog_open = 0;
 
@@ -86,7 +89,10 @@ int backupop_command(WindowHandle dialog, int control_id, int notification) {
             char text[16];
             platform_read_control_text(dialog, BACKUP_COUNT_FIELD, text, sizeof text);
             int count = 0;
-            bool fits = read_whole_field(text, &count) && count <= 10 && (count >= 1 || (p.backups_off && count >= 0));
+            // Any count is taken while backups are off (saving then makes none); a count that is no whole
+            // number or does not fit the stored byte is refused all the same.
+            const bool read = read_whole_field(text, &count) && count >= 0 && count <= UINT8_MAX;
+            const bool fits = read && ((count >= 1 && count <= 10) || p.backups_off);
             if (!fits) {
                 refuse(dialog, "The number of backups must be between 1 and 10.", "Incorrect Backup Number");
                 break;
@@ -119,13 +125,17 @@ void list_backups(RecordFieldSink sink) {
 // ---- Global Printer Line Width Offset
 
 void init_backuppr(WindowHandle dialog) {
+    g_backuppr_dialog_open = 1;
     int offset = g_preferences.printer_line_width_offset;
     show_whole(dialog, LINE_WIDTH_OFFSET_FIELD, offset > 15 ? 0 : offset);
 }
 
 int backuppr_command(WindowHandle dialog, int control_id, int notification) {
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
-    if (control_id == DIALOG_CANCEL) return DIALOG_CANCEL;
+    if (control_id == DIALOG_CANCEL) {
+        g_backuppr_dialog_open = 0;
+        return DIALOG_CANCEL;
+    }
     if (control_id != DIALOG_OK) return DIALOG_STAYS_OPEN;
     char text[16];
     platform_read_control_text(dialog, LINE_WIDTH_OFFSET_FIELD, text, sizeof text);
@@ -135,6 +145,7 @@ int backuppr_command(WindowHandle dialog, int control_id, int notification) {
         return DIALOG_STAYS_OPEN;
     }
     g_preferences.printer_line_width_offset = static_cast<uint8_t>(offset);
+    g_backuppr_dialog_open = 0;
     g_scenario_changed = 1;
     return DIALOG_OK;
 }
@@ -185,21 +196,9 @@ bool read_rate(WindowHandle dialog, int control_id, float* out) {
     return true;
 }
 
+// The word first, then groups 1-10 in order, each stored as it is read: a refused rate keeps the dialog open
+// with the groups before it, the refused group's name and its rates read before the refusal already stored.
 int apply_groups_ok(WindowHandle dialog) {
-    char names[GROUP_COUNT][20];
-    float minimum[GROUP_COUNT], maximum[GROUP_COUNT];
-    for (int g = 1; g <= GROUP_COUNT; ++g) {
-        platform_read_control_text(dialog, g, names[g - 1], sizeof names[g - 1]);
-        minimum[g - 1] = maximum[g - 1] = 0.0f;
-        if (std::strlen(names[g - 1]) < 2) continue;
-        if (!read_rate(dialog, group_minimum_field(g), &minimum[g - 1]) ||
-            !read_rate(dialog, group_maximum_field(g), &maximum[g - 1]))
-            return 0;
-        if (minimum[g - 1] > maximum[g - 1]) {
-            refuse(dialog, "The minimum rate must be less than the maximum rate.", "Rate Error", BOX_ICONWARNING);
-            return 0;
-        }
-    }
     char word[20];
     platform_read_control_text(dialog, GROUP_WORD_FIELD, word, sizeof word);
     char value_text[64], percent_text[64];
@@ -217,14 +216,24 @@ int apply_groups_ok(WindowHandle dialog) {
     platform_redraw_menu_bar(main_window_handle());
     for (int g = 0; g < GROUP_COUNT; ++g) {
         // The working tables: the runs, the lists and the save read these, not the stored block's image.
+        char name[20];
+        platform_read_control_text(dialog, g + 1, name, sizeof name);
         std::memset(g_group_names[g], 0, sizeof g_group_names[g]);
-        copy_text(g_group_names[g], names[g]);
-        g_group_random_min[g] = minimum[g];
-        g_group_random_max[g] = maximum[g];
+        copy_text(g_group_names[g], name);
+        g_scenario_changed = 1;   // stored even when a later group is refused
+        if (std::strlen(name) < 2) {
+            g_group_random_min[g] = g_group_random_max[g] = 0.0f;
+            continue;
+        }
+        if (!read_rate(dialog, group_minimum_field(g + 1), &g_group_random_min[g]) ||
+            !read_rate(dialog, group_maximum_field(g + 1), &g_group_random_max[g]))
+            return 0;
+        if (g_group_random_min[g] > g_group_random_max[g]) {
+            refuse(dialog, "The minimum rate must be less than the maximum rate.", "Rate Error", BOX_ICONWARNING);
+            return 0;
+        }
     }
     update_group_report_menu();
-    g_recalc_needed = 1;
-    g_scenario_changed = 1;
     return 1;
 }
 
@@ -235,6 +244,9 @@ int groups_command(WindowHandle dialog, int control_id, int notification) {
         case GROUPS_OK:
             if (!apply_groups_ok(dialog)) break;
             g_groups_dialog_open = 0;
+            g_recalc_needed = 1;
+            g_scenario_changed = 1;
+            if (g_graph_pane) platform_bring_window_to_top(g_graph_pane);
             return DIALOG_OK;
         case DIALOG_CANCEL:
         case GROUPS_CANCEL: g_groups_dialog_open = 0; return DIALOG_CANCEL;

@@ -25,6 +25,7 @@ constexpr int CURRENCY_FIRST = 101;
 constexpr int CURRENCY_COUNT = 7;
 
 extern std::int32_t g_backup_dialog_open;
+extern std::int32_t g_backuppr_dialog_open;   // Global Printer Line Width Offset
 extern std::int32_t g_groups_dialog_open;
 extern std::int32_t g_currency_dialog_open;
 

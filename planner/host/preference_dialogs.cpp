@@ -239,9 +239,14 @@ int choose_display_font(void*, WindowHandle owner, int which) {
     *c.font = font;
     g_scenario_changed = 1;
     g_preferences.chosen_point_size = points;
-    if (which == FOLDER_FONT && g_event_list_open) select_tab_with_code(2, 1091);
+    // An open pane is closed first, so that the tab is made anew in the new font.
+    if (which == FOLDER_FONT && g_event_list_open) {
+        close_event_list_pane();
+        select_tab_with_code(2, 1091);
+    }
     if (which != REPORT_FONT && g_results_open) {
         g_results_built = 0;
+        close_results_pane();
         select_tab_with_code(3, which == FOLDER_FONT ? 1092 : 1090);
     }
     return 1;

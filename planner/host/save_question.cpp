@@ -4,6 +4,7 @@
 #include "planner/host/command_dispatcher.h"
 #include "planner/host/main_window_state.h"
 #include "common/helpers/message_box.h"
+#include "platform/message_box.h"
 #include "planner/model/scenario_file.h"
 #include "planner/model/scenario_state.h"
 #include "planner/model/scenario_tables.h"
@@ -21,8 +22,9 @@ int confirm_save_changes() {
     int answer = show_message_box(g_main_window, text, "Tolvern Nestward", " ",
                                   BOX_YESNOCANCEL | BOX_ICONQUESTION);
     if (answer == BOX_ANSWER_YES && account_rates_moved()) {
-        int go_on = show_message_box(g_main_window, ACCOUNT_RATE_WARNING_TEXT, "Account Rate Warning", " ",
-                                     BOX_YESNO | BOX_ICONWARNING);
+        // This one question is the classic box of the main window.
+        int go_on = platform_show_classic_message_box(g_main_window, ACCOUNT_RATE_WARNING_TEXT, "Account Rate Warning",
+                                                      BOX_YESNO | BOX_ICONWARNING);
         if (go_on != BOX_ANSWER_YES) answer = BOX_ANSWER_CANCEL;
     }
     g_save_question_open = 0;

@@ -62,13 +62,24 @@ void close_scenario_panes() {
     g_results_built = 0;
 }
 
+namespace {
+// One tab pane closed alone: its open mark cleared, no longer the current or previous pane, destroyed.
+bool close_tab_pane(std::int32_t& open, WindowHandle& pane) {
+    if (!open) return false;
+    open = 0;
+    if (g_current_pane == pane) g_current_pane = nullptr;
+    if (g_previous_pane == pane) g_previous_pane = nullptr;
+    destroy_pane(pane);
+    return true;
+}
+}  // namespace
+
 void close_event_list_pane() {
-    if (!g_event_list_open) return;
-    g_event_list_open = 0;
-    if (g_current_pane == g_event_list_pane) g_current_pane = nullptr;
-    if (g_previous_pane == g_event_list_pane) g_previous_pane = nullptr;
-    destroy_pane(g_event_list_pane);
-    g_event_list_view = nullptr;
+    if (close_tab_pane(g_event_list_open, g_event_list_pane)) g_event_list_view = nullptr;
+}
+
+void close_results_pane() {
+    if (close_tab_pane(g_results_open, g_results_pane)) g_results_window = g_results_list = nullptr;
 }
 
 void notify_main_window(int code) {
@@ -90,6 +101,7 @@ void drop_report_columns_tab() { rebuild_tab_strip(); }
 namespace {
 void (*g_accounts_pane_layout_step)() = nullptr;
 void (*g_scenario_pane_layout_step)() = nullptr;
+void (*g_results_pane_layout_step)() = nullptr;
 void (*g_accounts_refill_step)(int) = nullptr;
 }
 
@@ -113,6 +125,12 @@ void lay_out_accounts_pane() {
 
 void lay_out_scenario_pane() {
     if (g_scenario_pane_layout_step) g_scenario_pane_layout_step();
+}
+
+void set_results_pane_layout_step(void (*lay_out)()) { g_results_pane_layout_step = lay_out; }
+
+void lay_out_results_pane() {
+    if (g_results_pane_layout_step) g_results_pane_layout_step();
 }
 int32_t refresh_group_report_items() { return update_group_report_menu(); }
 

@@ -34,6 +34,7 @@ int32_t g_collect_rate_statistics = 0;
 int32_t g_quiet = 0;
 int32_t g_scenario_text_only = 0;
 int32_t g_short_run = 0;
+int32_t g_saving_results = 0;
 int32_t g_recalc_needed = 0;
 int32_t g_save_scenario_text = 0;
 int32_t g_no_blank_marker = 0;

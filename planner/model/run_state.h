@@ -49,6 +49,7 @@ extern int32_t g_short_run;            // command-line switch QDEBUG: two years 
 // Random rates drawn per account / per group: at most one is 1, and only for the length of one random run.
 extern int32_t g_random_account_rates;
 extern int32_t g_random_group_rates;
+extern int32_t g_saving_results;      // 1 around the Results pane's save run: no marker or rule lines in the file
 extern int32_t g_recalc_needed;        // callers set it before a run; the run clears it
 extern int32_t g_save_scenario_text;   // a mode-1 run saves the scenario description alone
 extern int32_t g_no_blank_marker;      // the set-up leaves out its "??" line

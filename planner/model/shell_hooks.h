@@ -25,6 +25,7 @@ void draw_copying_notice(WindowHandle dialog);
 // Tabs and panes.
 void close_scenario_panes();                       // Results, Accounts, Scenario, add-event and their children
 void close_event_list_pane();                      // the Scenario pane alone, when it is open
+void close_results_pane();                         // the Results pane alone, when it is open
 void notify_main_window(int code);                 // WM_NOTIFY from the tab control with this code
 void select_tab(int index);
 // The Accounts or the Scenario pane placed again in the tab area with its net-worth lines ("Age NN Net Worth",
@@ -34,6 +35,9 @@ void lay_out_accounts_pane();
 void set_accounts_pane_layout_step(void (*lay_out)());
 void lay_out_scenario_pane();
 void set_scenario_pane_layout_step(void (*lay_out)());
+// The Results pane placed again in the tab area (by the step the Windows program installs).
+void lay_out_results_pane();
+void set_results_pane_layout_step(void (*lay_out)());
 // The tab of the report-columns graph the Reports viewer set up: appended with the title + " - Selected
 // Columns" and shown; its graph painted again; the strip without it once the viewer closes.
 void show_report_columns_tab(const char* title);

@@ -10,6 +10,7 @@
 #include "common/helpers/message_box.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
+#include "planner/reports/results_pane_steps.h"
 #include "common/helpers/text_copy.h"
 
 #include <cstdio>
@@ -91,12 +92,13 @@ void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, co
     if (!surface || !line) return;
     char text[201];
     copy_text(text, line);
-    Colour banding = g_banding_colour ? g_banding_colour : system_colour(SystemColour::scroll_bar);
+    if (g_banding_colour == 0) g_banding_colour = system_colour(SystemColour::scroll_bar);
+    const Colour banding = g_banding_colour;
     Colour caption = system_colour(SystemColour::active_caption);
     fill_rect(surface, rect, selected ? caption : (row % 2 ? lighten_color(banding) : WHITE));
     set_background(surface, BackgroundMode::transparent, WHITE);
     Colour colour = selected ? WHITE : BLACK;
-    if (!selected && !g_quiet && (results_line_is_alert(text) || results_line_has_negative_amount(text)))
+    if (!selected && ((!g_quiet && results_line_is_alert(text)) || results_line_has_negative_amount(text)))
         colour = g_graph_colours[14];
     set_text_colour(surface, colour);
     if (std::strstr(text, "All Values Are In")) {
@@ -144,7 +146,7 @@ int read_go_to_age(const char* text, std::int32_t* age) {
     }
     if (!number || (end && *end) || value < 1.0 || value > 120.0) {
         show_message_box(main_window_handle(), "An age must be between 1.0 and 120.0.", "AGE ERROR", " ",
-                         BOX_ICONWARNING);
+                         BOX_ICONERROR | BOX_SYSTEMMODAL);
         return 0;
     }
     if (age) *age = static_cast<std::int32_t>(value);
@@ -167,7 +169,8 @@ int double_clicked_age(const char* line, int wide_field, std::int32_t* age, char
         std::snprintf(field, size, wide_field ? "%5d" : "%4d", whole);
         return 1;
     }
-    if (whole < whole_start() || value > g_scenario_settings.end_age) return 0;
+    // The line's whole age lies in the run: a fraction past a whole end age still counts as that age.
+    if (whole < whole_start() || whole > g_scenario_settings.end_age) return 0;
     *age = whole;
     std::snprintf(field, size, "%3d", whole);
     return 1;
@@ -187,10 +190,9 @@ int results_drill_target(const char* line, int row, int row_count) {
         }
     }
     if (found <= 0) return 0;
-    char clicked[30];
-    copy_text(clicked, line);
+    copy_text(g_results_click_text, line);   // its first 29 characters, as a click keeps them
     for (const DrillText& d : DRILL_TEXTS) {
-        if (!std::strstr(clicked, d.text)) continue;
+        if (!std::strstr(g_results_click_text, d.text)) continue;
         char label[40];
         if (g_show_years) std::snprintf(label, sizeof label, "Year %d", found + year_offset());
         else std::snprintf(label, sizeof label, "Age %d", found);

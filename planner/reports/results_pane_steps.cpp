@@ -2,6 +2,8 @@
 #include "planner/reports/results_pane_steps.h"
 
 #include "planner/engine/result_lines.h"
+#include "planner/engine/run_driver.h"
+#include "planner/model/run_state.h"
 #include "planner/model/command_ids.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/report_state.h"
@@ -28,6 +30,12 @@ int results_edit_initial_values() {
     if (!g_recalc_needed) return 0;
     g_recalc_needed = 0;
     return 1;
+}
+
+void save_results(WindowHandle pane) {
+    g_saving_results = 1;
+    run_scenario(pane, RUN_MODE_RESULT_FILE);
+    g_saving_results = 0;
 }
 
 void show_results_help(WindowHandle pane) {

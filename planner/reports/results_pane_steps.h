@@ -16,6 +16,10 @@ bool results_pane_busy();
 // cleared), else 0.
 int results_edit_initial_values();
 
+// "Save" (103): the save run, which asks for a text file and writes the result lines into it, with
+// g_saving_results set while it runs.
+void save_results(WindowHandle pane);
+
 // "Help" (105): the Results pane's topic of the help file.
 void show_results_help(WindowHandle pane);
 

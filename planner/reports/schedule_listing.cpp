@@ -6,6 +6,7 @@
 #include "common/helpers/folders.h"
 #include "common/helpers/message_box.h"
 #include "planner/model/open_dialogs.h"
+#include "planner/model/run_state.h"
 #include "planner/model/shell_hooks.h"
 
 #include <cstring>
@@ -49,7 +50,7 @@ struct Paginator {
         page = create_page(++pages);
         if (!page) return false;
         a = 2;
-        if (rule_seen) a += write_networth_header(page, 0);
+        if (rule_seen) a += write_networth_header(page, g_saving_results);
         return true;
     }
 
@@ -105,7 +106,7 @@ int paginate(bool long_pages, const char* missing_caption) {
                 std::fputs("Dooooone", p.page);
                 break;
             }
-            if (p.a + 4 < p.capacity() && p.rule_seen) p.a += write_networth_header(p.page, 0);
+            if (p.a + 4 < p.capacity() && p.rule_seen) p.a += write_networth_header(p.page, g_saving_results);
             continue;
         }
         p.write_line(line);

@@ -20,12 +20,22 @@ void queue_box_answer(int answer) { g_answers.push_back(answer); }
 void set_box_echo(bool on) { g_echo = on ? stderr : nullptr; }
 void set_box_echo_to(std::FILE* out) { g_echo = out; }
 
-int platform_show_message_box(WindowHandle, const char* text, const char* caption, const char* footer,
-                              unsigned flags) {
-    g_boxes.push_back({text ? text : "", caption ? caption : "", footer ? footer : "", flags});
+namespace {
+int record_box(const char* text, const char* caption, const char* footer, unsigned flags, bool classic) {
+    g_boxes.push_back({text ? text : "", caption ? caption : "", footer ? footer : "", flags, classic});
     if (g_echo) std::fprintf(g_echo, "%s: %s\n", caption ? caption : "", text ? text : "");
     if (g_answers.empty()) return BOX_ANSWER_OK;
     int answer = g_answers.front();
     g_answers.pop_front();
     return answer;
+}
+}  // namespace
+
+int platform_show_message_box(WindowHandle, const char* text, const char* caption, const char* footer,
+                              unsigned flags) {
+    return record_box(text, caption, footer, flags, false);
+}
+
+int platform_show_classic_message_box(WindowHandle, const char* text, const char* caption, unsigned flags) {
+    return record_box(text, caption, "", flags, true);
 }

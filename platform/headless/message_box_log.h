@@ -7,6 +7,7 @@
 struct RecordedBox {
     std::string text, caption, footer;
     unsigned flags;
+    bool classic = false;   // the classic box (no task dialog, no footer)
 };
 
 // Every box shown since the last clear, oldest first.

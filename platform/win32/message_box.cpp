@@ -67,3 +67,7 @@ int platform_show_message_box(WindowHandle owner, const char* text, const char* 
         default: return 0;
     }
 }
+
+int platform_show_classic_message_box(WindowHandle owner, const char* text, const char* caption, unsigned flags) {
+    return MessageBoxA(static_cast<HWND>(owner), text, caption, flags);
+}

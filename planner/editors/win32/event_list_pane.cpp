@@ -211,7 +211,13 @@ INT_PTR CALLBACK oevent_list_dialog_proc(HWND pane, UINT message, WPARAM wparam,
         case WM_NOTIFY: {
             const NMHDR& header = *reinterpret_cast<const NMHDR*>(lparam);
             HWND list = list_of(pane);
-            if (!list || header.hwndFrom != list) return FALSE;
+            if (!list) return FALSE;
+            const HWND columns = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+            if (columns && header.hwndFrom == columns && (header.code == HDN_ENDTRACKA || header.code == HDN_ENDTRACKW)) {
+                InvalidateRect(list, nullptr, TRUE);   // a column divider released: the lines are painted anew
+                return TRUE;
+            }
+            if (header.hwndFrom != list) return FALSE;
             SetWindowLongPtrA(pane, DWLP_MSGRESULT, list_notification(pane, list, header, lparam));
             return TRUE;
         }

@@ -190,6 +190,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_s
     set_banding_brush_maker(make_banding_brush);
     set_accounts_pane_layout_step([] { layout_accounts_pane(g_main_window); });
     set_scenario_pane_layout_step([] { layout_scenario_pane(g_main_window); });
+    set_results_pane_layout_step([] {
+        if (g_results_window) layout_results_pane(g_main_window, g_results_window);
+    });
     set_accounts_refill_step([](int kind) { refill_accounts_list(g_accounts_pane, kind); });
     register_shell_dialogs();
     register_engine_dialogs();

@@ -21,5 +21,7 @@ void show_results_pane_controls(WindowHandle pane, int show);
 
 extern const int SCENARIO_PANE_CONTROLS[];
 extern const int SCENARIO_PANE_CONTROL_COUNT;
+// The up-down control the layout puts beside the Results pane's Go To age (field 120).
+constexpr int RESULTS_AGE_UP_DOWN = 122;
 extern const int RESULTS_PANE_CONTROLS[];
 extern const int RESULTS_PANE_CONTROL_COUNT;

@@ -106,7 +106,7 @@ void set_net_worth_lines(HWND pane) {
 const int SCENARIO_PANE_CONTROLS[] = {108, 110, 906, 907, 900, 901, 902, 903, 904, 905, 555, 801, 803,
                                       802, 804, 805, 113, 111, 112, 102, 103, 105, 104, 107, 109, 106};
 const int SCENARIO_PANE_CONTROL_COUNT = sizeof SCENARIO_PANE_CONTROLS / sizeof SCENARIO_PANE_CONTROLS[0];
-const int RESULTS_PANE_CONTROLS[] = {103, 104, 110, 121, 105, 119, 120, 114, 118, 805, 107, 112, 102, 111};
+const int RESULTS_PANE_CONTROLS[] = {103, 104, 110, 121, 105, 119, 120, RESULTS_AGE_UP_DOWN, 114, 118, 805, 107, 112, 102, 111};
 const int RESULTS_PANE_CONTROL_COUNT = sizeof RESULTS_PANE_CONTROLS / sizeof RESULTS_PANE_CONTROLS[0];
 
 WindowHandle create_results_list(WindowHandle parent, void* instance, int x, int y, int width, int height) {
@@ -149,6 +149,26 @@ void show_results_pane_controls(WindowHandle, int show) {
     show_controls(RESULTS_PANE_CONTROLS, RESULTS_PANE_CONTROL_COUNT, show);
 }
 
+// The up-down beside the Go To age, over the scenario's ages; it writes its position into the field. Its id is
+// its own: 121 is "Run with random group rates".
+void place_age_up_down(HWND pane, int start, int end, int age) {
+    HWND field = GetDlgItem(pane, 120);
+    if (!field) return;
+    HWND spin = GetDlgItem(pane, RESULTS_AGE_UP_DOWN);
+    if (!spin) {
+        HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(pane, GWLP_HINSTANCE));
+        spin = CreateWindowExA(0, UPDOWN_CLASSA, "",
+                               WS_CHILD | WS_VISIBLE | WS_BORDER | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT |
+                                   UDS_NOTHOUSANDS,
+                               0, 0, 0, 0, pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(RESULTS_AGE_UP_DOWN)),
+                               instance, nullptr);
+        if (!spin) return;
+    }
+    SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);   // placed against the field again
+    SendMessageA(spin, UDM_SETRANGE32, start, end);
+    SendMessageA(spin, UDM_SETPOS32, 0, age);
+}
+
 void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     HWND pane = as_window(pane_handle);
     if (!pane) return;
@@ -163,17 +183,7 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
         HWND list = as_window(g_results_list);
         int list_width = std::min(g_pane_width - 15, width - 20);
         MoveWindow(list, 10, list_top, list_width, height - 105 - list_top, TRUE);
-        // The caption and its line span the columns from Investment to Equity.
-        int column_left = 10, b = 0, a = 0;
-        for (int c = 0; c <= 5; ++c) {
-            if (c == 1) b = column_left + 12;
-            column_left += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
-        }
-        a = column_left + 10;
-        if (a > width - 10) a = width - 10;
-        SetDlgItemTextA(pane, 777, "Total Assets");
-        place(pane, 776, b, 6, a > b ? a - b : 1, 1);
-        place(pane, 777, (a + b) / 2 - 45, 0, 90, 14);
+        // The "Total Assets" caption and its line follow the columns as the rows are painted.
     }
     // The texts first: the widths below are measured on them.
     set_net_worth_lines(pane);
@@ -240,6 +250,7 @@ void layout_results_pane(WindowHandle window, WindowHandle pane_handle) {
     }
     place(pane, 119, go_x, go_y, go_to, 24);
     place(pane, 120, go_x + go_to + 4, go_y + 2, 40, 20);
+    place_age_up_down(pane, start, end, age);
     place(pane, 805, side_x, middle_row + 4, label_right - side_x, 16);
     end_control_text_measure(measure);
     highlight_tab(3);

@@ -22,6 +22,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -161,6 +162,29 @@ void right_click() {
     }
 }
 
+// Moves a control of the pane unless it stands there already (a move while rows paint would paint again).
+void keep_control_at(HWND pane, int id, int x, int y, int width, int height) {
+    HWND control = GetDlgItem(pane, id);
+    if (!control) return;
+    RECT r = {};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&r), 2);
+    if (r.left == x && r.top == y && r.right - r.left == width && r.bottom - r.top == height) return;
+    SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The "Total Assets" caption and its etched line follow the account columns (Investment to Equity) of the row
+// being painted, wherever the columns were dragged or the list scrolled.
+void place_total_assets(const int* lefts, const int* rights) {
+    if (!g_pane) return;
+    const int a = rights[5] + 10, b = lefts[1] + 12;
+    keep_control_at(g_pane, 776, b, 6, a > b ? a - b : 1, 1);
+    char text[16] = "";
+    GetDlgItemTextA(g_pane, 777, text, sizeof text);
+    if (std::strcmp(text, "Total Assets") != 0) SetDlgItemTextA(g_pane, 777, "Total Assets");
+    keep_control_at(g_pane, 777, a / 2, 0, 90, dense_screen() ? 14 : 11);
+}
+
 void draw_row(const DRAWITEMSTRUCT& item) {
     if (item.hwndItem != g_list) return;
     int row = static_cast<int>(item.itemID);
@@ -175,6 +199,7 @@ void draw_row(const DRAWITEMSTRUCT& item) {
         lefts[c] = r.left;
         rights[c] = r.left + static_cast<int>(SendMessageA(g_list, LVM_GETCOLUMNWIDTH, c, 0));
     }
+    place_total_assets(lefts, rights);
     DrawSurface* surface = make_gdi_surface(item.hDC);
     if (!surface) return;
     DrawRect rect{item.rcItem.left, item.rcItem.top, item.rcItem.right * 2, item.rcItem.bottom};
@@ -247,7 +272,7 @@ INT_PTR CALLBACK oschedule_dialog_proc(HWND pane, UINT message, WPARAM wparam, L
         case 104: PostMessageA(GetParent(pane), WM_COMMAND, CMD_PRINT_RESULTS_SCREEN, 0); return TRUE;
         case 110: random_run(pane, true); return TRUE;
         case 121: random_run(pane, false); return TRUE;
-        case 103: run_scenario(pane, 1); return TRUE;
+        case 103: save_results(pane); return TRUE;
         case 107: g_results_view_mode = 1; make_visible(0); return TRUE;
         case 112: g_results_view_mode = 0; make_visible(row_count() - 1); return TRUE;
         case 119: go_to(pane); return TRUE;
@@ -270,7 +295,10 @@ INT_PTR CALLBACK oschedule_dialog_proc(HWND pane, UINT message, WPARAM wparam, L
 }  // namespace
 
 WindowHandle create_results_pane(WindowHandle main_window, void* instance) {
-    HWND pane = CreateDialogParamA(static_cast<HINSTANCE>(instance), "oschedule", static_cast<HWND>(main_window),
+    // Results still current need only the pane made again: the form without the level of detail, which would
+    // ask for a new run.
+    const char* const form = g_results_built && !g_recalc_needed ? "schedule" : "oschedule";
+    HWND pane = CreateDialogParamA(static_cast<HINSTANCE>(instance), form, static_cast<HWND>(main_window),
                                    oschedule_dialog_proc, 0);
     g_pane = pane;
     return pane;

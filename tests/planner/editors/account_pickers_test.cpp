@@ -55,6 +55,34 @@ TEST_F(AccountPickers, ValuePickerAnswersARateInRange) {
     EXPECT_EQ(g_picker_value, -1);
 }
 
+// The ages of the value picker are whole ages of a scenario: never the off mark of 1000 and above, never the
+// Cancel answer -1.
+TEST_F(AccountPickers, ValuePickerAnswersAnAgeOfAScenario) {
+    struct Case {
+        const char* text;
+        int stays_open;
+        int answer;
+    } cases[] = {{"65", 0, 65}, {"120", 0, 120}, {"1", 0, 1}, {"1050", 1, 0}, {"-1", 1, 0}, {"0", 1, 0}, {"6x", 1, 0}};
+    for (int mode : {1, 2}) {
+        for (const Case& c : cases) {
+            clear_recorded_boxes();
+            g_picker_value = mode;
+            EVALUE_DIALOG_STEPS.init(DIALOG);
+            set_control_text(DIALOG, 200, c.text);
+            const int end = EVALUE_DIALOG_STEPS.command(DIALOG, DIALOG_OK, 0);
+            EXPECT_EQ(end == DIALOG_STAYS_OPEN, c.stays_open != 0) << c.text;
+            if (c.stays_open) {
+                ASSERT_EQ(recorded_boxes().size(), 1u) << c.text;
+                EXPECT_EQ(recorded_boxes()[0].text, "An age must be between 1.0 and 120.0.");
+                EXPECT_EQ(recorded_boxes()[0].caption, "AGE ERROR");
+                EVALUE_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, 0);
+            } else {
+                EXPECT_EQ(g_picker_value, c.answer) << c.text;
+            }
+        }
+    }
+}
+
 TEST_F(AccountPickers, ListPickerAnswersTheGroupOrTypeChosen) {
     copy_text(g_group_names[3], "Zeta");
     copy_text(g_group_names[6], "Beta");

@@ -13,6 +13,7 @@
 #include "planner/model/command_state.h"
 #include "common/helpers/dialog_table.h"
 #include "planner/model/open_dialogs.h"
+#include "planner/model/scenario_state.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "common/helpers/text_copy.h"
@@ -53,14 +54,15 @@ struct CommandWatch {
     ~CommandWatch() { set_window_message_handler(nullptr, nullptr); }
 };
 
-void start() {
-    start_run_test();
+std::string start() {
+    const std::string folder = start_run_test();
     // No dialog stands open from an earlier test: the pane ignores its buttons while one does.
     g_about_open = g_withdrawal_dialog_open = g_income_dialog_open = g_mortgage_dialog_open = 0;
     g_fundamentals_dialog_open = g_transfer_dialog_open = g_loan_dialog_open = g_initial_dialog_open = 0;
     g_file_dialog_open = g_add_event_open = 0;
     clear_event_list_click_state();
     clear_recorded_boxes();
+    return folder;
 }
 
 // The head line of the event named `name` after a description of the list.
@@ -203,9 +205,19 @@ TEST(EventListAct, RightDoubleClickSwitchesOffAndOnAgain) {
     EXPECT_EQ(+g_event_extensions[slot].switched_off, 0);
     EXPECT_TRUE(g_seen.empty());   // no editor opened
 
+    // While a dialog stands open nothing is switched; the scenario is marked changed all the same.
+    g_scenario_changed = 0;
+    g_accountinfo_open = 1;
+    g_selected_event_line = head_line_of("Pay");
+    EXPECT_EQ(toggle_selected_event(nullptr), 0);
+    g_accountinfo_open = 0;
+    EXPECT_FLOAT_EQ(g_events[slot_named("Pay")].start_age, 65.0f);
+    EXPECT_EQ(g_scenario_changed, 1);
+
     g_scenario_options.show_included_group_only = 1;
     EXPECT_FALSE(accept_right_double_click(nullptr));
     EXPECT_EQ(captions(), std::vector<std::string>{"edit error"});
+    EXPECT_TRUE(recorded_boxes().back().classic) << "a plain system-modal box";
 }
 
 TEST(EventListAct, SwitchingIsRefusedOnTheResultsPanesForm) {
@@ -281,8 +293,25 @@ TEST(EventListAct, CopyOpensTheCopysEditorAndCancelOffersToDeleteIt) {
     EXPECT_EQ(event_list_pane_command(nullptr, 105, 0), EVENT_LIST_SHOWN_AFTER_DELETE);
     ASSERT_EQ(recorded_boxes().size(), 1u);
     EXPECT_EQ(recorded_boxes()[0].text, "You are about to delete the Pay event.");
+    EXPECT_TRUE(recorded_boxes()[0].classic) << "a plain system-modal box";
     EXPECT_EQ(g_event_count, 2);
     EXPECT_EQ(g_event_list_clicked, 0);
+}
+
+// After a delete the projection runs again as a print run: the print file holds the scenario without the
+// deleted event.
+TEST(EventListAct, DeleteRunsTheProjectionAgainIntoThePrintFile) {
+    const std::string folder = start();
+    add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 100.0f, "Pay");
+    add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 50.0f, "Gift");
+    std::remove((folder + "ptmpsch.dat").c_str());
+    g_selected_event_line = head_line_of("Gift");
+    queue_box_answer(BOX_ANSWER_YES);
+    EXPECT_EQ(event_list_pane_command(nullptr, 104, 0), EVENT_LIST_SHOWN_AFTER_DELETE);
+    EXPECT_EQ(g_event_count, 1);
+    const std::string printed = data_file_text(folder, "ptmpsch.dat");
+    EXPECT_NE(printed.find("Pay"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Gift"), std::string::npos) << printed;
 }
 
 TEST(EventListAct, CopyStopsAtTheEventLimit) {
@@ -377,13 +406,27 @@ TEST(AddEventChoice, RefusalsLeaveTheTableAsItWas) {
 TEST(AddEventChoice, AnEditorThatDoesNotCommitLeavesTheCount) {
     start();
     add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 1.0f);
-    CommandWatch watch;
-    EXPECT_EQ(dispatch_add_event_choice(nullptr, 109), 0);
-    EXPECT_EQ(g_event_count, 1);
-    bool shown = false;
-    for (const RecordedWindowMessage& m : recorded_window_messages())
-        shown = shown || (m.kind == WindowMessageKind::Notification && m.code == 1103);
-    EXPECT_TRUE(shown);
+    // The editor returns 1 as after Cancel (109, 113) or 0 as when it did not open (109): only a withdrawal
+    // or deposit editor that did not open skips the run and the new showing of the tab.
+    const struct {
+        int command;
+        std::intptr_t result;
+        bool shown;
+    } cases[] = {{109, 1, true}, {113, 1, true}, {109, 0, false}, {110, 0, false}, {113, 0, true}};
+    for (const auto& c : cases) {
+        static std::intptr_t result;
+        result = c.result;
+        for (const char* name : {"withdrawal", "income", "fundamentals"})
+            register_dialog(name, [](const char*, void*, WindowHandle) { return result; });
+        CommandWatch watch;
+        EXPECT_EQ(dispatch_add_event_choice(nullptr, c.command), c.shown ? 0 : 1) << c.command;
+        EXPECT_EQ(g_event_count, 1);
+        bool shown = false;
+        for (const RecordedWindowMessage& m : recorded_window_messages())
+            shown = shown || (m.kind == WindowMessageKind::Notification && m.code == 1103);
+        EXPECT_EQ(shown, c.shown) << c.command << " " << c.result;
+    }
+    for (const char* name : {"withdrawal", "income", "fundamentals"}) register_dialog(name, nullptr);
 }
 
 TEST(ScenarioTextSave, WritesTheDescriptionAndSaysWhenItCannot) {

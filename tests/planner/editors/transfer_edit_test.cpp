@@ -211,18 +211,23 @@ struct PercentCase {
     bool flag;
     int answer;
     const char* caption;  // of the refusal
+    const char* end_age = "70";
 };
 
 }  // namespace
 
 // With the percent option the transfer is a yearly percent of the FROM balance: the amount is not read, the
-// percent must lie in 0..100 and not be 0, and a refusal stores nothing.
+// percent must lie in 0..100 and not be 0, and a refusal stores nothing. The end age is checked as a repeating
+// transfer's first (1..120), then kept as a whole age.
 TEST_F(TransferEditor, PercentOptionTakesAPercentOfTheBalanceInsteadOfTheAmount) {
     const PercentCase cases[] = {
         {"12.5", true, DIALOG_OK, ""},
         {"0", false, DIALOG_STAYS_OPEN, "PERCENT RATE ERROR!"},
         {"4O", false, DIALOG_STAYS_OPEN, "PERCENT RATE ERROR"},
         {"100.5", false, DIALOG_STAYS_OPEN, "PERCENT RATE ERROR"},
+        {"12.5", true, DIALOG_OK, "", "70.6"},
+        {"12.5", true, DIALOG_STAYS_OPEN, "END AGE ERROR", "130"},
+        {"12.5", true, DIALOG_STAYS_OPEN, "END AGE ERROR", "0"},
     };
     for (const PercentCase& c : cases) {
         clear_recorded_boxes();
@@ -231,7 +236,7 @@ TEST_F(TransferEditor, PercentOptionTakesAPercentOfTheBalanceInsteadOfTheAmount)
         g_event_extensions[slot].percent_option = 0;   // so that a refused entry shows as nothing stored
         set_control_text(DIALOG, TRANSFER_NAME, "Skim");
         set_control_text(DIALOG, TRANSFER_START_AGE, "60");
-        set_control_text(DIALOG, TRANSFER_END_AGE, "70");
+        set_control_text(DIALOG, TRANSFER_END_AGE, c.end_age);
         set_control_text(DIALOG, TRANSFER_AMOUNT, "0");
         platform_set_combo_selection(DIALOG, TRANSFER_FROM, cash);
         platform_set_combo_selection(DIALOG, TRANSFER_TO, ira);

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +84,15 @@ bool command_sent(int id) {
     for (const RecordedWindowMessage& m : recorded_window_messages())
         if (m.kind == WindowMessageKind::Command && m.id == id) return true;
     return false;
+}
+
+// The new-scenario chooser answering with its third choice, "Create New Accounts By Hand".
+std::intptr_t choose_new_by_hand(const char*, void*, WindowHandle) {
+    WindowHandle chooser = reinterpret_cast<WindowHandle>(0x443);
+    NEWTAB_DIALOG_STEPS.init(chooser);
+    platform_set_button_checked(chooser, CHOOSER_FIRST, 0);
+    platform_set_button_checked(chooser, CHOOSER_FIRST + 2, 1);
+    return NEWTAB_DIALOG_STEPS.command(chooser, DIALOG_OK, CONTROL_CLICKED);
 }
 
 class Dispatcher : public ::testing::Test {
@@ -260,14 +271,7 @@ TEST_F(Dispatcher, RecentItemOpensItsEntry) {
 
 TEST_F(Dispatcher, NewScenarioByHandCopiesTheTemplateIntoTheNextTempFile) {
     g_temp_scenario_counter = 9;
-    // The new-scenario chooser answers with its third choice, "Create New Accounts By Hand".
-    register_dialog("newtab", [](const char*, void*, WindowHandle) -> std::intptr_t {
-        WindowHandle chooser = reinterpret_cast<WindowHandle>(0x443);
-        NEWTAB_DIALOG_STEPS.init(chooser);
-        platform_set_button_checked(chooser, CHOOSER_FIRST, 0);
-        platform_set_button_checked(chooser, CHOOSER_FIRST + 2, 1);
-        return NEWTAB_DIALOG_STEPS.command(chooser, DIALOG_OK, CONTROL_CLICKED);
-    });
+    register_dialog("newtab", choose_new_by_hand);
     dispatch_main_command(1);
     std::string temp = base_ + "scenarios" PATH_SEP "temp11.qar";
     EXPECT_EQ(g_temp_scenario_counter, 1) << "a counter past 9 starts again at 1";
@@ -277,6 +281,25 @@ TEST_F(Dispatcher, NewScenarioByHandCopiesTheTemplateIntoTheNextTempFile) {
     EXPECT_TRUE(command_sent(7)) << "the Initial Values dialog is asked for";
     EXPECT_EQ(g_creating_scenario, 0) << "New clears the mark once its chooser's work is done";
     EXPECT_STREQ(g_recent_paths[0], first_.c_str());
+}
+
+// Without the shipped template a scenario by hand is not made: the message names the template, and an older
+// temp file of the next name is not opened in its place.
+TEST_F(Dispatcher, NewScenarioByHandWithoutTheTemplateNamesItAndOpensNothing) {
+    g_temp_scenario_counter = 9;
+    ASSERT_EQ(std::remove((program_ + "dontdel.qar").c_str()), 0);
+    const std::string old_temp = base_ + "scenarios" PATH_SEP "temp11.qar";
+    write_scenario_image(old_temp);
+    register_dialog("newtab", choose_new_by_hand);
+    dispatch_main_command(1);
+    ASSERT_TRUE(box_shown("Read Error"));
+    EXPECT_NE(recorded_boxes().back().text.find(program_ + "dontdel.qar"), std::string::npos)
+        << recorded_boxes().back().text;
+    EXPECT_STREQ(g_scenario_path, first_.c_str()) << "the old temp file is not opened";
+    EXPECT_FALSE(box_shown("Creating a Scenario by Hand"));
+    EXPECT_FALSE(command_sent(7));
+    EXPECT_EQ(g_creating_scenario, 0);
+    EXPECT_EQ(g_file_dialog_open, 0);
 }
 
 TEST_F(Dispatcher, OtherProgramsAndFoldersStartWithTheirCommandLines) {
@@ -402,30 +425,42 @@ TEST_F(Dispatcher, CommandsOfWindowsNotBuiltYetDoNothing) {
     EXPECT_EQ(g_scenario_changed, 0);
 }
 
-// Initial Values shows the open list pane anew after OK, nothing after Cancel; 10 opens the Add Event chooser;
-// both are refused while a dialog is open.
-TEST_F(Dispatcher, InitialValuesShowsTheOpenPaneAnewAfterOkAndTheChooserOpens) {
+// After OK Initial Values has the open Results pane run again (command 111) in place, or runs the projection
+// again and lays out the open Scenario pane; nothing after Cancel. 10 opens the Add Event chooser; both are
+// refused while a dialog is open.
+int g_initial_scenario_layouts = 0;
+char g_results_pane_tag;
+TEST_F(Dispatcher, InitialValuesRunsTheOpenPaneAgainAfterOkAndTheChooserOpens) {
+    set_scenario_pane_layout_step([] { ++g_initial_scenario_layouts; });
     struct Case {
         bool cancelled;
         int32_t* open_pane;
-        int tab, code;   // the notification asked for, tab -1 none
-    } cases[] = {{false, &g_event_list_open, 2, 1008}, {false, &g_results_open, 3, 1010},
-                 {true, &g_event_list_open, -1, 0}};
+        bool results_again;   // command 111 to the Results pane
+        int layouts;          // of the Scenario pane
+    } cases[] = {{false, &g_event_list_open, false, 1}, {false, &g_results_open, true, 0},
+                 {true, &g_event_list_open, false, 0}, {true, &g_results_open, false, 0}};
     for (const Case& c : cases) {
         start_recording_dialogs();
         clear_recorded_window_messages();
+        g_initial_scenario_layouts = 0;
         *c.open_pane = 1;
+        g_results_window = &g_results_pane_tag;
         set_dialog_action([&](const std::string&) { g_dialog_cancelled = c.cancelled ? 1 : 0; });
         dispatch_main_command(7);
         *c.open_pane = 0;
+        g_results_window = nullptr;
         EXPECT_EQ(recorded_dialogs(), std::vector<std::string>{"initial"});
-        int tab = -1, code = 0;
-        for (const RecordedWindowMessage& m : recorded_window_messages())
-            if (m.kind == WindowMessageKind::Notification) tab = m.id, code = m.code;
-        EXPECT_EQ(tab, c.tab) << c.code;
-        EXPECT_EQ(code, c.code);
+        bool notified = false, again = false;
+        for (const RecordedWindowMessage& m : recorded_window_messages()) {
+            notified = notified || m.kind == WindowMessageKind::Notification;
+            again = again || (m.kind == WindowMessageKind::Command && m.id == 111 && m.window == &g_results_pane_tag);
+        }
+        EXPECT_FALSE(notified) << "no pane is made anew";
+        EXPECT_EQ(again, c.results_again);
+        EXPECT_EQ(g_initial_scenario_layouts, c.layouts);
         EXPECT_EQ(g_dialog_cancelled, 0);
     }
+    set_scenario_pane_layout_step(nullptr);
     start_recording_dialogs();
     dispatch_main_command(10);
     EXPECT_EQ(recorded_dialogs(), std::vector<std::string>{"oevents"});
@@ -449,6 +484,32 @@ TEST_F(Dispatcher, InitialValuesShowsTheOpenPaneAnewAfterOkAndTheChooserOpens) {
     dispatch_main_command(10);
     g_about_open = 0;
     EXPECT_TRUE(recorded_dialogs().empty());
+}
+
+// Withdrawal and Deposit while the other one stands open bring that one forward and open nothing.
+TEST_F(Dispatcher, WithdrawalAndDepositBringTheOtherOpenEditorForward) {
+    char other_tag = 0;
+    WindowHandle const other = &other_tag;
+    struct Case {
+        int command;
+        int32_t* open;
+        WindowHandle* window;
+    } cases[] = {{101, &g_income_dialog_open, &g_income_dialog_window},
+                 {106, &g_withdrawal_dialog_open, &g_withdrawal_dialog_window}};
+    for (const Case& c : cases) {
+        start_recording_dialogs();
+        clear_recorded_window_messages();
+        *c.open = 1;
+        *c.window = other;
+        dispatch_main_command(c.command);
+        *c.open = 0;
+        *c.window = nullptr;
+        EXPECT_TRUE(recorded_dialogs().empty()) << c.command;
+        bool raised = false;
+        for (const RecordedWindowMessage& m : recorded_window_messages())
+            raised = raised || (m.kind == WindowMessageKind::ToTop && m.window == other);
+        EXPECT_TRUE(raised) << c.command;
+    }
 }
 
 // Add Account opens the Account Information dialog, then shows the Accounts tab; a full table is refused before

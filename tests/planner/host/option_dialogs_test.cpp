@@ -20,6 +20,7 @@
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/menu_items_setting.h"
 #include "platform/headless/message_box_log.h"
+#include "platform/headless/window_messages_log.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +58,10 @@ TEST_F(OptionDialogs, BackupCountIsReadWholeAndCheckedAgainstTheOffBox) {
         bool accepted;
         int stored;
     } cases[] = {
-        {"0", 1, true, 0},    {"0", 0, false, 0},   {"11", 1, false, 0}, {"257", 0, false, 0},
-        {"abc", 0, false, 0}, {"4.5", 0, false, 0}, {" 7 ", 0, true, 7},  {"10", 0, true, 10},
+        {"0", 1, true, 0},    {"0", 0, false, 0},   {"11", 1, true, 11}, {"11", 0, false, 0},
+        {"255", 1, true, 255}, {"257", 1, false, 0}, {"257", 0, false, 0}, {"-1", 1, false, 0},
+        {"abc", 0, false, 0}, {"abc", 1, false, 0}, {"4.5", 0, false, 0}, {" 7 ", 0, true, 7},
+        {"10", 0, true, 10},
     };
     for (const Case& c : cases) {
         g_preferences.backup_count = 5;
@@ -90,9 +93,12 @@ TEST_F(OptionDialogs, LineWidthOffsetLiesInZeroToFifteen) {
         g_preferences.printer_line_width_offset = 3;
         clear_recorded_boxes();
         BACKUPPR_DIALOG_STEPS.init(DIALOG);
+        EXPECT_EQ(g_backuppr_dialog_open, 1) << "its opening sets its open flag";
         set_control_text(DIALOG, LINE_WIDTH_OFFSET_FIELD, c.offset);
         int end = BACKUPPR_DIALOG_STEPS.command(DIALOG, DIALOG_OK, CONTROL_CLICKED);
         EXPECT_EQ(end == DIALOG_OK, c.accepted) << c.offset;
+        if (!c.accepted) BACKUPPR_DIALOG_STEPS.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+        EXPECT_EQ(g_backuppr_dialog_open, 0) << "OK or Cancel clears it";
         if (!c.accepted) {
             EXPECT_EQ(caption(), "Incorrect Offset Number") << c.offset;
             EXPECT_EQ(g_preferences.printer_line_width_offset, 3) << c.offset;
@@ -100,29 +106,43 @@ TEST_F(OptionDialogs, LineWidthOffsetLiesInZeroToFifteen) {
     }
 }
 
-TEST_F(OptionDialogs, GroupsAreCheckedAllBeforeAnyIsStored) {
+// Groups are stored in order as they are read: a refusal keeps the dialog open with the word, the groups before
+// it and what of the refused group was read before the refusal already stored. OK raises the graph pane.
+TEST_F(OptionDialogs, GroupsAreStoredInOrderUpToARefusal) {
     MenuHandle menu = reinterpret_cast<MenuHandle>(0x895);
     g_main_menu = menu;
     std::memset(g_group_names, 0, sizeof g_group_names);   // no groups but the ones below
     copy_text(g_group_names[0], "Stocks");
+    g_group_random_max[1] = 7.0f;
     GROUPS_DIALOG_STEPS.init(DIALOG);
     set_control_text(DIALOG, 1, "Bonds");
     set_control_text(DIALOG, group_minimum_field(1), "1");
     set_control_text(DIALOG, group_maximum_field(1), "4");
     set_control_text(DIALOG, 2, "Cash");
-    set_control_text(DIALOG, group_minimum_field(2), "0");
+    set_control_text(DIALOG, group_minimum_field(2), "0.5");
     set_control_text(DIALOG, group_maximum_field(2), "-500");
     set_control_text(DIALOG, GROUP_WORD_FIELD, "Funds");
     EXPECT_EQ(GROUPS_DIALOG_STEPS.command(DIALOG, GROUPS_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(recorded_boxes().back().text, "The rate must be between -200.00% and 200.00%.");
-    EXPECT_STREQ(g_group_names[0], "Stocks") << "nothing stored, not even the groups before";
-    EXPECT_NE(std::string(g_group_word), "Funds");
+    EXPECT_STREQ(g_group_names[0], "Bonds") << "the group before the refused one is stored";
+    EXPECT_EQ(+g_group_random_min[0], 1.0f);
+    EXPECT_EQ(+g_group_random_max[0], 4.0f);
+    EXPECT_STREQ(g_group_names[1], "Cash");
+    EXPECT_EQ(+g_group_random_min[1], 0.5f) << "read before the refusal";
+    EXPECT_EQ(+g_group_random_max[1], 7.0f) << "the refused rate is not stored";
+    EXPECT_STREQ(g_group_word, "Funds");
 
+    // A minimum above the maximum: both rates were read, so both are stored.
     set_control_text(DIALOG, group_minimum_field(2), "5");
     set_control_text(DIALOG, group_maximum_field(2), "2");
     EXPECT_EQ(GROUPS_DIALOG_STEPS.command(DIALOG, GROUPS_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(recorded_boxes().back().text, "The minimum rate must be less than the maximum rate.");
+    EXPECT_EQ(+g_group_random_min[1], 5.0f);
+    EXPECT_EQ(+g_group_random_max[1], 2.0f);
 
+    WindowHandle const graph = reinterpret_cast<WindowHandle>(0x6a);
+    g_graph_pane = graph;
+    clear_recorded_window_messages();
     set_control_text(DIALOG, group_maximum_field(2), "8");
     set_control_text(DIALOG, 3, "X");   // a one-character name loses its rates
     set_control_text(DIALOG, group_minimum_field(3), "3");
@@ -136,6 +156,11 @@ TEST_F(OptionDialogs, GroupsAreCheckedAllBeforeAnyIsStored) {
     EXPECT_STREQ(g_group_word, "Funds");
     EXPECT_EQ(menu_items(menu)[0].text.rfind("Funds Allocations by Value (groups.txt)", 0), 0u) << menu_items(menu)[0].text;
     EXPECT_EQ(menu_items(menu)[1].text.rfind("Funds Allocations by Percentage (groupsa.txt)", 0), 0u) << menu_items(menu)[1].text;
+    bool raised = false;
+    for (const RecordedWindowMessage& m : recorded_window_messages())
+        raised = raised || (m.kind == WindowMessageKind::ToTop && m.window == graph);
+    EXPECT_TRUE(raised) << "OK brings the graph pane to the top";
+    g_graph_pane = nullptr;
     g_main_menu = nullptr;
 }
 
@@ -220,6 +245,37 @@ TEST_F(OptionDialogs, FontsTakeTheirSizeRangesAndAFontFromPreferencesClosesIt) {
     EXPECT_EQ(recorded_choosers()[0].max_points, 14);
     EXPECT_EQ(recorded_choosers()[1].min_points, 8);
     EXPECT_EQ(recorded_choosers()[1].max_points, 12);
+}
+
+// A chosen pane font closes the open pane before its tab is shown anew, so that the tab is made in the new font.
+TEST_F(OptionDialogs, AChosenPaneFontClosesTheOpenPaneBeforeItsTabIsShownAnew) {
+    struct Case {
+        int which;
+        int32_t* open;
+        WindowHandle* pane;
+        int tab, code;
+    } cases[] = {{FOLDER_FONT, &g_event_list_open, &g_event_list_pane, 2, 1091},
+                 {FOLDER_FONT, &g_results_open, &g_results_pane, 3, 1092},
+                 {RESULTS_VALUE_FONT, &g_results_open, &g_results_pane, 3, 1090}};
+    WindowHandle const shown = reinterpret_cast<WindowHandle>(0x5a);
+    for (const Case& c : cases) {
+        clear_choosers();
+        clear_recorded_window_messages();
+        *c.open = 1;
+        *c.pane = shown;
+        queue_font_answer(10, "Arial");
+        EXPECT_EQ(choose_display_font(DIALOG, c.which), 1);
+        EXPECT_EQ(*c.open, 0) << c.code;
+        EXPECT_EQ(*c.pane, nullptr) << c.code;
+        int destroyed = -1, notified = -1, at = 0;
+        for (const RecordedWindowMessage& m : recorded_window_messages()) {
+            if (m.kind == WindowMessageKind::Destroy && m.window == shown) destroyed = at;
+            if (m.kind == WindowMessageKind::Notification && m.id == c.tab && m.code == c.code) notified = at;
+            ++at;
+        }
+        EXPECT_GE(destroyed, 0) << c.code;
+        EXPECT_GT(notified, destroyed) << "closed first, then shown anew: " << c.code;
+    }
 }
 
 TEST_F(OptionDialogs, ReportOptionsCancelPutsBackFlagsAndColoursAndOkStoresThem) {

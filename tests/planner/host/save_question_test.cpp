@@ -86,6 +86,8 @@ TEST_F(SaveQuestion, MovedAccountRatesAskOnceMore) {
     EXPECT_EQ(confirm_save_changes(), SAVE_ANSWER_CANCEL);
     ASSERT_EQ(recorded_boxes().size(), 2u) << "two changed rates, one warning";
     EXPECT_EQ(recorded_boxes()[1].caption, "Account Rate Warning");
+    EXPECT_TRUE(recorded_boxes()[1].classic) << "the classic box of the main window, not the task dialog";
+    EXPECT_FALSE(recorded_boxes()[0].classic);
     EXPECT_EQ(g_scenario_changed, 1);
     g_incremental_rates_active = 0;
 }

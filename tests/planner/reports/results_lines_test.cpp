@@ -1,6 +1,7 @@
 // The Results pane's reading of its lines: alerts, negative amounts, the row painter, Go To, the double click
 // and the drill-down of a summary figure.
 #include "planner/reports/results_lines.h"
+#include "planner/reports/results_pane_steps.h"
 
 #include "planner/engine/result_lines.h"
 #include "planner/model/run_state.h"
@@ -10,6 +11,8 @@
 #include "planner/model/scenario_tables.h"
 #include "platform/headless/drawing_recording.h"
 #include "platform/headless/message_box_log.h"
+
+#include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,14 @@ TEST_F(ResultsLines, RowPainterShowsTheCalendarYearAndTheTodaysDollarsLine) {
         EXPECT_NE(text.find("box 0,0 60,16 left \"2026\""), std::string::npos) << text;  // 65 + 1960 + 1
         EXPECT_EQ(text.find("#FF0000") != std::string::npos, !selected);
     }
+    // A quiet run leaves the alert texts black but still shows a negative amount in its colour.
+    g_quiet = 1;
+    for (const char* line : {"65.0 1,000.00 $-5.00", "Your net worth went negative at 71"}) {
+        clear_recording(s);
+        paint_results_row(s, DrawRect{0, 0, 960, 16}, lefts, rights, line, 1, false);
+        EXPECT_EQ(std::string(recording_text(s)).find("#FF0000") != std::string::npos, line[0] == '6') << line;
+    }
+    g_quiet = 0;
     g_show_years = 0;
     clear_recording(s);
     paint_results_row(s, DrawRect{0, 0, 960, 16}, lefts, rights, "All Values Are In", 2, false);
@@ -93,6 +104,7 @@ TEST_F(ResultsLines, GoToAcceptsAgesAndTheRunsYearsAndRefusesTheRest) {
     ASSERT_EQ(recorded_boxes().size(), 5u);
     EXPECT_EQ(recorded_boxes()[0].text, "An age must be between 1.0 and 120.0.");
     EXPECT_EQ(recorded_boxes()[0].caption, "AGE ERROR");
+    EXPECT_EQ(recorded_boxes()[0].flags, BOX_ICONERROR | BOX_SYSTEMMODAL);
     std::int32_t age = 0;
     EXPECT_EQ(read_go_to_age("65.5", &age), 1);
     EXPECT_EQ(age, 65);
@@ -110,6 +122,10 @@ TEST_F(ResultsLines, DoubleClickMovesToTheLinesAgeOrYear) {
     EXPECT_STREQ(field, " 65");
     EXPECT_EQ(double_clicked_age("Event line", 0, &age, field, sizeof field), 0);
     EXPECT_EQ(double_clicked_age("20.0  before the start", 0, &age, field, sizeof field), 0);
+    // The whole age counts: 84.5 lies in a run that ends at 84, 85.0 does not.
+    ASSERT_EQ(double_clicked_age("84.5  Net Worth", 0, &age, field, sizeof field), 1);
+    EXPECT_EQ(age, 84);
+    EXPECT_EQ(double_clicked_age("85.0  Net Worth", 0, &age, field, sizeof field), 0);
     g_show_years = 1;
     g_birthday_ahead = 1;
     // 2026 is age 65 with the birthday still ahead, and 66 once it has passed this year.
@@ -133,6 +149,7 @@ TEST_F(ResultsLines, RightClickDrillsTheSummaryFigureOfItsAgeAndTheLastAgeToo) {
     EXPECT_EQ(g_drill_category, 9);
     EXPECT_EQ(g_drill_column, 5);
     EXPECT_STREQ(g_drill_caption, "Taxes Paid Age 70");
+    EXPECT_STREQ(g_results_click_text, "      Taxes = $1,578.91") << "the right-clicked line is kept as a click keeps it";
     // The last age runs to the end of the list.
     ASSERT_EQ(results_drill_target("  Deposits = $5.00", 425, 430), 1);
     EXPECT_EQ(g_drill_year, 72);

@@ -14,6 +14,7 @@
 #include "common/helpers/dialog_table.h"
 #include "common/helpers/folders.h"
 #include "common/helpers/text_copy.h"
+#include "platform/headless/file_dialog_log.h"
 #include "platform/headless/help_log.h"
 #include "platform/headless/window_messages_log.h"
 #include "tests/dialog_recorder.h"
@@ -139,6 +140,20 @@ TEST_F(ResultsPaneSteps, EditInitialValuesKeepsThePaneAndRerunsOnlyAfterAChange)
         EXPECT_EQ(g_results_pane_built, 0);
         EXPECT_EQ(g_recalc_needed, 0);
     }
+}
+
+// Save runs the projection into the text file the user names, with the saving mark set only while it runs.
+int g_saving_seen = -1;
+TEST_F(ResultsPaneSteps, SaveWritesTheResultFileWithTheSavingMarkWhileItRuns) {
+    g_no_recalc = 0;
+    const std::string path = make_temp_folder() + "results.txt";
+    queue_file_dialog_answer(path);
+    set_file_dialog_probe([] { g_saving_seen = g_saving_results; });
+    save_results(PANE);
+    set_file_dialog_probe(nullptr);
+    EXPECT_EQ(g_saving_seen, 1) << "set when the run asks for the file";
+    EXPECT_EQ(g_saving_results, 0);
+    EXPECT_NE(read_text_file(path).find("Wages"), std::string::npos) << read_text_file(path);
 }
 
 TEST_F(ResultsPaneSteps, HelpClickTextAndThePrintGuard) {

@@ -95,6 +95,15 @@ TEST(Win32EventListPane, ListsTheDescriptionSortsByHeaderAndFilters) {
     SendMessageA(pane, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
     EXPECT_EQ(g_event_list_click_state, 0);
 
+    // A released column divider paints the owner-drawn lines anew.
+    pump_messages(5);
+    ValidateRect(list, nullptr);
+    NMHEADERA divider{};
+    divider.hdr.hwndFrom = ListView_GetHeader(list);
+    divider.hdr.code = HDN_ENDTRACKA;
+    SendMessageA(pane, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&divider));
+    EXPECT_TRUE(GetUpdateRect(list, nullptr, FALSE)) << "divider released";
+
     const int all_rows = ListView_GetItemCount(list);
     CheckDlgButton(pane, 111, BST_CHECKED);
     SendMessageA(pane, WM_COMMAND, MAKEWPARAM(111, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(pane, 111)));

@@ -57,6 +57,20 @@ TEST(Win32OptionDialogs, RefusalsKeepThemOpenAndOkStores) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(g_preferences.backup_count, 4);
 
+    // With "Turn automatic backups off" ticked any count is taken.
+    std::thread off_driver([] {
+        HWND dialog = wait_for_window("Automatic Backup and Copy Options");
+        if (!dialog) return;
+        SendDlgItemMessageA(dialog, BACKUPS_OFF_BOX, BM_CLICK, 0, 0);
+        SetDlgItemTextA(dialog, BACKUP_COUNT_FIELD, "11");
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    result = open_dialog("backupop", GetModuleHandleA(nullptr), nullptr);
+    off_driver.join();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(g_preferences.backups_off, 1);
+    EXPECT_EQ(g_preferences.backup_count, 11);
+
     const Entry offset[] = {{LINE_WIDTH_OFFSET_FIELD, "16", "15"}};
     box = refuse_then_accept("backuppr", "Global Printer Line Width Offset", IDOK, "Incorrect Offset Number", offset,
                              1, &result);

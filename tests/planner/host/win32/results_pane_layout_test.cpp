@@ -1,12 +1,14 @@
 // The Results pane of the real planner on Example6, at the default window size and a larger one: every control
 // lies whole inside the pane, none covers another, each is wide enough for its text, and the list's columns are
 // wide enough for their widest cells.
+#include "tests/win32/pane_pixels.h"
 #include "tests/win32/planner_process.h"
 #include "tests/win32/window_driver.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +27,16 @@ HWND wait_for_results_pane(HWND main_window, int timeout_ms = 30000) {
         Sleep(100);
     }
     return nullptr;
+}
+
+// The Results tab selected; its pane once shown with rows (null on time-out).
+HWND show_results_tab(HWND main_window) {
+    HWND tabs = FindWindowExA(main_window, nullptr, "SysTabControl32", nullptr);
+    if (!tabs) return nullptr;
+    PostMessageA(tabs, TCM_SETCURFOCUS, 3, 0);
+    HWND pane = wait_for_results_pane(main_window);
+    Sleep(500);
+    return pane;
 }
 
 // A control's rectangle in its pane's client coordinates.
@@ -85,7 +97,7 @@ void expect_whole_controls(PlannerProcess& planner, HWND pane, HFONT pane_font) 
         int extra;
     } controls[] = {{102, 6}, {111, 6}, {114, 16}, {115, 0}, {116, 0}, {124, 13}, {125, 13}, {126, 13}, {127, 13},
                     {555, 6}, {118, 16}, {805, 0},  {107, 6}, {112, 6}, {103, 6}, {104, 6},  {110, 6},  {121, 6},
-                    {105, 6}, {119, 6}, {120, 0},   {777, 0}};
+                    {105, 6}, {119, 6}, {120, 0},   {122, 0}, {777, 0}};
     std::vector<std::pair<int, RECT>> shown;
     for (const auto& c : controls) {
         SCOPED_TRACE(c.id);
@@ -96,18 +108,21 @@ void expect_whole_controls(PlannerProcess& planner, HWND pane, HFONT pane_font) 
         EXPECT_TRUE(inside(r, area)) << "outside the pane: " << r.left << "," << r.top << "-" << r.right << ","
                                      << r.bottom << " in " << area.right << "x" << area.bottom;
         EXPECT_FALSE(overlap(r, list_rect)) << "on the list";
-        if (c.id != 120) {
+        if (c.id != 120 && c.id != 122) {
             const std::string text = window_text(control);
             EXPECT_GE(r.right - r.left, text_width(pane_font, text) + c.extra)
                 << "'" << text << "' is cut at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
         }
         shown.push_back({c.id, r});
     }
-    // Nothing covers anything else, but the level-of-detail box holds its labels, buttons and "?".
+    // Nothing covers anything else, but the level-of-detail box holds its labels, buttons and "?", and the age's
+    // up-down sits on the edge of its field.
     const auto in_box = [](int id) { return id == 115 || id == 116 || (id >= 124 && id <= 127) || id == 555; };
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const int a = shown[i].first, b = shown[j].first;
+            // The up-down and its age field share their border, as the control places itself on its buddy.
+            if ((a == 120 && b == 122) || (a == 122 && b == 120)) continue;
             if ((a == 114 && in_box(b)) || (b == 114 && in_box(a))) {
                 EXPECT_TRUE(inside(shown[j].first == 114 ? shown[i].second : shown[j].second,
                                    shown[j].first == 114 ? shown[j].second : shown[i].second))
@@ -181,12 +196,8 @@ TEST(Win32ResultsPane, EveryControlIsWholeAtTheDefaultSizeAndLarger) {
     ASSERT_NE(same, nullptr);
     HFONT pane_font = reinterpret_cast<HFONT>(SendMessageA(same, WM_GETFONT, 0, 0));
 
-    HWND tabs = FindWindowExA(window, nullptr, "SysTabControl32", nullptr);
-    ASSERT_NE(tabs, nullptr);
-    PostMessageA(tabs, TCM_SETCURFOCUS, 3, 0);
-    HWND pane = wait_for_results_pane(window);
+    HWND pane = show_results_tab(window);
     ASSERT_NE(pane, nullptr) << planner.window_titles();
-    Sleep(500);
     {
         SCOPED_TRACE("680 x 600");
         expect_whole_controls(planner, pane, pane_font);
@@ -203,6 +214,75 @@ TEST(Win32ResultsPane, EveryControlIsWholeAtTheDefaultSizeAndLarger) {
         expect_whole_controls(planner, pane, pane_font);
     }
     DestroyWindow(host);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    HWND question = planner.wait_for_dialog("Tolvern Nestward", 3000);
+    if (question) planner.press(question, "No");
+    EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
+}
+
+// The Go To age has an up-down over the scenario's ages: its arrow moves the age and the list to it. The
+// "Total Assets" caption and its line stand over the account columns as the rows paint, and follow a column
+// that is widened.
+TEST(Win32ResultsPane, GoToHasAnUpDownAndTotalAssetsFollowsTheColumns) {
+    Example6Planner run;
+    PlannerProcess& planner = run.planner;
+    HWND window = run.window;
+    ASSERT_NE(window, nullptr) << planner.title();
+    HWND pane = show_results_tab(window);
+    ASSERT_NE(pane, nullptr) << planner.window_titles();
+
+    HWND spin = GetDlgItem(pane, 122), field = GetDlgItem(pane, 120);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_NE(field, nullptr);
+    char class_name[32] = "";
+    GetClassNameA(spin, class_name, sizeof class_name);
+    EXPECT_STREQ(class_name, UPDOWN_CLASSA);
+    const LRESULT range = SendMessageA(spin, UDM_GETRANGE, 0, 0);
+    const int low = static_cast<short>(HIWORD(range)), high = static_cast<short>(LOWORD(range));
+    const int age = std::atoi(window_text(field).c_str());
+    EXPECT_LT(low, high);
+    EXPECT_GE(age, low);
+    EXPECT_LT(age, high);
+    HWND list = FindWindowExA(pane, nullptr, "SysListView32", nullptr);
+    ASSERT_NE(list, nullptr);
+    const LRESULT top_before = SendMessageA(list, LVM_GETTOPINDEX, 0, 0);
+    PostMessageA(field, WM_KEYDOWN, VK_UP, 0);
+    PostMessageA(field, WM_KEYUP, VK_UP, 0);
+    Sleep(800);
+    EXPECT_EQ(std::atoi(window_text(field).c_str()), age + 1) << "the arrow moves the age";
+    EXPECT_NE(SendMessageA(list, LVM_GETTOPINDEX, 0, 0), top_before) << "and the list to its first line";
+
+    // Over the columns Investment (1) to Equity (5): the line from column 1's left + 12 to column 5's right + 10,
+    // the caption at half the line's right end.
+    const auto expect_placed = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int widths[6] = {};
+        for (int c = 0; c < 6; ++c) widths[c] = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
+        const int b = widths[0] + 12;
+        int a = 10;
+        for (int w : widths) a += w;
+        const RECT line = rect_in(pane, GetDlgItem(pane, 776)), caption = rect_in(pane, GetDlgItem(pane, 777));
+        EXPECT_EQ(line.left, b);
+        EXPECT_EQ(line.top, 6);
+        EXPECT_EQ(line.right - line.left, a - b);
+        EXPECT_EQ(caption.left, a / 2);
+        EXPECT_EQ(caption.top, 0);
+        EXPECT_EQ(caption.right - caption.left, 90);
+        EXPECT_EQ(window_text(GetDlgItem(pane, 777)), "Total Assets");
+    };
+    expect_placed("as shown");
+    const int widened = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 2, 0)) + 40;
+    SendMessageA(list, LVM_SETCOLUMNWIDTH, 2, MAKELPARAM(widened, 0));
+    InvalidateRect(list, nullptr, TRUE);
+    Sleep(800);
+    expect_placed("column 2 widened");
+
+    RECT on_screen = {};
+    GetWindowRect(pane, &on_screen);
+    const std::vector<std::uint32_t> pixels = read_screen_pixels(on_screen);
+    EXPECT_TRUE(write_bitmap_file(screenshot_path("results-pane-go-to.bmp"), pixels, on_screen.right - on_screen.left,
+                                  on_screen.bottom - on_screen.top));
+
     PostMessageA(window, WM_CLOSE, 0, 0);
     HWND question = planner.wait_for_dialog("Tolvern Nestward", 3000);
     if (question) planner.press(question, "No");

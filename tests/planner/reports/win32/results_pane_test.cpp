@@ -6,6 +6,7 @@
 #include "planner/engine/result_lines.h"
 #include "planner/host/main_window_state.h"
 #include "planner/model/open_dialogs.h"
+#include "planner/model/report_state.h"
 #include "planner/model/run_state.h"
 #include "planner/model/scenario_reset.h"
 #include "planner/model/scenario_tables.h"
@@ -178,6 +179,47 @@ TEST(Win32ResultsPane, ResizesListNotificationsAndAMoveToAnAgeRepaint) {
     platform_set_results_list(nullptr);
     adopt_results_list(nullptr);
     DestroyWindow(pane);
+    DestroyWindow(main_window);
+    g_main_window = nullptr;
+    g_no_recalc = 0;
+    reset_scenario();
+}
+
+// Results still current make the pane without the level of detail ("schedule", with its etched frame); results
+// to be computed anew make the full one. Either moves its list.
+TEST(Win32ResultsPane, CurrentResultsMakeThePaneWithoutTheLevelOfDetail) {
+    reset_scenario();
+    g_no_recalc = 1;
+    HWND main_window = make_main_stand_in();
+    ASSERT_NE(main_window, nullptr);
+    g_main_window = main_window;
+    const struct {
+        int built, recalc;
+        bool full;
+    } cases[] = {{0, 0, true}, {1, 1, true}, {0, 1, true}, {1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.built * 10 + c.recalc);
+        g_results_built = c.built;
+        g_recalc_needed = c.recalc;
+        HWND pane = static_cast<HWND>(create_results_pane(main_window, GetModuleHandleA(nullptr)));
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(GetDlgItem(pane, 124) != nullptr, c.full) << "level of detail";
+        EXPECT_EQ(GetDlgItem(pane, 555) != nullptr, c.full);
+        EXPECT_EQ(GetDlgItem(pane, 444) != nullptr, !c.full) << "etched frame";
+        EXPECT_NE(GetDlgItem(pane, 119), nullptr) << "Go To";
+        HWND list = make_results_list(pane);
+        platform_add_results_line(pane, " 60.0      1,000.00", 0);
+        SendMessageA(pane, WM_COMMAND, MAKEWPARAM(107, BN_CLICKED), 0);
+        EXPECT_EQ(g_results_view_mode, 1);
+        SendMessageA(pane, WM_COMMAND, MAKEWPARAM(112, BN_CLICKED), 0);
+        EXPECT_EQ(g_results_view_mode, 0);
+        platform_set_results_list(nullptr);
+        adopt_results_list(nullptr);
+        DestroyWindow(list);
+        DestroyWindow(pane);
+    }
+    g_results_built = 0;
+    g_recalc_needed = 0;
     DestroyWindow(main_window);
     g_main_window = nullptr;
     g_no_recalc = 0;
