@@ -264,7 +264,7 @@ TEST_F(OptionDialogs, AChosenPaneFontClosesTheOpenPaneBeforeItsTabIsShownAnew) {
         *c.open = 1;
         *c.pane = shown;
         queue_font_answer(10, "Arial");
-        EXPECT_EQ(choose_display_font(DIALOG, c.which), 1);
+        EXPECT_EQ(choose_display_font(nullptr, DIALOG, c.which), 1);
         EXPECT_EQ(*c.open, 0) << c.code;
         EXPECT_EQ(*c.pane, nullptr) << c.code;
         int destroyed = -1, notified = -1, at = 0;
