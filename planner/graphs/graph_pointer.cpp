@@ -169,15 +169,17 @@ PaneRepaint graph_shift_right_press() {
 }
 
 PaneRepaint graph_left_release(bool summary, bool control) {
-    if (!summary) return graph_left_release();
-    if (g_summary_release_seen) {
+    PaneRepaint repaint;
+    if (summary && g_summary_release_seen) {
         restore_full_year_range();
         g_summary_release_seen = 0;
         g_zoom_band_drawn = 0;
         g_left_button_down = 0;
-        return PaneRepaint::pane;
+        repaint = PaneRepaint::pane;
+    } else {
+        repaint = graph_left_release();
     }
-    const PaneRepaint repaint = graph_left_release();
+    // Every plain release, in either view and after a restore too, marks the next one in the Summary view.
     if (!control) g_summary_release_seen = 1;
     return repaint;
 }

@@ -44,9 +44,9 @@ void draw_zoom_band(DrawSurface* window, int panel, int x);
 // The release of a drag: narrows the year range to the band's, or keeps the years of a band within two of them
 // (the value axis is still narrowed); the full range comes back when the range was narrowed already.
 PaneRepaint graph_left_release();
-// The release in the Summary view (`summary`) toggles: a release applies the band as above and the next plain
-// one restores the full range; a drag pressed after such a release draws no band. A release with Control
-// leaves the toggle alone.
+// The release in the Summary view (`summary`) toggles: a release applies the band as above and the next one
+// restores the full range; a drag pressed after such a release draws no band, and the press after that drag
+// ends the toggle. Every release without Control (in either view) sets the toggle; one with Control leaves it.
 PaneRepaint graph_left_release(bool summary, bool control);
 extern int32_t g_summary_release_seen, g_summary_drag_blocked;
 // The whole year range again.

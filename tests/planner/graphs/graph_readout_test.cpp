@@ -310,7 +310,30 @@ TEST(GraphReadout, EverySecondReleaseInTheSummaryViewRestoresTheYears) {
     graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
     EXPECT_EQ(graph_left_release(true, false), PaneRepaint::pane);
     EXPECT_EQ(g_year_range_zoomed, 0) << "the second release gives the whole range back";
+    EXPECT_EQ(g_summary_release_seen, 1) << "a plain release marks the next one, after a restore too";
+    // A drag now draws no band; its release restores again, and the press after it ends the toggle, so the
+    // drag after that narrows the years once more.
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
+    graph_pointer_move(true, x1, y0, true, summary.pane);
+    EXPECT_EQ(g_summary_drag_blocked, 1);
+    graph_left_release(true, false);
+    EXPECT_EQ(g_year_range_zoomed, 0);
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
     EXPECT_EQ(g_summary_release_seen, 0);
+    graph_pointer_move(true, x1, y0, true, summary.pane);
+    graph_left_release(true, false);
+    EXPECT_EQ(g_year_range_zoomed, 1);
+    // A release in the single view sets the mark as well; one with Control leaves it as it was.
+    struct Case {
+        bool summary, control;
+        int32_t before, after;
+    } cases[] = {{false, false, 0, 1}, {false, true, 0, 0}, {true, true, 0, 0}, {false, true, 1, 1}};
+    for (const Case& c : cases) {
+        g_summary_release_seen = c.before;
+        graph_left_release(c.summary, c.control);
+        EXPECT_EQ(g_summary_release_seen, c.after) << c.summary << c.control << c.before;
+    }
+    g_summary_release_seen = 0;
     restore_full_year_range();
 }
 
