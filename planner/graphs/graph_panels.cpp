@@ -42,7 +42,6 @@
 
 int32_t g_slices_from_series_zero = 0;
 DrawRect g_summary_panel_rects[4] = {};
-int32_t g_pie_centre_x = 0, g_pie_centre_y = 0, g_pie_radius = 0, g_pie_outer_radius = 0;
 
 int pie_slice_colour_offset() { return g_slices_from_series_zero || g_account_series_drawn ? 1 : 2; }
 int32_t g_category_codes[GRAPH_SERIES_LIMIT] = {};
@@ -567,6 +566,30 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     return width;
 }
 
+// The slices of the pie being drawn kept for the pointer: their running sums (also in the net-worth, incoming
+// or outgoing table of the Summary panels), names and shares; the net-worth, incoming/outgoing, incoming and
+// outgoing pies count their slices in g_series_count, as the other pies' series already are.
+void keep_pie_slices(const PieYear& pie) {
+    std::memset(g_pie_cumulative, 0, sizeof g_pie_cumulative);
+    fill_pie_cumulative(pie.values, pie.count, g_pie_cumulative);
+    if (g_pie_source_kind >= 1 && g_pie_source_kind <= 4) g_series_count = pie.count;
+    float* panel_sums = nullptr;
+    int room = 0;
+    switch (g_pie_source_kind) {
+    case 1: panel_sums = g_net_worth_pie_cumulative, room = 7; break;
+    case 3: panel_sums = g_incoming_pie_cumulative, room = 7; break;
+    case 4: panel_sums = g_outgoing_pie_cumulative, room = 8; break;
+    default: break;
+    }
+    for (int k = 1; panel_sums && k <= pie.count && k < room; ++k) panel_sums[k] = g_pie_cumulative[k];
+    for (int k = 0; k < PIE_NAME_LIMIT; ++k) {
+        const bool slice = k < pie.count;
+        g_pie_names[k] = slice ? pie.names[k] : nullptr;
+        g_pie_name_lengths[k] = slice && pie.names[k] ? static_cast<int32_t>(std::strlen(pie.names[k])) : 0;
+        g_pie_percent[k] = slice ? static_cast<float>(pie_slice_share(g_pie_cumulative, k, pie.count)) : 0.0f;
+    }
+}
+
 // The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind: a Summary panel's centred, a single
 // pie beside its legend.
 void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
@@ -579,8 +602,8 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
     draw_graph_titles(s, r, pie.title, 1, is_report_graph(g_pie_source_kind));
-    float cumulative[PIE_SLICE_LIMIT + 1] = {};
-    fill_pie_cumulative(pie.values, pie.count, cumulative);
+    keep_pie_slices(pie);
+    const float* cumulative = g_pie_cumulative;
     int nonempty = 0, only = 0;
     for (int k = 0; k < pie.count; ++k)
         if (cumulative[k] != cumulative[k + 1]) ++nonempty, only = k;
@@ -608,12 +631,10 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     g_pie_radius = radius;
     g_pie_outer_radius = outer;
     const double total = cumulative[pie.count];
-    PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
-    spot.cx = cx;
-    spot.cy = cy;
-    spot.radius = radius;
-    spot.count = pie.count;
-    std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
+    if (panel) {
+        g_panel_pie_centres[g_panel_selector - 1] = {cx, cy};
+        g_panel_pie_radii[g_panel_selector - 1] = radius;
+    }
     if (radius > 0 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));

@@ -264,7 +264,7 @@ TEST(GraphPanels, SummaryPiesHaveTheirCaptionsAndTheirOwnPinnedTips) {
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(text.c_str() + line, "text %d,%d", &x, &y), 2) << text.substr(line, 60);
     EXPECT_GT(x, 400);
-    EXPECT_LT(y, g_panel_pies[1].cy);
+    EXPECT_LT(y, g_panel_pie_centres[1].y);
 
     g_pie_source_kind = 1;
     copy_text(g_pane_graph_title, "Net Worth");
@@ -427,17 +427,25 @@ TEST(GraphPanels, AccountsPieWithItsLegend) {
     // shadow falls 4 units right and down.
     const int h = m.height + m.external_leading, r = 300 - 4 * h;
     ASSERT_LT(3 * g_legend_width / 4, 200);
-    EXPECT_EQ(g_single_pie.radius, r);
-    const int cx = g_single_pie.cx, cy = g_single_pie.cy;
+    EXPECT_EQ(g_pie_radius, r);
+    const int cx = g_pie_centre_x, cy = g_pie_centre_y;
     EXPECT_EQ(cy, 300);
     const std::string shadow = "ellipse " + std::to_string(cx + 4 - r) + "," + std::to_string(cy + 4 - r) + " " +
                                std::to_string(cx + 4 + r) + "," + std::to_string(cy + 4 + r);
     EXPECT_NE(text.find(shadow), std::string::npos) << shadow;
     const float sums[] = {0, 100, 100, 400};
-    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_single_pie.cumulative[k], sums[k]) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_pie_cumulative[k], sums[k]) << k;
+    // The slices kept: shares 100/400, 0 and 300/400 of the total; no name beyond the third.
+    const float shares[] = {25, 0, 75};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(g_pie_percent[k], shares[k]) << k;
+        ASSERT_NE(g_pie_names[k], nullptr);
+        EXPECT_EQ(g_pie_name_lengths[k], static_cast<int32_t>(std::strlen(g_pie_names[k])));
+    }
+    EXPECT_EQ(g_pie_names[3], nullptr);
     for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
         EXPECT_NE(text.find(share), std::string::npos) << share;
-    EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+    EXPECT_GT(g_pie_centre_x, 400) << "the pie stands right of its legend";
 }
 
 // A year pie colours its slices as the series of the graph painted before it: slice k takes colour entry k + 1
