@@ -269,19 +269,37 @@ const char* graph_heading(int kind) {
 
 constexpr const char* WITHHELD_NOTE = "**May include withheld taxes";
 
-void draw_legend(DrawSurface* s, int kind, int series) {
-    if (g_panel_selector != 0) return;
-    int count = 0;
+// The texts of the legend of graph `kind` with `series` series, as its legend lists them, into lines (room for
+// LEGEND_NAME_LIMIT); returns how many: a category graph's own series, then the note on withheld taxes of the
+// incoming graphs (the income graph draws one series fewer than its table names); the names of an accounts,
+// report-columns, groups or asset-class graph.
+int legend_texts(int kind, int series, const char** lines) {
+    int count = 0, n = 0;
     const char* const* names = category_legend_texts(kind, &count);
     if (names) {
-        // The graph's own series, then the note on withheld taxes of the incoming graphs: the income graph
-        // draws one series fewer than its table names.
-        const char* lines[LEGEND_NAME_LIMIT];
-        int n = 0;
         for (int k = 0; k < series && k < count && n < LEGEND_NAME_LIMIT; ++k)
             if (!std::strstr(names[k], "withheld")) lines[n++] = names[k];
         if (g_taxes_withheld && (kind == 2 || kind == 3) && n < LEGEND_NAME_LIMIT) lines[n++] = WITHHELD_NOTE;
-        draw_series_legend(s, n, lines);
+        return n;
+    }
+    for (; n < series && n < LEGEND_NAME_LIMIT; ++n) {
+        const int column = g_graph_first_column + n;
+        if (kind == 5)
+            lines[n] = column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "";
+        else if (kind == 7 || kind == 8)
+            lines[n] = g_legend_names[n];
+        else
+            return 0;
+    }
+    return n;
+}
+
+void draw_legend(DrawSurface* s, int kind, int series) {
+    if (g_panel_selector != 0) return;
+    int table_count = 0;
+    if (category_legend_texts(kind, &table_count)) {
+        const char* lines[LEGEND_NAME_LIMIT];
+        draw_series_legend(s, legend_texts(kind, series, lines), lines);
     } else if (kind == 5)
         draw_group_legend(s, series, g_graph_first_column, 0);
     else if (kind == 7 || kind == 8)
@@ -395,9 +413,10 @@ void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
 
 // The titles of a graph (mode 0) or a year pie (mode 1) in r: the font's metrics, the title kept as the current
 // report title, the top of the legend (on paper level with the boxed heading above the raised plot, kept on the
-// page), then the lines: a Summary panel's caption alone; a single graph's heading (on paper) and the lines
+// page), a graph's `count` legend texts measured and its legend's width and left, then the lines: a Summary panel's caption alone; a single graph's heading (on paper) and the lines
 // under it, a report graph's own, or beside a pie on the screen the run's header lines.
-void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int mode, bool report) {
+void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int count, const char* const* texts, int mode,
+                       bool report) {
     const TextMetrics m = text_metrics(s);
     g_line_height = m.height + m.external_leading;
     g_char_width = m.average_width > 0 ? m.average_width : 1;
@@ -405,6 +424,16 @@ void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int mode, 
     const bool three_d = !g_line_graph && g_bar_style == 2;
     const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
     g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
+    // A graph's legend is measured here and placed at the rectangle's right; the legend itself fits its box to
+    // the plot once the axes are laid out. A Summary panel has no legend.
+    if (mode == 0) measure_legend_texts(s, count, texts);
+    if (g_panel_selector == 0) {
+        const int w = g_char_width;
+        g_legend_width = g_legend_text_width + w + w / 2;
+        g_legend_x = r.right - g_legend_width - w - 15;
+    } else {
+        g_legend_width = 0;
+    }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         draw_summary_caption(s, r);
         return;
@@ -601,7 +630,7 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
-    draw_graph_titles(s, r, pie.title, 1, is_report_graph(g_pie_source_kind));
+    draw_graph_titles(s, r, pie.title, 0, nullptr, 1, is_report_graph(g_pie_source_kind));
     keep_pie_slices(pie);
     const float* cumulative = g_pie_cumulative;
     int nonempty = 0, only = 0;
@@ -720,7 +749,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const char* heading = fields ? fields->heading : graph_heading(kind);
     keep_report_title(heading);
     if (count == 0 || last < first) return plot;
-    draw_graph_titles(s, r, heading, 0, report);
+    const char* legend[LEGEND_NAME_LIMIT];
+    const int legend_count = legend_texts(data_kind, report ? report_column_count() : count, legend);
+    draw_graph_titles(s, r, heading, legend_count, legend, 0, report);
     int years = last - first + 1;
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;

@@ -197,6 +197,36 @@ TEST(GraphPanels, LegendSitsBehindOrOverTheSeriesOrIsHidden) {
     g_legend_hidden = hidden;
 }
 
+// The titles measure a graph's legend texts before the axes and place its box at the rectangle's right, a
+// character width and 15 units in; the legend drawn later fits the box to the plot, so with the legend hidden
+// the titles' figures stay. A Summary panel has no legend.
+TEST(GraphPanels, TitlesMeasureTheLegendTexts) {
+    YearRun run(40, 500);
+    const int32_t hidden = g_legend_hidden, withheld = g_taxes_withheld;
+    g_legend_hidden = 1;
+    struct {
+        int tab;
+        int32_t withheld;
+        const char* widest;
+        int count;
+    } cases[] = {{4, 0, "Investment Accounts", 6}, {5, 1, "**May include withheld taxes", 3}};
+    for (const auto& c : cases) {
+        g_taxes_withheld = c.withheld;
+        Paint p(800, 600, c.tab);
+        const DrawSize e = text_extent(p.s, c.widest);
+        const int w = g_char_width;
+        EXPECT_EQ(g_legend_text_width, e.width) << c.tab;
+        EXPECT_EQ(g_legend_text_length, static_cast<int32_t>(std::strlen(c.widest))) << c.tab;
+        EXPECT_EQ(g_legend_text_height, c.count * e.height) << c.tab;
+        EXPECT_EQ(g_legend_width, e.width + w + w / 2) << c.tab;
+        EXPECT_EQ(g_legend_x, 800 - g_legend_width - w - 15) << c.tab;
+    }
+    g_taxes_withheld = withheld;
+    g_legend_hidden = hidden;
+    Paint summary(800, 600, 0);
+    EXPECT_EQ(g_legend_width, 0);
+}
+
 TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     YearRun run(10, 500);
     KeptGlobals kept;
