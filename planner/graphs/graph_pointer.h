@@ -12,7 +12,11 @@ struct PanelGeometry {
 };
 
 extern PanelGeometry g_panel_geometry[3];   // Summary panels 1..3
-extern float g_panel_axis_limits[3][2];     // their axis bottom and range
+extern float g_panel_axis_limits[3][2];     // their axis bottom and top, as scaled
+extern int64_t g_panel_axis_range[3];       // and their axis range in whole units (billions too)
+// The bottom and the range of the value axis of Summary panel 1..3, or of the single graph (0) as drawn last.
+float axis_bottom_of(int panel);
+float axis_range_of(int panel);
 extern int32_t g_mouse_x, g_mouse_y;        // the last pointer position in pane units
 extern int32_t g_cursor_year_row;           // the year the breakdown and the pie view show
 extern int32_t g_legend_on_top, g_legend_hidden;

@@ -270,8 +270,7 @@ void read_plot(DrawSurface* window, bool summary, int x, int y, bool shift, bool
     if (!p || p->plot_height <= 0 || p->year_step <= 0) return;
     if (!point_in_plot(*p, x, y)) return;
     pick_cursor_year(panel, 0);
-    const float bottom = panel > 0 ? g_panel_axis_limits[panel - 1][0] : g_axis_min;
-    const float range = panel > 0 ? std::trunc(g_panel_axis_limits[panel - 1][1]) : g_axis_range;
+    const float bottom = axis_bottom_of(panel), range = axis_range_of(panel);
     const float v = static_cast<float>(static_cast<double>(p->plot_bottom - y) / p->plot_height * range + bottom);
     if (shift) {
         if (!summary && (g_zoom_from_age || g_zoom_to_age)) {

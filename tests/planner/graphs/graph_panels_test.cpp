@@ -100,6 +100,31 @@ TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
     EXPECT_EQ(graphs.find("\"$0\""), std::string::npos) << "the zero label is left out";
 }
 
+// Each Summary panel keeps its axis for the pointer: its bottom, its top (the largest value: 40 rows of net
+// worth, incoming 1,000, outgoing 800) and the scaled range in whole units, billions too (40 × 60,000,000 =
+// 2.4 billion, scaled to 3 billion, more than 32 bits count).
+TEST(GraphPanels, SummaryPanelsKeepTheirAxis) {
+    struct {
+        float net_worth, range;
+        int64_t whole_range;
+    } cases[] = {{10000, 500000, 500000}, {60000000, 3.0e9f, 3000000000}};
+    for (const auto& c : cases) {
+        YearRun run(40, c.net_worth);
+        Paint p(800, 600, 0);
+        ASSERT_EQ(p.paint.plot_count, 3);
+        EXPECT_FLOAT_EQ(p.paint.plots[0].range, c.range);
+        EXPECT_EQ(g_panel_axis_range[0], c.whole_range) << c.net_worth;
+        for (int i = 0; i < 3; ++i) {
+            const PaintedPlot& plot = p.paint.plots[i];
+            EXPECT_FLOAT_EQ(g_panel_axis_limits[i][0], plot.bottom) << i;
+            const float tops[] = {40 * c.net_worth, 1000, 800};
+            EXPECT_FLOAT_EQ(g_panel_axis_limits[i][1], tops[i]) << i;
+            EXPECT_FLOAT_EQ(axis_bottom_of(i + 1), plot.bottom) << i;
+            EXPECT_FLOAT_EQ(axis_range_of(i + 1), std::trunc(plot.range)) << i;
+        }
+    }
+}
+
 TEST(GraphPanels, NetWorthLineGraph) {
     YearRun run(40, 500);
     const Colour saved = g_graph_colours[1];
