@@ -417,7 +417,8 @@ void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
 // under it, a report graph's own, or beside a pie on the screen the run's header lines.
 void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int count, const char* const* texts, int mode,
                        bool report) {
-    const TextMetrics m = text_metrics(s);
+    g_graph_text_metrics = text_metrics(s);
+    const TextMetrics& m = g_graph_text_metrics;
     g_line_height = m.height + m.external_leading;
     g_char_width = m.average_width > 0 ? m.average_width : 1;
     keep_report_title(title);

@@ -65,7 +65,7 @@ int measure_label_width(DrawSurface* s, bool three_d) {
 // The value labels up the y axis of the plot laid out, every b-th grid step while eleven do not fit; the last
 // one drawn is left in g_axis_max. `percent` writes percent amounts, `offset` moves them further left.
 void draw_value_labels(DrawSurface* s, bool percent, int offset) {
-    const TextMetrics m = text_metrics(s);
+    const TextMetrics& m = g_graph_text_metrics;
     const int w = g_char_width;
     const int b = y_label_stride(g_plot_height, g_line_height);
     const int y0 = g_plot_bottom - m.height / 2;
