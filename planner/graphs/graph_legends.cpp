@@ -59,7 +59,7 @@ int clamp_count(int count) { return count < 0 ? 0 : count > LEGEND_NAME_LIMIT ? 
 void draw_legend_lines(DrawSurface* s, int count, const char* const* texts, const int* entries, int widest,
                        int unboxed_indent, bool names) {
     const int h = g_line_height, w = g_char_width;
-    const TextMetrics m = text_metrics(s);
+    const TextMetrics& m = g_graph_text_metrics;
     const int m_width = widest + 6;
     const int frame_width = 2 * w + m_width + (names ? w / 2 + w / 2 : 0);
     g_legend_width = m_width + w + w / 2;

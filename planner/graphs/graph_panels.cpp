@@ -42,7 +42,6 @@
 
 int32_t g_slices_from_series_zero = 0;
 DrawRect g_summary_panel_rects[4] = {};
-int32_t g_pie_centre_x = 0, g_pie_centre_y = 0, g_pie_radius = 0, g_pie_outer_radius = 0;
 
 int pie_slice_colour_offset() { return g_slices_from_series_zero || g_account_series_drawn ? 1 : 2; }
 int32_t g_category_codes[GRAPH_SERIES_LIMIT] = {};
@@ -270,19 +269,37 @@ const char* graph_heading(int kind) {
 
 constexpr const char* WITHHELD_NOTE = "**May include withheld taxes";
 
-void draw_legend(DrawSurface* s, int kind, int series) {
-    if (g_panel_selector != 0) return;
-    int count = 0;
+// The texts of the legend of graph `kind` with `series` series, as its legend lists them, into lines (room for
+// LEGEND_NAME_LIMIT); returns how many: a category graph's own series, then the note on withheld taxes of the
+// incoming graphs (the income graph draws one series fewer than its table names); the names of an accounts,
+// report-columns, groups or asset-class graph.
+int legend_texts(int kind, int series, const char** lines) {
+    int count = 0, n = 0;
     const char* const* names = category_legend_texts(kind, &count);
     if (names) {
-        // The graph's own series, then the note on withheld taxes of the incoming graphs: the income graph
-        // draws one series fewer than its table names.
-        const char* lines[LEGEND_NAME_LIMIT];
-        int n = 0;
         for (int k = 0; k < series && k < count && n < LEGEND_NAME_LIMIT; ++k)
             if (!std::strstr(names[k], "withheld")) lines[n++] = names[k];
         if (g_taxes_withheld && (kind == 2 || kind == 3) && n < LEGEND_NAME_LIMIT) lines[n++] = WITHHELD_NOTE;
-        draw_series_legend(s, n, lines);
+        return n;
+    }
+    for (; n < series && n < LEGEND_NAME_LIMIT; ++n) {
+        const int column = g_graph_first_column + n;
+        if (kind == 5)
+            lines[n] = column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "";
+        else if (kind == 7 || kind == 8)
+            lines[n] = g_legend_names[n];
+        else
+            return 0;
+    }
+    return n;
+}
+
+void draw_legend(DrawSurface* s, int kind, int series) {
+    if (g_panel_selector != 0) return;
+    int table_count = 0;
+    if (category_legend_texts(kind, &table_count)) {
+        const char* lines[LEGEND_NAME_LIMIT];
+        draw_series_legend(s, legend_texts(kind, series, lines), lines);
     } else if (kind == 5)
         draw_group_legend(s, series, g_graph_first_column, 0);
     else if (kind == 7 || kind == 8)
@@ -396,16 +413,28 @@ void draw_report_graph_footer(DrawSurface* s, DrawRect r) {
 
 // The titles of a graph (mode 0) or a year pie (mode 1) in r: the font's metrics, the title kept as the current
 // report title, the top of the legend (on paper level with the boxed heading above the raised plot, kept on the
-// page), then the lines: a Summary panel's caption alone; a single graph's heading (on paper) and the lines
+// page), a graph's `count` legend texts measured and its legend's width and left, then the lines: a Summary panel's caption alone; a single graph's heading (on paper) and the lines
 // under it, a report graph's own, or beside a pie on the screen the run's header lines.
-void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int mode, bool report) {
-    const TextMetrics m = text_metrics(s);
+void draw_graph_titles(DrawSurface* s, DrawRect r, const char* title, int count, const char* const* texts, int mode,
+                       bool report) {
+    g_graph_text_metrics = text_metrics(s);
+    const TextMetrics& m = g_graph_text_metrics;
     g_line_height = m.height + m.external_leading;
     g_char_width = m.average_width > 0 ? m.average_width : 1;
     keep_report_title(title);
     const bool three_d = !g_line_graph && g_bar_style == 2;
     const int paper_top = r.top - (three_d ? 5 : 4) * g_line_height;
     g_legend_y = g_graph_on_printer || g_graph_page_mode ? (paper_top > 0 ? paper_top : 0) : r.top;
+    // A graph's legend is measured here and placed at the rectangle's right; the legend itself fits its box to
+    // the plot once the axes are laid out. A Summary panel has no legend.
+    if (mode == 0) measure_legend_texts(s, count, texts);
+    if (g_panel_selector == 0) {
+        const int w = g_char_width;
+        g_legend_width = g_legend_text_width + w + w / 2;
+        g_legend_x = r.right - g_legend_width - w - 15;
+    } else {
+        g_legend_width = 0;
+    }
     if (g_panel_selector >= 1 && g_panel_selector <= 3) {
         draw_summary_caption(s, r);
         return;
@@ -567,6 +596,30 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     return width;
 }
 
+// The slices of the pie being drawn kept for the pointer: their running sums (also in the net-worth, incoming
+// or outgoing table of the Summary panels), names and shares; the net-worth, incoming/outgoing, incoming and
+// outgoing pies count their slices in g_series_count, as the other pies' series already are.
+void keep_pie_slices(const PieYear& pie) {
+    std::memset(g_pie_cumulative, 0, sizeof g_pie_cumulative);
+    fill_pie_cumulative(pie.values, pie.count, g_pie_cumulative);
+    if (g_pie_source_kind >= 1 && g_pie_source_kind <= 4) g_series_count = pie.count;
+    float* panel_sums = nullptr;
+    int room = 0;
+    switch (g_pie_source_kind) {
+    case 1: panel_sums = g_net_worth_pie_cumulative, room = 7; break;
+    case 3: panel_sums = g_incoming_pie_cumulative, room = 7; break;
+    case 4: panel_sums = g_outgoing_pie_cumulative, room = 8; break;
+    default: break;
+    }
+    for (int k = 1; panel_sums && k <= pie.count && k < room; ++k) panel_sums[k] = g_pie_cumulative[k];
+    for (int k = 0; k < PIE_NAME_LIMIT; ++k) {
+        const bool slice = k < pie.count;
+        g_pie_names[k] = slice ? pie.names[k] : nullptr;
+        g_pie_name_lengths[k] = slice && pie.names[k] ? static_cast<int32_t>(std::strlen(pie.names[k])) : 0;
+        g_pie_percent[k] = slice ? static_cast<float>(pie_slice_share(g_pie_cumulative, k, pie.count)) : 0.0f;
+    }
+}
+
 // The pie of year row g_cursor_year_row of the graph kind g_pie_source_kind: a Summary panel's centred, a single
 // pie beside its legend.
 void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
@@ -578,9 +631,9 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     PieYear pie;
     if (!gather_pie(g_pie_source_kind, row, &pie)) return;
     if (pie.title && pie.title != g_pane_graph_title) copy_text(g_pane_graph_title, pie.title);
-    draw_graph_titles(s, r, pie.title, 1, is_report_graph(g_pie_source_kind));
-    float cumulative[PIE_SLICE_LIMIT + 1] = {};
-    fill_pie_cumulative(pie.values, pie.count, cumulative);
+    draw_graph_titles(s, r, pie.title, 0, nullptr, 1, is_report_graph(g_pie_source_kind));
+    keep_pie_slices(pie);
+    const float* cumulative = g_pie_cumulative;
     int nonempty = 0, only = 0;
     for (int k = 0; k < pie.count; ++k)
         if (cumulative[k] != cumulative[k + 1]) ++nonempty, only = k;
@@ -608,12 +661,10 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     g_pie_radius = radius;
     g_pie_outer_radius = outer;
     const double total = cumulative[pie.count];
-    PieSpot& spot = panel ? g_panel_pies[g_panel_selector - 1] : g_single_pie;
-    spot.cx = cx;
-    spot.cy = cy;
-    spot.radius = radius;
-    spot.count = pie.count;
-    std::memcpy(spot.cumulative, cumulative, sizeof spot.cumulative);
+    if (panel) {
+        g_panel_pie_centres[g_panel_selector - 1] = {cx, cy};
+        g_panel_pie_radii[g_panel_selector - 1] = radius;
+    }
     if (radius > 0 && total > 0.0) {
         set_pen(s, PenStyle::solid, 1, rgb(0x77, 0x77, 0x77));
         set_solid_brush(s, rgb(0x77, 0x77, 0x77));
@@ -699,7 +750,9 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     const char* heading = fields ? fields->heading : graph_heading(kind);
     keep_report_title(heading);
     if (count == 0 || last < first) return plot;
-    draw_graph_titles(s, r, heading, 0, report);
+    const char* legend[LEGEND_NAME_LIMIT];
+    const int legend_count = legend_texts(data_kind, report ? report_column_count() : count, legend);
+    draw_graph_titles(s, r, heading, legend_count, legend, 0, report);
     int years = last - first + 1;
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;

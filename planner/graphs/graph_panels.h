@@ -15,8 +15,6 @@ extern DrawRect g_summary_panel_rects[4];
 // The colour entry of slice 0 of a year pie: 1 while g_slices_from_series_zero or g_account_series_drawn is set,
 // else 2.
 int pie_slice_colour_offset();
-// The last pie drawn: its centre, its radius and the outer radius it was made from.
-extern int32_t g_pie_centre_x, g_pie_centre_y, g_pie_radius, g_pie_outer_radius;
 // The category list handed to the category bar painters.
 extern int32_t g_category_codes[GRAPH_SERIES_LIMIT];
 

@@ -14,6 +14,15 @@
 
 PanelGeometry g_panel_geometry[3] = {};
 float g_panel_axis_limits[3][2] = {};
+int64_t g_panel_axis_range[3] = {};
+
+float axis_bottom_of(int panel) {
+    return panel >= 1 && panel <= 3 ? g_panel_axis_limits[panel - 1][0] : g_axis_min;
+}
+
+float axis_range_of(int panel) {
+    return panel >= 1 && panel <= 3 ? static_cast<float>(g_panel_axis_range[panel - 1]) : g_axis_range;
+}
 int32_t g_mouse_x = 0, g_mouse_y = 0;
 int32_t g_cursor_year_row = 0;
 int32_t g_legend_on_top = 0, g_legend_hidden = 0;
@@ -104,8 +113,7 @@ void graph_drag_to(int panel, int x, int y) {
     g_zoom_band_drawn = 1;
     if (panel > 0) g_zoom_paint_panel = g_zoomed_panel = panel;
     g_zoom_from_age = whole(g_scenario_settings.start_age);
-    float bottom = panel > 0 ? g_panel_axis_limits[panel - 1][0] : g_axis_min;
-    float range = panel > 0 ? std::trunc(g_panel_axis_limits[panel - 1][1]) : g_axis_range;
+    const float bottom = axis_bottom_of(panel), range = axis_range_of(panel);
     // A plot of no height has no values to choose: the axis keeps its own top.
     g_zoom_axis_max = p->plot_height > 0
                           ? static_cast<float>(static_cast<double>(p->plot_bottom - g_press_y) / p->plot_height * range + bottom)
@@ -169,15 +177,17 @@ PaneRepaint graph_shift_right_press() {
 }
 
 PaneRepaint graph_left_release(bool summary, bool control) {
-    if (!summary) return graph_left_release();
-    if (g_summary_release_seen) {
+    PaneRepaint repaint;
+    if (summary && g_summary_release_seen) {
         restore_full_year_range();
         g_summary_release_seen = 0;
         g_zoom_band_drawn = 0;
         g_left_button_down = 0;
-        return PaneRepaint::pane;
+        repaint = PaneRepaint::pane;
+    } else {
+        repaint = graph_left_release();
     }
-    const PaneRepaint repaint = graph_left_release();
+    // Every plain release, in either view and after a restore too, marks the next one in the Summary view.
     if (!control) g_summary_release_seen = 1;
     return repaint;
 }

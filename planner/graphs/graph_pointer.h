@@ -12,7 +12,11 @@ struct PanelGeometry {
 };
 
 extern PanelGeometry g_panel_geometry[3];   // Summary panels 1..3
-extern float g_panel_axis_limits[3][2];     // their axis bottom and range
+extern float g_panel_axis_limits[3][2];     // their axis bottom and top, as scaled
+extern int64_t g_panel_axis_range[3];       // and their axis range in whole units (billions too)
+// The bottom and the range of the value axis of Summary panel 1..3, or of the single graph (0) as drawn last.
+float axis_bottom_of(int panel);
+float axis_range_of(int panel);
 extern int32_t g_mouse_x, g_mouse_y;        // the last pointer position in pane units
 extern int32_t g_cursor_year_row;           // the year the breakdown and the pie view show
 extern int32_t g_legend_on_top, g_legend_hidden;
@@ -44,9 +48,9 @@ void draw_zoom_band(DrawSurface* window, int panel, int x);
 // The release of a drag: narrows the year range to the band's, or keeps the years of a band within two of them
 // (the value axis is still narrowed); the full range comes back when the range was narrowed already.
 PaneRepaint graph_left_release();
-// The release in the Summary view (`summary`) toggles: a release applies the band as above and the next plain
-// one restores the full range; a drag pressed after such a release draws no band. A release with Control
-// leaves the toggle alone.
+// The release in the Summary view (`summary`) toggles: a release applies the band as above and the next one
+// restores the full range; a drag pressed after such a release draws no band, and the press after that drag
+// ends the toggle. Every release without Control (in either view) sets the toggle; one with Control leaves it.
 PaneRepaint graph_left_release(bool summary, bool control);
 extern int32_t g_summary_release_seen, g_summary_drag_blocked;
 // The whole year range again.

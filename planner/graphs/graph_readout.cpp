@@ -56,7 +56,7 @@ bool in_legend(int x, int y, bool pie_view) {
            y < g_legend_box[3];
 }
 
-bool on_pie(const PieSpot& pie, int x, int y) {
+bool on_pie(const PieView& pie, int x, int y) {
     if (pie.radius <= 0) return false;
     const double dx = x - pie.cx, dy = y - pie.cy;
     return std::sqrt(dx * dx + dy * dy) < pie.radius;
@@ -153,12 +153,12 @@ void percent_text(double v, char* text, std::size_t size) { std::snprintf(text, 
 
 double share_of(double v, double total) { return total > 0.0 ? v / total * 100.0 : 0.0; }
 
-const PieSpot& pie_under_pointer(bool summary) {
-    return summary && g_active_panel >= 1 && g_active_panel <= 3 ? g_panel_pies[g_active_panel - 1] : g_single_pie;
+PieView pie_under_pointer(bool summary) {
+    return summary && g_active_panel >= 1 && g_active_panel <= 3 ? panel_pie_view(g_active_panel) : single_pie_view();
 }
 
 // The 1-based slice of `pie` under (x, y); 0 (the very start angle) counts as 1; -1 for none.
-int slice_under(const PieSpot& pie, int x, int y) {
+int slice_under(const PieView& pie, int x, int y) {
     const int k = hit_test_pie_slice(pie.cx, pie.cy, pie.cumulative, pie.radius, x, y, pie.count);
     return k == 0 ? 1 : k;
 }
@@ -202,7 +202,7 @@ void read_breakdown(DrawSurface* window, int x, int y, bool shift) {
         format_readout_money(values[r], text, sizeof text);
         // The section's Summary pie shows the line's slice pulled out.
         const int section = g_breakdown_section >= 1 && g_breakdown_section <= 3 ? g_breakdown_section : 1;
-        const PieSpot& pie = g_panel_pies[section - 1];
+        const PieView pie = panel_pie_view(section);
         if (values[r] > 0 && r < pie.count) {
             const PieChart chart{pie.cumulative, r, 10, g_graph_on_printer != 0};
             draw_pie_slice(window, chart, pie.cx, pie.cy, pie.radius, r, pie.count, 0, 0, 0xFFFFFF, entry(r + 2));
@@ -219,7 +219,7 @@ void read_pie(DrawSurface* window, bool summary, int x, int y, bool shift, bool 
         const int sources[] = {1, 3, 4};
         g_pie_source_kind = sources[g_active_panel - 1];
     }
-    const PieSpot& pie = pie_under_pointer(summary);
+    const PieView pie = pie_under_pointer(summary);
     const int k = slice_under(pie, x, y);
     if (k < 1 || k > pie.count) return;
     Colour colour = BLACK;
@@ -245,7 +245,7 @@ void read_pie(DrawSurface* window, bool summary, int x, int y, bool shift, bool 
 }
 
 void draw_pulled_slice(DrawSurface* s, int slice, int offset, int cx, int cy, int radius, int colour_offset) {
-    const PieSpot& pie = g_single_pie;
+    const PieView pie = single_pie_view();
     if (slice < 0 || slice >= pie.count) return;
     const PieChart chart{pie.cumulative, slice, offset, g_graph_on_printer != 0};
     draw_pie_slice(s, chart, cx, cy, radius, slice, pie.count, 0, 0, 0xFFFFFF, entry(slice + colour_offset));
@@ -253,14 +253,14 @@ void draw_pulled_slice(DrawSurface* s, int slice, int offset, int cx, int cy, in
 
 void read_legend(DrawSurface* window, int x, int y, bool shift, bool control) {
     const int row = y / line_height();
-    if (g_pane_graph_kind != PIE_KIND || row < 1 || row > g_single_pie.count) return;
-    const float v = g_single_pie.cumulative[row] - g_single_pie.cumulative[row - 1];
+    if (g_pane_graph_kind != PIE_KIND || row < 1 || row > single_pie_view().count) return;
+    const float v = g_pie_cumulative[row] - g_pie_cumulative[row - 1];
     if (shift) g_readout_sum += v;
     char text[MONEY_SIZE];
     format_readout_money(shift ? g_readout_sum : v, text, sizeof text);
     if (control && row - 1 < EXPLODED_SLICE_LIMIT) g_exploded_slices[row - 1] = 1;
     show_label(window, LabelStyle::caption, x, y, text, "");
-    draw_pulled_slice(window, row - 1, 15, g_single_pie.cx, g_single_pie.cy, g_single_pie.radius, pie_slice_colour_offset());
+    draw_pulled_slice(window, row - 1, 15, g_pie_centre_x, g_pie_centre_y, g_pie_radius, pie_slice_colour_offset());
 }
 
 void read_plot(DrawSurface* window, bool summary, int x, int y, bool shift, bool* breakdown_changed) {
@@ -270,8 +270,7 @@ void read_plot(DrawSurface* window, bool summary, int x, int y, bool shift, bool
     if (!p || p->plot_height <= 0 || p->year_step <= 0) return;
     if (!point_in_plot(*p, x, y)) return;
     pick_cursor_year(panel, 0);
-    const float bottom = panel > 0 ? g_panel_axis_limits[panel - 1][0] : g_axis_min;
-    const float range = panel > 0 ? std::trunc(g_panel_axis_limits[panel - 1][1]) : g_axis_range;
+    const float bottom = axis_bottom_of(panel), range = axis_range_of(panel);
     const float v = static_cast<float>(static_cast<double>(p->plot_bottom - y) / p->plot_height * range + bottom);
     if (shift) {
         if (!summary && (g_zoom_from_age || g_zoom_to_age)) {
@@ -356,7 +355,7 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
             }
             const int sources[] = {1, 3, 4};
             for (int k = 1; k <= 3; ++k)
-                if (on_pie(g_panel_pies[k - 1], x, y)) {
+                if (on_pie(panel_pie_view(k), x, y)) {
                     g_pointer_target = 1;
                     g_active_panel = k;
                     g_breakdown_hover = 0;
@@ -369,7 +368,7 @@ PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSu
             g_pointer_target = 2;
             return PaneCursor::arrow;
         }
-        if (on_pie(g_single_pie, x, y)) {
+        if (on_pie(single_pie_view(), x, y)) {
             g_pointer_target = 1;
             return PaneCursor::cross;
         }
@@ -503,20 +502,20 @@ PaneAction graph_right_press(DrawSurface* window, bool summary, int x, int y) {
     } else if (summary) {
         if (g_active_panel != 1 || !pie_view) return PaneAction::none;
         g_pie_source_kind = 1;
-        const int k = slice_under(g_panel_pies[0], x, y);
+        const int k = slice_under(panel_pie_view(1), x, y);
         if (k < 1) return PaneAction::none;
         chosen = net_worth_class(k);
     } else if (pie_view && g_pointer_target == 1) {
-        const int k = slice_under(g_single_pie, x, y);
+        const int k = slice_under(single_pie_view(), x, y);
         if (k < 1) return PaneAction::none;
         if (g_pie_source_kind == 1) chosen = net_worth_class(k);
         if (g_pie_source_kind == 7) chosen = group_class(k);
     } else if (g_pointer_target == 2 && g_legend_hidden) {
         // A hidden legend's line shows its value instead of choosing a class.
         const int row = y / line_height();
-        if (window && pie_view && row >= 1 && row <= g_single_pie.count) {
+        if (window && pie_view && row >= 1 && row <= single_pie_view().count) {
             char text[MONEY_SIZE];
-            format_readout_money(g_single_pie.cumulative[row] - g_single_pie.cumulative[row - 1], text, sizeof text);
+            format_readout_money(g_pie_cumulative[row] - g_pie_cumulative[row - 1], text, sizeof text);
             show_label(window, LabelStyle::caption, x, y, text, "");
         }
         return PaneAction::none;

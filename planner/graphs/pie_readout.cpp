@@ -2,13 +2,37 @@
 #include "planner/graphs/pie_readout.h"
 
 #include "planner/model/graph_state.h"
+#include "planner/model/graph_tab_state.h"
 #include "common/drawing/pie_slice.h"
 
 #include <cmath>
 #include <cstring>
 
-PieSpot g_single_pie = {};
-PieSpot g_panel_pies[3] = {};
+int32_t g_pie_centre_x = 0, g_pie_centre_y = 0, g_pie_radius = 0, g_pie_outer_radius = 0;
+float g_pie_cumulative[PIE_SLICE_LIMIT + 1] = {};
+const char* g_pie_names[PIE_NAME_LIMIT] = {};
+int32_t g_pie_name_lengths[PIE_NAME_LIMIT] = {};
+float g_pie_percent[PIE_NAME_LIMIT] = {};
+float g_net_worth_pie_cumulative[7] = {}, g_incoming_pie_cumulative[7] = {}, g_outgoing_pie_cumulative[8] = {};
+DrawPoint g_panel_pie_centres[3] = {};
+int32_t g_panel_pie_radii[3] = {};
+
+PieView single_pie_view() {
+    int32_t count = g_series_count;
+    if (count < 0) count = 0;
+    if (count > PIE_SLICE_LIMIT) count = PIE_SLICE_LIMIT;
+    return {g_pie_centre_x, g_pie_centre_y, g_pie_radius, count, g_pie_cumulative};
+}
+
+PieView panel_pie_view(int panel) {
+    static const struct {
+        const float* cumulative;
+        int32_t count;
+    } pies[] = {{g_net_worth_pie_cumulative, 5}, {g_incoming_pie_cumulative, 6}, {g_outgoing_pie_cumulative, 5}};
+    if (panel < 1 || panel > 3) return {0, 0, 0, 0, g_net_worth_pie_cumulative};
+    const DrawPoint c = g_panel_pie_centres[panel - 1];
+    return {c.x, c.y, g_panel_pie_radii[panel - 1], pies[panel - 1].count, pies[panel - 1].cumulative};
+}
 
 double fill_pie_cumulative(const float* values, int count, float* cumulative) {
     if (!cumulative) return 0.0;

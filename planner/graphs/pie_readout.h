@@ -1,17 +1,37 @@
 // The pies' sums and what lies under the pointer on a pie.
 #pragma once
+#include "platform/drawing.h"
+
 #include <cstdint>
 
 constexpr int PIE_SLICE_LIMIT = 50;  // slices a pie holds; its running sums have one entry more
 
-// The pies drawn last, for the pointer: the single pie's centre, radius and running sums (with its slice
-// count), and the Summary panels' pies (1 net worth, 2 incoming, 3 outgoing).
-struct PieSpot {
+constexpr int PIE_NAME_LIMIT = 25;   // slices whose names and shares are kept
+
+// The last pie drawn: its centre, its radius and the outer radius it was made from; its running sums (entry 0
+// is 0, entry k + 1 adds slice k when that is above 0, entry n is the total); its slices' names with their
+// lengths and each slice's share in percent.
+extern int32_t g_pie_centre_x, g_pie_centre_y, g_pie_radius, g_pie_outer_radius;
+extern float g_pie_cumulative[PIE_SLICE_LIMIT + 1];
+extern const char* g_pie_names[PIE_NAME_LIMIT];
+extern int32_t g_pie_name_lengths[PIE_NAME_LIMIT];
+extern float g_pie_percent[PIE_NAME_LIMIT];
+// The running sums of the last net-worth (5 slices), incoming (6) and outgoing (5) pies, as above from entry
+// 1 on (entry 0 stays 0): Summary panels 1, 2 and 3 read them.
+extern float g_net_worth_pie_cumulative[7], g_incoming_pie_cumulative[7], g_outgoing_pie_cumulative[8];
+// The centres and radii of the pies of Summary panels 1..3.
+extern DrawPoint g_panel_pie_centres[3];
+extern int32_t g_panel_pie_radii[3];
+
+// A pie the pointer can be over, as the last paint left it: centre, radius, slices and running sums.
+struct PieView {
     int32_t cx, cy, radius, count;
-    float cumulative[PIE_SLICE_LIMIT + 1];
+    const float* cumulative;
 };
-extern PieSpot g_single_pie;
-extern PieSpot g_panel_pies[3];
+// The single pie: the last pie drawn, with g_series_count slices.
+PieView single_pie_view();
+// The pie of Summary panel 1, 2 or 3 (net worth, incoming, outgoing).
+PieView panel_pie_view(int panel);
 
 // Running sums of `count` slices (at most PIE_SLICE_LIMIT) into cumulative[0..count]: entry 0 is 0 and a
 // negative or non-finite slice adds nothing. The sums are kept in 64-bit precision; returns the total.

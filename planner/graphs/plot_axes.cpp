@@ -14,6 +14,7 @@
 #include "planner/model/scenario_tables.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -64,7 +65,7 @@ int measure_label_width(DrawSurface* s, bool three_d) {
 // The value labels up the y axis of the plot laid out, every b-th grid step while eleven do not fit; the last
 // one drawn is left in g_axis_max. `percent` writes percent amounts, `offset` moves them further left.
 void draw_value_labels(DrawSurface* s, bool percent, int offset) {
-    const TextMetrics m = text_metrics(s);
+    const TextMetrics& m = g_graph_text_metrics;
     const int w = g_char_width;
     const int b = y_label_stride(g_plot_height, g_line_height);
     const int y0 = g_plot_bottom - m.height / 2;
@@ -166,6 +167,18 @@ int graph_start_age() {
     return static_cast<int>(a);
 }
 
+namespace {
+
+// The axis range in whole units; a range beyond what 64 bits count, or not a number, has no whole value and
+// is held at their limit (or 0).
+int64_t whole_axis_range(float range) {
+    if (!(range > -9.2e18f)) return range < 0.0f ? INT64_MIN : 0;
+    if (!(range < 9.2e18f)) return INT64_MAX;
+    return static_cast<int64_t>(range);
+}
+
+}  // namespace
+
 void draw_x_axis_for_lines(DrawSurface* s, int n, int no_grid) {
     // The label stride, and so the widest label, depends on the plot's height: lay out once to find it.
     g_plot_height = 0;
@@ -174,7 +187,8 @@ void draw_x_axis_for_lines(DrawSurface* s, int n, int no_grid) {
         g_panel_geometry[g_panel_selector - 1] = {g_plot_left,  g_plot_bottom,      g_plot_width,
                                                   g_plot_height, g_grid_step_height, g_year_step};
         g_panel_axis_limits[g_panel_selector - 1][0] = g_axis_min;
-        g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_range;
+        g_panel_axis_limits[g_panel_selector - 1][1] = g_axis_max;
+        g_panel_axis_range[g_panel_selector - 1] = whole_axis_range(g_axis_range);
     }
     draw_line_axes(s, n, no_grid == 0);
 }

@@ -13,6 +13,7 @@ float g_axis_step = 0.1f;
 float g_last_axis_range = 1.0f;
 
 DrawRect g_graph_rect = {0, 0, 0, 0};
+TextMetrics g_graph_text_metrics = {};
 int32_t g_line_height = 16;
 int32_t g_char_width = 8;
 int32_t g_print_panel = 0;

@@ -13,8 +13,10 @@ extern float g_axis_range;       // the axis height in value units
 extern float g_axis_step;        // the value of one of the ten grid steps
 extern float g_last_axis_range;  // the range compute_axis_scale set last (the printed table graphs divide by it)
 
-// The rectangle of the current graph and the metrics of its font.
+// The rectangle of the current graph and the metrics of its font (whole, as the titles took them, and the line
+// height and character width from them).
 extern DrawRect g_graph_rect;
+extern TextMetrics g_graph_text_metrics;
 extern int32_t g_line_height;
 extern int32_t g_char_width;
 // 1..4 while a printed quarter is drawn, else 0 (g_panel_selector tells the Summary panel on the screen).

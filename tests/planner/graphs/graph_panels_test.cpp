@@ -100,6 +100,31 @@ TEST(GraphPanels, SummaryViewLaysOutThreePanelsAndTheBreakdown) {
     EXPECT_EQ(graphs.find("\"$0\""), std::string::npos) << "the zero label is left out";
 }
 
+// Each Summary panel keeps its axis for the pointer: its bottom, its top (the largest value: 40 rows of net
+// worth, incoming 1,000, outgoing 800) and the scaled range in whole units, billions too (40 × 60,000,000 =
+// 2.4 billion, scaled to 3 billion, more than 32 bits count).
+TEST(GraphPanels, SummaryPanelsKeepTheirAxis) {
+    struct {
+        float net_worth, range;
+        int64_t whole_range;
+    } cases[] = {{10000, 500000, 500000}, {60000000, 3.0e9f, 3000000000}};
+    for (const auto& c : cases) {
+        YearRun run(40, c.net_worth);
+        Paint p(800, 600, 0);
+        ASSERT_EQ(p.paint.plot_count, 3);
+        EXPECT_FLOAT_EQ(p.paint.plots[0].range, c.range);
+        EXPECT_EQ(g_panel_axis_range[0], c.whole_range) << c.net_worth;
+        for (int i = 0; i < 3; ++i) {
+            const PaintedPlot& plot = p.paint.plots[i];
+            EXPECT_FLOAT_EQ(g_panel_axis_limits[i][0], plot.bottom) << i;
+            const float tops[] = {40 * c.net_worth, 1000, 800};
+            EXPECT_FLOAT_EQ(g_panel_axis_limits[i][1], tops[i]) << i;
+            EXPECT_FLOAT_EQ(axis_bottom_of(i + 1), plot.bottom) << i;
+            EXPECT_FLOAT_EQ(axis_range_of(i + 1), std::trunc(plot.range)) << i;
+        }
+    }
+}
+
 TEST(GraphPanels, NetWorthLineGraph) {
     YearRun run(40, 500);
     const Colour saved = g_graph_colours[1];
@@ -197,6 +222,36 @@ TEST(GraphPanels, LegendSitsBehindOrOverTheSeriesOrIsHidden) {
     g_legend_hidden = hidden;
 }
 
+// The titles measure a graph's legend texts before the axes and place its box at the rectangle's right, a
+// character width and 15 units in; the legend drawn later fits the box to the plot, so with the legend hidden
+// the titles' figures stay. A Summary panel has no legend.
+TEST(GraphPanels, TitlesMeasureTheLegendTexts) {
+    YearRun run(40, 500);
+    const int32_t hidden = g_legend_hidden, withheld = g_taxes_withheld;
+    g_legend_hidden = 1;
+    struct {
+        int tab;
+        int32_t withheld;
+        const char* widest;
+        int count;
+    } cases[] = {{4, 0, "Investment Accounts", 6}, {5, 1, "**May include withheld taxes", 3}};
+    for (const auto& c : cases) {
+        g_taxes_withheld = c.withheld;
+        Paint p(800, 600, c.tab);
+        const DrawSize e = text_extent(p.s, c.widest);
+        const int w = g_char_width;
+        EXPECT_EQ(g_legend_text_width, e.width) << c.tab;
+        EXPECT_EQ(g_legend_text_length, static_cast<int32_t>(std::strlen(c.widest))) << c.tab;
+        EXPECT_EQ(g_legend_text_height, c.count * e.height) << c.tab;
+        EXPECT_EQ(g_legend_width, e.width + w + w / 2) << c.tab;
+        EXPECT_EQ(g_legend_x, 800 - g_legend_width - w - 15) << c.tab;
+    }
+    g_taxes_withheld = withheld;
+    g_legend_hidden = hidden;
+    Paint summary(800, 600, 0);
+    EXPECT_EQ(g_legend_width, 0);
+}
+
 TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     YearRun run(10, 500);
     KeptGlobals kept;
@@ -264,7 +319,7 @@ TEST(GraphPanels, SummaryPiesHaveTheirCaptionsAndTheirOwnPinnedTips) {
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(text.c_str() + line, "text %d,%d", &x, &y), 2) << text.substr(line, 60);
     EXPECT_GT(x, 400);
-    EXPECT_LT(y, g_panel_pies[1].cy);
+    EXPECT_LT(y, g_panel_pie_centres[1].y);
 
     g_pie_source_kind = 1;
     copy_text(g_pane_graph_title, "Net Worth");
@@ -427,17 +482,25 @@ TEST(GraphPanels, AccountsPieWithItsLegend) {
     // shadow falls 4 units right and down.
     const int h = m.height + m.external_leading, r = 300 - 4 * h;
     ASSERT_LT(3 * g_legend_width / 4, 200);
-    EXPECT_EQ(g_single_pie.radius, r);
-    const int cx = g_single_pie.cx, cy = g_single_pie.cy;
+    EXPECT_EQ(g_pie_radius, r);
+    const int cx = g_pie_centre_x, cy = g_pie_centre_y;
     EXPECT_EQ(cy, 300);
     const std::string shadow = "ellipse " + std::to_string(cx + 4 - r) + "," + std::to_string(cy + 4 - r) + " " +
                                std::to_string(cx + 4 + r) + "," + std::to_string(cy + 4 + r);
     EXPECT_NE(text.find(shadow), std::string::npos) << shadow;
     const float sums[] = {0, 100, 100, 400};
-    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_single_pie.cumulative[k], sums[k]) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(g_pie_cumulative[k], sums[k]) << k;
+    // The slices kept: shares 100/400, 0 and 300/400 of the total; no name beyond the third.
+    const float shares[] = {25, 0, 75};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(g_pie_percent[k], shares[k]) << k;
+        ASSERT_NE(g_pie_names[k], nullptr);
+        EXPECT_EQ(g_pie_name_lengths[k], static_cast<int32_t>(std::strlen(g_pie_names[k])));
+    }
+    EXPECT_EQ(g_pie_names[3], nullptr);
     for (const char* share : {"\" 25.00%\"", "\"  0.00%\"", "\" 75.00%\"", "\"Total = $400.00\"", "\" Fund\"", "ACCOUNTS"})
         EXPECT_NE(text.find(share), std::string::npos) << share;
-    EXPECT_GT(g_single_pie.cx, 400) << "the pie stands right of its legend";
+    EXPECT_GT(g_pie_centre_x, 400) << "the pie stands right of its legend";
 }
 
 // A year pie colours its slices as the series of the graph painted before it: slice k takes colour entry k + 1

@@ -159,8 +159,17 @@ TEST(GraphReadout, PieSlicesReadTheirValueAndTwentyTipsArePinned) {
     g_cursor_year_row = 9;  // investments 60,000, retirement 40,000
     g_pane_graph_kind = 6;
     paint_graph_pane(summary.pane, 800, 600, 0);
-    const PieSpot& pie = g_panel_pies[0];
+    const PieView pie = panel_pie_view(1);
     ASSERT_GT(pie.radius, 10);
+    // The net-worth panel's sums: investments, then tax-free (none), then retirement.
+    const float sums[] = {0, 60000, 60000, 100000, 100000, 100000};
+    for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(g_net_worth_pie_cumulative[k], sums[k]) << k;
+    for (int p = 1; p <= 3; ++p) {
+        const DrawRect r = g_summary_panel_rects[p - 1];
+        const DrawPoint c = g_panel_pie_centres[p - 1];
+        EXPECT_TRUE(c.x > r.left && c.x < r.right && c.y > r.top && c.y < r.bottom) << "pie " << p;
+        EXPECT_GT(g_panel_pie_radii[p - 1], 10) << p;
+    }
     graph_pointer_move(true, pie.cx, pie.cy, false);
     EXPECT_EQ(g_pointer_target, 1);
     clear_recording(summary.pane);
@@ -183,11 +192,20 @@ namespace {
 // The single year pie of a groups graph under the pointer: two halves round (200, 200), radius 100, the first
 // slice group 4's.
 void point_at_groups_pie() {
-    g_single_pie = PieSpot{200, 200, 100, 2, {0, 50, 100}};
+    g_pie_centre_x = g_pie_centre_y = 200;
+    g_pie_radius = 100;
+    g_series_count = 2;
+    const float sums[] = {0, 50, 100};
+    std::memcpy(g_pie_cumulative, sums, sizeof sums);
     g_graph_category_index[0] = 4;
     g_pane_graph_kind = 6;
     g_pie_source_kind = 7;
     g_pointer_target = 1;
+}
+
+void forget_groups_pie() {
+    g_pie_centre_x = g_pie_centre_y = g_pie_radius = 0;
+    std::memset(g_pie_cumulative, 0, sizeof g_pie_cumulative);
 }
 
 }  // namespace
@@ -199,7 +217,7 @@ TEST(GraphReadout, RightPressOnAGroupsPieCountsTheStartAngleAsTheFirstSlice) {
     EXPECT_EQ(g_plot_account_class, 14);
     EXPECT_EQ(graph_right_press(nullptr, false, 400, 200), PaneAction::none) << "outside the pie";
     g_plot_account_class = PLOT_ALL_ACCOUNTS;
-    g_single_pie = PieSpot{};
+    forget_groups_pie();
 }
 
 TEST(GraphReadout, RightButtonOnAPieOfReportColumnsDoesNothing) {
@@ -216,7 +234,7 @@ TEST(GraphReadout, RightButtonOnAPieOfReportColumnsDoesNothing) {
     g_pane_graph_kind = 7;
     EXPECT_EQ(graph_right_release(nullptr, false), PaneRepaint::pane_erased);
     g_report_graph_name_count = 0;
-    g_single_pie = PieSpot{};
+    forget_groups_pie();
 }
 
 // In the Summary view only a plot gets the cross: over the breakdown the pointer is an arrow that still marks
@@ -310,7 +328,30 @@ TEST(GraphReadout, EverySecondReleaseInTheSummaryViewRestoresTheYears) {
     graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
     EXPECT_EQ(graph_left_release(true, false), PaneRepaint::pane);
     EXPECT_EQ(g_year_range_zoomed, 0) << "the second release gives the whole range back";
+    EXPECT_EQ(g_summary_release_seen, 1) << "a plain release marks the next one, after a restore too";
+    // A drag now draws no band; its release restores again, and the press after it ends the toggle, so the
+    // drag after that narrows the years once more.
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
+    graph_pointer_move(true, x1, y0, true, summary.pane);
+    EXPECT_EQ(g_summary_drag_blocked, 1);
+    graph_left_release(true, false);
+    EXPECT_EQ(g_year_range_zoomed, 0);
+    graph_readout_press(nullptr, true, x0, y0, false, false, &breakdown);
     EXPECT_EQ(g_summary_release_seen, 0);
+    graph_pointer_move(true, x1, y0, true, summary.pane);
+    graph_left_release(true, false);
+    EXPECT_EQ(g_year_range_zoomed, 1);
+    // A release in the single view sets the mark as well; one with Control leaves it as it was.
+    struct Case {
+        bool summary, control;
+        int32_t before, after;
+    } cases[] = {{false, false, 0, 1}, {false, true, 0, 0}, {true, true, 0, 0}, {false, true, 1, 1}};
+    for (const Case& c : cases) {
+        g_summary_release_seen = c.before;
+        graph_left_release(c.summary, c.control);
+        EXPECT_EQ(g_summary_release_seen, c.after) << c.summary << c.control << c.before;
+    }
+    g_summary_release_seen = 0;
     restore_full_year_range();
 }
 

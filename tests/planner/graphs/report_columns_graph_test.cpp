@@ -364,12 +364,12 @@ TEST(GraphPaintOrder, PieOnPaperStandsHigherWithItsLinesBelowAndStaysOnThePage) 
         draw_summary_panels(s, {0, 0, 10, 10}, 6, 0, 0, g_year_row);
         const DrawRect& r = c.page;
         const int mid = (r.top + r.bottom) / 2;
-        EXPECT_EQ(g_single_pie.cy, mid - 7 * h - (c.quarter ? h : 0));
-        EXPECT_GE(g_single_pie.cy - g_single_pie.radius - 5 * h, r.top) << "the title above the disc is on the page";
+        EXPECT_EQ(g_pie_centre_y, mid - 7 * h - (c.quarter ? h : 0));
+        EXPECT_GE(g_pie_centre_y - g_pie_radius - 5 * h, r.top) << "the title above the disc is on the page";
         const std::string text = recording_text(s);
-        const std::string age = "," + std::to_string(g_single_pie.cy + g_single_pie.radius + 4 + 3 * h) + " left \"Age 65\"";
+        const std::string age = "," + std::to_string(g_pie_centre_y + g_pie_radius + 4 + 3 * h) + " left \"Age 65\"";
         EXPECT_NE(text.find(age), std::string::npos) << "the year three lines lower on paper";
-        const std::string money = "," + std::to_string(g_single_pie.cy + g_single_pie.radius + 4 + 4 * h) + " left \"";
+        const std::string money = "," + std::to_string(g_pie_centre_y + g_pie_radius + 4 + 4 * h) + " left \"";
         const std::size_t at = text.find(money);
         ASSERT_NE(at, std::string::npos);
         EXPECT_NE(text.find("Values Are In Age 60", at), std::string::npos) << text.substr(at, 80);
