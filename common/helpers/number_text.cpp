@@ -212,6 +212,23 @@ namespace {
     return out;
 }
 
+// count blanks at out, in overlapping stores of eight, four or two (no call for the few blanks of a cell).
+[[gnu::always_inline]] inline void put_blanks(char* out, std::size_t count) {
+    constexpr uint64_t BLANKS = 0x2020202020202020u;
+    if (count >= 8) {
+        for (std::size_t i = 0; i + 8 < count; i += 8) std::memcpy(out + i, &BLANKS, 8);
+        std::memcpy(out + count - 8, &BLANKS, 8);
+    } else if (count >= 4) {
+        std::memcpy(out, &BLANKS, 4);
+        std::memcpy(out + count - 4, &BLANKS, 4);
+    } else if (count >= 2) {
+        std::memcpy(out, &BLANKS, 2);
+        std::memcpy(out + count - 2, &BLANKS, 2);
+    } else if (count == 1) {
+        *out = ' ';
+    }
+}
+
 // The text of a value the integer form does not take, padded as fixed_text pads it.
 [[gnu::noinline]] std::size_t general_fixed_text(char* out, std::size_t room, double value, int precision, int width,
                                                   std::size_t pad_to) {
@@ -255,13 +272,11 @@ std::size_t fixed_text(char* out, std::size_t room, double value, int precision,
     std::size_t total = n + pad;
     if (total > room) return total;
     if (width > 0) {
-        for (std::size_t i = 0; i < pad; ++i) out[i] = ' ';
+        put_blanks(out, pad);
         out += pad;
     }
     out = put_scaled_fixed(out, number);
-    if (width < 0) {
-        for (std::size_t i = 0; i < pad; ++i) out[i] = ' ';
-    }
+    if (width < 0) put_blanks(out, pad);
     return total;
 }
 
