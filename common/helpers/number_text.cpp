@@ -8,6 +8,12 @@
 
 namespace {
 
+// The two digits of every number below 100.
+constexpr char PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 using Wide = unsigned __int128;
 
 constexpr uint64_t POWERS_OF_TEN[20] = {1ull,
@@ -137,10 +143,6 @@ std::size_t decimal_digit_count(uint64_t value) {
 }
 
 void write_decimal_digits(char* out, uint64_t value, std::size_t count) {
-    static constexpr char PAIRS[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char* p = out + count;
     while (p - out >= 2) {
         p -= 2;
@@ -202,14 +204,46 @@ namespace {
 
 [[gnu::always_inline]] inline char* put_scaled_fixed(char* out, const ScaledFixed& number) {
     if (number.negative) *out++ = '-';
-    write_decimal_digits(out, number.whole, number.whole_digits);
-    out += number.whole_digits;
-    if (number.precision > 0) {
-        *out++ = '.';
-        write_decimal_digits(out, number.fraction, static_cast<std::size_t>(number.precision));
-        out += number.precision;
+    // One whole digit (every zero, most ages and rates) and the one or two decimals of most texts are written
+    // without the digit loop.
+    if (number.whole_digits == 1) {
+        *out = static_cast<char>('0' + number.whole);
+    } else {
+        write_decimal_digits(out, number.whole, number.whole_digits);
     }
-    return out;
+    out += number.whole_digits;
+    switch (number.precision) {
+        case 0: return out;
+        case 1:
+            out[0] = '.';
+            out[1] = static_cast<char>('0' + number.fraction);
+            return out + 2;
+        case 2:
+            out[0] = '.';
+            std::memcpy(out + 1, PAIRS + 2 * number.fraction, 2);
+            return out + 3;
+        default:
+            *out++ = '.';
+            write_decimal_digits(out, number.fraction, static_cast<std::size_t>(number.precision));
+            return out + number.precision;
+    }
+}
+
+// count blanks at out, in overlapping stores of eight, four or two (no call for the few blanks of a cell).
+[[gnu::always_inline]] inline void put_blanks(char* out, std::size_t count) {
+    constexpr uint64_t BLANKS = 0x2020202020202020u;
+    if (count >= 8) {
+        for (std::size_t i = 0; i + 8 < count; i += 8) std::memcpy(out + i, &BLANKS, 8);
+        std::memcpy(out + count - 8, &BLANKS, 8);
+    } else if (count >= 4) {
+        std::memcpy(out, &BLANKS, 4);
+        std::memcpy(out + count - 4, &BLANKS, 4);
+    } else if (count >= 2) {
+        std::memcpy(out, &BLANKS, 2);
+        std::memcpy(out + count - 2, &BLANKS, 2);
+    } else if (count == 1) {
+        *out = ' ';
+    }
 }
 
 // The text of a value the integer form does not take, padded as fixed_text pads it.
@@ -255,13 +289,11 @@ std::size_t fixed_text(char* out, std::size_t room, double value, int precision,
     std::size_t total = n + pad;
     if (total > room) return total;
     if (width > 0) {
-        for (std::size_t i = 0; i < pad; ++i) out[i] = ' ';
+        put_blanks(out, pad);
         out += pad;
     }
     out = put_scaled_fixed(out, number);
-    if (width < 0) {
-        for (std::size_t i = 0; i < pad; ++i) out[i] = ' ';
-    }
+    if (width < 0) put_blanks(out, pad);
     return total;
 }
 

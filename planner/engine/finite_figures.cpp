@@ -20,53 +20,70 @@ namespace {
 
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-// A float's bits without the sign, as a non-negative int: a NaN and an infinity lie above every finite magnitude,
-// so one comparison with the limit's bits tells a sound figure (finite and no larger than the limit) from the rest.
-constexpr int32_t LIMIT_BITS = std::bit_cast<int32_t>(FIGURE_LIMIT);
+// A float's bits without the sign, as an unsigned number: a NaN and an infinity lie above every finite magnitude.
+// Adding SOUND_ROOM carries a magnitude beyond the limit's into the top bit and leaves the top bit of every sound
+// one (finite and no larger than the limit) clear, so one OR of the sums tells whether any figure is unsound.
+constexpr uint32_t LIMIT_BITS = std::bit_cast<uint32_t>(FIGURE_LIMIT);
+constexpr uint32_t SOUND_ROOM = 0x7FFFFFFFu - LIMIT_BITS;
 
-int32_t magnitude_bits(float value) { return std::bit_cast<int32_t>(value) & 0x7FFFFFFF; }
-
-// Whether any of the figures is unsound, without a branch a figure: the compiler compares them four at a time.
+// The figures' sums ORed together, without a branch a figure (the compiler takes them four at a time); its top
+// bit is set when any of them is unsound. Callers OR a row's sums with the next row's and test once.
 template <std::size_t N>
-bool any_unsound(const float (&figures)[N]) {
-    int32_t unsound = 0;
-    for (float f : figures) unsound |= magnitude_bits(f) > LIMIT_BITS ? 1 : 0;
-    return unsound != 0;
+uint32_t unsound_sums(const float (&figures)[N]) {
+    uint32_t sums = 0;
+    for (float f : figures) sums |= (std::bit_cast<uint32_t>(f) & 0x7FFFFFFFu) + SOUND_ROOM;
+    return sums;
 }
 
+template <std::size_t N>
+bool any_unsound(const float (&figures)[N]) { return (unsound_sums(figures) >> 31) != 0; }
+
 bool accounts_sound() {
-    bool unsound = false;
+    uint32_t sums = 0;
     for (int row = 0; row < run_account_count(); ++row) {
         const AccountRecord& a = g_accounts[row];
         const float figures[] = {a.balance, a.rate, a.initial_amount, a.initial_rate};
-        unsound |= any_unsound(figures);
+        sums |= unsound_sums(figures);
     }
-    return !unsound;
+    return (sums >> 31) == 0;
 }
 
-bool event_unsound(const EventRecord& e) {
+uint32_t event_sums(const EventRecord& e) {
     // Eleven figures and a twelfth that is always sound: three groups of four.
     const float figures[] = {e.amount,          e.working_amount,  e.down_payment,   e.monthly_payment,
                              e.interest_rate,   e.working_value,   e.working_balance, e.working_total,
                              e.appreciation_rate, e.property_taxes, e.closing_costs, 0.0f};
-    return any_unsound(figures);
+    return unsound_sums(figures);
 }
 
+bool event_unsound(const EventRecord& e) { return (event_sums(e) >> 31) != 0; }
+
 bool events_sound() {
-    bool unsound = false;
-    for (int i = 0; i < run_event_count(); ++i) unsound |= event_unsound(g_events[i]);
-    return !unsound;
+    uint32_t sums = 0;
+    for (int i = 0; i < run_event_count(); ++i) sums |= event_sums(g_events[i]);
+    return (sums >> 31) == 0;
 }
 
 // The events whose figures the year end changes: mortgaged property, transfer and loan amounts grow there. Every
-// other event's figures change only in its own year, checked right after it.
+// other event's figures change only in its own year, checked right after it. The list is made as the run starts
+// (a run adds, removes and re-sorts no event), so that the year end's check reads only these events.
+int16_t g_year_end_events[EVENT_COUNT_MAX];
+int g_year_end_event_count = 0;
+
+bool grows_at_year_end(const EventRecord& e) {
+    return e.kind == EVENT_MORTGAGE || e.kind == EVENT_TRANSFER || e.kind == EVENT_LOAN;
+}
+
+void list_year_end_events() {
+    g_year_end_event_count = 0;
+    for (int i = 0; i < run_event_count(); ++i)
+        if (grows_at_year_end(g_events[i])) g_year_end_events[g_year_end_event_count++] = static_cast<int16_t>(i);
+}
+
 bool year_end_events_sound() {
-    bool unsound = false;
-    for (int i = 0; i < run_event_count(); ++i) {
-        const EventRecord& e = g_events[i];
-        if (e.kind == EVENT_MORTGAGE || e.kind == EVENT_TRANSFER || e.kind == EVENT_LOAN) unsound |= event_unsound(e);
-    }
-    return !unsound;
+    uint32_t sums = 0;
+    for (int n = 0; n < g_year_end_event_count; ++n) sums |= event_sums(g_events[g_year_end_events[n]]);
+    return (sums >> 31) == 0;
 }
 
 // The category totals: every amount an event moves into or out of an account moves one of them too.
@@ -115,6 +132,7 @@ int text_shows_non_finite_number(const char* text) {
 }
 
 int check_run_figures(float age, const char* step) {
+    list_year_end_events();
     if (accounts_sound() && events_sound() && totals_sound()) return 1;
     return stop_for_figure(age, step);
 }

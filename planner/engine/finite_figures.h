@@ -7,10 +7,10 @@
 int text_shows_non_finite_number(const char* text);
 
 // Checks every working figure of the run (account balances and rates, the event amounts, the year's and the
-// run's totals), as the run starts. When one is not a finite number, or beyond FIGURE_LIMIT and so about to
-// overflow, shows "The projection stopped at age %d: %s made a figure too large to calculate." with the whole
-// age and what was calculated (step, or "the year end" when empty), sets g_run_overflowed and returns 0; 1 when
-// all are sound.
+// run's totals), as the run starts, and notes the events the year end grows for check_year_figures. When one is
+// not a finite number, or beyond FIGURE_LIMIT and so about to overflow, shows "The projection stopped at age %d:
+// %s made a figure too large to calculate." with the whole age and what was calculated (step, or "the year end"
+// when empty), sets g_run_overflowed and returns 0; 1 when all are sound.
 int check_run_figures(float age, const char* step);
 // The same check where the figures are made, so that its cost follows the run's own work: after each event's
 // year its own figures and the category totals (through which every amount it moves in or out of an account

@@ -26,24 +26,21 @@ namespace {
 
 constexpr std::size_t ROW_ROOM = 1024;   // the room made ahead of a row: rows are shorter
 
-// Makes room for `more` characters after the text (and its end), growing the buffer by at least half.
-char* room_for(RunFile& file, std::size_t more) {
-    std::size_t needed = file.length + more + 1;
-    if (file.buffer.size() < needed) file.buffer.resize(std::max(needed, file.buffer.size() + file.buffer.size() / 2));
-    return &file.buffer[file.length];
-}
-
 }  // namespace
+
+void grow_run_file(RunFile& file, std::size_t needed) {
+    file.buffer.resize(std::max(needed, file.buffer.size() + file.buffer.size() / 2));
+}
 
 void run_file_vprintf(RunFile* file, const char* format, std::va_list args) {
     if (!file) return;
     std::va_list again;
     va_copy(again, args);
-    char* at = room_for(*file, ROW_ROOM);
+    char* at = run_file_room(*file, ROW_ROOM);
     int n = vformat_line(at, ROW_ROOM + 1, format, args);
     if (n > static_cast<int>(ROW_ROOM)) {
         // A row longer than the room (long names): formatted again at its full length.
-        at = room_for(*file, static_cast<std::size_t>(n));
+        at = run_file_room(*file, static_cast<std::size_t>(n));
         vformat_line(at, static_cast<std::size_t>(n) + 1, format, again);
     }
     if (n > 0) file->length += static_cast<std::size_t>(n);
@@ -61,26 +58,16 @@ void run_file_puts(RunFile* file, const char* text) {
     if (file && text) run_file_append(file, text, std::strlen(text));
 }
 
-void run_file_putc(RunFile* file, char c) {
-    if (!file) return;
-    *room_for(*file, 1) = c;
-    ++file->length;
-}
-
-void run_file_fixed(RunFile* file, double value, int precision, int width) {
-    if (!file) return;
-    file->length += fixed_text(room_for(*file, NUMBER_TEXT_SIZE), NUMBER_TEXT_SIZE, value, precision, width);
-}
 
 void run_file_int(RunFile* file, int value) {
     if (!file) return;
-    char* at = room_for(*file, 12);
+    char* at = run_file_room(*file, 12);
     file->length += static_cast<std::size_t>(std::to_chars(at, at + 12, value).ptr - at);
 }
 
 void run_file_append(RunFile* file, const char* text, std::size_t length) {
     if (!file) return;
-    std::memcpy(room_for(*file, length), text, length);
+    std::memcpy(run_file_room(*file, length), text, length);
     file->length += length;
 }
 

@@ -1,6 +1,7 @@
 // A run file built in memory: the run opens the file when it starts, appends its rows to the text, and writes
 // the whole text over the file once, when its content is complete (one write, then a checked close).
 #pragma once
+#include "common/helpers/number_text.h"
 #include "platform/window_handle.h"
 
 #include <cstdarg>
@@ -33,11 +34,30 @@ void run_file_printf(RunFile* file, const char* format, ...)
     ;
 void run_file_vprintf(RunFile* file, const char* format, std::va_list args);
 void run_file_puts(RunFile* file, const char* text);
-void run_file_putc(RunFile* file, char c);
 void run_file_append(RunFile* file, const char* text, std::size_t length);
+
+// Grows the buffer to at least needed characters, and by at least half.
+void grow_run_file(RunFile& file, std::size_t needed);
+// Room for `more` characters after the text (and its end): where the next ones go. Inline, as the two below: a
+// row is made of many small pieces.
+inline char* run_file_room(RunFile& file, std::size_t more) {
+    std::size_t needed = file.length + more + 1;
+    if (file.buffer.size() < needed) grow_run_file(file, needed);
+    return &file.buffer[file.length];
+}
+
+inline void run_file_putc(RunFile* file, char c) {
+    if (!file) return;
+    *run_file_room(*file, 1) = c;
+    ++file->length;
+}
+
 // A row's pieces straight into the text, without a format to read: the characters of printf's "%W.Pf" (a
 // negative width: "%-W.Pf"; precision 0 to 6, width up to 40) and of "%d".
-void run_file_fixed(RunFile* file, double value, int precision, int width = 0);
+inline void run_file_fixed(RunFile* file, double value, int precision, int width = 0) {
+    if (!file) return;
+    file->length += fixed_text(run_file_room(*file, NUMBER_TEXT_SIZE), NUMBER_TEXT_SIZE, value, precision, width);
+}
 void run_file_int(RunFile* file, int value);
 
 // Opens the file at path for text writing and keeps it open in file until write_run_file: an existing file is

@@ -75,6 +75,25 @@ TEST(RunOverflow, AnEventWhoseOwnAmountOutgrowsTheLimitIsNamed) {
     EXPECT_TRUE(no_line_shows_a_non_finite_number());
 }
 
+TEST(RunOverflow, ATransferAmountTheYearEndGrowsIsCaughtThere) {
+    start_run_test();
+    int from = add_test_account("Empty", ACCOUNT_INVESTMENT_SAVINGS, 0, 0);
+    int to = add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 0, 0);
+    // Other events before it, so that the transfer's slot is not the first. Its amount of 5e29 moves nothing out
+    // of the empty account; growing 900 % (ten-fold) after the year of 60 it is 5e30, past the limit.
+    add_test_event(EVENT_DEPOSIT, 60, 100, 10.0f, "Gift");
+    add_test_event(EVENT_DEPOSIT, 60, 100, 20.0f, "Pension");
+    int move = add_test_event(EVENT_TRANSFER, 60, 100, 5.0e29f, "Sweep");
+    g_events[move].from_account = static_cast<int16_t>(g_accounts[from].account_id);
+    g_events[move].account = static_cast<int16_t>(g_accounts[to].account_id);
+    g_events[move].rate_or_age = 900.0f;
+    EXPECT_EQ(run_scenario(nullptr, RUN_MODE_LIST), 0);
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text,
+              "The projection stopped at age 60: the year end made a figure too large to calculate.");
+    EXPECT_TRUE(no_line_shows_a_non_finite_number());
+}
+
 TEST(RunOverflow, ANewRunAfterAStopStartsClean) {
     start_run_test();
     add_test_account("Cash", ACCOUNT_INVESTMENT_SAVINGS, 1000, 5);
