@@ -128,10 +128,10 @@ void clear_rate_steps() {
 
 std::int32_t handle_report_command(int command) {
     switch (command) {
-    case CMD_RATES_UP: step_account_rates(1); return 0;
-    case CMD_RATES_DOWN: step_account_rates(-1); return 0;
-    case CMD_RATES_991: restore_entered_rates(); return 0;
-    case CMD_RATES_RESTORE: clear_rate_steps(); return 0;
+    case CMD_RATES_STEP_UP: step_account_rates(1); return 0;
+    case CMD_RATES_STEP_DOWN: step_account_rates(-1); return 0;
+    case CMD_RATES_RESTORE_ENTERED: restore_entered_rates(); return 0;
+    case CMD_RATES_CLEAR_STEPS: clear_rate_steps(); return 0;
     default: break;
     }
     auto report = static_cast<std::int32_t>(command);

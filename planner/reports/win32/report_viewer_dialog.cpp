@@ -305,10 +305,10 @@ void drill_clicked_cell(HWND dialog) {
 }
 
 void rate_step_key(WORD key) {
-    int command = key == VK_OEM_PLUS ? CMD_RATES_UP
-                  : key == VK_OEM_MINUS ? CMD_RATES_DOWN
-                  : key == VK_OEM_PERIOD ? CMD_RATES_991
-                  : key == VK_OEM_2 ? CMD_RATES_RESTORE
+    int command = key == VK_OEM_PLUS ? CMD_RATES_STEP_UP
+                  : key == VK_OEM_MINUS ? CMD_RATES_STEP_DOWN
+                  : key == VK_OEM_PERIOD ? CMD_RATES_RESTORE_ENTERED
+                  : key == VK_OEM_2 ? CMD_RATES_CLEAR_STEPS
                                      : 0;
     if (!command) return;
     g_viewer_refresh_blocked = 0;
