@@ -341,20 +341,23 @@ TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
         {917, 3, " 65.0 ", 0, nullptr, -1},
         {899, 2, " 65.0-I ", 12, "Account Bonds Incoming Age 65", 0},
         {899, 1, " 65.0-O ", 11, "Account Savings Outgoing Age 65", 1},
-        {899, 3, " 65.0-O ", 0, nullptr, -1},   // past the accounts, and no line of credit
+        {899, 3, " 65.0-O ", 0, nullptr, 1},    // past the accounts, and no line of credit
+        {899, 0, " 65.0-I ", 0, nullptr, 0},    // the row's kind is kept whatever opens
     };
     for (const Case& c : cases) {
         g_drill_category = 0;
+        g_drill_column = -1;
         g_drill_outgoing_row = -1;
         copy_text(g_viewer_click_text, c.cell);
         // The click text is the clicked cell itself, as the viewer passes it.
         EXPECT_EQ(viewer_drill_target(c.report, c.column, g_viewer_click_text), c.caption ? 1 : 0) << c.report << " " << c.column;
         EXPECT_STREQ(g_viewer_click_text, "Age 65");
+        EXPECT_EQ(g_drill_column, c.column) << "every right click keeps its column";
+        EXPECT_EQ(g_drill_outgoing_row, c.outgoing) << c.report << " " << c.column;
         if (!c.caption) continue;
         EXPECT_EQ(g_drill_category, c.category);
         EXPECT_EQ(g_drill_year, 65);
         EXPECT_STREQ(g_drill_caption, c.caption);
-        EXPECT_EQ(g_drill_outgoing_row, c.outgoing);
     }
     ASSERT_EQ(viewer_drill_target(928, 2, " 65.00 "), 1);
     EXPECT_EQ(g_drill_account_id, 77);
