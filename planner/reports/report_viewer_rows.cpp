@@ -94,9 +94,10 @@ int drill_by_column(std::int32_t report, int column, const char* label) {
 
 }  // namespace
 
-void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report) {
+void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report,
+                      const std::int32_t* widths) {
     const ViewerList& list = g_viewer_list;
-    if (!surface || row < 0 || row >= list.row_count || !list.cells) return;
+    if (!surface || !widths || row < 0 || row >= list.row_count || !list.cells) return;
     Colour banding = g_graph_colours[15];
     Colour caption = system_colour(SystemColour::active_caption);
     const char* first = list.cells[row][0];
@@ -107,7 +108,7 @@ void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selecte
     set_pen(surface, PenStyle::solid, 1, banding);
     int left = rect.left;
     for (int i = 0; i < g_report_list_column_count; ++i) {
-        int right = left + g_report_list_widths[i];
+        int right = left + widths[i];
         char text[200];
         shown_cell(report, i, list.cells[row][i], text, sizeof text);
         Colour colour = selected || title_row ? WHITE : BLACK;

@@ -258,7 +258,11 @@ void draw_list_row(HWND dialog, const DRAWITEMSTRUCT& item) {
     int row = static_cast<int>(item.itemID);
     bool selected = (item.itemState & ODS_SELECTED) != 0;
     DrawRect rect{item.rcItem.left, item.rcItem.top, item.rcItem.left + client.right, item.rcItem.bottom};
-    paint_viewer_row(surface, rect, row, selected, g_current_report_id);
+    // The columns as wide as the list has them now, after any drag of a divider.
+    std::int32_t widths[VIEWER_COLUMNS] = {};
+    for (int i = 0; i < g_report_list_column_count && i < VIEWER_COLUMNS; ++i)
+        widths[i] = static_cast<std::int32_t>(SendMessageA(list_view(), LVM_GETCOLUMNWIDTH, i, 0));
+    paint_viewer_row(surface, rect, row, selected, g_current_report_id, widths);
     free_draw_surface(surface);
     if (selected && row >= 0 && row < g_viewer_list.row_count) {
         g_viewer_drawn_selection = row;

@@ -267,17 +267,24 @@ TEST_F(ViewerListTest, RowPainterBandsSelectsAndColoursTheNegativeSurplus) {
     g_graph_colours[14] = rgb(255, 0, 0);
     g_graph_colours[15] = rgb(200, 200, 200);
     DrawSurface* s = make_recording_surface(400, 100, 96);
-    paint_viewer_row(s, DrawRect{0, 0, 400, 16}, 0, false, 921);
+    paint_viewer_row(s, DrawRect{0, 0, 400, 16}, 0, false, 921, g_report_list_widths);
     std::string text = recording_text(s);
     EXPECT_EQ(text.substr(0, text.find('\n')), "fill 0,0 400,16 #FFFFFF");  // even rows are white
     EXPECT_NE(text.find("\"0.00\""), std::string::npos);                    // 0.4 shows as 0.00
     EXPECT_NE(text.find("text_colour #FF0000\nbox 150,0 198,16 right \"-5.00\""), std::string::npos) << text;
     clear_recording(s);
-    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, true, 921);
+    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, true, 921, g_report_list_widths);
     text = recording_text(s);
     EXPECT_EQ(text.find("#FF0000"), std::string::npos);  // selected rows are all white on the caption colour
     EXPECT_NE(text.find("text_colour #FFFFFF\nbox 150,16 198,32 right \"5.00\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"0.00\""), std::string::npos);  // -0.4
+    // A divider dragged: column 1 is 130 wide, so the surplus column starts at 50 + 130 + 50 = 230.
+    const std::int32_t dragged[] = {50, 130, 50, 50};
+    clear_recording(s);
+    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, false, 921, dragged);
+    text = recording_text(s);
+    EXPECT_NE(text.find("box 230,16 278,32 right \"5.00\""), std::string::npos) << text;
+    EXPECT_NE(text.find("line 230,16 230,32"), std::string::npos) << text;
     free_draw_surface(s);
 }
 
