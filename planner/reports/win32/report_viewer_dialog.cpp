@@ -47,14 +47,6 @@ constexpr int GRAPH_BUTTON = VIEWER_GRAPH_BUTTON;
 // The list view the load made.
 HWND list_view() { return static_cast<HWND>(g_report_list); }
 
-// Horizontal logical pixels per inch of the screen.
-int screen_dpi() {
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 bool has_drill_hint(std::int32_t report) {
     return report == 891 || report == 892 || report == 893 || report == 895 || report == 899 || report == 917 ||
            report == 928;
@@ -70,7 +62,7 @@ void lay_out_controls(HWND dialog) {
     int bottom = client.bottom;
     int width = client.right - client.left;
     // Above 96 pixels an inch the label texts take their own widths and the fields start further right.
-    const bool high = screen_dpi() > 96;
+    const bool high = g_screen_dpi > 96;
     std::int32_t report = g_current_report_id;
     if (report == REPORT_CASH_FLOW) {
         SetDlgItemTextA(dialog, LABEL, "Selected Item:");
@@ -205,7 +197,7 @@ void initialise_viewer(HWND dialog) {
 // On a screen of 120 pixels an inch or more the dialog keeps its place and takes its client width less 20
 // and three quarters of its client height.
 void fit_to_screen_dpi(HWND dialog) {
-    if (screen_dpi() < 120) return;
+    if (g_screen_dpi < 120) return;
     RECT client;
     GetClientRect(dialog, &client);
     SetWindowPos(dialog, nullptr, 0, 0, client.right - 20, client.bottom * 3 / 4, SWP_NOMOVE | SWP_NOZORDER);
