@@ -276,6 +276,7 @@ void drill_clicked_cell(HWND dialog) {
     g_viewer_selected_item = hit.iItem;
     select_row(hit.iItem);
     std::snprintf(g_viewer_click_text, sizeof g_viewer_click_text, "%.30s", g_viewer_list.cells[hit.iItem][0]);
+    g_drill_column = hit.iSubItem;
     // The label column of the accounts incoming/outgoing report prints the year's breakdown.
     if (hit.iSubItem == 0 && report_has_year_breakdown(g_current_report_id)) {
         SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_list.cells[hit.iItem][0]);
