@@ -217,10 +217,9 @@ int print_chosen_report_pages(WindowHandle owner, int page_count, std::int32_t c
             return 0;
         }
         if (!ended) {
-            // A page that failed once started is dropped with the document.
-            cancel_print_job(job);
-            finish_print_job(job);
+            // A page that failed: no further page is started, and the pages printed so far make the document.
             report_print_failure(owner);
+            finish_print_job(job);
             return 0;
         }
     }
