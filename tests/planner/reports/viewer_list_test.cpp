@@ -171,6 +171,16 @@ TEST_F(ViewerListTest, ALongRowIsOneRow) {
     EXPECT_EQ(read_file_text(folder_ + "treport.tmp").find(row), 37u) << "the copy keeps the row whole";
 }
 
+// A row cell keeps 78 characters and its blank; a longer one is cut to 78 and keeps its blank.
+TEST_F(ViewerListTest, ARowCellHoldsSeventyEightCharactersAndItsBlank) {
+    const std::string label(78, 'L');
+    write("spage1", "Age\tA\n---------------------------\n\n" + label + "\t1.00\n" + label + "LL\t2.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    ASSERT_EQ(g_viewer_list.row_count, 2);
+    EXPECT_EQ(std::string(g_viewer_list.cells[0][0]), label + " ");
+    EXPECT_EQ(std::string(g_viewer_list.cells[1][0]), label + " ");
+}
+
 // Rows past what the list holds are not read; the copy is the whole page all the same.
 TEST_F(ViewerListTest, ReadingStopsAtTheListsRowsAndTheCopyIsWhole) {
     std::string page = "Age\tA\n---\n\n";
