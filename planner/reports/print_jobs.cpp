@@ -174,7 +174,7 @@ PrintJob* start_chosen_print_job(WindowHandle owner, int page_count, PrintAbortC
     PrinterInfo info = printer_info(printer);
     // The device margins of the job are those of the printer it prints on.
     convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
-    g_print_collate = g_print_dialog.collate;
+    g_print_collate = g_print_dialog.collate ? PRINT_COLLATE_FLAG : 0;
     set_print_document_name("Printing Schedule");
     PrintJob* job = start_print_document(printer, check, nullptr);
     if (!job) {

@@ -216,7 +216,7 @@ TEST_F(ReportJob, CollateAndCopiesAreKeptForTheNextDialog) {
     answer(0, 1, 2, 1);
     EXPECT_EQ(print_report_pages(nullptr, 1, 1), 1);
     EXPECT_EQ(printed_documents()[0].pages.size(), 4u);
-    EXPECT_EQ(g_print_collate, 1);
+    EXPECT_EQ(g_print_collate, PRINT_COLLATE_FLAG);
     answer(0, 0, 1, 0);
     print_report_pages(nullptr, 1, 1);
     EXPECT_EQ(recorded_print_dialogs().back().collate, 1);
