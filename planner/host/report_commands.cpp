@@ -20,7 +20,7 @@
 #include "planner/model/run_state.h"
 #include "planner/host/command_dispatcher.h"
 #include "planner/model/scenario_tables.h"
-#include "planner/host/tab_strip.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/tab_control.h"
 #include "platform/window_messages.h"
 
@@ -32,13 +32,6 @@ constexpr int CASH_FLOW_TAB_CODE = 9999;
 void show_cash_flow_tab(int tab) {
     select_tab_with_code(tab, CASH_FLOW_TAB_CODE);
     platform_repaint_window(g_main_window);
-}
-
-// The tabs made again in the wording of the moment, the tab last switched to still marked.
-void rebuild_tabs_keeping_selection() {
-    rebuild_tab_strip();
-    platform_tab_select(g_tab_control, g_previous_tab);
-    platform_tab_highlight(g_tab_control, g_previous_tab, 1);
 }
 
 void show_report(std::int32_t report) {
@@ -55,7 +48,6 @@ void show_report(std::int32_t report) {
     const bool shown = begin_report(report);
     if (shown) {
         // The statement's open step switched the tabs to the income/expenses wording; closing switches back.
-        if (cash_flow) rebuild_tabs_keeping_selection();
         // Closing the viewer puts the main window's tab view back.
         show_report_viewer(g_hinstance, g_main_window);
         if (cash_flow) {

@@ -110,6 +110,7 @@ int generate(const ReportSteps& steps, PageTarget target) {
         if (target == PRINTER_PAGES) return write_cash_flow_print_pages();
         // While the statement shows, the runs and the graph tabs speak of income and expenses.
         g_cash_flow_mode = 1;
+        rebuild_tabs_keeping_selection();
         return write_cash_flow_report();
     }
     return 0;

@@ -226,12 +226,17 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     int wording_while_open = -1;
     int selected_while_open = -1;
     int code_while_open = -1;
+    std::vector<std::string> tabs_after_refresh;
     g_print_code = 0;
     g_while_open = [&] {
         code_while_open = g_print_code;
         wording_while_open = g_cash_flow_mode;
         tabs_while_open = headless_tab_texts();
         selected_while_open = headless_tab_selection();
+        // A rerun while the statement shows makes its tabs again in the same wording.
+        clear_headless_tabs();
+        REPORT_VIEWER_STEPS.init(VIEWER);
+        tabs_after_refresh = headless_tab_texts();
     };
     set_window_message_handler(nullptr, switch_to_requested_tab);
     dispatch_main_command(REPORT_CASH_FLOW);
@@ -243,6 +248,7 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     ASSERT_GT(tabs_while_open.size(), 7u);
     EXPECT_EQ(tabs_while_open[5], "  Income/Expenses  ");
     EXPECT_EQ(tabs_while_open[7], " Expenses  ");
+    EXPECT_EQ(tabs_after_refresh, tabs_while_open);
     EXPECT_EQ(g_cash_flow_mode, 0);
     ASSERT_GT(headless_tab_texts().size(), 7u);
     EXPECT_EQ(headless_tab_texts()[5], "  Incoming/Outgoing  ");
