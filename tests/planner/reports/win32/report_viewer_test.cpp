@@ -40,7 +40,7 @@ std::vector<std::uint32_t> painted(HWND list, int* width) {
     return pixels;
 }
 
-// The Incoming report of the bond scenario: column 3 is the taxable income, 500.00 at every age.
+// The Incoming report of the bond scenario: column 3 is the taxable income, the bonds' interest.
 TEST(Win32ReportViewer, ADraggedColumnMovesItsFiguresAndARightClickDrillsTheColumnShown) {
     bond_scenario();
     register_report_dialogs();
