@@ -34,4 +34,3 @@ std::int32_t g_pane_area_width = 670;
 std::int32_t g_pane_area_height = 500;
 std::int32_t g_pane_width = 680;
 std::int32_t g_pane_height = 600;
-std::int32_t g_screen_dpi = 96;

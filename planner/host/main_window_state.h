@@ -49,4 +49,3 @@ extern std::int32_t g_pane_area_width;
 extern std::int32_t g_pane_area_height;
 extern std::int32_t g_pane_width;
 extern std::int32_t g_pane_height;
-extern std::int32_t g_screen_dpi;           // horizontal logical pixels per inch of the screen

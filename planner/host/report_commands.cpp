@@ -20,7 +20,7 @@
 #include "planner/model/run_state.h"
 #include "planner/host/command_dispatcher.h"
 #include "planner/model/scenario_tables.h"
-#include "planner/host/tab_strip.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/tab_control.h"
 #include "platform/window_messages.h"
 
@@ -32,13 +32,6 @@ constexpr int CASH_FLOW_TAB_CODE = 9999;
 void show_cash_flow_tab(int tab) {
     select_tab_with_code(tab, CASH_FLOW_TAB_CODE);
     platform_repaint_window(g_main_window);
-}
-
-// The tabs made again in the wording of the moment, the tab last switched to still marked.
-void rebuild_tabs_keeping_selection() {
-    rebuild_tab_strip();
-    platform_tab_select(g_tab_control, g_previous_tab);
-    platform_tab_highlight(g_tab_control, g_previous_tab, 1);
 }
 
 void show_report(std::int32_t report) {
@@ -55,7 +48,6 @@ void show_report(std::int32_t report) {
     const bool shown = begin_report(report);
     if (shown) {
         // The statement's open step switched the tabs to the income/expenses wording; closing switches back.
-        if (cash_flow) rebuild_tabs_keeping_selection();
         // Closing the viewer puts the main window's tab view back.
         show_report_viewer(g_hinstance, g_main_window);
         if (cash_flow) {
@@ -128,10 +120,10 @@ void clear_rate_steps() {
 
 std::int32_t handle_report_command(int command) {
     switch (command) {
-    case CMD_RATES_UP: step_account_rates(1); return 0;
-    case CMD_RATES_DOWN: step_account_rates(-1); return 0;
-    case CMD_RATES_991: restore_entered_rates(); return 0;
-    case CMD_RATES_RESTORE: clear_rate_steps(); return 0;
+    case CMD_RATES_STEP_UP: step_account_rates(1); return 0;
+    case CMD_RATES_STEP_DOWN: step_account_rates(-1); return 0;
+    case CMD_RATES_RESTORE_ENTERED: restore_entered_rates(); return 0;
+    case CMD_RATES_CLEAR_STEPS: clear_rate_steps(); return 0;
     default: break;
     }
     auto report = static_cast<std::int32_t>(command);

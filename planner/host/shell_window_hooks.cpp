@@ -111,6 +111,12 @@ void refill_accounts_in_sort_order() {
     if (g_accounts_refill_step) g_accounts_refill_step(g_accounts_sort_kind);
 }
 
+void rebuild_tabs_keeping_selection() {
+    rebuild_tab_strip();
+    platform_tab_select(g_tab_control, g_previous_tab);
+    platform_tab_highlight(g_tab_control, g_previous_tab, 1);
+}
+
 void restore_tabs_after_viewer() {
     rebuild_tab_strip();
     restore_main_tab_view();

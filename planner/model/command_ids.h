@@ -153,12 +153,12 @@
 #define CMD_REPORT_COMPARE_ALL_GROUPS         981  // Compare All Scenario Groups report
 #define CMD_BACKUP_OPTIONS                    986  // Automatic Backup and Copy Options
 #define CMD_PRINTER_LINE_WIDTH                987  // Change Printer Line Width Offset
-#define CMD_RATES_UP                          988  // incremental rates one step up (+)
-#define CMD_RATES_DOWN                        989  // incremental rates one step down (-)
-#define CMD_RATES_991                         991  // incremental rates (.)
+#define CMD_RATES_STEP_UP                     988  // add the rate step to the account rates (+)
+#define CMD_RATES_STEP_DOWN                   989  // subtract the rate step from the account rates (-)
+#define CMD_RATES_RESTORE_ENTERED             991  // the account rates as entered again (.)
 #define CMD_TODAYS_DOLLARS                   1002  // Show Graph/Report Values in today's money
 #define CMD_GRADIENT_BARS                    1003  // bars with a colour gradient (>)
-#define CMD_RATES_RESTORE                    1004  // incremental rates (/)
+#define CMD_RATES_CLEAR_STEPS                1004  // clear the rate steps taken (/)
 #define CMD_DOCUMENTATION_FOLDER             1019  // Open Documentation Folder
 #define CMD_NONE                             1099  // keys bound to no command
 #define CMD_PRINT_WINDOW_CONTENTS             790  // print the graph pane's image (Ctrl+P)

@@ -11,3 +11,4 @@ std::int32_t g_todays_dollars = 0;
 std::int32_t g_lighten_colours = 1;
 std::int32_t g_cash_flow_mode = 0;
 std::int32_t g_colour_scheme = 2;
+std::int32_t g_screen_dpi = 96;

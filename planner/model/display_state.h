@@ -12,3 +12,4 @@ extern std::int32_t g_todays_dollars;   // 1: amounts are shown deflated to star
 extern std::int32_t g_lighten_colours;  // 0 after the LIGHTER switch: the banding colour is always lightened
 extern std::int32_t g_cash_flow_mode;   // 1 while the Cash Flow report shows: the income/expenses wording
 extern std::int32_t g_colour_scheme;    // 2 by default, 1 after GRAY, 0 after DARKYELLOW
+extern std::int32_t g_screen_dpi;       // horizontal logical pixels per inch of the screen, 96 until the main window measures it

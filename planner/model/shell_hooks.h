@@ -49,6 +49,8 @@ void refill_accounts_in_sort_order();
 void set_accounts_refill_step(void (*refill)(int sort_kind));
 // As a closed Reports viewer leaves the main window: its tabs made again and the open pane's tab shown.
 void restore_tabs_after_viewer();
+// The tabs made again in the wording of the moment, the tab last switched to still marked.
+void rebuild_tabs_keeping_selection();
 
 // Menus.
 // The Reports menu's group items worded with the group word and enabled while a group is named (a name longer

@@ -23,6 +23,7 @@ std::vector<std::string> bare_cells(const char* line) {
     for (const std::string& cell : page_line_cells(line, CELL_SIZE + 1)) {
         std::string bare = cell;
         if (!bare.empty() && bare.back() == ' ') bare.pop_back();
+        if (bare.size() > CELL_SIZE - 1) bare.resize(CELL_SIZE - 1);
         if (cells.size() < static_cast<std::size_t>(MAX_COLUMNS)) cells.push_back(bare);
     }
     return cells;

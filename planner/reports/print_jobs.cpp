@@ -174,7 +174,7 @@ PrintJob* start_chosen_print_job(WindowHandle owner, int page_count, PrintAbortC
     PrinterInfo info = printer_info(printer);
     // The device margins of the job are those of the printer it prints on.
     convert_page_margins(info.pixels_per_inch_x, info.pixels_per_inch_y);
-    g_print_collate = g_print_dialog.collate;
+    g_print_collate = g_print_dialog.collate ? PRINT_COLLATE_FLAG : 0;
     set_print_document_name("Printing Schedule");
     PrintJob* job = start_print_document(printer, check, nullptr);
     if (!job) {
@@ -217,10 +217,9 @@ int print_chosen_report_pages(WindowHandle owner, int page_count, std::int32_t c
             return 0;
         }
         if (!ended) {
-            // A page that failed once started is dropped with the document.
-            cancel_print_job(job);
-            finish_print_job(job);
+            // A page that failed: no further page is started, and the pages printed so far make the document.
             report_print_failure(owner);
+            finish_print_job(job);
             return 0;
         }
     }

@@ -12,7 +12,9 @@ extern std::int32_t g_printer_logpixelsx;
 extern std::int32_t g_lines_per_page;
 extern std::int32_t g_lines_per_page_graphs;
 
-extern std::int32_t g_print_collate;           // the Collate box of the last job; the next dialog starts so
+// The Collate box of the last job as the print dialog's flag (PRINT_COLLATE_FLAG, else 0); the next dialog starts so.
+constexpr std::int32_t PRINT_COLLATE_FLAG = 0x10;
+extern std::int32_t g_print_collate;
 extern std::int32_t g_graph_print_job;         // 1: the print dialog offers no page range (a graph is printed)
 extern std::int32_t g_print_summary_graph;     // the summary-graph document is printed or previewed
 extern std::int32_t g_summary_graph_part;      // 1: page 1 only (from the Summary view), 2: the one-page variant

@@ -51,7 +51,7 @@ const ReportSteps STEPS[] = {
     {REPORT_OUTGOING_EVENTS, Generator::events, 1, 7, 7, 0, 0},
     {REPORT_ACCOUNTS_IN_OUT, Generator::accounts_in_out, 0, 8, 8, 0, 0},
     {REPORT_GROUP_IN_OUT, Generator::accounts_in_out, 1, 8, 8, 0, 0},
-    {REPORT_CASH_FLOW, Generator::cash_flow, 0, REPORT_CASH_FLOW, REPORT_CASH_FLOW, 0, 0},
+    {REPORT_CASH_FLOW, Generator::cash_flow, 0, 0, REPORT_CASH_FLOW, 0, 0},
     {REPORT_COMPARE_GROUPS, Generator::compare_groups, 0, REPORT_COMPARE_GROUPS, REPORT_COMPARE_GROUPS, 0, 1},
     {REPORT_DETAILED, Generator::detailed, 0, 0, REPORT_DETAILED, 0, 0},
     {REPORT_INCOMING_OUTGOING_SUMMARY, Generator::results, 1, 0, REPORT_INCOMING_OUTGOING_SUMMARY, 0, 0},
@@ -81,6 +81,8 @@ int run_account_report_open_step(std::int32_t report) {
 int account_columns() { return g_account_count < 0 ? 0 : g_account_count; }
 
 int generate(const ReportSteps& steps, PageTarget target) {
+    // The percentage reports turn the percent mode on in their open and their print step alike.
+    if (steps.percent) g_percent_mode = 1;
     switch (steps.generator) {
     // The run wrote the result tables the viewer lists; the detailed one gains its totals row.
     case Generator::detailed: return target == SCREEN_PAGES ? append_detailed_results_totals() : write_detailed_results_pages();
@@ -88,7 +90,6 @@ int generate(const ReportSteps& steps, PageTarget target) {
     case Generator::summary: return write_summary_pages(steps.kind, target);
     case Generator::accounts: return write_account_pages(account_columns() + 1, target);
     case Generator::account_allocations: {
-        g_percent_mode = 1;
         // The allocations write their screen file and their printer pages in both steps.
         int screen = write_account_pages(account_columns(), SCREEN_PAGES);
         int printed = write_account_pages(account_columns(), PRINTER_PAGES);
@@ -109,6 +110,7 @@ int generate(const ReportSteps& steps, PageTarget target) {
         if (target == PRINTER_PAGES) return write_cash_flow_print_pages();
         // While the statement shows, the runs and the graph tabs speak of income and expenses.
         g_cash_flow_mode = 1;
+        rebuild_tabs_keeping_selection();
         return write_cash_flow_report();
     }
     return 0;

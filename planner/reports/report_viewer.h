@@ -29,10 +29,11 @@ constexpr int VIEWER_REFRESH_COMMAND = 0x7F01;
 // Runs the viewer modally for g_current_report_id; "reportschedule1" with the outside viewer option.
 std::intptr_t show_report_viewer(void* instance, WindowHandle owner);
 
-// Paints list row `row` of the viewer's list in `rect` (client coordinates), cells from the column lefts
-// given by the widths: banded (odd rows), selected in the caption colour with white text, the negative
+// Paints list row `row` of the viewer's list in `rect` (client coordinates), each cell in its column as the
+// list shows it now: the columns, from rect.left, are `widths` wide (g_report_list_column_count of them). Banded (odd rows), selected in the caption colour with white text, the negative
 // fourth column of the incoming/outgoing summary in the negative-values colour, grid lines at each left edge.
-void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report);
+void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report,
+                      const std::int32_t* widths);
 
 // The first cell of the row last clicked, then (once a drill-down is looked for) its "Year %d" or "Age %d"
 // label; and 1 when the accounts incoming/outgoing row drilled into is an outgoing row, 0 for an incoming one.

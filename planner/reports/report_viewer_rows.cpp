@@ -32,7 +32,7 @@ namespace {
 constexpr Colour WHITE = rgb(255, 255, 255);
 constexpr Colour BLACK = rgb(0, 0, 0);
 
-int drill_by_column(std::int32_t report, int column, const char* first_cell, const char* label);
+int drill_by_column(std::int32_t report, int column, const char* label);
 
 // 1 when some event is a loan of the line-of-credit kind.
 bool scenario_has_line_of_credit() {
@@ -51,12 +51,11 @@ void shown_cell(std::int32_t report, int column, const char* cell, char* out, st
 }
 
 // The one account's postings, the allocation columns and the accounts incoming/outgoing rows.
-int drill_by_column(std::int32_t report, int column, const char* first_cell, const char* label) {
+int drill_by_column(std::int32_t report, int column, const char* label) {
     if (report == REPORT_ACCOUNT_IN_OUT && column >= 2 && column <= 5) {
         static const char* const FORMATS[] = {"%s  Incoming -- %s", "%s  Transfers In -- %s", "%s  Outgoing -- %s",
                                               "%s  Transfers Out -- %s"};
         g_drill_category = 11 + column;
-        g_drill_column = column;
         g_drill_total = 0.0f;
         g_drill_account_id = -1;
         for (int row = 0; row < g_account_count && row < ACCOUNT_COUNT_MAX; ++row)
@@ -74,20 +73,17 @@ int drill_by_column(std::int32_t report, int column, const char* first_cell, con
         const char* format = classes ? (g_percent_mode ? "%s Allocation Percentage %s" : "%s Allocations %s")
                                      : (g_percent_mode ? "%s Group Percentage %s" : "%s Group %s");
         g_drill_category = 10;
-        g_drill_column = column;
         std::snprintf(g_drill_caption, sizeof g_drill_caption, format, name, label);
         return 1;
     }
     if (report == REPORT_ACCOUNTS_IN_OUT && !g_in_out_by_groups && column >= 1) {
-        bool incoming = std::strchr(first_cell, 'I') != nullptr;
-        g_drill_outgoing_row = incoming ? 0 : 1;
+        bool incoming = g_drill_outgoing_row == 0;
         int accounts = g_account_count < 0 ? 0 : (g_account_count > ACCOUNT_COUNT_MAX ? ACCOUNT_COUNT_MAX : g_account_count);
         bool credit_column = accounts < ACCOUNT_COUNT_MAX && scenario_has_line_of_credit();
         if (column > accounts + (credit_column ? 1 : 0)) return 0;
         // The column after the accounts is the line of credit's.
         const char* name = column <= accounts ? g_accounts[column - 1].name : "Line of Credit";
         g_drill_category = incoming ? 12 : 11;
-        g_drill_column = column;
         g_drill_total = 0.0f;
         std::snprintf(g_drill_caption, sizeof g_drill_caption, incoming ? "Account %s Incoming %s" : "Account %s Outgoing %s",
                       name, label);
@@ -98,9 +94,10 @@ int drill_by_column(std::int32_t report, int column, const char* first_cell, con
 
 }  // namespace
 
-void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report) {
+void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selected, std::int32_t report,
+                      const std::int32_t* widths) {
     const ViewerList& list = g_viewer_list;
-    if (!surface || row < 0 || row >= list.row_count || !list.cells) return;
+    if (!surface || !widths || row < 0 || row >= list.row_count || !list.cells) return;
     Colour banding = g_graph_colours[15];
     Colour caption = system_colour(SystemColour::active_caption);
     const char* first = list.cells[row][0];
@@ -111,7 +108,7 @@ void paint_viewer_row(DrawSurface* surface, DrawRect rect, int row, bool selecte
     set_pen(surface, PenStyle::solid, 1, banding);
     int left = rect.left;
     for (int i = 0; i < g_report_list_column_count; ++i) {
-        int right = left + g_report_list_widths[i];
+        int right = left + widths[i];
         char text[200];
         shown_cell(report, i, list.cells[row][i], text, sizeof text);
         Colour colour = selected || title_row ? WHITE : BLACK;
@@ -136,6 +133,14 @@ int viewer_drill_target(std::int32_t report, int column, const char* first_cell)
     char cell[VIEWER_CLICK_TEXT_SIZE];
     copy_text(cell, first_cell);
     first_cell = cell;
+    g_drill_column = column;
+    // An accounts incoming/outgoing row ends in its marker, "-I" for an incoming row or "-O": the row's kind
+    // is kept and the marker cut off before the year is read.
+    if (report == REPORT_ACCOUNTS_IN_OUT) {
+        g_drill_outgoing_row = std::strchr(cell, 'I') ? 0 : 1;
+        std::size_t length = std::strlen(cell);
+        cell[length >= 2 ? length - 2 : 0] = '\0';
+    }
     char* label = g_viewer_click_text;
     g_drill_year = static_cast<std::int32_t>(std::strtod(first_cell, nullptr));
     std::snprintf(label, VIEWER_CLICK_TEXT_SIZE, g_show_years ? "Year %d" : "Age %d", g_drill_year);
@@ -160,11 +165,10 @@ int viewer_drill_target(std::int32_t report, int column, const char* first_cell)
     }
     if (format) {
         g_drill_category = category;
-        g_drill_column = column;
         std::snprintf(g_drill_caption, sizeof g_drill_caption, format, label);
         return 1;
     }
-    return drill_by_column(report, column, first_cell, label);
+    return drill_by_column(report, column, label);
 }
 
 std::intptr_t show_report_viewer(void* instance, WindowHandle owner) {

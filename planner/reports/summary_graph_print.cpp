@@ -177,7 +177,7 @@ int print_summary_graph(SummaryGraphTarget target, DrawSurface* surface, int mod
     int result = 1;
     for (int copy = 0; copy < copies && result; ++copy) {
         if (printer) {
-            g_print_collate = g_print_dialog.collate;
+            g_print_collate = g_print_dialog.collate ? PRINT_COLLATE_FLAG : 0;
             set_print_document_name("Summary Graph");
             d.job = start_print_document(printer, nullptr, nullptr);
             if (!d.job) {

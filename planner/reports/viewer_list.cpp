@@ -92,6 +92,15 @@ std::vector<std::string> split(const char* line, std::size_t size) {
     return sink.cells;
 }
 
+// A row's cells: at most 78 characters each, then the blank its separator became.
+std::vector<std::string> row_cells(const std::string& line) {
+    constexpr std::size_t most = VIEWER_CELL_SIZE - 2;
+    std::vector<std::string> cells = split(line.c_str(), line.size() + 2);
+    for (std::string& cell : cells)
+        if (cell.size() > most + 1) cell = cell.substr(0, most) + ' ';
+    return cells;
+}
+
 // The line the rows start at: 4, 3 for the gain/tax summary and the rates of return, 2 for the
 // incoming/outgoing summary, the allocation by account and the one-account reports.
 int first_row_line(std::int32_t report) {
@@ -236,11 +245,11 @@ void read_viewer_rows(std::FILE* file, std::int32_t report, ViewerList& list) {
     if (line.size() < 2 && !read_whole_line(file, line)) return;
     // A report without rows has its end marker where the first row would stand: it is never a row.
     if (line.find("Dooo") != std::string::npos) return;
-    add_row(list, split(line.c_str(), VIEWER_CELL_SIZE - 1), report, true);
+    add_row(list, row_cells(line), report, true);
     while (list.row_count < VIEWER_ROWS && read_whole_line(file, line)) {
         if (line.find("Dooo") != std::string::npos || line.find("------") != std::string::npos) break;
         if (line.size() < 2) continue;
-        add_row(list, split(line.c_str(), VIEWER_CELL_SIZE - 1), report, false);
+        add_row(list, row_cells(line), report, false);
     }
 }
 

@@ -19,6 +19,7 @@ struct PrintJob {
     void* context;
     int cancel_at_page;
     int cancelled;
+    int fail_at_page;
 };
 
 namespace {
@@ -26,6 +27,7 @@ namespace {
 HeadlessPrinter g_default_printer = {};
 int g_job_running = 0;
 int g_cancel_at_page = 0;
+int g_fail_at_page = 0;
 std::deque<PrintDialogResult> g_print_answers;
 std::deque<PageSetupResult> g_page_setup_answers;
 void (*g_print_dialog_press)(const PrintDialogRequest& request) = nullptr;
@@ -60,6 +62,7 @@ std::vector<PrintedDocument>& printed_documents() {
 }
 void clear_printed_documents() { printed_documents().clear(); }
 void cancel_headless_print_at_page(int page) { g_cancel_at_page = page; }
+void fail_headless_print_at_page(int page) { g_fail_at_page = page; }
 
 std::vector<PrintDialogRequest>& recorded_print_dialogs() {
     static std::vector<PrintDialogRequest> requests;
@@ -129,8 +132,9 @@ PrintJob* start_print_job(Printer* printer, const char* document_name, PrintAbor
     if (!printer || g_job_running) return nullptr;
     g_job_running = 1;
     printed_documents().push_back(PrintedDocument{document_name ? document_name : "", {}, PrintOutcome::failed, 0});
-    PrintJob* job = new PrintJob{printer, nullptr, printed_documents().size() - 1, check, context, g_cancel_at_page, 0};
+    PrintJob* job = new PrintJob{printer, nullptr, printed_documents().size() - 1, check, context, g_cancel_at_page, 0, g_fail_at_page};
     g_cancel_at_page = 0;
+    g_fail_at_page = 0;
     job->surface = make_recording_surface(printer->setting.page_width, printer->setting.page_height,
                                           printer->setting.pixels_per_inch_x);
     return job;
@@ -140,6 +144,7 @@ DrawSurface* print_job_surface(PrintJob* job) { return job ? job->surface : null
 
 int begin_print_page(PrintJob* job) {
     if (!job || job->cancelled) return 0;
+    if (job->fail_at_page > 0 && recording_page_count(job->surface) + 1 >= job->fail_at_page) return 0;
     return begin_page(job->surface) ? 1 : 0;
 }
 

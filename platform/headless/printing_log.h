@@ -30,6 +30,8 @@ void clear_printed_documents();
 
 // The next job is cancelled as the given page ends (1 for the first), as a user's Cancel would; 0: none.
 void cancel_headless_print_at_page(int page);
+// The next job's printer refuses to start the given page (1 for the first) and every later one; 0: none.
+void fail_headless_print_at_page(int page);
 
 // The next print dialog answers with this result (its printer is opened on the default printer; a dialog
 // without a default printer is cancelled); queued answers are used in order, then dialogs are cancelled.

@@ -25,6 +25,7 @@
 #include "common/helpers/file_types.h"
 #include "common/helpers/folders.h"
 #include "planner/host/main_window_state.h"
+#include "planner/model/display_state.h"
 #include "common/helpers/message_box.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/recent_files.h"

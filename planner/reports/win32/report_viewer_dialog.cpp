@@ -47,14 +47,6 @@ constexpr int GRAPH_BUTTON = VIEWER_GRAPH_BUTTON;
 // The list view the load made.
 HWND list_view() { return static_cast<HWND>(g_report_list); }
 
-// Horizontal logical pixels per inch of the screen.
-int screen_dpi() {
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 bool has_drill_hint(std::int32_t report) {
     return report == 891 || report == 892 || report == 893 || report == 895 || report == 899 || report == 917 ||
            report == 928;
@@ -70,7 +62,7 @@ void lay_out_controls(HWND dialog) {
     int bottom = client.bottom;
     int width = client.right - client.left;
     // Above 96 pixels an inch the label texts take their own widths and the fields start further right.
-    const bool high = screen_dpi() > 96;
+    const bool high = g_screen_dpi > 96;
     std::int32_t report = g_current_report_id;
     if (report == REPORT_CASH_FLOW) {
         SetDlgItemTextA(dialog, LABEL, "Selected Item:");
@@ -205,7 +197,7 @@ void initialise_viewer(HWND dialog) {
 // On a screen of 120 pixels an inch or more the dialog keeps its place and takes its client width less 20
 // and three quarters of its client height.
 void fit_to_screen_dpi(HWND dialog) {
-    if (screen_dpi() < 120) return;
+    if (g_screen_dpi < 120) return;
     RECT client;
     GetClientRect(dialog, &client);
     SetWindowPos(dialog, nullptr, 0, 0, client.right - 20, client.bottom * 3 / 4, SWP_NOMOVE | SWP_NOZORDER);
@@ -258,7 +250,11 @@ void draw_list_row(HWND dialog, const DRAWITEMSTRUCT& item) {
     int row = static_cast<int>(item.itemID);
     bool selected = (item.itemState & ODS_SELECTED) != 0;
     DrawRect rect{item.rcItem.left, item.rcItem.top, item.rcItem.left + client.right, item.rcItem.bottom};
-    paint_viewer_row(surface, rect, row, selected, g_current_report_id);
+    // The columns as wide as the list has them now, after any drag of a divider.
+    std::int32_t widths[VIEWER_COLUMNS] = {};
+    for (int i = 0; i < g_report_list_column_count && i < VIEWER_COLUMNS; ++i)
+        widths[i] = static_cast<std::int32_t>(SendMessageA(list_view(), LVM_GETCOLUMNWIDTH, i, 0));
+    paint_viewer_row(surface, rect, row, selected, g_current_report_id, widths);
     free_draw_surface(surface);
     if (selected && row >= 0 && row < g_viewer_list.row_count) {
         g_viewer_drawn_selection = row;
@@ -280,6 +276,7 @@ void drill_clicked_cell(HWND dialog) {
     g_viewer_selected_item = hit.iItem;
     select_row(hit.iItem);
     std::snprintf(g_viewer_click_text, sizeof g_viewer_click_text, "%.30s", g_viewer_list.cells[hit.iItem][0]);
+    g_drill_column = hit.iSubItem;
     // The label column of the accounts incoming/outgoing report prints the year's breakdown.
     if (hit.iSubItem == 0 && report_has_year_breakdown(g_current_report_id)) {
         SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_list.cells[hit.iItem][0]);
@@ -305,10 +302,10 @@ void drill_clicked_cell(HWND dialog) {
 }
 
 void rate_step_key(WORD key) {
-    int command = key == VK_OEM_PLUS ? CMD_RATES_UP
-                  : key == VK_OEM_MINUS ? CMD_RATES_DOWN
-                  : key == VK_OEM_PERIOD ? CMD_RATES_991
-                  : key == VK_OEM_2 ? CMD_RATES_RESTORE
+    int command = key == VK_OEM_PLUS ? CMD_RATES_STEP_UP
+                  : key == VK_OEM_MINUS ? CMD_RATES_STEP_DOWN
+                  : key == VK_OEM_PERIOD ? CMD_RATES_RESTORE_ENTERED
+                  : key == VK_OEM_2 ? CMD_RATES_CLEAR_STEPS
                                      : 0;
     if (!command) return;
     g_viewer_refresh_blocked = 0;

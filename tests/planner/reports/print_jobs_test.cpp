@@ -216,7 +216,7 @@ TEST_F(ReportJob, CollateAndCopiesAreKeptForTheNextDialog) {
     answer(0, 1, 2, 1);
     EXPECT_EQ(print_report_pages(nullptr, 1, 1), 1);
     EXPECT_EQ(printed_documents()[0].pages.size(), 4u);
-    EXPECT_EQ(g_print_collate, 1);
+    EXPECT_EQ(g_print_collate, PRINT_COLLATE_FLAG);
     answer(0, 0, 1, 0);
     print_report_pages(nullptr, 1, 1);
     EXPECT_EQ(recorded_print_dialogs().back().collate, 1);
@@ -250,6 +250,20 @@ TEST_F(ReportJob, AMissingPageEndsTheJobWithFailureAndNoPageLeftOpen) {
     ASSERT_EQ(recorded_boxes().size(), 2u);
     EXPECT_EQ(recorded_boxes()[0].text, "Cannot Print Title Page");
     EXPECT_EQ(recorded_boxes()[1].text, "Cannot print page!");
+    EXPECT_EQ(g_print_busy, 0);
+}
+
+TEST_F(ReportJob, APageThePrinterRefusesEndsTheJobKeepingThePagesPrinted) {
+    for (const char* name : {"rpage1", "rpage2", "rpage3"}) write(name, "Age\tNet Worth\n65\t100.00\nDooooone");
+    answer(0, 3, 1, 0);
+    fail_headless_print_at_page(3);  // the title page and page 1 print; page 2 cannot be started
+    EXPECT_EQ(print_report_pages(nullptr, 3, 1), 0);
+    ASSERT_EQ(printed_documents().size(), 1u);
+    EXPECT_EQ(printed_documents()[0].pages.size(), 2u);
+    EXPECT_EQ(printed_documents()[0].finished, 1);
+    EXPECT_EQ(printed_documents()[0].outcome, PrintOutcome::printed) << "the document is ended, not discarded";
+    ASSERT_EQ(recorded_boxes().size(), 1u);
+    EXPECT_EQ(recorded_boxes()[0].text, "Cannot print page!");
     EXPECT_EQ(g_print_busy, 0);
 }
 

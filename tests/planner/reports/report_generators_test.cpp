@@ -700,7 +700,8 @@ TEST_F(ReportGenerators, ComparisonPagesOneMeasureOfEveryGroupAPage) {
         for (int g = 0; g < 3; ++g) table += joined("\tG", g) + joined(" - M", m);
     table += "\n\n\n\n";
     for (int y = 0; y < 30; ++y) {
-        table += std::to_string(60 + y);
+        // The first row's label is too long for a stored cell of 29 characters.
+        table += y == 0 ? std::string(40, 'L') : std::to_string(60 + y);
         for (int c = 0; c < 51; ++c) table += joined("\t", c) + ".00";
         table += "\n";
     }
@@ -716,6 +717,7 @@ TEST_F(ReportGenerators, ComparisonPagesOneMeasureOfEveryGroupAPage) {
     EXPECT_EQ(second[2], "79\t0.00\t1.00\t2.00");
     EXPECT_EQ(lines_of(file("rpage34"))[0], "Age\tG0 - M16 \tG1 - M16 \tG2 - M16 \t");
     EXPECT_EQ(lines_of(file("rpage1")).size(), 22u);
+    EXPECT_EQ(lines_of(file("rpage1"))[2].substr(0, 30), std::string(29, 'L') + "\t");
     g_comparison_group_count = saved_groups;
 }
 

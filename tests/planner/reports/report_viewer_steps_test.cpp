@@ -225,10 +225,18 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     std::vector<std::string> tabs_while_open;
     int wording_while_open = -1;
     int selected_while_open = -1;
+    int code_while_open = -1;
+    std::vector<std::string> tabs_after_refresh;
+    g_print_code = 0;
     g_while_open = [&] {
+        code_while_open = g_print_code;
         wording_while_open = g_cash_flow_mode;
         tabs_while_open = headless_tab_texts();
         selected_while_open = headless_tab_selection();
+        // A rerun while the statement shows makes its tabs again in the same wording.
+        clear_headless_tabs();
+        REPORT_VIEWER_STEPS.init(VIEWER);
+        tabs_after_refresh = headless_tab_texts();
     };
     set_window_message_handler(nullptr, switch_to_requested_tab);
     dispatch_main_command(REPORT_CASH_FLOW);
@@ -236,9 +244,11 @@ TEST_F(ReportViewerSteps, CashFlowShowsTheIncomeWordingOnlyWhileItIsOpen) {
     EXPECT_EQ(selected_while_open, 2) << "the Scenario tab stays marked over the rebuilt strip";
     EXPECT_EQ(headless_tab_selection(), 2);
     EXPECT_EQ(wording_while_open, 1);
+    EXPECT_EQ(code_while_open, 0) << "the statement's open step keeps the print code of its opener";
     ASSERT_GT(tabs_while_open.size(), 7u);
     EXPECT_EQ(tabs_while_open[5], "  Income/Expenses  ");
     EXPECT_EQ(tabs_while_open[7], " Expenses  ");
+    EXPECT_EQ(tabs_after_refresh, tabs_while_open);
     EXPECT_EQ(g_cash_flow_mode, 0);
     ASSERT_GT(headless_tab_texts().size(), 7u);
     EXPECT_EQ(headless_tab_texts()[5], "  Incoming/Outgoing  ");
@@ -334,6 +344,28 @@ TEST_F(ViewerPrinting, PrintButtonPrintsTheReportsOwnPages) {
     dispatch_main_command(REPORT_NET_WORTH);
     ASSERT_EQ(printed_documents().size(), 1u);
     EXPECT_EQ(printed_documents()[0].pages.size(), 2u);  // the title page and one page of three ages
+}
+
+// The percentage reports turn the percent mode on again at every refresh and every Print, whatever cleared it.
+TEST_F(ViewerPrinting, PercentageReportsTurnThePercentModeOnAtRefreshAndPrint) {
+    for (std::int32_t report : {REPORT_GROUP_ALLOCATIONS_PERCENT, REPORT_ACCOUNT_ASSET_ALLOCATION_PERCENT,
+                                REPORT_ASSET_ALLOCATION_BY_ACCOUNT, REPORT_ACCOUNT_ALLOCATIONS}) {
+        int at_refresh = -1;
+        int at_print = -1;
+        g_while_open = [&] {
+            g_percent_mode = 0;
+            REPORT_VIEWER_STEPS.init(VIEWER);
+            at_refresh = g_percent_mode;
+            g_percent_mode = 0;
+            answer_print_dialog();
+            REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_PRINT_BUTTON, CONTROL_CLICKED);
+            at_print = g_percent_mode;
+        };
+        dispatch_main_command(report);
+        EXPECT_EQ(at_refresh, 1) << report;
+        EXPECT_EQ(at_print, 1) << report;
+        EXPECT_EQ(g_percent_mode, 0) << report;
+    }
 }
 
 TEST_F(ViewerPrinting, NoBreakdownOutsideTheAccountsReport) {

@@ -171,6 +171,16 @@ TEST_F(ViewerListTest, ALongRowIsOneRow) {
     EXPECT_EQ(read_file_text(folder_ + "treport.tmp").find(row), 37u) << "the copy keeps the row whole";
 }
 
+// A row cell keeps 78 characters and its blank; a longer one is cut to 78 and keeps its blank.
+TEST_F(ViewerListTest, ARowCellHoldsSeventyEightCharactersAndItsBlank) {
+    const std::string label(78, 'L');
+    write("spage1", "Age\tA\n---------------------------\n\n" + label + "\t1.00\n" + label + "LL\t2.00\nDooone\n");
+    ASSERT_EQ(load_viewer_list(891, nullptr, 600), 1);
+    ASSERT_EQ(g_viewer_list.row_count, 2);
+    EXPECT_EQ(std::string(g_viewer_list.cells[0][0]), label + " ");
+    EXPECT_EQ(std::string(g_viewer_list.cells[1][0]), label + " ");
+}
+
 // Rows past what the list holds are not read; the copy is the whole page all the same.
 TEST_F(ViewerListTest, ReadingStopsAtTheListsRowsAndTheCopyIsWhole) {
     std::string page = "Age\tA\n---\n\n";
@@ -267,17 +277,24 @@ TEST_F(ViewerListTest, RowPainterBandsSelectsAndColoursTheNegativeSurplus) {
     g_graph_colours[14] = rgb(255, 0, 0);
     g_graph_colours[15] = rgb(200, 200, 200);
     DrawSurface* s = make_recording_surface(400, 100, 96);
-    paint_viewer_row(s, DrawRect{0, 0, 400, 16}, 0, false, 921);
+    paint_viewer_row(s, DrawRect{0, 0, 400, 16}, 0, false, 921, g_report_list_widths);
     std::string text = recording_text(s);
     EXPECT_EQ(text.substr(0, text.find('\n')), "fill 0,0 400,16 #FFFFFF");  // even rows are white
     EXPECT_NE(text.find("\"0.00\""), std::string::npos);                    // 0.4 shows as 0.00
     EXPECT_NE(text.find("text_colour #FF0000\nbox 150,0 198,16 right \"-5.00\""), std::string::npos) << text;
     clear_recording(s);
-    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, true, 921);
+    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, true, 921, g_report_list_widths);
     text = recording_text(s);
     EXPECT_EQ(text.find("#FF0000"), std::string::npos);  // selected rows are all white on the caption colour
     EXPECT_NE(text.find("text_colour #FFFFFF\nbox 150,16 198,32 right \"5.00\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"0.00\""), std::string::npos);  // -0.4
+    // A divider dragged: column 1 is 130 wide, so the surplus column starts at 50 + 130 + 50 = 230.
+    const std::int32_t dragged[] = {50, 130, 50, 50};
+    clear_recording(s);
+    paint_viewer_row(s, DrawRect{0, 16, 400, 32}, 1, false, 921, dragged);
+    text = recording_text(s);
+    EXPECT_NE(text.find("box 230,16 278,32 right \"5.00\""), std::string::npos) << text;
+    EXPECT_NE(text.find("line 230,16 230,32"), std::string::npos) << text;
     free_draw_surface(s);
 }
 
@@ -341,20 +358,23 @@ TEST_F(ViewerListTest, RightClicksOnAccountAndAllocationColumns) {
         {917, 3, " 65.0 ", 0, nullptr, -1},
         {899, 2, " 65.0-I ", 12, "Account Bonds Incoming Age 65", 0},
         {899, 1, " 65.0-O ", 11, "Account Savings Outgoing Age 65", 1},
-        {899, 3, " 65.0-O ", 0, nullptr, -1},   // past the accounts, and no line of credit
+        {899, 3, " 65.0-O ", 0, nullptr, 1},    // past the accounts, and no line of credit
+        {899, 0, " 65.0-I ", 0, nullptr, 0},    // the row's kind is kept whatever opens
     };
     for (const Case& c : cases) {
         g_drill_category = 0;
+        g_drill_column = -1;
         g_drill_outgoing_row = -1;
         copy_text(g_viewer_click_text, c.cell);
         // The click text is the clicked cell itself, as the viewer passes it.
         EXPECT_EQ(viewer_drill_target(c.report, c.column, g_viewer_click_text), c.caption ? 1 : 0) << c.report << " " << c.column;
         EXPECT_STREQ(g_viewer_click_text, "Age 65");
+        EXPECT_EQ(g_drill_column, c.column) << "every right click keeps its column";
+        EXPECT_EQ(g_drill_outgoing_row, c.outgoing) << c.report << " " << c.column;
         if (!c.caption) continue;
         EXPECT_EQ(g_drill_category, c.category);
         EXPECT_EQ(g_drill_year, 65);
         EXPECT_STREQ(g_drill_caption, c.caption);
-        EXPECT_EQ(g_drill_outgoing_row, c.outgoing);
     }
     ASSERT_EQ(viewer_drill_target(928, 2, " 65.00 "), 1);
     EXPECT_EQ(g_drill_account_id, 77);
