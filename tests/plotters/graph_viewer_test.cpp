@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+using namespace graph_viewer;
+
 namespace {
 
 struct LineCase {
@@ -46,24 +48,31 @@ TEST(GraphCommandLine, PathWordsAndYears) {
         {"p.tmp Dollars year-1 0000", "p.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
     };
     for (const LineCase& c : cases) {
-        GraphCommandLine line;
-        ASSERT_EQ(parse_graph_command_line(c.text, line), 1) << c.text;
-        EXPECT_STREQ(line.path, c.path) << c.text;
-        EXPECT_EQ(line.currency_symbol, c.symbol) << c.text;
-        EXPECT_STREQ(line.currency_name, c.currency) << c.text;
-        EXPECT_EQ(line.rand_mode, c.rand_mode) << c.text;
-        EXPECT_EQ(line.year_mode, c.year_mode) << c.text;
-        EXPECT_EQ(line.birthday_ahead, c.ahead) << c.text;
-        EXPECT_EQ(line.birth_year, c.birth_year) << c.text;
-        EXPECT_EQ(line.general, c.general) << c.text;
+        ASSERT_EQ(parse_graph_command_line(c.text), 1) << c.text;
+        EXPECT_STREQ(g_graph_file_path, c.path) << c.text;
+        EXPECT_EQ(g_currency_symbol, c.symbol) << c.text;
+        EXPECT_STREQ(g_currency_name, c.currency) << c.text;
+        EXPECT_EQ(g_rand_mode, c.rand_mode) << c.text;
+        EXPECT_EQ(g_currency_is_rands, c.rand_mode) << c.text;
+        EXPECT_EQ(g_year_mode, c.year_mode) << c.text;
+        EXPECT_EQ(g_birthday_ahead, c.ahead) << c.text;
+        EXPECT_EQ(g_birth_year, c.birth_year) << c.text;
+        EXPECT_EQ(g_general_mode, c.general) << c.text;
+        EXPECT_EQ(g_legend_pad_blanks, 2) << c.text;
     }
-    GraphCommandLine euro;
-    parse_graph_command_line("a.tmp Euro", euro);
-    EXPECT_EQ(euro.arial_face, 1);
-    EXPECT_EQ(euro.currency_symbol, static_cast<char>(0x80));
-    GraphCommandLine long_path;
-    EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp").c_str(), long_path), 0);
-    EXPECT_EQ(long_path.path[0], '\0');
+    parse_graph_command_line("a.tmp Euro");
+    EXPECT_EQ(g_legend_pad_blanks, 4);
+    EXPECT_EQ(graph_face_is_arial(), 1);
+    EXPECT_EQ(g_currency_symbol, static_cast<char>(0x80));
+    // A line too long for the path leaves no path and the defaults, whatever came before.
+    parse_graph_command_line("a.tmp Rand year-1 1950 general");
+    EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp Rand").c_str()), 0);
+    EXPECT_EQ(g_graph_file_path[0], '\0');
+    EXPECT_EQ(g_rand_mode, 0);
+    EXPECT_EQ(g_year_mode, 0);
+    EXPECT_EQ(g_general_mode, 0);
+    EXPECT_STREQ(g_currency_name, "Dollars");
+    parse_graph_command_line("");
 }
 
 // The line's currency becomes the money labels' sign and the currency's name.
@@ -79,14 +88,13 @@ TEST(GraphCommandLine, TheCurrencyWordSetsTheMoneyLabels) {
     };
     for (const Case& c : cases) {
         set_currency(CURRENCY_EUROS);
-        GraphCommandLine line;
-        ASSERT_EQ(parse_graph_command_line(c.text, line), 1);
-        apply_graph_currency(line);
+        ASSERT_EQ(parse_graph_command_line(c.text), 1);
         EXPECT_STREQ(g_currency_name, c.name) << c.text;
         char money[64];
         graph_money_text(1234.5f, money, sizeof money);
         EXPECT_STREQ(money, c.money) << c.text;
     }
+    parse_graph_command_line("");
     set_currency(CURRENCY_DOLLARS);
 }
 
@@ -291,7 +299,21 @@ TEST(GraphTabs, KindAndRangeOfEachTab) {
         EXPECT_EQ(v.first_account, c.view.first_account) << c.tab;
         EXPECT_EQ(v.last_account, c.view.last_account) << c.tab;
         EXPECT_EQ(v.series_count, c.view.series_count) << c.tab;
+        // Choosing the tab makes its kind and range the viewer's, and leaves a year pie for the tab's graph.
+        g_graph_kind = GRAPH_YEAR_PIE;
+        choose_graph_tab(*c.data, c.general, c.tab);
+        EXPECT_EQ(g_graph_kind, c.view.kind) << c.tab;
+        EXPECT_EQ(g_tab_graph_kind, c.view.kind) << c.tab;
+        EXPECT_EQ(g_first_account, c.view.first_account) << c.tab;
+        EXPECT_EQ(g_last_account, c.view.last_account) << c.tab;
+        EXPECT_EQ(g_account_series_count, c.view.series_count) << c.tab;
+        const GraphTabView chosen = chosen_graph_tab_view();
+        EXPECT_EQ(chosen.kind, c.view.kind) << c.tab;
+        EXPECT_EQ(chosen.first_account, c.view.first_account) << c.tab;
+        EXPECT_EQ(chosen.last_account, c.view.last_account) << c.tab;
+        EXPECT_EQ(chosen.series_count, c.view.series_count) << c.tab;
     }
+    choose_graph_tab(*plain, 0, 0);
     EXPECT_STREQ(graph_kind_heading(GRAPH_ALLOCATIONS), "ASSET ALLOCATIONS");
 }
 
