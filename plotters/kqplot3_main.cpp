@@ -21,7 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <initializer_list>
 
 using namespace graph_viewer;
 
@@ -40,7 +40,6 @@ PlotterWindows g_windows;
 HWND& g_main_window = g_windows.main;
 HWND& g_tab_control = g_windows.tabs;
 HWND& g_graph_pane = g_windows.pane;
-std::unique_ptr<GraphData> g_data = std::make_unique<GraphData>();
 GraphTabs g_tabs;
 uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[GRAPH_PATH_SIZE];
@@ -95,7 +94,7 @@ void find_data_folder() {
 int read_graph() {
     read_colors_dat(g_data_folder, g_graph_colours);
     GraphFileProblem problem;
-    if (!read_graph_file(g_graph_file_path, *g_data, problem)) {
+    if (!read_graph_file(g_graph_file_path, g_graph_data, problem)) {
         show_problem(problem);
         return 0;
     }
@@ -106,7 +105,7 @@ int read_graph() {
 void rebuild_graph_tabs() {
     if (!g_tab_control) return;
     SendMessageA(g_tab_control, TCM_DELETEALLITEMS, 0, 0);
-    build_graph_tabs(*g_data, g_general_mode, g_tabs);
+    build_graph_tabs(g_graph_data, g_general_mode, g_tabs);
     for (int t = 0; t < g_tabs.count; ++t) {
         TCITEMA item = {};
         item.mask = TCIF_TEXT;
@@ -128,7 +127,7 @@ void select_tab(int tab) {
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
     highlight_plotter_tab(g_windows, &g_highlighted_tab, tab);
     g_selected_tab = tab;
-    choose_graph_tab(*g_data, g_general_mode, tab);
+    choose_graph_tab(g_graph_data, g_general_mode, tab);
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
     if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
     g_tip_shown = 0;
@@ -140,7 +139,7 @@ void select_tab(int tab) {
 // out. What the label covers is kept until the button goes up.
 void show_readout(HWND pane, int x, int y) {
     if (!g_graph_loaded || g_tip_shown) return;
-    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
+    const GraphReadout readout = graph_readout_at(g_graph_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
     if (readout.zone == GraphReadout::elsewhere) return;
     HDC dc = GetDC(pane);
     if (DrawSurface* surface = make_gdi_surface(dc)) {
@@ -148,7 +147,7 @@ void show_readout(HWND pane, int x, int y) {
             g_highlighted_slice = readout.slice;
             RECT client = {};
             GetClientRect(pane, &client);
-            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
+            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, g_graph_data, current_view(),
                           g_selected_year_row, current_look(1), &g_layout);
         }
         g_readout = show_graph_readout(surface, readout, x, y, g_layout.line, "Arial");
@@ -188,9 +187,9 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
             if ((g_drawing_dc = make_gdi_surface(dc))) {
                 const DrawRect area{0, 0, client.right, client.bottom};
                 if (g_graph_kind == GRAPH_YEAR_PIE)
-                    draw_year_pie(g_drawing_dc, area, *g_data, current_view(), g_selected_year_row, current_look(1),
+                    draw_year_pie(g_drawing_dc, area, g_graph_data, current_view(), g_selected_year_row, current_look(1),
                                   &g_layout);
-                else draw_graph(g_drawing_dc, area, *g_data, current_view(), current_look(1), &g_layout);
+                else draw_graph(g_drawing_dc, area, g_graph_data, current_view(), current_look(1), &g_layout);
                 free_draw_surface(g_drawing_dc);
                 g_drawing_dc = nullptr;
             }
@@ -252,7 +251,7 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
     }
     case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars, bars with depth
         if (g_graph_kind == GRAPH_YEAR_PIE) g_graph_kind = g_tab_graph_kind;
-        g_chart_style = next_chart_style(g_chart_style, graph_years(*g_data));
+        g_chart_style = next_chart_style(g_chart_style, graph_years(g_graph_data));
         InvalidateRect(pane, nullptr, TRUE);
         return TRUE;
     case WM_KEYDOWN:
@@ -266,7 +265,7 @@ void run_plotter_page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
 void paint_plotter_preview_page(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
-    paint_graph_view_preview(window, w, h, view, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row());
+    paint_graph_view_preview(window, w, h, view, g_page_margins, g_graph_data, current_view(), current_look(0), shown_pie_row());
 }
 
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
@@ -286,7 +285,7 @@ void print_graph() {
         return;
     }
     g_printing = 1;
-    print_graph_copies(printer, copies, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row(),
+    print_graph_copies(printer, copies, g_page_margins, g_graph_data, current_view(), current_look(0), shown_pie_row(),
                        g_page_setup_done);
     g_printing = 0;
     close_printer(printer);

@@ -30,8 +30,8 @@ std::unique_ptr<GraphData> three_years() {
     for (int y = 0; y < 3; ++y) {
         d->account_values[y][0] = 100.0f * (y + 1) + 0.5f;
         d->account_values[y][1] = 1000.0f * (y + 1) + 0.25f;
-        d->year_summaries[y][0] = 40.0f + y;
-        for (int k = 1; k < GRAPH_SUMMARY_VALUES; ++k) d->year_summaries[y][k] = k * 100.0f * (y + 1);
+        d->year_summaries[y].values[0] = 40.0f + y;
+        for (int k = 1; k < GRAPH_SUMMARY_VALUES; ++k) d->year_summaries[y].values[k] = k * 100.0f * (y + 1);
     }
     for (int32_t& g : d->account_group) g = -1;
     return d;
@@ -189,10 +189,10 @@ TEST(PlotterPainters, TheNetWorthPieLeavesTheTotalOut) {
     set_currency_symbol_dollar();
     auto d = three_years();
     d->year_count = 1.0f;
-    d->year_summaries[0][0] = 41.0f;
+    d->year_summaries[0].values[0] = 41.0f;
     const float parts[] = {100.0f, 200.0f, 300.0f, 400.0f, 0.0f};
-    for (int k = 0; k < 5; ++k) d->year_summaries[0][k + 1] = parts[k];
-    d->year_summaries[0][6] = 1000.0f;
+    for (int k = 0; k < 5; ++k) d->year_summaries[0].values[k + 1] = parts[k];
+    d->year_summaries[0].values[6] = 1000.0f;
     DrawSurface* surface = make_recording_surface(800, 600, 96);
     GraphLayout layout{};
     draw_year_pie(surface, DrawRect{0, 0, 800, 600}, *d, NET_WORTH_TAB, 0, screen_look(), &layout);

@@ -128,13 +128,22 @@ TEST_F(GraphFileTest, AWholeFileWithGroupsAndAllocations) {
     EXPECT_EQ(graph_years(*data_), 3);
     EXPECT_STREQ(data_->account_names[1], "House");
     EXPECT_FLOAT_EQ(data_->account_values[2][1], 3000.25f);
-    EXPECT_FLOAT_EQ(data_->year_summaries[1][0], 41.0f);
+    EXPECT_FLOAT_EQ(data_->year_summaries[1].values[0], 41.0f);
     EXPECT_STREQ(data_->group_names[1], "Home");
     EXPECT_EQ(data_->account_group[0], 0);
     EXPECT_EQ(data_->account_group[1], -1) << "group 12 is no group";
     EXPECT_EQ(data_->has_allocations, 1);
     EXPECT_FLOAT_EQ(data_->allocations[1][9], 100.0f);
     EXPECT_STREQ(data_->asset_class_names[0], "Stocks");
+    // Read into the viewer's own tables, the file shows under their names.
+    const std::string path = folder_ + "graph.kqp";
+    ASSERT_EQ(read_graph_file(path.c_str(), g_graph_data, problem_), 1) << problem_.text;
+    EXPECT_STREQ(g_graph_title, "Families");
+    EXPECT_EQ(g_graph_account_count, data_->account_count);
+    EXPECT_FLOAT_EQ(g_graph_account_values[2][1], 3000.25f);
+    EXPECT_FLOAT_EQ(g_graph_year_summaries[1].values[0], 41.0f);
+    EXPECT_EQ(g_has_allocations, 1);
+    g_graph_data = GraphData{};
 }
 
 TEST_F(GraphFileTest, EarlyEndsKeepWhatWasRead) {
@@ -210,7 +219,7 @@ TEST_F(GraphFileTest, AgesAndLengthsThePlannerWrites) {
     };
     ASSERT_EQ(read(years_of(121, 0)), 1) << problem_.text;
     EXPECT_EQ(graph_years(*data_), 121);
-    EXPECT_FLOAT_EQ(data_->year_summaries[120][0], 120.0f);
+    EXPECT_FLOAT_EQ(data_->year_summaries[120].values[0], 120.0f);
     const std::string refused[] = {std::string("0\n\n\n\n4\n\n6136050094", 18), years_of(122, 0), years_of(2, 120),
                                    years_of(1, -1)};
     for (const std::string& text : refused) {
@@ -447,7 +456,7 @@ TEST(GraphYearPie, SharesSlicesAndThePointer) {
     d->account_values[1][0] = 25.0f;
     d->account_values[1][1] = 75.0f;
     d->account_values[1][2] = -40.0f;
-    d->year_summaries[1][0] = 41.0f;
+    d->year_summaries[1].values[0] = 41.0f;
     const GraphTabView view{GRAPH_ACCOUNTS, 0, 3, 3};
     const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0};
     DrawSurface* surface = make_recording_surface(800, 600, 96);

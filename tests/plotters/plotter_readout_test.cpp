@@ -34,8 +34,8 @@ std::unique_ptr<GraphData> pie_data() {
     d->account_values[1][0] = 25.0f;
     d->account_values[1][1] = 75.0f;
     d->account_values[1][2] = -40.0f;
-    d->year_summaries[0][0] = 40.0f;
-    d->year_summaries[1][0] = 41.0f;
+    d->year_summaries[0].values[0] = 40.0f;
+    d->year_summaries[1].values[0] = 41.0f;
     return d;
 }
 
