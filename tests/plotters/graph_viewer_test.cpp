@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace graph_viewer;
 
@@ -400,7 +401,9 @@ TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
     printer = open_default_printer();
     GraphLook paper = look;
     EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 0), 1);
+    EXPECT_EQ(std::vector<int32_t>(g_printer_margins, g_printer_margins + 4), (std::vector<int32_t>{0, 0, 4, 0}));
     EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 1), 1);
+    EXPECT_EQ(std::vector<int32_t>(g_printer_margins, g_printer_margins + 4), (std::vector<int32_t>(4, 300)));
     close_printer(printer);
     ASSERT_EQ(printed_documents().size(), 2u);
     EXPECT_NE(printed_documents()[0].pages[0].find("text 2398,0 centre \"NET WORTH\""), std::string::npos);
@@ -539,7 +542,13 @@ TEST(GraphPreview, CopiesThePageFromTheScrolledCorner) {
         place_graph_preview_page(view, window, 878, 680);
         preview_scroll(view, 0, PreviewScroll::track, c.track);
         preview_scroll(view, 1, PreviewScroll::track, c.track);
-        paint_graph_preview(window, 878, 680, view, margins, [](DrawSurface*, DrawRect, const void*) {}, nullptr);
+        // The page is drawn as the preview's, not the printer's; the flag is down again afterwards.
+        static int drawn_as_preview;
+        drawn_as_preview = 0;
+        paint_graph_preview(window, 878, 680, view, margins,
+                            [](DrawSurface*, DrawRect, const void*) { drawn_as_preview = g_preview_drawing; }, nullptr);
+        EXPECT_EQ(drawn_as_preview, 1);
+        EXPECT_EQ(g_preview_drawing, 0);
         EXPECT_NE(std::string(recording_text(window)).find(c.copy), std::string::npos)
             << c.fit << " " << c.zoom << "\n" << recording_text(window);
         free_draw_surface(window);
