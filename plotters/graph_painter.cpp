@@ -3,6 +3,7 @@
 
 #include "common/drawing/currency_amount.h"
 #include "common/drawing/pie_slice.h"
+#include "plotters/graph_command_line.h"
 #include "plotters/plotter_layout.h"
 #include "plotters/plotter_legends.h"
 #include "plotters/plotter_series.h"
@@ -121,7 +122,7 @@ DrawRect start_drawing(DrawSurface* s, DrawRect area, const GraphLook& look) {
     if (font.height < 1) font.height = 1;
     font.weight = 400;
     font.pitch_and_family = 1;
-    std::snprintf(font.face, sizeof font.face, "%s", look.arial_face ? "Arial" : "Courier");
+    std::snprintf(font.face, sizeof font.face, "%s", graph_face_is_arial() ? "Arial" : "Courier");
     set_font(s, font);
     set_text_colour(s, BLACK);
     return area;
@@ -277,7 +278,7 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
 
     Colour colours[GRAPH_SERIES_MOST];
     for (int k = 0; k < series.count; ++k) colours[k] = entry(look, k + 1);
-    const PlotterLegendLook legend{colours, look.gradient_fill, look.arial_face ? 4 : 2, look.screen};
+    const PlotterLegendLook legend{colours, look.gradient_fill, graph_viewer::g_legend_pad_blanks, look.screen};
     const bool named = view.kind == GRAPH_ACCOUNTS || view.kind == GRAPH_GROUPS || view.kind == GRAPH_ALLOCATIONS;
     auto draw_legend = [&] {
         if (look.legend_hidden) return;

@@ -72,7 +72,7 @@ int shown_pie_row() { return g_graph_kind == GRAPH_YEAR_PIE ? g_selected_year_ro
 GraphLook current_look(int screen) {
     return GraphLook{g_graph_colours, g_year_mode, g_birth_year, g_birthday_ahead, g_line_width_level,
                      screen, g_chart_style, g_legend_after_series, g_legend_hidden, g_gradient_fill,
-                     g_highlighted_slice + 1, 0, graph_face_is_arial()};
+                     g_highlighted_slice + 1, 0};
 }
 
 // The pane owns a refused file's box; before the first pane, the main window.

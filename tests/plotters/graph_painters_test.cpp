@@ -4,6 +4,7 @@
 //
 // On a recording 800 x 600 on screen the graph starts 4 units down: its font is (600 - 4) / 25 = 23 high and
 // 11 wide (half its height), so a line is 23 and a character 11.
+#include "plotters/graph_command_line.h"
 #include "plotters/graph_painter.h"
 #include "plotters/plotter_layout.h"
 #include "platform/headless/drawing_recording.h"
@@ -252,9 +253,9 @@ TEST(PlotterPainters, OneLetterNamesAreNoSeries) {
 // (209 / 11 + 4 = 23), Courier 2.
 TEST(PlotterPainters, TheEuroFaceAndItsLegendPad) {
     auto d = three_years();
-    GraphLook look = screen_look();
-    look.arial_face = 1;
-    const std::string drawn = drawn_graph(*d, NET_WORTH_TAB, look);
+    parse_graph_command_line("p.tmp Euro");
+    const std::string drawn = drawn_graph(*d, NET_WORTH_TAB, screen_look());
+    parse_graph_command_line("");
     EXPECT_NE(drawn.find("font \"Arial\" 23x0"), std::string::npos) << drawn.substr(0, 300);
     EXPECT_NE(drawn.find("text 551,27 left \"" + std::string(23, ' ') + "\""), std::string::npos);
     EXPECT_NE(drawn_graph(*d, NET_WORTH_TAB, screen_look()).find("font \"Courier\" 23x0"), std::string::npos);
