@@ -56,6 +56,7 @@ GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
 int g_tip_shown = 0;
+HDC g_pane_dc = nullptr;      // the pane's device context while a read-out label is drawn on it
 int g_page_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int16_t g_orientation = 1;              // 1 portrait, 2 landscape: the last page setup's paper, for the printer
 int g_page_setup_done = 0;         // a page setup was made: its margins hold on the printer
@@ -141,8 +142,8 @@ void show_readout(HWND pane, int x, int y) {
     if (!g_graph_loaded || g_tip_shown) return;
     const GraphReadout readout = graph_readout_at(g_graph_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
     if (readout.zone == GraphReadout::elsewhere) return;
-    HDC dc = GetDC(pane);
-    if (DrawSurface* surface = make_gdi_surface(dc)) {
+    g_pane_dc = GetDC(pane);
+    if (DrawSurface* surface = make_gdi_surface(g_pane_dc)) {
         if (readout.zone == GraphReadout::pie_legend) {
             g_highlighted_slice = readout.slice;
             RECT client = {};
@@ -153,7 +154,8 @@ void show_readout(HWND pane, int x, int y) {
         g_readout = show_graph_readout(surface, readout, x, y, g_layout.line, "Arial");
         free_draw_surface(surface);
     }
-    ReleaseDC(pane, dc);
+    ReleaseDC(pane, g_pane_dc);
+    g_pane_dc = nullptr;
     g_tip_shown = 1;
 }
 
@@ -217,7 +219,7 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
         return TRUE;
     case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-        if (graph_hover_zone(g_layout, x, y) != GraphReadout::elsewhere) {
+        if (note_graph_pointer(g_layout, x, y) != GraphReadout::elsewhere) {
             SetCapture(pane);
             SetCursor(LoadCursor(nullptr, IDC_CROSS));
         } else {
