@@ -56,6 +56,7 @@ GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
 int g_tip_shown = 0;
+Printer* g_print_dc = nullptr;   // the printer the print dialog chose, for the job that prints on it
 HDC g_pane_dc = nullptr;      // the pane's device context while a read-out label is drawn on it
 int g_page_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int16_t g_orientation = 1;              // 1 portrait, 2 landscape: the last page setup's paper, for the printer
@@ -279,18 +280,19 @@ void print_graph() {
     int copies = 1;
     const PlotterPreviewPage preview = {paint_plotter_preview_page, nullptr, g_orientation == 2};
     int orientation = g_orientation;
-    Printer* printer = run_plotter_print_dialog(g_main_window, preview, &copies, &orientation);
+    g_print_dc = run_plotter_print_dialog(g_main_window, preview, &copies, &orientation);
     g_orientation = static_cast<int16_t>(orientation);
-    if (!printer) {
+    if (!g_print_dc) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
         g_dialog_busy = 0;
         return;
     }
     g_printing = 1;
-    print_graph_copies(printer, copies, g_page_margins, g_graph_data, current_view(), current_look(0), shown_pie_row(),
+    print_graph_copies(g_print_dc, copies, g_page_margins, g_graph_data, current_view(), current_look(0), shown_pie_row(),
                        g_page_setup_done);
     g_printing = 0;
-    close_printer(printer);
+    close_printer(g_print_dc);
+    g_print_dc = nullptr;
     InvalidateRect(g_graph_pane, nullptr, TRUE);   // what was skipped while the job ran
     g_dialog_busy = 0;
 }
