@@ -16,6 +16,8 @@
 
 DrawSurface* g_drawing_dc = nullptr;
 
+FontSpec graph_viewer::g_graph_font = {};
+
 namespace {
 
 struct SummarySeries {
@@ -117,7 +119,8 @@ DrawRect start_drawing(DrawSurface* s, DrawRect area, const GraphLook& look) {
         draw_plotter_shadowed_frame(s, area.left + 2, area.top + 3, area.right - 9, area.bottom - 9, true);
         set_background(s, BackgroundMode::transparent, entry(look, 12));
     }
-    FontSpec font{};
+    FontSpec& font = graph_viewer::g_graph_font;
+    font = FontSpec{};
     font.height = (area.bottom - area.top) / 25;
     if (font.height < 1) font.height = 1;
     font.weight = 400;

@@ -16,6 +16,12 @@ constexpr int GRAPH_SERIES_MOST = 12;
 // between drawings.
 extern DrawSurface* g_drawing_dc;
 
+// The description the last drawing made the graph's font from: a 25th of the graph's height, fixed pitch,
+// Courier (Arial with the Euro).
+namespace graph_viewer {
+extern FontSpec g_graph_font;
+}  // namespace graph_viewer
+
 struct GraphSeries {
     int count;
     const char* labels[GRAPH_SERIES_MOST];

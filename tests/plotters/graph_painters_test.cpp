@@ -257,6 +257,8 @@ TEST(PlotterPainters, TheEuroFaceAndItsLegendPad) {
     const std::string drawn = drawn_graph(*d, NET_WORTH_TAB, screen_look());
     parse_graph_command_line("");
     EXPECT_NE(drawn.find("font \"Arial\" 23x0"), std::string::npos) << drawn.substr(0, 300);
+    EXPECT_STREQ(graph_viewer::g_graph_font.face, "Arial");
+    EXPECT_EQ(graph_viewer::g_graph_font.height, 23);
     EXPECT_NE(drawn.find("text 551,27 left \"" + std::string(23, ' ') + "\""), std::string::npos);
     EXPECT_NE(drawn_graph(*d, NET_WORTH_TAB, screen_look()).find("font \"Courier\" 23x0"), std::string::npos);
 }
