@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+int32_t rule72t_calculator::g_rand_mode = 0;
+
+using rule72t_calculator::g_rand_mode;
+
 namespace {
 
 struct CurrencyWord {
@@ -34,7 +38,7 @@ void group_digits(char* text, std::size_t size, bool leading_blank) {
     std::size_t n = 0;
     if (leading_blank) out[n++] = ' ';
     out[n++] = g_currency_symbol;
-    if (g_currency_symbol == 'R' && !g_currency_is_rands) out[n++] = 's';
+    if (g_currency_symbol == 'R' && !g_rand_mode) out[n++] = 's';
     const char* point = std::strchr(number, '.');
     const std::size_t whole = point ? static_cast<std::size_t>(point - number) : std::strlen(number);
     const std::size_t sign = number[0] == '-' ? 1 : 0;
@@ -52,13 +56,14 @@ void group_digits(char* text, std::size_t size, bool leading_blank) {
 
 void apply_calculator_currency_words(const char* command_line) {
     set_currency_symbol_dollar();
-    g_currency_is_rands = 0;
-    if (!command_line) return;
-    for (const CurrencyWord& w : CURRENCY_WORDS) {
-        if (!std::strstr(command_line, w.word)) continue;
-        w.set();
-        if (w.rands) g_currency_is_rands = 1;
-    }
+    g_rand_mode = 0;
+    if (command_line)
+        for (const CurrencyWord& w : CURRENCY_WORDS) {
+            if (!std::strstr(command_line, w.word)) continue;
+            w.set();
+            if (w.rands) g_rand_mode = 1;
+        }
+    g_currency_is_rands = g_rand_mode;
 }
 
 void format_calculator_currency_amount(char* text, std::size_t size) {

@@ -2,6 +2,13 @@
 // labels of its graph axes ("$2,500.00"), in the currency its command line named.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+
+// 1 after the word "Rand": the 'R' sign stays "R" in money texts. The planner's helpers have a flag of their
+// own, which the calculator keeps equal for the shared chart pieces.
+namespace rule72t_calculator {
+extern int32_t g_rand_mode;
+}  // namespace rule72t_calculator
 
 // Sets the currency from the words of a command line: each of "Rupee", "Dollar", "Pound", "Yen", "Peso",
 // "Euro" and "Rand" found (in that order, case-sensitive) sets its sign, so the last one found wins; no word

@@ -9,6 +9,18 @@
 #include <cstring>
 #include <string>
 
+namespace graph_viewer {
+char g_graph_file_path[GRAPH_PATH_SIZE] = "";
+int32_t g_general_mode = 0;
+int16_t g_year_mode = 0;
+int16_t g_birthday_ahead = 0;
+int16_t g_birth_year = 0;
+int32_t g_rand_mode = 0;
+int32_t g_legend_pad_blanks = 2;
+}  // namespace graph_viewer
+
+using namespace graph_viewer;
+
 namespace {
 
 struct CurrencyWord {
@@ -54,7 +66,7 @@ void split_path(const char* text, std::size_t* path_start, std::size_t* path_end
     *rest = *path_end;
 }
 
-void read_year(const char* text, std::size_t rest, GraphCommandLine& out) {
+void read_year(const char* text, std::size_t rest) {
     const std::size_t length = std::strlen(text);
     const char* found = std::strstr(text + rest, "year-");
     if (!found || static_cast<std::size_t>(found - text) + 8 >= length) return;
@@ -65,38 +77,44 @@ void read_year(const char* text, std::size_t rest, GraphCommandLine& out) {
     char* end = nullptr;
     long year = std::strtol(year_text, &end, 10);
     if (year < 1 || year > 9999 || (*end != '\0' && *end != ' ')) return;
-    out.birthday_ahead = digit - '0';
-    out.birth_year = static_cast<int32_t>(year);
-    out.year_mode = 1;
+    g_birthday_ahead = static_cast<int16_t>(digit - '0');
+    g_birth_year = static_cast<int16_t>(year);
+    g_year_mode = 1;
+}
+
+// The currency sign and name, and the rand flag, where money labels read them.
+void use_currency(char symbol, const char* name) {
+    g_currency_symbol = symbol;
+    std::snprintf(g_currency_name, sizeof g_currency_name, "%s", name);
+    g_currency_is_rands = g_rand_mode;
 }
 
 }  // namespace
 
-int parse_graph_command_line(const char* text, GraphCommandLine& out) {
-    out = GraphCommandLine{};
-    out.currency_symbol = '$';
-    std::strcpy(out.currency_name, "Dollars");
+int parse_graph_command_line(const char* text) {
+    g_graph_file_path[0] = '\0';
+    g_general_mode = g_rand_mode = 0;
+    g_year_mode = g_birthday_ahead = g_birth_year = 0;
+    g_legend_pad_blanks = 2;
+    use_currency('$', "Dollars");
     if (!text) return 1;
     std::size_t start = 0, end = 0, rest = 0;
     split_path(text, &start, &end, &rest);
     if (end - start > GRAPH_PATH_MOST) return 0;
-    std::memcpy(out.path, text + start, end - start);
-    out.path[end - start] = '\0';
+    std::memcpy(g_graph_file_path, text + start, end - start);
+    g_graph_file_path[end - start] = '\0';
     const char* words = text + rest;
+    const CurrencyWord* currency = nullptr;
     for (const CurrencyWord& c : CURRENCY_WORDS) {
         if (!std::strstr(words, c.word)) continue;
-        out.currency_symbol = c.symbol;
-        std::strcpy(out.currency_name, c.name);
-        if (c.rand_mode) out.rand_mode = 1;
-        if (c.arial_face) out.arial_face = 1;
+        currency = &c;
+        if (c.rand_mode) g_rand_mode = 1;
+        if (c.arial_face) g_legend_pad_blanks = 4;
     }
-    read_year(text, rest, out);
-    out.general = std::strstr(words, "general") != nullptr;
+    if (currency) use_currency(currency->symbol, currency->name);
+    read_year(text, rest);
+    g_general_mode = std::strstr(words, "general") != nullptr;
     return 1;
 }
 
-void apply_graph_currency(const GraphCommandLine& line) {
-    g_currency_symbol = line.currency_symbol ? line.currency_symbol : '$';
-    std::snprintf(g_currency_name, sizeof g_currency_name, "%s", line.currency_name[0] ? line.currency_name : "Dollars");
-    g_currency_is_rands = line.rand_mode ? 1 : 0;
-}
+int graph_face_is_arial() { return g_legend_pad_blanks == 4; }

@@ -18,6 +18,8 @@ const uint32_t DEFAULT_GRAPH_COLOURS[GRAPH_COLOURS] = {
     rgb(136, 0, 72),  rgb(10, 85, 85),   rgb(255, 170, 0),   rgb(255, 68, 255), rgb(52, 255, 255),
     rgb(100, 100, 100), rgb(200, 200, 200), rgb(0, 0, 0),    rgb(0, 0, 0),     rgb(0, 0, 0)};
 
+GraphData graph_viewer::g_graph_data = {};
+
 namespace {
 
 
@@ -124,9 +126,9 @@ private:
             if (!read_text_line(file_, line, sizeof line)) return stop_years(y, false);
             const char* rest = line;
             for (int k = 0; k < GRAPH_SUMMARY_VALUES; ++k)
-                if (read_float(rest, &rest, &d_.year_summaries[y][k]) != Read::ok) return Read::invalid;
+                if (read_float(rest, &rest, &d_.year_summaries[y].values[k]) != Read::ok) return Read::invalid;
             // The age heads every axis label and pie: one the planner cannot write makes the file not valid.
-            const float age = d_.year_summaries[y][0];
+            const float age = d_.year_summaries[y].values[0];
             if (!(age >= 0.0f && age <= static_cast<float>(GRAPH_AGE_MOST))) return Read::invalid;
         }
         return Read::ok;

@@ -16,6 +16,14 @@ constexpr std::size_t GRAPH_NAME_SIZE = 30;
 constexpr std::size_t GRAPH_LINE_SIZE = 264;
 constexpr std::size_t GRAPH_TITLE_SIZE = 32;
 
+namespace graph_viewer {
+// The summary values of one year row as the graph file gives them: 0 the age, 1 to 5 the account-type totals,
+// 6 net worth, 7 total incoming, 8 to 19 the incoming and outgoing categories.
+struct YearSummaryRecord {
+    float values[GRAPH_SUMMARY_VALUES];
+};
+}  // namespace graph_viewer
+
 struct GraphData {
     char title[GRAPH_TITLE_SIZE];
     char value_note[GRAPH_LINE_SIZE];
@@ -25,13 +33,24 @@ struct GraphData {
     int32_t account_count;
     char account_names[GRAPH_ACCOUNTS_MAX][GRAPH_NAME_SIZE];
     float account_values[GRAPH_YEARS_MAX][GRAPH_ACCOUNTS_MAX];
-    float year_summaries[GRAPH_YEARS_MAX][GRAPH_SUMMARY_VALUES];   // value 0 is the age
+    graph_viewer::YearSummaryRecord year_summaries[GRAPH_YEARS_MAX];
     char group_names[GRAPH_GROUP_COUNT][GRAPH_NAME_SIZE];
     int32_t account_group[GRAPH_ACCOUNTS_MAX];   // -1: no group
     char asset_class_names[GRAPH_ASSET_CLASSES][GRAPH_NAME_SIZE];
     float allocations[GRAPH_ACCOUNTS_MAX][GRAPH_ASSET_CLASSES];
     int32_t has_allocations;
 };
+
+// The viewer's tables as the last read left them; the names the painters and the pane know them by. The
+// planner has tables of some of these names, so the viewer's stand in a namespace of their own.
+namespace graph_viewer {
+extern GraphData g_graph_data;
+inline char (&g_graph_title)[GRAPH_TITLE_SIZE] = g_graph_data.title;
+inline int32_t& g_graph_account_count = g_graph_data.account_count;
+inline float (&g_graph_account_values)[GRAPH_YEARS_MAX][GRAPH_ACCOUNTS_MAX] = g_graph_data.account_values;
+inline YearSummaryRecord (&g_graph_year_summaries)[GRAPH_YEARS_MAX] = g_graph_data.year_summaries;
+inline int32_t& g_has_allocations = g_graph_data.has_allocations;
+}  // namespace graph_viewer
 
 // Why a graph file was refused: the message and caption the viewer shows (the message names the path).
 struct GraphFileProblem {

@@ -3,6 +3,7 @@
 
 #include "common/drawing/currency_amount.h"
 #include "common/drawing/pie_slice.h"
+#include "plotters/graph_command_line.h"
 #include "plotters/plotter_layout.h"
 #include "plotters/plotter_legends.h"
 #include "plotters/plotter_series.h"
@@ -14,6 +15,8 @@
 #include <cstring>
 
 DrawSurface* g_drawing_dc = nullptr;
+
+FontSpec graph_viewer::g_graph_font = {};
 
 namespace {
 
@@ -46,7 +49,7 @@ void summary_series(const GraphData& d, const SummarySeries (&table)[N], GraphSe
     const int years = graph_years(d);
     for (const SummarySeries& s : table) {
         out.labels[out.count] = s.label;
-        for (int y = 0; y < years; ++y) out.values[out.count][y] = d.year_summaries[y][s.field];
+        for (int y = 0; y < years; ++y) out.values[out.count][y] = d.year_summaries[y].values[s.field];
         ++out.count;
     }
 }
@@ -116,12 +119,13 @@ DrawRect start_drawing(DrawSurface* s, DrawRect area, const GraphLook& look) {
         draw_plotter_shadowed_frame(s, area.left + 2, area.top + 3, area.right - 9, area.bottom - 9, true);
         set_background(s, BackgroundMode::transparent, entry(look, 12));
     }
-    FontSpec font{};
+    FontSpec& font = graph_viewer::g_graph_font;
+    font = FontSpec{};
     font.height = (area.bottom - area.top) / 25;
     if (font.height < 1) font.height = 1;
     font.weight = 400;
     font.pitch_and_family = 1;
-    std::snprintf(font.face, sizeof font.face, "%s", look.arial_face ? "Arial" : "Courier");
+    std::snprintf(font.face, sizeof font.face, "%s", graph_face_is_arial() ? "Arial" : "Courier");
     set_font(s, font);
     set_text_colour(s, BLACK);
     return area;
@@ -130,7 +134,7 @@ DrawRect start_drawing(DrawSurface* s, DrawRect area, const GraphLook& look) {
 // The whole ages of the year rows for the axis labels.
 void ages_of(const GraphData& d, int (&ages)[GRAPH_YEARS_MAX]) {
     const int years = graph_years(d);
-    for (int r = 0; r < years; ++r) ages[r] = static_cast<int>(finite_or_zero(d.year_summaries[r][0]));
+    for (int r = 0; r < years; ++r) ages[r] = static_cast<int>(finite_or_zero(d.year_summaries[r].values[0]));
 }
 
 const RangeFields* range_fields_of(int32_t kind) {
@@ -152,11 +156,11 @@ void value_range(const GraphData& d, const GraphTabView& view, const GraphSeries
     if (const RangeFields* fields = range_fields_of(view.kind)) {
         for (int y = 0; y < years; ++y) {
             for (int i = 0; i < fields->maximum_count; ++i) {
-                const float v = finite_or_zero(d.year_summaries[y][fields->maximum[i]]);
+                const float v = finite_or_zero(d.year_summaries[y].values[fields->maximum[i]]);
                 if (v > *maximum) *maximum = v;
             }
             for (int i = 0; i < fields->minimum_count; ++i) {
-                const float v = finite_or_zero(d.year_summaries[y][fields->minimum[i]]);
+                const float v = finite_or_zero(d.year_summaries[y].values[fields->minimum[i]]);
                 if (v < *minimum) *minimum = v;
             }
         }
@@ -227,14 +231,14 @@ void pie_slices_of(const GraphData& d, const GraphTabView& view, int row, GraphP
     // The totals of net worth, incoming and outgoing are no slices: slice k has its graph's entry k + 2.
     auto parts = [&](const auto& table) {
         for (std::size_t i = 1; i < sizeof table / sizeof table[0]; ++i)
-            add(table[i].label, d.year_summaries[row][table[i].field], out.count + 2);
+            add(table[i].label, d.year_summaries[row].values[table[i].field], out.count + 2);
     };
     switch (view.kind) {
     case GRAPH_NET_WORTH: parts(NET_WORTH); return;
     case GRAPH_INCOMING: parts(INCOMING); return;
     case GRAPH_OUTGOING: parts(OUTGOING); return;
     case GRAPH_INCOMING_OUTGOING:
-        for (const SummarySeries& s : IN_OUT) add(s.label, d.year_summaries[row][s.field], out.count + 1);
+        for (const SummarySeries& s : IN_OUT) add(s.label, d.year_summaries[row].values[s.field], out.count + 1);
         return;
     default: {
         static GraphSeries series;
@@ -277,7 +281,7 @@ void draw_graph(DrawSurface* s, DrawRect area, const GraphData& d, const GraphTa
 
     Colour colours[GRAPH_SERIES_MOST];
     for (int k = 0; k < series.count; ++k) colours[k] = entry(look, k + 1);
-    const PlotterLegendLook legend{colours, look.gradient_fill, look.arial_face ? 4 : 2, look.screen};
+    const PlotterLegendLook legend{colours, look.gradient_fill, graph_viewer::g_legend_pad_blanks, look.screen};
     const bool named = view.kind == GRAPH_ACCOUNTS || view.kind == GRAPH_GROUPS || view.kind == GRAPH_ALLOCATIONS;
     auto draw_legend = [&] {
         if (look.legend_hidden) return;
@@ -445,7 +449,7 @@ void draw_year_pie(DrawSurface* s, DrawRect area, const GraphData& d, const Grap
     }
     if (radius < 0) radius = 0;
     draw_plotter_pie_chart(s, slices, cumulative, total, cx, cy, radius, look);
-    const int age = static_cast<int>(finite_or_zero(d.year_summaries[row][0]));
+    const int age = static_cast<int>(finite_or_zero(d.year_summaries[row].values[0]));
     char year[32];
     if (look.year_mode) std::snprintf(year, sizeof year, "Year %d", age + look.birth_year + look.birthday_ahead);
     else std::snprintf(year, sizeof year, "Age %d", age);

@@ -16,6 +16,12 @@ constexpr int GRAPH_SERIES_MOST = 12;
 // between drawings.
 extern DrawSurface* g_drawing_dc;
 
+// The description the last drawing made the graph's font from: a 25th of the graph's height, fixed pitch,
+// Courier (Arial with the Euro).
+namespace graph_viewer {
+extern FontSpec g_graph_font;
+}  // namespace graph_viewer
+
 struct GraphSeries {
     int count;
     const char* labels[GRAPH_SERIES_MOST];
@@ -35,8 +41,8 @@ struct GraphLook {
     int32_t gradient_fill;     // 1: bars, pie slices and legend boxes ramp from white to their colour
     int32_t pie_highlight;     // 1 + the pie's slice drawn pulled out (its legend row is pressed), 0 none
     int32_t preview;           // 1: the print preview's page (not the printer)
-    int32_t arial_face;        // 1: the graph's face is Arial with 4 legend pad blanks, else Courier with 2
 };
+// The face is Arial with the "Euro" command line, else Courier; the legend pad follows it (graph_command_line.h).
 
 // The style after a right double-click: lines, bars, bars with depth (only from 3 years on), lines.
 int32_t next_chart_style(int32_t style, int years);

@@ -4,9 +4,16 @@
 #include "plotters/graph_painter.h"
 #include "platform/printing.h"
 
+// The page's margins in device units of the job or the preview bitmap being drawn, and whether the preview's page
+// is being drawn (the painters then lay out for the preview, not the printer).
+namespace graph_viewer {
+extern int32_t g_printer_margins[4];
+extern int32_t g_preview_drawing;
+}  // namespace graph_viewer
+
 // The graph's area on a page width x height, less the margins (left, top, right, bottom in device units): on a
 // page higher than wide the graph keeps a landscape shape at the top.
-DrawRect printed_graph_area(int width, int height, const int (&margins)[4]);
+DrawRect printed_graph_area(int width, int height, const int32_t (&margins)[4]);
 
 // Prints copies "Printing Graph" documents of one page each, draw painting the page's graph area (margins in
 // thousandths of an inch, turned into device units by the printer's own resolution). Returns the documents
@@ -26,7 +33,7 @@ int print_graph_copies(Printer* printer, int copies, const int (&margins)[4], co
 // eleven inches high) inside the margins (thousandths of an inch, by the bitmap's own resolution) with its right
 // edge a further 78 units in, framed, and copied into the preview window of width w and height h from the
 // view's top left corner: 1/zoom of each extent stretched with Fit to page, else at its own size.
-DrawRect preview_graph_area(int width, int height, const int (&margins)[4]);
+DrawRect preview_graph_area(int width, int height, const int32_t (&margins)[4]);
 // The view's page bitmap and the part a copy at its own size shows, for the preview window of width w and height
 // h on window's screen; the view stays on the page.
 void place_graph_preview_page(PreviewView& view, DrawSurface* window, int w, int h);

@@ -8,6 +8,12 @@
 
 DrawSurface* g_readout_bitmap = nullptr;
 
+namespace graph_viewer {
+int32_t g_cursor_x = 0;
+int32_t g_cursor_y = 0;
+int32_t g_hover_zone = GraphReadout::elsewhere;
+}  // namespace graph_viewer
+
 namespace {
 
 constexpr Colour SHADE = rgb(125, 125, 125);
@@ -107,6 +113,14 @@ GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y) {
         return std::sqrt(dx * dx + dy * dy) < layout.pie_radius ? GraphReadout::pie : GraphReadout::elsewhere;
     }
     return year_row_at(layout, x, y) >= 0 ? GraphReadout::plot : GraphReadout::elsewhere;
+}
+
+GraphReadout::Zone note_graph_pointer(const GraphLayout& layout, int x, int y) {
+    graph_viewer::g_cursor_x = x;
+    graph_viewer::g_cursor_y = y;
+    const GraphReadout::Zone zone = graph_hover_zone(layout, x, y);
+    graph_viewer::g_hover_zone = zone;
+    return zone;
 }
 
 GraphReadout graph_readout_at(const GraphData& d, const GraphTabView& view, const GraphLook& look,

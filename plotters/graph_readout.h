@@ -6,6 +6,7 @@
 #include "platform/drawing.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // The area kept under a label: 600 units wide from 50 left of the label's left edge, three lines high from its
 // top.
@@ -23,6 +24,15 @@ struct GraphReadout {
 
 // The zone under (x, y): the plot of a graph, the pie's circle, a row of its legend, or elsewhere.
 GraphReadout::Zone graph_hover_zone(const GraphLayout& layout, int x, int y);
+
+// Where the pointer last was in the pane and the zone under it (GraphReadout::Zone).
+namespace graph_viewer {
+extern int32_t g_cursor_x;
+extern int32_t g_cursor_y;
+extern int32_t g_hover_zone;
+}  // namespace graph_viewer
+// Records (x, y) and its zone as the pointer's last place; returns the zone.
+GraphReadout::Zone note_graph_pointer(const GraphLayout& layout, int x, int y);
 
 // What a press at (x, y) reads out; zone elsewhere when nothing (off the graph, bars with depth outside a pie,
 // the pie's very centre). pie_row is the year of the pie shown, or -1 for the tab's graph.

@@ -60,6 +60,28 @@ GraphTabView graph_tab_view(const GraphData& data, int general, int tab) {
     return accounts_of_decade(data, decade < 0 ? 0 : decade > 4 ? 4 : decade);
 }
 
+namespace graph_viewer {
+int32_t g_graph_kind = GRAPH_NET_WORTH;
+int32_t g_tab_graph_kind = GRAPH_NET_WORTH;
+int32_t g_first_account = 0;
+int32_t g_last_account = 0;
+int32_t g_account_series_count = 0;
+}  // namespace graph_viewer
+
+void choose_graph_tab(const GraphData& data, int general, int tab) {
+    using namespace graph_viewer;
+    const GraphTabView view = graph_tab_view(data, general, tab);
+    g_graph_kind = g_tab_graph_kind = view.kind;
+    g_first_account = view.first_account;
+    g_last_account = view.last_account;
+    g_account_series_count = view.series_count;
+}
+
+GraphTabView chosen_graph_tab_view() {
+    using namespace graph_viewer;
+    return GraphTabView{g_tab_graph_kind, g_first_account, g_last_account, g_account_series_count};
+}
+
 const char* graph_kind_heading(int32_t kind) {
     switch (kind) {
     case GRAPH_NET_WORTH: return "NET WORTH";

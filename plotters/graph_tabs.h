@@ -42,5 +42,20 @@ void build_graph_tabs(const GraphData& data, int general, GraphTabs& tabs);
 void add_account_tabs(const GraphData& data, int general, GraphTabs& tabs);
 // The kind and range of tab index `tab`.
 GraphTabView graph_tab_view(const GraphData& data, int general, int tab);
+// The chosen tab: its kind and account rows, and what the pane draws now. The planner has globals of some of
+// these names, so the viewer's stand in a namespace of their own.
+namespace graph_viewer {
+extern int32_t g_graph_kind;             // what the pane draws now: the tab's kind or the year pie
+extern int32_t g_tab_graph_kind;         // the chosen tab's kind, which the pane returns to from a pie
+extern int32_t g_first_account;          // an accounts graph shows rows g_first_account .. g_last_account - 1
+extern int32_t g_last_account;
+extern int32_t g_account_series_count;   // g_last_account - g_first_account, at most 10
+}  // namespace graph_viewer
+
+// Makes tab `tab` of data the chosen one: its kind becomes the tab's kind and the one drawn, its account range
+// the range shown.
+void choose_graph_tab(const GraphData& data, int general, int tab);
+// The chosen tab as the painters take it.
+GraphTabView chosen_graph_tab_view();
 // The heading a graph kind carries ("NET WORTH", ...; "" for the pie).
 const char* graph_kind_heading(int32_t kind);

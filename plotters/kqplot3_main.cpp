@@ -21,7 +21,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <initializer_list>
+
+using namespace graph_viewer;
 
 namespace {
 
@@ -38,8 +40,6 @@ PlotterWindows g_windows;
 HWND& g_main_window = g_windows.main;
 HWND& g_tab_control = g_windows.tabs;
 HWND& g_graph_pane = g_windows.pane;
-GraphCommandLine g_line;
-std::unique_ptr<GraphData> g_data = std::make_unique<GraphData>();
 GraphTabs g_tabs;
 uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[GRAPH_PATH_SIZE];
@@ -51,13 +51,13 @@ int g_gradient_fill = 0;
 int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
 int g_legend_after_series = 0;
 int g_legend_hidden = 0;
-int32_t g_graph_kind = GRAPH_NET_WORTH;       // what the pane draws now: the tab's kind or the year pie
-int32_t g_tab_graph_kind = GRAPH_NET_WORTH;   // the chosen tab's kind, which the pane returns to from a pie
 int g_selected_year_row = 0;                  // the year row of the year pie
 GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
 int g_tip_shown = 0;
+Printer* g_print_dc = nullptr;   // the printer the print dialog chose, for the job that prints on it
+HDC g_pane_dc = nullptr;      // the pane's device context while a read-out label is drawn on it
 int g_page_margins[4] = {0, 0, 0, 0};   // page setup, thousandths of an inch
 int16_t g_orientation = 1;              // 1 portrait, 2 landscape: the last page setup's paper, for the printer
 int g_page_setup_done = 0;         // a page setup was made: its margins hold on the printer
@@ -66,15 +66,15 @@ int g_open_dialog_active = 0;      // the Open dialog is up: tab notifications a
 int g_printing = 0;                // a print job draws the graph: the pane paints nothing meanwhile
 int g_focus_changed = 0;           // the pane took the focus: the frame is drawn again when a read-out ends
 
-GraphTabView current_view() { return graph_tab_view(*g_data, g_line.general, g_selected_tab); }
+GraphTabView current_view() { return chosen_graph_tab_view(); }
 
 // The year row of the pie the pane shows, or -1 while it shows the tab's graph.
 int shown_pie_row() { return g_graph_kind == GRAPH_YEAR_PIE ? g_selected_year_row : -1; }
 
 GraphLook current_look(int screen) {
-    return GraphLook{g_graph_colours, g_line.year_mode, g_line.birth_year, g_line.birthday_ahead, g_line_width_level,
+    return GraphLook{g_graph_colours, g_year_mode, g_birth_year, g_birthday_ahead, g_line_width_level,
                      screen, g_chart_style, g_legend_after_series, g_legend_hidden, g_gradient_fill,
-                     g_highlighted_slice + 1, 0, g_line.arial_face};
+                     g_highlighted_slice + 1, 0};
 }
 
 // The pane owns a refused file's box; before the first pane, the main window.
@@ -87,7 +87,7 @@ void show_problem(const GraphFileProblem& problem) {
 // either, the folder the graph file lies in (the planner's data folder for its plot file).
 void find_data_folder() {
     if (find_plotter_data_folder(g_data_folder, sizeof g_data_folder)) return;
-    std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_line.path);
+    std::snprintf(g_data_folder, sizeof g_data_folder, "%s", g_graph_file_path);
     char* name = const_cast<char*>(file_name_of(g_data_folder));
     *name = '\0';
 }
@@ -96,7 +96,7 @@ void find_data_folder() {
 int read_graph() {
     read_colors_dat(g_data_folder, g_graph_colours);
     GraphFileProblem problem;
-    if (!read_graph_file(g_line.path, *g_data, problem)) {
+    if (!read_graph_file(g_graph_file_path, g_graph_data, problem)) {
         show_problem(problem);
         return 0;
     }
@@ -107,7 +107,7 @@ int read_graph() {
 void rebuild_graph_tabs() {
     if (!g_tab_control) return;
     SendMessageA(g_tab_control, TCM_DELETEALLITEMS, 0, 0);
-    build_graph_tabs(*g_data, g_line.general, g_tabs);
+    build_graph_tabs(g_graph_data, g_general_mode, g_tabs);
     for (int t = 0; t < g_tabs.count; ++t) {
         TCITEMA item = {};
         item.mask = TCIF_TEXT;
@@ -129,7 +129,7 @@ void select_tab(int tab) {
     if (tab < 0 || tab >= g_tabs.count) tab = 0;
     highlight_plotter_tab(g_windows, &g_highlighted_tab, tab);
     g_selected_tab = tab;
-    g_graph_kind = g_tab_graph_kind = current_view().kind;
+    choose_graph_tab(g_graph_data, g_general_mode, tab);
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
     if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
     g_tip_shown = 0;
@@ -141,21 +141,22 @@ void select_tab(int tab) {
 // out. What the label covers is kept until the button goes up.
 void show_readout(HWND pane, int x, int y) {
     if (!g_graph_loaded || g_tip_shown) return;
-    const GraphReadout readout = graph_readout_at(*g_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
+    const GraphReadout readout = graph_readout_at(g_graph_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
     if (readout.zone == GraphReadout::elsewhere) return;
-    HDC dc = GetDC(pane);
-    if (DrawSurface* surface = make_gdi_surface(dc)) {
+    g_pane_dc = GetDC(pane);
+    if (DrawSurface* surface = make_gdi_surface(g_pane_dc)) {
         if (readout.zone == GraphReadout::pie_legend) {
             g_highlighted_slice = readout.slice;
             RECT client = {};
             GetClientRect(pane, &client);
-            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, *g_data, current_view(),
+            draw_year_pie(surface, DrawRect{0, 0, client.right, client.bottom}, g_graph_data, current_view(),
                           g_selected_year_row, current_look(1), &g_layout);
         }
         g_readout = show_graph_readout(surface, readout, x, y, g_layout.line, "Arial");
         free_draw_surface(surface);
     }
-    ReleaseDC(pane, dc);
+    ReleaseDC(pane, g_pane_dc);
+    g_pane_dc = nullptr;
     g_tip_shown = 1;
 }
 
@@ -189,9 +190,9 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
             if ((g_drawing_dc = make_gdi_surface(dc))) {
                 const DrawRect area{0, 0, client.right, client.bottom};
                 if (g_graph_kind == GRAPH_YEAR_PIE)
-                    draw_year_pie(g_drawing_dc, area, *g_data, current_view(), g_selected_year_row, current_look(1),
+                    draw_year_pie(g_drawing_dc, area, g_graph_data, current_view(), g_selected_year_row, current_look(1),
                                   &g_layout);
-                else draw_graph(g_drawing_dc, area, *g_data, current_view(), current_look(1), &g_layout);
+                else draw_graph(g_drawing_dc, area, g_graph_data, current_view(), current_look(1), &g_layout);
                 free_draw_surface(g_drawing_dc);
                 g_drawing_dc = nullptr;
             }
@@ -219,7 +220,7 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
         return TRUE;
     case WM_MOUSEMOVE: {   // the cross over the plot, the pie and its legend
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-        if (graph_hover_zone(g_layout, x, y) != GraphReadout::elsewhere) {
+        if (note_graph_pointer(g_layout, x, y) != GraphReadout::elsewhere) {
             SetCapture(pane);
             SetCursor(LoadCursor(nullptr, IDC_CROSS));
         } else {
@@ -253,7 +254,7 @@ INT_PTR CALLBACK plotter_plot1_dialog_proc(HWND pane, UINT message, WPARAM wpara
     }
     case WM_RBUTTONDBLCLK:   // the style cycle: lines, bars, bars with depth
         if (g_graph_kind == GRAPH_YEAR_PIE) g_graph_kind = g_tab_graph_kind;
-        g_chart_style = next_chart_style(g_chart_style, graph_years(*g_data));
+        g_chart_style = next_chart_style(g_chart_style, graph_years(g_graph_data));
         InvalidateRect(pane, nullptr, TRUE);
         return TRUE;
     case WM_KEYDOWN:
@@ -267,7 +268,7 @@ void run_plotter_page_setup();
 
 // The preview's page: the current graph inside the page-setup margins.
 void paint_plotter_preview_page(DrawSurface* window, int w, int h, PreviewView& view, const void*) {
-    paint_graph_view_preview(window, w, h, view, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row());
+    paint_graph_view_preview(window, w, h, view, g_page_margins, g_graph_data, current_view(), current_look(0), shown_pie_row());
 }
 
 // The page setup first (its margins stay for later prints; a cancel keeps them), then the print dialog.
@@ -279,18 +280,19 @@ void print_graph() {
     int copies = 1;
     const PlotterPreviewPage preview = {paint_plotter_preview_page, nullptr, g_orientation == 2};
     int orientation = g_orientation;
-    Printer* printer = run_plotter_print_dialog(g_main_window, preview, &copies, &orientation);
+    g_print_dc = run_plotter_print_dialog(g_main_window, preview, &copies, &orientation);
     g_orientation = static_cast<int16_t>(orientation);
-    if (!printer) {
+    if (!g_print_dc) {
         InvalidateRect(g_graph_pane, nullptr, TRUE);
         g_dialog_busy = 0;
         return;
     }
     g_printing = 1;
-    print_graph_copies(printer, copies, g_page_margins, *g_data, current_view(), current_look(0), shown_pie_row(),
+    print_graph_copies(g_print_dc, copies, g_page_margins, g_graph_data, current_view(), current_look(0), shown_pie_row(),
                        g_page_setup_done);
     g_printing = 0;
-    close_printer(printer);
+    close_printer(g_print_dc);
+    g_print_dc = nullptr;
     InvalidateRect(g_graph_pane, nullptr, TRUE);   // what was skipped while the job ran
     g_dialog_busy = 0;
 }
@@ -326,14 +328,14 @@ void open_graph_file() {
     if (chosen) {
         // A refused file leaves the graph shown, so its path and title stay too.
         char kept[GRAPH_PATH_SIZE];
-        std::snprintf(kept, sizeof kept, "%s", g_line.path);
-        std::snprintf(g_line.path, sizeof g_line.path, "%s", path);
+        std::snprintf(kept, sizeof kept, "%s", g_graph_file_path);
+        std::snprintf(g_graph_file_path, sizeof g_graph_file_path, "%s", path);
         if (read_graph()) {
             char title[GRAPH_PATH_SIZE + 16];
             std::snprintf(title, sizeof title, "Graphwell - %s", path);
             SetWindowTextA(g_main_window, title);
         } else {
-            std::snprintf(g_line.path, sizeof g_line.path, "%s", kept);
+            std::snprintf(g_graph_file_path, sizeof g_graph_file_path, "%s", kept);
         }
     }
     const int tab = g_selected_tab;
@@ -382,15 +384,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
     ShowWindow(g_main_window, show_command);
     UpdateWindow(g_main_window);
     // The file is read with the window shown, so that a refused file's box has the window as its owner.
-    const int parsed = parse_graph_command_line(command_line, g_line);
+    const int parsed = parse_graph_command_line(command_line);
     find_data_folder();
     if (!parsed) {
         MessageBoxA(g_main_window, "The graph file's path is longer than 300 characters.", "FILE OPEN ERROR",
                     MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     } else {
-        apply_graph_currency(g_line);
         // Started without a graph file, the window waits for File > Open.
-        if (g_line.path[0]) read_graph();
+        if (g_graph_file_path[0]) read_graph();
         else read_colors_dat(g_data_folder, g_graph_colours);
     }
     rebuild_graph_tabs();

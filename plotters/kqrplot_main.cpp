@@ -17,7 +17,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <initializer_list>
+
+using namespace return_plotter;
 
 namespace {
 
@@ -31,9 +33,9 @@ PlotterWindows g_windows;
 HWND& g_main_window = g_windows.main;
 HWND& g_tab_control = g_windows.tabs;
 HWND& g_graph_pane = g_windows.pane;
-std::unique_ptr<ReturnData> g_data = std::make_unique<ReturnData>();
 uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[264];
+char g_command_line[32768] = "";   // the whole command line (Windows' longest), for the words looked for in it
 int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0, g_line_mode = 0;
 int g_selected_tab = 0;
 int g_highlighted_tab = 0;
@@ -74,7 +76,7 @@ void rebuild_tabs() {
     TCITEMA item = {};
     item.mask = TCIF_TEXT;
     char graphs[RETURN_LINE_SIZE];
-    std::snprintf(graphs, sizeof graphs, "%s", g_other_data_mode ? g_data->header_lines[0] : "Return Data Graphs");
+    std::snprintf(graphs, sizeof graphs, "%s", g_other_data_mode ? g_header_lines[0] : "Return Data Graphs");
     item.pszText = graphs;
     SendMessageA(g_tab_control, TCM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
     if (g_other_data_mode) return;
@@ -112,8 +114,8 @@ void paint_pane(HWND pane) {
     GetClientRect(pane, &client);
     if ((g_drawing_dc = make_gdi_surface(dc))) {
         const DrawRect area{0, 0, client.right, client.bottom};
-        if (g_selected_tab == 1) draw_return_statistics(g_drawing_dc, area, *g_data, current_look(1));
-        else if (g_data->data_loaded) draw_return_graph(g_drawing_dc, area, *g_data, current_look(1), &g_layout);
+        if (g_selected_tab == 1) draw_return_statistics(g_drawing_dc, area, g_return_data, current_look(1));
+        else if (g_data_loaded) draw_return_graph(g_drawing_dc, area, g_return_data, current_look(1), &g_layout);
         free_draw_surface(g_drawing_dc);
         g_drawing_dc = nullptr;
     }
@@ -163,7 +165,7 @@ INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam
         SetFocus(pane);
         char text[64];
         const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-        if (g_tip_shown || g_selected_tab != 0 || !g_data->data_loaded ||
+        if (g_tip_shown || g_selected_tab != 0 || !g_data_loaded ||
             !return_value_text_at(g_layout, g_other_data_mode, x, y, text, sizeof text))
             return TRUE;
         HDC dc = GetDC(pane);
@@ -198,23 +200,23 @@ INT_PTR CALLBACK fdialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
     case WM_INITDIALOG:
         for (int i = 0; i < RETURN_FILES_MOST; ++i) {
             HWND box = GetDlgItem(dialog, i + 1);
-            CheckDlgButton(dialog, i + 1, g_data->selected[i] == 1 ? BST_CHECKED : BST_UNCHECKED);
-            if (i < g_data->listed_count) SetWindowTextA(box, g_data->listed_entries[i]);
-            EnableWindow(box, i < g_data->listed_count);
+            CheckDlgButton(dialog, i + 1, g_file_selected[i] == 1 ? BST_CHECKED : BST_UNCHECKED);
+            if (i < g_listed_file_count) SetWindowTextA(box, g_return_data.listed_entries[i]);
+            EnableWindow(box, i < g_listed_file_count);
         }
         return TRUE;
     case WM_COMMAND: {
         const int id = LOWORD(wparam);
         if (id >= 1 && id <= RETURN_FILES_MOST && HIWORD(wparam) == BN_CLICKED)
-            g_data->selected[id - 1] = IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0;
+            g_file_selected[id - 1] = IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0;
         if (id == IDCANCEL) PostMessageA(dialog, WM_CLOSE, 0, 0);
         return TRUE;
     }
     case WM_CLOSE:
         EndDialog(dialog, 0);
         g_dialog_busy = 0;
-        reload_selected_files(g_data_folder, g_other_data_mode, *g_data, show_message);
-        if (g_statistics_mode && !g_other_data_mode) compute_return_statistics(*g_data);
+        reload_selected_files(g_data_folder, g_other_data_mode, g_return_data, show_message);
+        if (g_statistics_mode && !g_other_data_mode) compute_return_statistics(g_return_data);
         rebuild_tabs();   // the captions follow the files read
         select_first_tab();
         return TRUE;
@@ -223,7 +225,7 @@ INT_PTR CALLBACK fdialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
 }
 
 void draw_printed(DrawSurface* surface, DrawRect area, const void*) {
-    draw_return_graph(surface, area, *g_data, current_look(0));
+    draw_return_graph(surface, area, g_return_data, current_look(0));
 }
 
 // The page-setup dialog's hook: it keeps the dialog's window while it is up.
@@ -256,7 +258,7 @@ Printer* run_print_setup(HWND owner, int* copies) {
 
 // The print dialog, then the page setup; a cancel of either repaints the main window and prints nothing.
 void print_graph() {
-    if (!g_data->data_loaded) return;
+    if (!g_data_loaded) return;
     g_dialog_busy = 1;
     int copies = 1;
     Printer* printer = run_print_setup(g_main_window, &copies);
@@ -301,9 +303,9 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_command) {
     g_instance = instance;
     std::memcpy(g_graph_colours, DEFAULT_GRAPH_COLOURS, sizeof g_graph_colours);
-    const char* words = command_line ? command_line : "";
-    g_other_data_mode = std::strstr(words, "OTHERDATA") != nullptr;
-    g_statistics_mode = std::strstr(words, "DOSTATS") != nullptr;
+    std::snprintf(g_command_line, sizeof g_command_line, "%s", command_line ? command_line : "");
+    g_other_data_mode = std::strstr(g_command_line, "OTHERDATA") != nullptr;
+    g_statistics_mode = std::strstr(g_command_line, "DOSTATS") != nullptr;
     g_nice_scale = g_other_data_mode;
     if (!create_plotter_windows(instance, main_window_proc, nullptr, nullptr, false, -1, -1, g_windows)) return 0;
     if (g_other_data_mode) {
@@ -317,14 +319,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
 
     find_data_folder();
     read_colors_dat(g_data_folder, g_graph_colours);
-    if (!read_return_list(g_data_folder, g_other_data_mode ? "mfiles.tmp" : "hfiles.tmp", g_other_data_mode, *g_data,
+    if (!read_return_list(g_data_folder, g_other_data_mode ? "mfiles.tmp" : "hfiles.tmp", g_other_data_mode, g_return_data,
                           show_message)) {
         DestroyWindow(g_main_window);
         return 0;
     }
     create_plotter_children(instance, nullptr, g_windows);   // the pane comes with the first tab chosen
     if (g_other_data_mode) DeleteMenu(GetMenu(g_main_window), CMD_DATA_FILES, MF_BYCOMMAND);
-    else if (g_statistics_mode) compute_return_statistics(*g_data);
+    else if (g_statistics_mode) compute_return_statistics(g_return_data);
     rebuild_tabs();
     // The Scale mark shows the flag.
     CheckMenuItem(GetMenu(g_main_window), CMD_SCALE, MF_BYCOMMAND | (g_nice_scale ? MF_CHECKED : MF_UNCHECKED));

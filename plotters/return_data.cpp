@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+ReturnData return_plotter::g_return_data = {};
+
 namespace {
 
 

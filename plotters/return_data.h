@@ -32,6 +32,26 @@ struct ReturnData {
     float covariances[RETURN_FILES_MOST][RETURN_FILES_MOST];
 };
 
+// The plotter's tables as the reads left them; the names the program knows them by. The graph viewer has
+// tables of some of these names, so the plotter's stand in a namespace of their own.
+namespace return_plotter {
+extern ReturnData g_return_data;
+inline float (&g_value_table)[RETURN_ROWS_MOST][RETURN_FILES_MOST + 1] = g_return_data.values;
+inline int32_t& g_first_year = g_return_data.first_year;
+inline float& g_goal = g_return_data.goal;
+inline char (&g_header_lines)[RETURN_HEADER_LINES][RETURN_LINE_SIZE] = g_return_data.header_lines;
+inline char (&g_file_entries)[RETURN_FILES_MOST][RETURN_ENTRY_SIZE] = g_return_data.entries;
+inline char (&g_file_labels)[RETURN_FILES_MOST][RETURN_ENTRY_SIZE] = g_return_data.labels;
+inline int16_t (&g_file_selected)[RETURN_FILES_MOST] = g_return_data.selected;
+inline int32_t& g_file_count = g_return_data.file_count;
+inline int32_t& g_listed_file_count = g_return_data.listed_count;
+inline int32_t& g_data_loaded = g_return_data.data_loaded;
+inline float (&g_file_means)[RETURN_FILES_MOST] = g_return_data.means;
+inline float (&g_file_deviations)[RETURN_FILES_MOST] = g_return_data.deviations;
+inline float (&g_correlations)[RETURN_FILES_MOST][RETURN_FILES_MOST] = g_return_data.correlations;
+inline float (&g_covariances)[RETURN_FILES_MOST][RETURN_FILES_MOST] = g_return_data.covariances;
+}  // namespace return_plotter
+
 // Where a message goes (the program shows a box; tests record them).
 using ReturnMessage = void (*)(const char* text, const char* caption);
 

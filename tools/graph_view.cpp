@@ -6,11 +6,14 @@
 #include "plotters/graph_tabs.h"
 #include "plotters/return_data.h"
 #include "platform/headless/drawing_recording.h"
+#include "common/helpers/currency.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+using namespace graph_viewer;
 
 namespace {
 
@@ -64,33 +67,32 @@ int main(int argc, char** argv) {
     }
     std::string text = argv[first];
     for (int i = first + 1; i < argc; ++i) text += std::string(" ") + argv[i];
-    GraphCommandLine line;
-    if (!parse_graph_command_line(text.c_str(), line)) {
+    if (!parse_graph_command_line(text.c_str())) {
         std::printf("path: too long (more than %d characters)\n", static_cast<int>(GRAPH_PATH_MOST));
         return 1;
     }
     std::printf("path: %s\ncurrency: %s '%c' rand=%d arial=%d\nyears: mode=%d ahead=%d birth=%d\ngeneral: %d\n",
-                line.path, line.currency_name, line.currency_symbol, line.rand_mode, line.arial_face, line.year_mode,
-                line.birthday_ahead, line.birth_year, line.general);
+                g_graph_file_path, g_currency_name, g_currency_symbol, g_rand_mode, graph_face_is_arial(), g_year_mode,
+                g_birthday_ahead, g_birth_year, g_general_mode);
     auto data = std::make_unique<GraphData>();
     GraphFileProblem problem;
-    if (!read_graph_file(line.path, *data, problem)) {
+    if (!read_graph_file(g_graph_file_path, *data, problem)) {
         std::printf("refused: %s: %s\n", problem.caption, problem.text);
         return 1;
     }
     std::printf("title: %s\nyears: %d\naccounts: %d\nallocations: %d\n", data->title, graph_years(*data),
                 data->account_count, data->has_allocations);
     GraphTabs tabs;
-    build_graph_tabs(*data, line.general, tabs);
+    build_graph_tabs(*data, g_general_mode, tabs);
     for (int t = 0; t < tabs.count; ++t) {
-        GraphTabView view = graph_tab_view(*data, line.general, t);
+        GraphTabView view = graph_tab_view(*data, g_general_mode, t);
         std::printf("tab %d: \"%s\" kind=%d accounts=%d-%d series=%d\n", t, tabs.captions[t], view.kind,
                     view.first_account, view.last_account, view.series_count);
     }
     if (tab >= 0 && tab < tabs.count) {
         DrawSurface* surface = make_recording_surface(800, 600, 96);
-        const GraphLook look{DEFAULT_GRAPH_COLOURS, line.year_mode, line.birth_year, line.birthday_ahead, 0, 1};
-        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data, graph_tab_view(*data, line.general, tab), look);
+        const GraphLook look{DEFAULT_GRAPH_COLOURS, g_year_mode, g_birth_year, g_birthday_ahead, 0, 1};
+        draw_graph(surface, DrawRect{0, 0, 800, 600}, *data, graph_tab_view(*data, g_general_mode, tab), look);
         std::fputs(recording_text(surface), stdout);
         free_draw_surface(surface);
     }

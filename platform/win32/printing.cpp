@@ -30,6 +30,10 @@ HGLOBAL g_printer_devnames = nullptr;
 PrintDialogHook g_print_hook = nullptr;
 PrintDialogHook g_page_setup_hook = nullptr;
 PrintJob* g_running_job = nullptr;
+// The print and page-setup dialogs' records: each use fills one afresh from its request and the held printer
+// choice, and it keeps what the dialog answered until the next use.
+PRINTDLGA g_print_dialog_record = {};
+PAGESETUPDLGA g_page_setup_record = {};
 
 void copy_device_name(HGLOBAL devnames, char* out, std::size_t size) {
     out[0] = '\0';
@@ -151,7 +155,8 @@ void close_printer(Printer* printer) {
 }
 
 int run_print_dialog(const PrintDialogRequest& request, PrintDialogResult& result) {
-    PRINTDLGA dialog = {};
+    PRINTDLGA& dialog = g_print_dialog_record;
+    dialog = PRINTDLGA{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = static_cast<HWND>(request.owner);
     dialog.Flags = PD_RETURNDC;
@@ -195,7 +200,8 @@ int run_print_dialog(const PrintDialogRequest& request, PrintDialogResult& resul
 }
 
 int run_page_setup(const PageSetupRequest& request, PageSetupResult& result) {
-    PAGESETUPDLGA dialog = {};
+    PAGESETUPDLGA& dialog = g_page_setup_record;
+    dialog = PAGESETUPDLGA{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = static_cast<HWND>(request.owner);
     apply_orientation(request.orientation);

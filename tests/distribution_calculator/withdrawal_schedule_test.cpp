@@ -199,6 +199,13 @@ TEST_F(CalculatorCurrency, MoneyTextsFollowTheCommandLine) {
         calculator_amount_text(c.value, text, sizeof text);
         EXPECT_STREQ(text, c.amount);
     }
+    // "Rand" wins over "Rupee" however they stand; the shared flag follows the calculator's.
+    apply_calculator_currency_words("Rand Rupee");
+    EXPECT_EQ(rule72t_calculator::g_rand_mode, 1);
+    EXPECT_EQ(g_currency_is_rands, 1);
+    apply_calculator_currency_words("Rupee");
+    EXPECT_EQ(rule72t_calculator::g_rand_mode, 0);
+    EXPECT_EQ(g_currency_is_rands, 0);
     apply_calculator_currency_words("Dollars");
     char label[32] = "2500.00";
     format_calculator_currency_label(label);

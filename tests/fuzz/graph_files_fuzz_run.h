@@ -108,12 +108,12 @@ inline bool read_fuzzed_graph_files(const std::uint8_t* data, std::size_t size, 
     // The bytes as a command line.
     std::string text(reinterpret_cast<const char*>(data), size);
     text = text.substr(0, std::strlen(text.c_str()));
-    GraphCommandLine line;
-    if (parse_graph_command_line(text.c_str(), line) && strnlen(line.path, GRAPH_PATH_SIZE) > GRAPH_PATH_MOST) {
+    if (parse_graph_command_line(text.c_str()) &&
+        strnlen(graph_viewer::g_graph_file_path, GRAPH_PATH_SIZE) > GRAPH_PATH_MOST) {
         *fault = "a path over its room";
         return false;
     }
-    if (line.year_mode && (line.birth_year < 1 || line.birth_year > 9999)) {
+    if (graph_viewer::g_year_mode && (graph_viewer::g_birth_year < 1 || graph_viewer::g_birth_year > 9999)) {
         *fault = "a year out of range";
         return false;
     }

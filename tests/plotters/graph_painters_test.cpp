@@ -4,6 +4,7 @@
 //
 // On a recording 800 x 600 on screen the graph starts 4 units down: its font is (600 - 4) / 25 = 23 high and
 // 11 wide (half its height), so a line is 23 and a character 11.
+#include "plotters/graph_command_line.h"
 #include "plotters/graph_painter.h"
 #include "plotters/plotter_layout.h"
 #include "platform/headless/drawing_recording.h"
@@ -30,8 +31,8 @@ std::unique_ptr<GraphData> three_years() {
     for (int y = 0; y < 3; ++y) {
         d->account_values[y][0] = 100.0f * (y + 1) + 0.5f;
         d->account_values[y][1] = 1000.0f * (y + 1) + 0.25f;
-        d->year_summaries[y][0] = 40.0f + y;
-        for (int k = 1; k < GRAPH_SUMMARY_VALUES; ++k) d->year_summaries[y][k] = k * 100.0f * (y + 1);
+        d->year_summaries[y].values[0] = 40.0f + y;
+        for (int k = 1; k < GRAPH_SUMMARY_VALUES; ++k) d->year_summaries[y].values[k] = k * 100.0f * (y + 1);
     }
     for (int32_t& g : d->account_group) g = -1;
     return d;
@@ -189,10 +190,10 @@ TEST(PlotterPainters, TheNetWorthPieLeavesTheTotalOut) {
     set_currency_symbol_dollar();
     auto d = three_years();
     d->year_count = 1.0f;
-    d->year_summaries[0][0] = 41.0f;
+    d->year_summaries[0].values[0] = 41.0f;
     const float parts[] = {100.0f, 200.0f, 300.0f, 400.0f, 0.0f};
-    for (int k = 0; k < 5; ++k) d->year_summaries[0][k + 1] = parts[k];
-    d->year_summaries[0][6] = 1000.0f;
+    for (int k = 0; k < 5; ++k) d->year_summaries[0].values[k + 1] = parts[k];
+    d->year_summaries[0].values[6] = 1000.0f;
     DrawSurface* surface = make_recording_surface(800, 600, 96);
     GraphLayout layout{};
     draw_year_pie(surface, DrawRect{0, 0, 800, 600}, *d, NET_WORTH_TAB, 0, screen_look(), &layout);
@@ -252,10 +253,12 @@ TEST(PlotterPainters, OneLetterNamesAreNoSeries) {
 // (209 / 11 + 4 = 23), Courier 2.
 TEST(PlotterPainters, TheEuroFaceAndItsLegendPad) {
     auto d = three_years();
-    GraphLook look = screen_look();
-    look.arial_face = 1;
-    const std::string drawn = drawn_graph(*d, NET_WORTH_TAB, look);
+    parse_graph_command_line("p.tmp Euro");
+    const std::string drawn = drawn_graph(*d, NET_WORTH_TAB, screen_look());
+    parse_graph_command_line("");
     EXPECT_NE(drawn.find("font \"Arial\" 23x0"), std::string::npos) << drawn.substr(0, 300);
+    EXPECT_STREQ(graph_viewer::g_graph_font.face, "Arial");
+    EXPECT_EQ(graph_viewer::g_graph_font.height, 23);
     EXPECT_NE(drawn.find("text 551,27 left \"" + std::string(23, ' ') + "\""), std::string::npos);
     EXPECT_NE(drawn_graph(*d, NET_WORTH_TAB, screen_look()).find("font \"Courier\" 23x0"), std::string::npos);
 }

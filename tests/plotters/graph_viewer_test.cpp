@@ -19,6 +19,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+using namespace graph_viewer;
 
 namespace {
 
@@ -46,24 +49,31 @@ TEST(GraphCommandLine, PathWordsAndYears) {
         {"p.tmp Dollars year-1 0000", "p.tmp", '$', "Dollars", 0, 0, 0, 0, 0},
     };
     for (const LineCase& c : cases) {
-        GraphCommandLine line;
-        ASSERT_EQ(parse_graph_command_line(c.text, line), 1) << c.text;
-        EXPECT_STREQ(line.path, c.path) << c.text;
-        EXPECT_EQ(line.currency_symbol, c.symbol) << c.text;
-        EXPECT_STREQ(line.currency_name, c.currency) << c.text;
-        EXPECT_EQ(line.rand_mode, c.rand_mode) << c.text;
-        EXPECT_EQ(line.year_mode, c.year_mode) << c.text;
-        EXPECT_EQ(line.birthday_ahead, c.ahead) << c.text;
-        EXPECT_EQ(line.birth_year, c.birth_year) << c.text;
-        EXPECT_EQ(line.general, c.general) << c.text;
+        ASSERT_EQ(parse_graph_command_line(c.text), 1) << c.text;
+        EXPECT_STREQ(g_graph_file_path, c.path) << c.text;
+        EXPECT_EQ(g_currency_symbol, c.symbol) << c.text;
+        EXPECT_STREQ(g_currency_name, c.currency) << c.text;
+        EXPECT_EQ(g_rand_mode, c.rand_mode) << c.text;
+        EXPECT_EQ(g_currency_is_rands, c.rand_mode) << c.text;
+        EXPECT_EQ(g_year_mode, c.year_mode) << c.text;
+        EXPECT_EQ(g_birthday_ahead, c.ahead) << c.text;
+        EXPECT_EQ(g_birth_year, c.birth_year) << c.text;
+        EXPECT_EQ(g_general_mode, c.general) << c.text;
+        EXPECT_EQ(g_legend_pad_blanks, 2) << c.text;
     }
-    GraphCommandLine euro;
-    parse_graph_command_line("a.tmp Euro", euro);
-    EXPECT_EQ(euro.arial_face, 1);
-    EXPECT_EQ(euro.currency_symbol, static_cast<char>(0x80));
-    GraphCommandLine long_path;
-    EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp").c_str(), long_path), 0);
-    EXPECT_EQ(long_path.path[0], '\0');
+    parse_graph_command_line("a.tmp Euro");
+    EXPECT_EQ(g_legend_pad_blanks, 4);
+    EXPECT_EQ(graph_face_is_arial(), 1);
+    EXPECT_EQ(g_currency_symbol, static_cast<char>(0x80));
+    // A line too long for the path leaves no path and the defaults, whatever came before.
+    parse_graph_command_line("a.tmp Rand year-1 1950 general");
+    EXPECT_EQ(parse_graph_command_line((std::string(301, 'a') + ".tmp Rand").c_str()), 0);
+    EXPECT_EQ(g_graph_file_path[0], '\0');
+    EXPECT_EQ(g_rand_mode, 0);
+    EXPECT_EQ(g_year_mode, 0);
+    EXPECT_EQ(g_general_mode, 0);
+    EXPECT_STREQ(g_currency_name, "Dollars");
+    parse_graph_command_line("");
 }
 
 // The line's currency becomes the money labels' sign and the currency's name.
@@ -79,14 +89,13 @@ TEST(GraphCommandLine, TheCurrencyWordSetsTheMoneyLabels) {
     };
     for (const Case& c : cases) {
         set_currency(CURRENCY_EUROS);
-        GraphCommandLine line;
-        ASSERT_EQ(parse_graph_command_line(c.text, line), 1);
-        apply_graph_currency(line);
+        ASSERT_EQ(parse_graph_command_line(c.text), 1);
         EXPECT_STREQ(g_currency_name, c.name) << c.text;
         char money[64];
         graph_money_text(1234.5f, money, sizeof money);
         EXPECT_STREQ(money, c.money) << c.text;
     }
+    parse_graph_command_line("");
     set_currency(CURRENCY_DOLLARS);
 }
 
@@ -120,13 +129,22 @@ TEST_F(GraphFileTest, AWholeFileWithGroupsAndAllocations) {
     EXPECT_EQ(graph_years(*data_), 3);
     EXPECT_STREQ(data_->account_names[1], "House");
     EXPECT_FLOAT_EQ(data_->account_values[2][1], 3000.25f);
-    EXPECT_FLOAT_EQ(data_->year_summaries[1][0], 41.0f);
+    EXPECT_FLOAT_EQ(data_->year_summaries[1].values[0], 41.0f);
     EXPECT_STREQ(data_->group_names[1], "Home");
     EXPECT_EQ(data_->account_group[0], 0);
     EXPECT_EQ(data_->account_group[1], -1) << "group 12 is no group";
     EXPECT_EQ(data_->has_allocations, 1);
     EXPECT_FLOAT_EQ(data_->allocations[1][9], 100.0f);
     EXPECT_STREQ(data_->asset_class_names[0], "Stocks");
+    // Read into the viewer's own tables, the file shows under their names.
+    const std::string path = folder_ + "graph.kqp";
+    ASSERT_EQ(read_graph_file(path.c_str(), g_graph_data, problem_), 1) << problem_.text;
+    EXPECT_STREQ(g_graph_title, "Families");
+    EXPECT_EQ(g_graph_account_count, data_->account_count);
+    EXPECT_FLOAT_EQ(g_graph_account_values[2][1], 3000.25f);
+    EXPECT_FLOAT_EQ(g_graph_year_summaries[1].values[0], 41.0f);
+    EXPECT_EQ(g_has_allocations, 1);
+    g_graph_data = GraphData{};
 }
 
 TEST_F(GraphFileTest, EarlyEndsKeepWhatWasRead) {
@@ -202,7 +220,7 @@ TEST_F(GraphFileTest, AgesAndLengthsThePlannerWrites) {
     };
     ASSERT_EQ(read(years_of(121, 0)), 1) << problem_.text;
     EXPECT_EQ(graph_years(*data_), 121);
-    EXPECT_FLOAT_EQ(data_->year_summaries[120][0], 120.0f);
+    EXPECT_FLOAT_EQ(data_->year_summaries[120].values[0], 120.0f);
     const std::string refused[] = {std::string("0\n\n\n\n4\n\n6136050094", 18), years_of(122, 0), years_of(2, 120),
                                    years_of(1, -1)};
     for (const std::string& text : refused) {
@@ -291,7 +309,21 @@ TEST(GraphTabs, KindAndRangeOfEachTab) {
         EXPECT_EQ(v.first_account, c.view.first_account) << c.tab;
         EXPECT_EQ(v.last_account, c.view.last_account) << c.tab;
         EXPECT_EQ(v.series_count, c.view.series_count) << c.tab;
+        // Choosing the tab makes its kind and range the viewer's, and leaves a year pie for the tab's graph.
+        g_graph_kind = GRAPH_YEAR_PIE;
+        choose_graph_tab(*c.data, c.general, c.tab);
+        EXPECT_EQ(g_graph_kind, c.view.kind) << c.tab;
+        EXPECT_EQ(g_tab_graph_kind, c.view.kind) << c.tab;
+        EXPECT_EQ(g_first_account, c.view.first_account) << c.tab;
+        EXPECT_EQ(g_last_account, c.view.last_account) << c.tab;
+        EXPECT_EQ(g_account_series_count, c.view.series_count) << c.tab;
+        const GraphTabView chosen = chosen_graph_tab_view();
+        EXPECT_EQ(chosen.kind, c.view.kind) << c.tab;
+        EXPECT_EQ(chosen.first_account, c.view.first_account) << c.tab;
+        EXPECT_EQ(chosen.last_account, c.view.last_account) << c.tab;
+        EXPECT_EQ(chosen.series_count, c.view.series_count) << c.tab;
     }
+    choose_graph_tab(*plain, 0, 0);
     EXPECT_STREQ(graph_kind_heading(GRAPH_ALLOCATIONS), "ASSET ALLOCATIONS");
 }
 
@@ -369,7 +401,9 @@ TEST_F(GraphFileTest, PrintsOneDocumentPerCopy) {
     printer = open_default_printer();
     GraphLook paper = look;
     EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 0), 1);
+    EXPECT_EQ(std::vector<int32_t>(g_printer_margins, g_printer_margins + 4), (std::vector<int32_t>{0, 0, 4, 0}));
     EXPECT_EQ(print_graph_copies(printer, 1, margins, *data_, GraphTabView{GRAPH_NET_WORTH, 0, 0, 0}, paper, -1, 1), 1);
+    EXPECT_EQ(std::vector<int32_t>(g_printer_margins, g_printer_margins + 4), (std::vector<int32_t>(4, 300)));
     close_printer(printer);
     ASSERT_EQ(printed_documents().size(), 2u);
     EXPECT_NE(printed_documents()[0].pages[0].find("text 2398,0 centre \"NET WORTH\""), std::string::npos);
@@ -425,7 +459,7 @@ TEST(GraphYearPie, SharesSlicesAndThePointer) {
     d->account_values[1][0] = 25.0f;
     d->account_values[1][1] = 75.0f;
     d->account_values[1][2] = -40.0f;
-    d->year_summaries[1][0] = 41.0f;
+    d->year_summaries[1].values[0] = 41.0f;
     const GraphTabView view{GRAPH_ACCOUNTS, 0, 3, 3};
     const GraphLook look{DEFAULT_GRAPH_COLOURS, 0, 0, 0, 0, 0};
     DrawSurface* surface = make_recording_surface(800, 600, 96);
@@ -508,7 +542,13 @@ TEST(GraphPreview, CopiesThePageFromTheScrolledCorner) {
         place_graph_preview_page(view, window, 878, 680);
         preview_scroll(view, 0, PreviewScroll::track, c.track);
         preview_scroll(view, 1, PreviewScroll::track, c.track);
-        paint_graph_preview(window, 878, 680, view, margins, [](DrawSurface*, DrawRect, const void*) {}, nullptr);
+        // The page is drawn as the preview's, not the printer's; the flag is down again afterwards.
+        static int drawn_as_preview;
+        drawn_as_preview = 0;
+        paint_graph_preview(window, 878, 680, view, margins,
+                            [](DrawSurface*, DrawRect, const void*) { drawn_as_preview = g_preview_drawing; }, nullptr);
+        EXPECT_EQ(drawn_as_preview, 1);
+        EXPECT_EQ(g_preview_drawing, 0);
         EXPECT_NE(std::string(recording_text(window)).find(c.copy), std::string::npos)
             << c.fit << " " << c.zoom << "\n" << recording_text(window);
         free_draw_surface(window);

@@ -34,8 +34,8 @@ std::unique_ptr<GraphData> pie_data() {
     d->account_values[1][0] = 25.0f;
     d->account_values[1][1] = 75.0f;
     d->account_values[1][2] = -40.0f;
-    d->year_summaries[0][0] = 40.0f;
-    d->year_summaries[1][0] = 41.0f;
+    d->year_summaries[0].values[0] = 40.0f;
+    d->year_summaries[1].values[0] = 41.0f;
     return d;
 }
 
@@ -88,6 +88,16 @@ TEST(PlotterReadout, ZonesAndWhatAPressReadsOut) {
         }
     }
     EXPECT_EQ(graph_hover_zone(pie, pie.pie_x, pie.pie_y), GraphReadout::pie);
+    // The pointer's last place and zone are kept.
+    for (const Case& c : cases) {
+        if (c.slice < 0) continue;   // the centre lies in the pie's circle though it reads out nothing
+        EXPECT_EQ(note_graph_pointer(pie, c.x, c.y), c.zone) << c.name;
+        EXPECT_EQ(graph_viewer::g_cursor_x, c.x);
+        EXPECT_EQ(graph_viewer::g_cursor_y, c.y);
+        EXPECT_EQ(graph_viewer::g_hover_zone, c.zone) << c.name;
+    }
+    EXPECT_EQ(note_graph_pointer(pie, x, pie.pie_legend.bottom + 1), GraphReadout::elsewhere);
+    EXPECT_EQ(graph_viewer::g_hover_zone, 100);
 
     // The plot reads out the value at the pointer's height in lines and flat bars, not in bars with depth.
     GraphLayout plot{};

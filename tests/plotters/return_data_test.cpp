@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -145,6 +146,19 @@ TEST_F(ReturnDataTest, OtherDataKeepsItsHeaderAndGoal) {
     EXPECT_STREQ(data_->header_lines[0], "Net Worth by Percent of Trials");
     EXPECT_FLOAT_EQ(data_->goal, 250000.0f);
     EXPECT_FLOAT_EQ(data_->values[1][0], 300000.0f);
+    // Read into the plotter's own tables, the file shows under their names.
+    using namespace return_plotter;
+    ASSERT_EQ(read_return_list(folder_.c_str(), "mfiles.tmp", 1, g_return_data, record_message), 1);
+    EXPECT_EQ(g_file_count, 1);
+    EXPECT_EQ(g_listed_file_count, 1);
+    EXPECT_EQ(g_data_loaded, 1);
+    EXPECT_STREQ(g_file_entries[0], "net");
+    EXPECT_EQ(g_file_selected[0], 1);
+    EXPECT_EQ(g_first_year, 0);
+    EXPECT_STREQ(g_header_lines[0], "Net Worth by Percent of Trials");
+    EXPECT_FLOAT_EQ(g_goal, 250000.0f);
+    EXPECT_FLOAT_EQ(g_value_table[1][0], 300000.0f);
+    std::memset(&g_return_data, 0, sizeof g_return_data);
 }
 
 namespace {
