@@ -64,19 +64,25 @@ void lay_out_controls(HWND dialog) {
     // Above 96 pixels an inch the label texts take their own widths and the fields start further right.
     const bool high = g_screen_dpi > 96;
     std::int32_t report = g_current_report_id;
+    // The label and the field beside it: the field starts where the layout puts it, or after the label's
+    // text where that is wider, so the field never covers the label's end.
+    int label_y = bottom - 40, label_width = high ? 90 : 140, label_height = high ? 16 : 20;
+    int field_x = high ? 93 : 78, field_width = 50;
     if (report == REPORT_CASH_FLOW) {
         SetDlgItemTextA(dialog, LABEL, "Selected Item:");
-        place(dialog, LABEL, 3, bottom - 43, high ? 90 : 140, 20);
-        place(dialog, SELECTED_FIELD, high ? 98 : 78, bottom - 43, high ? 240 : 230, 20);
+        label_y = bottom - 43, label_width = high ? 90 : 140, label_height = 20;
+        field_x = high ? 98 : 78, field_width = high ? 240 : 230;
     } else if (report == REPORT_ASSET_ALLOCATION_BY_ACCOUNT) {
         SetDlgItemTextA(dialog, LABEL, "Selected Account:");
-        place(dialog, LABEL, 3, bottom - 43, high ? 120 : 160, 20);
-        place(dialog, SELECTED_FIELD, high ? 128 : 93, bottom - 43, 230, 20);
+        label_y = bottom - 43, label_width = high ? 120 : 160, label_height = 20;
+        field_x = high ? 128 : 93, field_width = 230;
     } else {
         SetDlgItemTextA(dialog, LABEL, g_show_years ? "Selected Year:" : "Selected Age:");
-        place(dialog, LABEL, 3, bottom - 40, high ? 90 : 140, high ? 16 : 20);
-        place(dialog, SELECTED_FIELD, high ? 93 : 78, bottom - 40, 50, high ? 16 : 20);
     }
+    const int label_end = 3 + control_text_width(dialog, LABEL) + 4;
+    if (field_x < label_end) field_x = label_end;
+    place(dialog, LABEL, 3, label_y, label_width < field_x - 3 ? label_width : field_x - 3, label_height);
+    place(dialog, SELECTED_FIELD, field_x, label_y, field_width, label_height);
     place(dialog, IDOK, width / 2 - 65, bottom - 25, 60, 20);
     const int print_width = g_scenario_options.external_report_viewer == 1 ? 120 : 60;
     place(dialog, PRINT_BUTTON, width / 2 + 5, bottom - 25, print_width, 20);

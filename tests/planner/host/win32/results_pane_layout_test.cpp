@@ -289,7 +289,8 @@ TEST(Win32ResultsPane, GoToHasAnUpDownAndTotalAssetsFollowsTheColumns) {
     EXPECT_TRUE(planner.wait_for_exit()) << planner.window_titles();
 }
 
-// The Incoming report's viewer: the hint "Right click value to see components." is whole, with its "?" beside it.
+// The Incoming report's viewer: the hint "Right click value to see components." is whole, with its "?" beside it,
+// and so is the "Selected Age:" label, with its field beside it.
 TEST(Win32ResultsPane, TheReportViewersHintIsWhole) {
     Example6Planner run;
     PlannerProcess& planner = run.planner;
@@ -314,6 +315,12 @@ TEST(Win32ResultsPane, TheReportViewersHintIsWhole) {
     RECT area = {};
     GetClientRect(viewer, &area);
     EXPECT_TRUE(inside(help, area));
+    HWND label = GetDlgItem(viewer, 3);
+    const std::string label_text = window_text(label);
+    EXPECT_EQ(label_text, "Selected Age:");
+    const RECT l = rect_in(viewer, label);
+    EXPECT_GE(l.right - l.left, text_width(font, label_text)) << "the label is cut";
+    EXPECT_FALSE(overlap(l, rect_in(viewer, GetDlgItem(viewer, 4)))) << "the field covers the label";
     DestroyWindow(same);
 
     HWND list = FindWindowExA(viewer, nullptr, "SysListView32", nullptr);
