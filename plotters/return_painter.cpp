@@ -51,11 +51,16 @@ void goal_label(float goal, char* text, std::size_t size) {
 
 void format_return_plotter_money(float value, int other_data, char* text, std::size_t size) {
     char digits[64];
-    whole_digits(value, digits, sizeof digits);
     if (other_data) {
+        whole_digits(value, digits, sizeof digits);   // the cents cut off
         std::snprintf(text, size, "%s", digits);
         format_currency_label(text, size, 0);
     } else {
+        // A percent keeps its two decimals; a value that rounds to nothing shows no "-".
+        const double v = std::isfinite(value) ? static_cast<double>(value) : 0.0;
+        std::snprintf(digits, sizeof digits, "%.2f", v);
+        if (digits[0] == '-' && std::strpbrk(digits, "123456789") == nullptr)
+            std::memmove(digits, digits + 1, std::strlen(digits));
         char grouped[80];
         group_whole_part(digits, grouped, sizeof grouped);
         std::snprintf(text, size, "%s%% ", grouped);
