@@ -197,7 +197,7 @@ void draw_return_legend(DrawSurface* s, const ReturnPlot& p, const ReturnLook& l
         draw_rectangle(s, DrawRect{left, y + 1, left + c + c / 2, y + L - 1});
         draw_text(s, left + 2 * c, y, TextAlign::left_top, labels[i]);
     }
-    draw_return_panel_frame(s, left - 4, top + L - 2, 2 * c + widest + 6, count * p.text_height + 3,
+    draw_return_panel_frame(s, left - 4, top + L - 2, 2 * c + widest + 6, count * L + 3,
                             look.colours[13]);
 }
 

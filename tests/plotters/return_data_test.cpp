@@ -387,6 +387,38 @@ TEST(ReturnPainter, LayoutInFigures) {
     }
 }
 
+// A font with external leading: Courier of 24 with 6 units of leading has lines L = 30 but text 24 high. The
+// legend's rows lie a line apart, at 30 and 60 (the colour boxes 61 .. 89), so its frame at L - 2 = 28 is
+// 2 L + 3 = 63 high and ends at 91, below the last box; its shadow strip under it runs from 91 to 95, 4 right
+// of its left edge 683 - 4 = 679 to its right 679 + 2 c + 72 + 6 = 781.
+TEST(ReturnPainter, LegendFrameHoldsItsRowsUnderLeading) {
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 2;
+    d->rows[0] = d->rows[1] = 2;
+    d->values[0][0] = 10.0f;
+    d->values[1][1] = 5.0f;
+    std::snprintf(d->labels[0], RETURN_ENTRY_SIZE, "Stocks");
+    std::snprintf(d->labels[1], RETURN_ENTRY_SIZE, "Bonds");
+    d->data_loaded = 1;
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    static DrawOps leading_ops;
+    static const DrawOps* recording_ops;
+    recording_ops = reinterpret_cast<DrawSurfaceHeader*>(surface)->ops;
+    leading_ops = *recording_ops;
+    leading_ops.text_metrics = [](DrawSurface* s) {
+        TextMetrics m = recording_ops->text_metrics(s);
+        m.external_leading = 6;
+        return m;
+    };
+    reinterpret_cast<DrawSurfaceHeader*>(surface)->ops = &leading_ops;
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 0, 0, 1, 0, 0, 0});
+    const std::string drawn = recording_text(surface);
+    reinterpret_cast<DrawSurfaceHeader*>(surface)->ops = recording_ops;
+    free_draw_surface(surface);
+    EXPECT_NE(drawn.find("rectangle 683,61 701,89"), std::string::npos) << "the last row's colour box";
+    EXPECT_NE(drawn.find("rectangle 683,91 781,95"), std::string::npos) << drawn.substr(drawn.find("Bonds"));
+}
+
 // On screen the pane of 800 x 600 loses 4 units at its top; its frame stands at (2, 4 + 3) and is 800 - 9 = 791
 // wide and 600 - 9 = 591 high: outline 2,7 .. 793,598, under shadow strips 4 wide in entry 13 with a grey
 // outline. A low other-data plot (150 high: 8-unit font, H = 40, 4 units a grid line under 8-unit lines) labels every 2nd: 0, 2, .. 10, six labels.
