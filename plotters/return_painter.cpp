@@ -311,7 +311,7 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     if (layout) {
         const int right = look.other_data ? p.x0 + p.width : x_of(p, p.rows);
         *layout = ReturnLayout{DrawRect{p.x0, p.bottom - p.height, right, p.bottom}, p.scale.bottom, p.scale.range,
-                               p.line};
+                               p.line, p.text_height};
     }
     draw_return_x_axis(s, p);
     draw_return_axis_labels(s, p, d);

@@ -23,6 +23,7 @@ struct ReturnLayout {
     float axis_bottom;
     float axis_range;
     int line;
+    int text_height;   // of the graph's font, without its leading
 };
 
 // The legend text of the second series in other-data mode: "Goal = $250,000".
