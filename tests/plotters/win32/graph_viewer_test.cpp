@@ -584,8 +584,8 @@ TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
     GetClientRect(pane, &client);
     press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
 
-    // The value's box ends at the pointer's corner (x + 1, y + 1): it lies left of the pointer and below it,
-    // its right edge and 4-unit shadow just past x.
+    // The value's box ends at the pointer's corner (x + 1, y + 1): it lies left of the pointer and below it
+    // (its frame's white edge on the pointer's row), its right edge and 4-unit shadow just past x.
     int w = 0, h = 0;
     POINT at = {client.right / 2, client.bottom / 2};
     const std::vector<std::uint32_t> plain = read_window_pixels(window, &w, &h);
@@ -595,8 +595,8 @@ TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
     PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     Sleep(500);
     MapWindowPoints(pane, window, &at, 1);
-    EXPECT_GE(tip.top, at.y + 1) << "the box starts a unit below the pointer";
-    EXPECT_LE(tip.top, at.y + 3) << "(its white top edge may not show on white)";
+    EXPECT_GE(tip.top, at.y) << "the box starts a unit below the pointer, its white edge one above it";
+    EXPECT_LE(tip.top, at.y + 3) << "(that white edge does not show on white)";
     EXPECT_LT(tip.left, at.x);
     EXPECT_GT(tip.right, at.x + 1);
     EXPECT_LE(tip.right, at.x + 1 + 4 + 1);
