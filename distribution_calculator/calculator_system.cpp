@@ -6,11 +6,14 @@
 #include "common/helpers/version_tests.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
+#include "platform/message_box.h"
 #include "platform/os_version.h"
 #include "platform/registry.h"
 #include "platform/shell_folders.h"
+#include "plotters/plotter_folders.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -20,24 +23,20 @@ constexpr unsigned HTML_HELP_DISPLAY_TOPIC = 0;
 
 bool is_windows_95_or_98() { return is_windows_95() || is_windows_98(); }
 
-// Windows NT 5.1 (XP) or any later NT version; newer systems fail the exact version tests, so this compares.
-bool is_nt_from_xp_on() {
-    OsVersionRecord v{};
-    if (!platform_read_os_version(1, &v) && !platform_read_os_version(0, &v)) return false;
-    return v.platform_id == OS_PLATFORM_NT && (v.major > 5 || (v.major == 5 && v.minor >= 1));
+// Makes the folder (ending with its separator) and the folder it is in; false when it is not there afterwards.
+bool make_folder_and_parent(const char* folder) {
+    char parent[320];
+    copy_text(parent, sizeof parent, folder);
+    std::size_t n = std::strlen(parent);
+    while (n > 0 && (parent[n - 1] == '\\' || parent[n - 1] == '/')) parent[--n] = '\0';
+    while (n > 0 && parent[n - 1] != '\\' && parent[n - 1] != '/') parent[--n] = '\0';
+    return (n == 0 || platform_create_folder(parent)) && platform_create_folder(folder);
 }
 
-// The local application-data folder's "KQSoftware\kqvault\", made a level at a time; false when it cannot be.
-bool local_vault_folder(char* out, std::size_t size) {
-    char folder[280];
-    if (!platform_local_app_data_folder(folder, sizeof folder) || !folder[0]) return false;
-    if (!ensure_trailing_separator(folder, sizeof folder)) return false;
-    char software[300], vault[320];
-    if (!join_folder_path(software, folder, "KQSoftware") || !join_folder_path(vault, folder, "KQSoftware\\kqvault"))
-        return false;
-    if (!platform_create_folder(software) || !platform_create_folder(vault)) return false;
-    if (!ensure_trailing_separator(vault, sizeof vault)) return false;
-    copy_text(out, size, vault);
+bool file_is_there(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    std::fclose(file);
     return true;
 }
 
@@ -50,7 +49,8 @@ void find_calculator_data_folder(const char* program_folder, char* out, std::siz
         ensure_trailing_separator(out, size);
         return;
     }
-    if (is_nt_from_xp_on() && local_vault_folder(out, size)) return;
+    // The plotters' folder without "Base": where the planner keeps colors.dat, made for rule72t.dat.
+    if (find_plotter_data_folder(out, size) && make_folder_and_parent(out)) return;
     copy_text(out, size, program_folder ? program_folder : "");
 }
 
@@ -60,6 +60,13 @@ void show_calculator_help(WindowHandle owner, const char* program_folder, unsign
     const bool older = is_windows_95_or_98();
     char path[300];
     std::snprintf(path, sizeof path, "%s%s", program_folder ? program_folder : "", older ? "rule.hlp" : "rule.chm");
+    if (!file_is_there(path)) {
+        char text[340];
+        std::snprintf(text, sizeof text, "Cannot find %s.", path);
+        platform_show_classic_message_box(owner, text, HELP_FILE_ERROR_CAPTION,
+                                          BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+        return;
+    }
     const auto data = static_cast<std::uintptr_t>(topic);
     if (older) {
         platform_win_help(owner, path, command, data);

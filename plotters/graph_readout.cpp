@@ -56,14 +56,15 @@ void drop_kept(KeptReadout& kept) {
 
 int width_of(DrawSurface* s, const char* text) { return text_extent(s, text).width; }
 
-// A one-line label ending at x with its top at top, kept first.
-KeptReadout show_label_ending_at(DrawSurface* pane, const char* text, int x, int top, int line, const char* face) {
+// A one-line label ending at (x + 1, top + 1), kept first: three `kept_unit`s high.
+KeptReadout show_label_ending_at(DrawSurface* pane, const char* text, int x, int top, int line, int kept_unit,
+                                 const char* face) {
     save_draw_state(pane);
     set_font(pane, readout_font(line, face));
     set_text_colour(pane, OUTLINE);
     char padded[80];
     std::snprintf(padded, sizeof padded, " %s ", text);
-    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, line));
+    KeptReadout kept = keep(pane, readout_kept_area(x - width_of(pane, padded), top, kept_unit));
     draw_plotter_caption_label_right(pane, x + 1, top + 1, text);
     restore_draw_state(pane);
     return kept;
@@ -161,7 +162,7 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
     const int blank = width_of(pane, " ");
     if (r.zone == GraphReadout::plot) {
         restore_draw_state(pane);
-        return show_label_ending_at(pane, r.value, x, y, line, face);
+        return show_label_ending_at(pane, r.value, x, y, line, line, face);
     }
     if (r.zone == GraphReadout::pie) {
         const int name = width_of(pane, r.name), value = width_of(pane, r.value);
@@ -178,8 +179,9 @@ KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, 
     return kept;
 }
 
-KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, const char* face) {
-    return show_label_ending_at(pane, text, x, y - line, line, face);
+KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, int text_height,
+                             const char* face) {
+    return show_label_ending_at(pane, text, x, y, line, text_height, face);
 }
 
 bool put_back_readout(DrawSurface* pane, KeptReadout& kept) {

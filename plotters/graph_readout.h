@@ -72,8 +72,10 @@ struct KeptReadout {
 // there one line higher, a legend row's value starts there. What the label covers is kept first.
 KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& readout, int x, int y, int line,
                                const char* face);
-// A one-line label ending at x (the return-data plotter's value), kept the same way.
-KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, const char* face);
+// A one-line label ending at (x + 1, y + 1) (the return-data plotter's value), kept the same way but three text
+// heights of the graph's font high.
+KeptReadout show_value_label(DrawSurface* pane, const char* text, int x, int y, int line, int text_height,
+                             const char* face);
 // Puts the kept area back on pane and frees it; false when there was nothing kept or no pane (the kept area is
 // then only freed, and the caller repaints).
 bool put_back_readout(DrawSurface* pane, KeptReadout& kept);

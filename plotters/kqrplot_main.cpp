@@ -170,7 +170,7 @@ INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam
             return TRUE;
         HDC dc = GetDC(pane);
         if (DrawSurface* surface = make_gdi_surface(dc)) {
-            g_readout = show_value_label(surface, text, x, y, g_layout.line, "Tms Rmn");
+            g_readout = show_value_label(surface, text, x, y, g_layout.line, g_layout.text_height, "Tms Rmn");
             free_draw_surface(surface);
         }
         ReleaseDC(pane, dc);

@@ -51,11 +51,16 @@ void goal_label(float goal, char* text, std::size_t size) {
 
 void format_return_plotter_money(float value, int other_data, char* text, std::size_t size) {
     char digits[64];
-    whole_digits(value, digits, sizeof digits);
     if (other_data) {
+        whole_digits(value, digits, sizeof digits);   // the cents cut off
         std::snprintf(text, size, "%s", digits);
         format_currency_label(text, size, 0);
     } else {
+        // A percent keeps its two decimals; a value that rounds to nothing shows no "-".
+        const double v = std::isfinite(value) ? static_cast<double>(value) : 0.0;
+        std::snprintf(digits, sizeof digits, "%.2f", v);
+        if (digits[0] == '-' && std::strpbrk(digits, "123456789") == nullptr)
+            std::memmove(digits, digits + 1, std::strlen(digits));
         char grouped[80];
         group_whole_part(digits, grouped, sizeof grouped);
         std::snprintf(text, size, "%s%% ", grouped);
@@ -192,7 +197,7 @@ void draw_return_legend(DrawSurface* s, const ReturnPlot& p, const ReturnLook& l
         draw_rectangle(s, DrawRect{left, y + 1, left + c + c / 2, y + L - 1});
         draw_text(s, left + 2 * c, y, TextAlign::left_top, labels[i]);
     }
-    draw_return_panel_frame(s, left - 4, top + L - 2, 2 * c + widest + 6, count * p.text_height + 3,
+    draw_return_panel_frame(s, left - 4, top + L - 2, 2 * c + widest + 6, count * L + 3,
                             look.colours[13]);
 }
 
@@ -306,7 +311,7 @@ void draw_return_graph(DrawSurface* s, DrawRect area, const ReturnData& d, const
     if (layout) {
         const int right = look.other_data ? p.x0 + p.width : x_of(p, p.rows);
         *layout = ReturnLayout{DrawRect{p.x0, p.bottom - p.height, right, p.bottom}, p.scale.bottom, p.scale.range,
-                               p.line};
+                               p.line, p.text_height};
     }
     draw_return_x_axis(s, p);
     draw_return_axis_labels(s, p, d);

@@ -23,11 +23,12 @@ struct ReturnLayout {
     float axis_bottom;
     float axis_range;
     int line;
+    int text_height;   // of the graph's font, without its leading
 };
 
 // The legend text of the second series in other-data mode: "Goal = $250,000".
 void goal_label(float goal, char* text, std::size_t size);
-// A y label: a percent ("12% ") in normal mode, money without cents ("$250,000") in other-data mode.
+// A y label: a percent with its cents ("12.50% ") in normal mode, money without cents ("$250,000") in other-data mode.
 void format_return_plotter_money(float value, int other_data, char* text, std::size_t size);
 
 void draw_return_graph(DrawSurface* surface, DrawRect area, const ReturnData& data, const ReturnLook& look,

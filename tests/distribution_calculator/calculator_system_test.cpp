@@ -1,11 +1,13 @@
 // kqrule12's choices by Windows version: the data folder, the help system and the window height.
 #include "distribution_calculator/calculator_system.h"
 #include "platform/headless/help_log.h"
+#include "platform/headless/message_box_log.h"
 #include "platform/headless/os_version_setting.h"
 #include "platform/headless/registry_setting.h"
 #include "platform/headless/shell_folders_setting.h"
 #include "platform/help.h"
 #include "platform/shell_folders.h"
+#include "plotters/plotter_folders.h"
 
 #include "tests/test_support.h"
 
@@ -29,12 +31,15 @@ struct CalculatorSystemTest : ::testing::Test {
     void SetUp() override {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Local");
+        std::filesystem::create_directories(root / "Documents");
         clear_registry();
         set_local_app_data_folder((root / "Local").string());
+        set_documents_folder((root / "Documents").string());
     }
     void TearDown() override {
         set_os_version(WINDOWS_7, 1, 1);
         set_local_app_data_folder("");
+        set_documents_folder("");
         clear_registry();
         std::filesystem::remove_all(root);
     }
@@ -47,30 +52,22 @@ struct CalculatorSystemTest : ::testing::Test {
 
 }  // namespace
 
-// Without "Base": every NT system from XP on (newer ones too) takes the local application-data tree, made when
-// missing; 95, 98 and 2000 take the program folder.
-TEST_F(CalculatorSystemTest, DataFolderByVersionWithoutBase) {
-    const std::string vault = (root / "Local").string() + sep + "KQSoftware" + sep + "kqvault" + sep;
-    const struct {
-        OsVersionRecord version;
-        std::string folder;
-    } cases[] = {{WINDOWS_95, "C:\\Programs\\Nestward\\"},
-                 {WINDOWS_98, "C:\\Programs\\Nestward\\"},
-                 {WINDOWS_2000, "C:\\Programs\\Nestward\\"},
-                 {WINDOWS_XP, vault},
-                 {WINDOWS_7, vault},
-                 {WINDOWS_11, vault}};
-    for (const auto& c : cases) {
-        std::filesystem::remove_all(root / "Local" / "KQSoftware");
-        set_os_version(c.version, 1, 1);
-        EXPECT_EQ(data_folder(), c.folder) << c.version.major << "." << c.version.minor;
-        EXPECT_EQ(std::filesystem::is_directory(root / "Local" / "KQSoftware" / "kqvault"), c.folder == vault);
+// Without "Base" every system takes the folder the plotters read (the documents folder's KQSoftware\kqvault\,
+// where the planner keeps colors.dat), made when missing; the local application-data folder is never used.
+TEST_F(CalculatorSystemTest, DataFolderWithoutBaseIsThePlottersFolder) {
+    const std::string vault = (root / "Documents").string() + sep + "KQSoftware" + sep + "kqvault" + sep;
+    for (const OsVersionRecord& v : {WINDOWS_95, WINDOWS_98, WINDOWS_2000, WINDOWS_XP, WINDOWS_7, WINDOWS_11}) {
+        std::filesystem::remove_all(root / "Documents" / "KQSoftware");
+        set_os_version(v, 1, 1);
+        EXPECT_EQ(data_folder(), vault) << v.major << "." << v.minor;
+        EXPECT_TRUE(std::filesystem::is_directory(root / "Documents" / "KQSoftware" / "kqvault"));
+        char plotters[300];
+        ASSERT_EQ(find_plotter_data_folder(plotters, sizeof plotters), 1);
+        EXPECT_EQ(std::string(plotters), vault) << "the calculator and the plotters share one folder";
     }
-    // The extended record refused: the plain one decides.
-    set_os_version(WINDOWS_11, 0, 1);
-    EXPECT_EQ(data_folder(), vault);
-    // No local application-data folder: the program folder.
-    set_local_app_data_folder("");
+    EXPECT_FALSE(std::filesystem::exists(root / "Local" / "KQSoftware"));
+    // No documents folder: the program folder.
+    set_documents_folder("");
     EXPECT_EQ(data_folder(), "C:\\Programs\\Nestward\\");
 }
 
@@ -85,11 +82,15 @@ TEST_F(CalculatorSystemTest, BaseWinsAndIsNeverMade) {
     }
     EXPECT_FALSE(std::filesystem::exists(root / "Base"));
     EXPECT_FALSE(std::filesystem::exists(root / "Local" / "KQSoftware"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Documents" / "KQSoftware"));
 }
 
 // 95 and 98: rule.hlp in the older help system and a window 40 higher than the panel; elsewhere rule.chm in HTML
-// Help (context 1 becomes 15, contents 3 becomes 0) and 50 higher.
+// Help (context 1 becomes 15, contents 3 becomes 0) and 50 higher. A help file that is not there is named in a
+// box, and no help system is called.
 TEST_F(CalculatorSystemTest, HelpAndWindowHeightByVersion) {
+    const std::string program = (root / "Program").string() + sep;
+    std::filesystem::create_directories(root / "Program");
     const struct {
         OsVersionRecord version;
         unsigned command;
@@ -97,21 +98,34 @@ TEST_F(CalculatorSystemTest, HelpAndWindowHeightByVersion) {
         const char* file;
         unsigned asked;
         int height;
-    } cases[] = {{WINDOWS_95, WINHELP_CONTEXT_COMMAND, false, "P\\rule.hlp", 1, 340},
-                 {WINDOWS_98, WINHELP_CONTENTS_COMMAND, false, "P\\rule.hlp", 3, 340},
-                 {WINDOWS_2000, WINHELP_CONTEXT_COMMAND, true, "P\\rule.chm", 15, 350},
-                 {WINDOWS_11, WINHELP_CONTEXT_COMMAND, true, "P\\rule.chm", 15, 350},
-                 {WINDOWS_7, WINHELP_CONTENTS_COMMAND, true, "P\\rule.chm", 0, 350}};
+    } cases[] = {{WINDOWS_95, WINHELP_CONTEXT_COMMAND, false, "rule.hlp", 1, 340},
+                 {WINDOWS_98, WINHELP_CONTENTS_COMMAND, false, "rule.hlp", 3, 340},
+                 {WINDOWS_2000, WINHELP_CONTEXT_COMMAND, true, "rule.chm", 15, 350},
+                 {WINDOWS_11, WINHELP_CONTEXT_COMMAND, true, "rule.chm", 15, 350},
+                 {WINDOWS_7, WINHELP_CONTENTS_COMMAND, true, "rule.chm", 0, 350}};
     for (const auto& c : cases) {
+        const std::string path = program + c.file;
         set_os_version(c.version, 1, 1);
+        EXPECT_EQ(calculator_window_height(300), c.height);
+
+        ASSERT_TRUE(write_file_text(path, "help"));
         clear_recorded_help_calls();
-        show_calculator_help(nullptr, "P\\", c.command, 1552);
+        clear_recorded_boxes();
+        show_calculator_help(nullptr, program.c_str(), c.command, 1552);
         ASSERT_EQ(recorded_help_calls().size(), 1u);
         const RecordedHelpCall& call = recorded_help_calls()[0];
         EXPECT_EQ(call.html_help, c.html);
-        EXPECT_EQ(call.file, c.file);
+        EXPECT_EQ(call.file, path);
         EXPECT_EQ(call.command, c.asked);
         EXPECT_EQ(call.data, 1552u);
-        EXPECT_EQ(calculator_window_height(300), c.height);
+        EXPECT_TRUE(recorded_boxes().empty());
+
+        std::filesystem::remove(path);
+        clear_recorded_help_calls();
+        show_calculator_help(nullptr, program.c_str(), c.command, 1552);
+        EXPECT_TRUE(recorded_help_calls().empty()) << c.file;
+        ASSERT_EQ(recorded_boxes().size(), 1u) << c.file;
+        EXPECT_EQ(recorded_boxes()[0].text, "Cannot find " + path + ".");
+        EXPECT_EQ(recorded_boxes()[0].caption, "FILE ERROR");
     }
 }

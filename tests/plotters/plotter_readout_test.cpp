@@ -173,13 +173,17 @@ TEST(PlotterReadout, TheAreaUnderTheLabelIsKeptAndPutBack) {
     EXPECT_EQ(kept.under, nullptr);
     EXPECT_FALSE(put_back_readout(pane, kept)) << "nothing is kept twice";
 
-    // The return plotter's value ends at the pointer, one line up: its kept area starts 50 left of the label's
-    // left edge.
-    kept = show_value_label(pane, "$1.00", 400, 300, 20, "Arial");
+    // The return plotter's value ends at (x + 1, y + 1) = (401, 301): in the label font of 20 - 4 = 16 (8 wide)
+    // " $1.00 " is 7 x 8 = 56, so its box runs from 345 to 401 with its top at 301. The kept area starts 50 left
+    // of the label, at the pointer's height, and is three text heights of the graph (3 x 18 = 54) high.
+    clear_recording(pane);
+    kept = show_value_label(pane, "$1.00", 400, 300, 20, 18, "Arial");
     ASSERT_NE(kept.under, nullptr);
-    EXPECT_LT(kept.area.left, 400 - 50);
-    EXPECT_EQ(kept.area.top, 280);
+    EXPECT_EQ(kept.area.left, 400 - 56 - 50);
+    EXPECT_EQ(kept.area.top, 300);
+    EXPECT_EQ(kept.area.bottom, 300 + 3 * 18);
     EXPECT_EQ(kept.area.right - kept.area.left, READOUT_KEPT_WIDTH);
+    EXPECT_NE(std::string(recording_text(pane)).find("345,301 401,"), std::string::npos) << recording_text(pane);
     put_back_readout(pane, kept);
     free_draw_surface(pane);
 }
@@ -190,12 +194,12 @@ TEST(PlotterReadout, TheProgramsBitmapHoldsWhatALabelCovers) {
     DrawSurface* pane = make_recording_surface(800, 600, 96);
     g_readout_bitmap = make_memory_surface(pane, READOUT_KEPT_WIDTH, READOUT_BITMAP_HEIGHT);
     ASSERT_NE(g_readout_bitmap, nullptr);
-    KeptReadout kept = show_value_label(pane, "$1.00", 400, 300, 20, "Arial");
+    KeptReadout kept = show_value_label(pane, "$1.00", 400, 300, 20, 20, "Arial");
     EXPECT_EQ(kept.under, g_readout_bitmap);
     EXPECT_TRUE(put_back_readout(pane, kept));
     EXPECT_EQ(kept.under, nullptr);
     clear_recording(g_readout_bitmap);   // still the program's: it takes the next label's area
-    kept = show_value_label(pane, "$2.00", 400, 300, 100, "Arial");
+    kept = show_value_label(pane, "$2.00", 400, 300, 100, 100, "Arial");
     ASSERT_NE(kept.under, nullptr);
     EXPECT_NE(kept.under, g_readout_bitmap) << "300 units high do not fit into 240";
     EXPECT_TRUE(put_back_readout(pane, kept));

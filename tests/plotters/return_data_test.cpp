@@ -236,9 +236,9 @@ TEST_F(ReturnDataTest, ScaleOnReachesTheData) {
     DrawSurface* surface = make_recording_surface(800, 600, 96);
     draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *data_, ReturnLook{COLOURS, 0, 0, 1, 1});
     const std::string drawn = recording_text(surface);
-    EXPECT_NE(drawn.find("\"-15% \""), std::string::npos) << drawn.substr(0, 1500);
-    EXPECT_NE(drawn.find("\"35% \""), std::string::npos);
-    EXPECT_NE(drawn.find("\"0% \""), std::string::npos) << "a grid line on 0";
+    EXPECT_NE(drawn.find("\"-15.00% \""), std::string::npos) << drawn.substr(0, 1500);
+    EXPECT_NE(drawn.find("\"35.00% \""), std::string::npos);
+    EXPECT_NE(drawn.find("\"0.00% \""), std::string::npos) << "a grid line on 0";
     free_draw_surface(surface);
 }
 
@@ -298,7 +298,7 @@ TEST(ReturnPainter, OtherDataBarsGoalHeaderAndScale) {
 }
 
 // Labels of amounts past any integer type keep every digit: 1e20 as a float is 100000002004087734272 exactly,
-// the percent 12345.9 is cut toward zero to 12,345 and -7.9 to -7.
+// a percent keeps its cents: 12345.9 is 12,345.90, and -0.001 rounds to 0.00 with no sign.
 TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
     set_currency_symbol_dollar();
     struct Case {
@@ -307,10 +307,12 @@ TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
         const char* label;
     } const cases[] = {{1e20f, 1, "$100,000,002,004,087,734,272"},
                        {-3e9f, 1, "$-3,000,000,000"},
-                       {12345.9f, 0, "12,345% "},
-                       {-7.9f, 0, "-7% "},
-                       {-1234567.0f, 0, "-1,234,567% "},
-                       {-0.4f, 0, "0% "}};
+                       {12345.9f, 0, "12,345.90% "},
+                       {-7.9f, 0, "-7.90% "},
+                       {2.5f, 0, "2.50% "},
+                       {-1234567.0f, 0, "-1,234,567.00% "},
+                       {-0.4f, 0, "-0.40% "},
+                       {-0.001f, 0, "0.00% "}};
     for (const Case& c : cases) {
         char label[80];
         format_return_plotter_money(c.value, c.other, label, sizeof label);
@@ -344,9 +346,10 @@ TEST(ReturnPainter, HugeValuesKeepTheirDigits) {
 // The layout in worked figures, on a recorded page of 800 x 600 (no frame, 16-unit ticks) whose Courier of
 // 600 / 25 = 24 units has lines L = 24 and characters c = 12 wide.
 // Returns 2005-2007 of -8 % to 20 %: axis -9 % .. 21 % in steps of 3. Yb = 600 - 3 L = 528, H = (528 - 2 L) =
-// 480; the widest label "-9% " is 48, so X0 = 48 + c + c = 72; W = 800 - 2 c - 72 = 704, w = 704 / 3 = 234.67.
-// Years as their last two digits at X0 - c + g w = 60, 294, 529, a tick (16) below Yb; a black line up the
-// plot at each. Legend: "Stocks" 72 wide + 1.5 c = 90, left = 800 - 90 - c - 15 = 683, rows at L and 2 L.
+// 480; the widest label "-9.00% " is 7 x 12 = 84, so X0 = 84 + c + c = 108; W = 800 - 2 c - 108 = 668,
+// w = 668 / 3 = 222.67. Labels end c left of X0 at 96. Years as their last two digits at X0 - c + g w = 96,
+// 318, 541, a tick (16) below Yb; a black line up the plot at X0 + g w = 108, 330, 553; the zero line at
+// 528 - 9/30 x 480 = 384. Legend: "Stocks" 72 wide + 1.5 c = 90, left = 800 - 90 - c - 15 = 683, rows at L and 2 L.
 // Other data of 100000 .. 400000: Yb = 600 - 11 L = 336, H = 280; X0 = "$100,000" 96 + 2 c = 120; W = 656,
 // W/10 = 65: " 0%" at X0 - 2 c = 96, " 10%" at 161, "100%" a character further left at 96 + 650 - 12 = 734; the
 // grid and zero lines end at 120 + 650 = 770, the grid starts a tick left of X0.
@@ -370,11 +373,12 @@ TEST(ReturnPainter, LayoutInFigures) {
         std::vector<const char*> drawn;
     } const cases[] = {
         {0,
-         {"line 56,528 776,528\n", "line 56,48 776,48\n", "text 60,516 right \"-9% \"", "text 60,36 right \"21% \"",
-          "text 60,544 left \"05\"", "text 294,544 left \"06\"", "text 529,544 left \"07\"",
-          "pen solid 1 #000000\nline 72,528 72,48\nline 306,528 306,48\nline 541,528 541,48\n",
-          "pen solid 1 #7D7D7D\nline 306,48 306,528\nline 306,392 306,368\n", "rectangle 683,25 701,47",
-          "text 707,24 left \"Stocks\"", "text 707,48 left \"Bonds\"", "text 436,567 centre \"Year\""}},
+         {"line 92,528 776,528\n", "line 92,48 776,48\n", "text 96,516 right \"-9.00% \"",
+          "text 96,372 right \"0.00% \"", "text 96,36 right \"21.00% \"",
+          "text 96,544 left \"05\"", "text 318,544 left \"06\"", "text 541,544 left \"07\"",
+          "pen solid 1 #000000\nline 108,528 108,48\nline 330,528 330,48\nline 553,528 553,48\n",
+          "pen solid 1 #7D7D7D\nline 330,48 330,528\nline 330,392 330,368\n", "rectangle 683,25 701,47",
+          "text 707,24 left \"Stocks\"", "text 707,48 left \"Bonds\"", "text 454,567 centre \"Year\""}},
         {1,
          {"line 104,336 770,336\n", "line 120,336 770,336\n", "line 120,56 120,336\nline 120,344 120,320\n",
           "line 770,56 770,336\n", "text 108,268 right \"$100,000\"", "text 96,352 left \" 0%\"",
@@ -395,6 +399,38 @@ TEST(ReturnPainter, LayoutInFigures) {
         for (const char* part : c.drawn) EXPECT_NE(drawn.find(part), std::string::npos) << c.other << ": " << part;
         if (c.other) EXPECT_EQ(count_of(drawn, "brush solid #"), 2 + 1) << "two legend rows and the frame's shadow";
     }
+}
+
+// A font with external leading: Courier of 24 with 6 units of leading has lines L = 30 but text 24 high. The
+// legend's rows lie a line apart, at 30 and 60 (the colour boxes 61 .. 89), so its frame at L - 2 = 28 is
+// 2 L + 3 = 63 high and ends at 91, below the last box; its shadow strip under it runs from 91 to 95, 4 right
+// of its left edge 683 - 4 = 679 to its right 679 + 2 c + 72 + 6 = 781.
+TEST(ReturnPainter, LegendFrameHoldsItsRowsUnderLeading) {
+    auto d = std::make_unique<ReturnData>();
+    d->file_count = 2;
+    d->rows[0] = d->rows[1] = 2;
+    d->values[0][0] = 10.0f;
+    d->values[1][1] = 5.0f;
+    std::snprintf(d->labels[0], RETURN_ENTRY_SIZE, "Stocks");
+    std::snprintf(d->labels[1], RETURN_ENTRY_SIZE, "Bonds");
+    d->data_loaded = 1;
+    DrawSurface* surface = make_recording_surface(800, 600, 96);
+    static DrawOps leading_ops;
+    static const DrawOps* recording_ops;
+    recording_ops = reinterpret_cast<DrawSurfaceHeader*>(surface)->ops;
+    leading_ops = *recording_ops;
+    leading_ops.text_metrics = [](DrawSurface* s) {
+        TextMetrics m = recording_ops->text_metrics(s);
+        m.external_leading = 6;
+        return m;
+    };
+    reinterpret_cast<DrawSurfaceHeader*>(surface)->ops = &leading_ops;
+    draw_return_graph(surface, DrawRect{0, 0, 800, 600}, *d, ReturnLook{DEFAULT_GRAPH_COLOURS, 0, 0, 1, 0, 0, 0});
+    const std::string drawn = recording_text(surface);
+    reinterpret_cast<DrawSurfaceHeader*>(surface)->ops = recording_ops;
+    free_draw_surface(surface);
+    EXPECT_NE(drawn.find("rectangle 683,61 701,89"), std::string::npos) << "the last row's colour box";
+    EXPECT_NE(drawn.find("rectangle 683,91 781,95"), std::string::npos) << drawn.substr(drawn.find("Bonds"));
 }
 
 // On screen the pane of 800 x 600 loses 4 units at its top; its frame stands at (2, 4 + 3) and is 800 - 9 = 791

@@ -142,6 +142,31 @@ TEST(Win32Calculator, ShowsTheAmountsRecomputesOnEnterAndWritesTheSchedule) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
+// Help with no rule.chm beside the program names the missing file in a box; the calculator runs on.
+TEST(Win32Calculator, HelpWithoutItsFileNamesItInABox) {
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string help = program;
+    help = help.substr(0, help.find_last_of('\\') + 1) + "rule.chm";
+    if (GetFileAttributesA(help.c_str()) != INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << help << " is there";
+    PrivateDataFolder data;
+    ProgramRun run;
+    ASSERT_TRUE(run.start("kqrule12", "Dollars"));
+    HWND window = run.wait_for_window(15000);
+    ASSERT_NE(window, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(988, 0), 0);
+    HWND box = wait_for_process_window(run, "FILE ERROR");
+    ASSERT_NE(box, nullptr) << "help failed without a word";
+    const std::string text = child_texts(box);
+    EXPECT_NE(text.find("Cannot find "), std::string::npos) << text;
+    EXPECT_NE(text.find("rule.chm."), std::string::npos) << text;
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    for (int waited = 0; waited < 5000 && IsWindow(box); waited += 100) Sleep(100);
+    EXPECT_TRUE(IsWindow(window));
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+}
+
 // Print to the default printer of the tests' Wine prefix, which writes the job to a file: one page for the
 // ten-row schedule.
 TEST(Win32Calculator, PrintsTheScheduleOnTheDefaultPrinter) {

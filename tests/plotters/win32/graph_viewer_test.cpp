@@ -429,6 +429,21 @@ void press_shows_a_label_and_release_puts_back(HWND window, HWND pane, int x, in
     EXPECT_EQ(read_window_pixels(window, &w, &h), before) << "the label's area is not as it was";
 }
 
+// The smallest rectangle (right and bottom exclusive) holding every pixel that differs between two pictures
+// `width` wide; empty when none does.
+RECT changed_area(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width) {
+    RECT r = {width, static_cast<LONG>(a.size()), 0, 0};
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const LONG x = static_cast<LONG>(i % width), y = static_cast<LONG>(i / width);
+        if (x < r.left) r.left = x;
+        if (y < r.top) r.top = y;
+        if (x + 1 > r.right) r.right = x + 1;
+        if (y + 1 > r.bottom) r.bottom = y + 1;
+    }
+    return r;
+}
+
 // Presses and releases the left button at (x, y) of the pane while the dialog `under` is up: nothing changes.
 void press_shows_no_label(HWND window, HWND pane, int x, int y, const char* under) {
     int w = 0, h = 0;
@@ -569,8 +584,24 @@ TEST(Win32ReturnPlotter, AReadOutAndTheLegendKeys) {
     GetClientRect(pane, &client);
     press_shows_a_label_and_release_puts_back(window, pane, client.right / 2, client.bottom / 2);
 
-    // The legend starts under the bars; 'L' puts it over them.
+    // The value's box ends at the pointer's corner (x + 1, y + 1): it lies left of the pointer and below it
+    // (its frame's white edge on the pointer's row), its right edge and 4-unit shadow just past x.
     int w = 0, h = 0;
+    POINT at = {client.right / 2, client.bottom / 2};
+    const std::vector<std::uint32_t> plain = read_window_pixels(window, &w, &h);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    Sleep(500);
+    const RECT tip = changed_area(plain, read_window_pixels(window, &w, &h), w);
+    PostMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Sleep(500);
+    MapWindowPoints(pane, window, &at, 1);
+    EXPECT_GE(tip.top, at.y) << "the box starts a unit below the pointer, its white edge one above it";
+    EXPECT_LE(tip.top, at.y + 3) << "(that white edge does not show on white)";
+    EXPECT_LT(tip.left, at.x);
+    EXPECT_GT(tip.right, at.x + 1);
+    EXPECT_LE(tip.right, at.x + 1 + 4 + 1);
+
+    // The legend starts under the bars; 'L' puts it over them.
     const std::vector<std::uint32_t> under = read_window_pixels(window, &w, &h);
     PostMessageA(pane, WM_KEYDOWN, 'L', 0);
     Sleep(500);
