@@ -95,7 +95,7 @@ std::string trade_plot_text(const char names[TRADE_OPTIONS][TRADE_NAME_SIZE], co
                             float tax_percent) {
     float factor = 1.0f;
     if (trade_tax_switch_on(values[TRADE_USE_TAX]))
-        factor = static_cast<float>(1 - std::trunc(static_cast<double>(tax_percent)) * 0.01);
+        factor = trade_tax_factor(std::trunc(tax_percent));
     std::int32_t periods = trade_period_count(values[TRADE_PERIODS]);
     int named[TRADE_OPTIONS];
     int count = 0;

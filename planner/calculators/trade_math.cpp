@@ -14,9 +14,14 @@ std::int32_t trade_period_count(float periods_value) {
 
 int trade_tax_switch_on(float switch_value) { return switch_value >= 1.0f && switch_value < 2.0f ? 1 : 0; }
 
+float trade_tax_factor(float percent) {
+    const float share = static_cast<float>(percent * 0.01);
+    return 1.0f - share;
+}
+
 TradeEndAmounts compute_trade_end_amounts(const float* values, float tax_percent) {
     TradeEndAmounts out{};
-    float factor = trade_tax_switch_on(values[TRADE_USE_TAX]) ? static_cast<float>(1 - tax_percent * 0.01) : 1.0f;
+    float factor = trade_tax_switch_on(values[TRADE_USE_TAX]) ? trade_tax_factor(tax_percent) : 1.0f;
     std::int32_t periods = trade_period_count(values[TRADE_PERIODS]);
     for (int k = 0; k < TRADE_OPTIONS; ++k) {
         float end = factor * values[TRADE_FIXED_AMOUNT + k] - values[TRADE_FIXED_COST + k];

@@ -26,6 +26,8 @@ extern float g_trade_values[TRADE_VALUE_COUNT];
 std::int32_t trade_period_count(float periods_value);
 // 1 when the whole part of value 13 is exactly 1.
 int trade_tax_switch_on(float switch_value);
+// 1 - percent x 0.01 in floats: the share taken by tax is stored as a float before it is taken from 1.
+float trade_tax_factor(float percent);
 
 // The end amounts of the three options after the periods, taxed by factor (1 - tax_percent x 0.01 with the
 // switch on, else 1). Non-finite amounts come back as they are; the caller refuses them.

@@ -88,8 +88,8 @@ bool calculate_heloc(WindowHandle dialog) {
     float draw = 0.0f, repay = 0.0f;
     if (!read_loan_field(dialog, HELOC_CLOSING_COSTS, AMOUNT_CHARS, 0, 999999, 2, "COST ERROR", &e.closing_costs) ||
         !read_loan_field(dialog, HELOC_MONTHLY_FEE, AMOUNT_CHARS, 0, 999999, 2, "MONTHLY FEE ERROR", &x.monthly_fee) ||
-        !read_loan_field(dialog, HELOC_DRAW_YEARS, AGE_CHARS, 0, 100.99999f, 5, "DRAW PERIOD ERROR", &draw) ||
-        !read_loan_field(dialog, HELOC_REPAY_YEARS, AGE_CHARS, 0, 100.99999f, 5, "REPAYMENT PERIOD ERROR", &repay))
+        !read_whole_number(dialog, HELOC_DRAW_YEARS, 0, 100, 5, "DRAW PERIOD ERROR", &draw) ||
+        !read_whole_number(dialog, HELOC_REPAY_YEARS, 0, 100, 5, "REPAYMENT PERIOD ERROR", &repay))
         return false;
     e.term_years = static_cast<int16_t>(draw);
     e.special = static_cast<int16_t>(repay);

@@ -271,7 +271,7 @@ void init_helocrev_dialog(WindowHandle dialog) {
         std::memcpy(x.linked_name, g_events[g_line_mortgage].name, sizeof x.linked_name);
         x.mortgage_found = 1;
     }
-    if (g_line_mortgage >= 0 || g_session.existing) {
+    if (g_line_mortgage >= 0) {
         char name[sizeof x.linked_name + 1];
         std::memcpy(name, x.linked_name, sizeof x.linked_name);
         name[sizeof x.linked_name] = '\0';

@@ -309,14 +309,11 @@ void draw_legend(DrawSurface* s, int kind, int series) {
 const char* const SUMMARY_CAPTIONS[] = {"Net Worth", "Incoming", "Outgoing"};
 const char* const INCOME_CAPTIONS[] = {"Net Worth", "Income", "Expenses"};
 
-// The heading of a single graph: centred at the top on the screen; on paper boxed above the plot, which the
-// page raised, or plain under a printed quarter.
+// The heading of a graph on paper: boxed above the plot, which the page raised, or plain under a printed
+// quarter. On the screen the tab names the graph and no heading is drawn.
 void draw_graph_heading(DrawSurface* s, DrawRect r, const char* title, bool three_d) {
     const int h = g_line_height;
-    if (!g_graph_on_printer && !g_graph_page_mode) {
-        draw_caption(s, r, title, r.top + h / 2);
-        return;
-    }
+    if (!g_graph_on_printer && !g_graph_page_mode) return;
     if (g_report_columns_graph) return;
     const int q = three_d ? -4 * h : -3 * h;
     if (g_print_panel) {
@@ -749,10 +746,12 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         last = first + static_cast<int>(g_graph_year_count) - 1;
     const char* heading = fields ? fields->heading : graph_heading(kind);
     keep_report_title(heading);
-    if (count == 0 || last < first) return plot;
+    // A graph of no kind shows only its frame; one with nothing to plot still gets its titles.
+    if (!fields && !report && kind != 5 && kind != 7 && kind != 8) return plot;
     const char* legend[LEGEND_NAME_LIMIT];
     const int legend_count = legend_texts(data_kind, report ? report_column_count() : count, legend);
     draw_graph_titles(s, r, heading, legend_count, legend, 0, report);
+    if (count == 0 || last < first) return plot;
     int years = last - first + 1;
     const int saved_first_row = g_first_year_row;
     g_first_year_row = first;
@@ -865,7 +864,8 @@ PaintedPlot draw_summary_panels(DrawSurface* s, DrawRect client, int32_t kind, i
     set_background(s, BackgroundMode::transparent, 0xFFFFFF);
     if (g_graph_page_mode) {
         g_legend_on_top = g_legend_hidden = 0;
-        r = page_rect(s, true);
+        // A real printer takes the full printable width; only the preview keeps the narrower page.
+        r = page_rect(s, !g_graph_on_printer);
     } else if (g_graph_on_printer) {
         r = page_rect(s, false);
         if (g_print_panel >= 1 && g_print_panel <= 4) {

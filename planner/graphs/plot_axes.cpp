@@ -40,8 +40,8 @@ bool percent_labels(bool three_d) { return g_percent_mode == 1 && !three_d; }
 
 // The y label of value v; false for a label the axis leaves out (the money label of 0).
 bool y_axis_label(float v, bool percent, char* label, std::size_t size) {
-    if (!format_axis_label(v, percent, AxisSign::after_symbol, label, size)) return false;
-    if (labels_keep_cents()) format_axis_label_text(v, percent, AxisSign::after_symbol, label, size);
+    if (!format_axis_label(v, percent, AxisSign::before_symbol, label, size)) return false;
+    if (labels_keep_cents()) format_axis_label_text(v, percent, AxisSign::before_symbol, label, size);
     return true;
 }
 
@@ -52,7 +52,7 @@ int measure_label_width(DrawSurface* s, bool three_d) {
     int widest = 0;
     for (int d = 0; d <= 10; d += b) {
         char text[AXIS_LABEL_SIZE];
-        format_axis_label_text(d * g_axis_step + g_axis_min, percent_labels(three_d), AxisSign::after_symbol, text,
+        format_axis_label_text(d * g_axis_step + g_axis_min, percent_labels(three_d), AxisSign::before_symbol, text,
                                sizeof text);
         std::size_t length = std::strlen(text);
         if (length > 0 && !labels_keep_cents()) text[length - 1] = '\0';

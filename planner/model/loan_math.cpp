@@ -31,7 +31,8 @@ float monthly_loan_rate(float yearly_percent) {
 
 float compute_loan_payment(float principal, float rate, float periods) {
     int32_t n = whole_periods(periods);
-    if (rate > 0.0f) {
+    // A negative rate (above -100 %) takes the same quotient: both its numerator and its divisor are negative.
+    if (rate != 0.0f && rate > -1.0f) {
         float base = 1.0f + rate;
         // One period (or fewer, which pay like one) repays the principal with one period's interest:
         // rate x P / (1 - 1 / (1 + rate)) is P x (1 + rate), which the quotient would only reach after losing
@@ -39,12 +40,12 @@ float compute_loan_payment(float principal, float rate, float periods) {
         if (n <= 1) return principal * base;
         float growth = raise_to_power(base, n);
         float divisor = 1.0f - 1.0f / growth;
-        if (divisor > 0.0f) {
+        if (divisor != 0.0f) {
             float payment = principal * rate / divisor;
-            return payment;
+            if (std::isfinite(payment)) return payment;
         }
     }
-    // No interest (or none that float can show): the payment is the principal spread evenly.
+    // No interest (or none that float can show, or a rate that takes all): the principal spread evenly.
     if (n < 1) n = 1;
     return principal / static_cast<float>(n);
 }

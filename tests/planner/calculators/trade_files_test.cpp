@@ -170,6 +170,23 @@ TEST_F(TradeFiles, PeriodsAreClampedBeforeTheirWholePart) {
     EXPECT_EQ(e.amount[0], 16777216.0f) << "the sum stops growing where a float stops counting";
 }
 
+// The tax share is a float before it is taken from 1: at 9 % the factor is 1 - 0.09f = 0.909999967, not the
+// float nearest 0.91 (0.910000026). Fixed amount 1000, no cost, no periods: the end amount is 1000 x factor.
+// At 15 % both ways give 0.850000024, an end amount of 850.
+TEST_F(TradeFiles, TaxFactorStoresTheShareFirst) {
+    const struct {
+        float percent, factor;
+    } cases[] = {{9.0f, 0.909999967f}, {15.0f, 0.850000024f}, {15.5f, 0.845000029f}, {0.0f, 1.0f}};
+    float values[TRADE_VALUE_COUNT] = {};
+    values[TRADE_USE_TAX] = 1.0f;
+    values[TRADE_FIXED_AMOUNT] = 1000.0f;
+    for (const auto& c : cases) {
+        EXPECT_EQ(trade_tax_factor(c.percent), c.factor) << c.percent;
+        EXPECT_EQ(compute_trade_end_amounts(values, c.percent).amount[0], 1000.0f * c.factor) << c.percent;
+    }
+    EXPECT_NE(trade_tax_factor(9.0f), 0.91f);
+}
+
 TEST_F(TradeFiles, DebugTraceNamesTheFile) {
     g_debug_log_enabled = 1;
     open_debug_trace();

@@ -4,6 +4,7 @@
 
 #include "planner/engine/event_order.h"
 #include "planner/model/event_editor_state.h"
+#include "planner/model/event_slots.h"
 #include "planner/model/loan_math.h"
 #include "planner/model/command_state.h"
 #include "planner/model/mortgage_handover.h"
@@ -383,6 +384,28 @@ TEST_F(CreditEditors, LineOfCreditFromItsMortgageCountsInTheScenario) {
     EXPECT_FLOAT_EQ(g_events[1].accel_payment_now, 5.0f);
 }
 
+// A stored line of credit shows the mortgage that marks it as its line; when none does, the mortgage field keeps
+// its own text and the name the line remembers stays as it was.
+TEST_F(CreditEditors, StoredLineOfCreditShowsOnlyAMortgageItFinds) {
+    int home = mortgage("Home", 5, 80.0f);
+    int line = add_test_event(EVENT_LOAN, 65.0f, 90.0f, 0.0f, "Line");
+    g_events[line].subtype = LOAN_REVERSE_MORTGAGE;
+    g_event_extensions[line].line_is_heloc = 1;
+    for (bool marked : {true, false}) {
+        g_event_extensions[home].has_line_of_credit = marked ? 1 : 0;
+        std::strcpy(g_event_extensions[line].linked_name, "Gone");
+        edit_existing(line);
+        clear_control_texts();
+        set_control_text(DIALOG, REVERSE_MORTGAGE, "Text");
+        init_helocrev_dialog(DIALOG);
+        EXPECT_EQ(text_of(REVERSE_MORTGAGE), marked ? "Home" : "Text") << marked;
+        EXPECT_STREQ(g_event_extensions[line].linked_name, marked ? "Home" : "Gone") << marked;
+        helocrev_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+        g_event_count = g_saved_event_count;
+        g_editing_existing_event = 0;
+    }
+}
+
 TEST_F(CreditEditors, HelocWithoutItsMortgageOpensAndItsCancelLeavesNothingOpen) {
     mortgage("Old", 3, 80.0f);
     int heloc = add_test_event(EVENT_LOAN, 62.0f, 80.0f, 20000.0f, "Line");
@@ -431,6 +454,38 @@ TEST_F(CreditEditors, HelocStoresItsDrawPeriodAndPayment) {
     EXPECT_FLOAT_EQ(e.appreciation_rate, 1.5f);
     EXPECT_EQ(g_event_extensions[1].heloc_number, serial + 1);
     EXPECT_EQ(g_heloc_dialog_open, 0);
+}
+
+// The draw and repayment periods are whole numbers of years up to 100: 100.5 is refused, not cut to 100.
+TEST_F(CreditEditors, HelocPeriodsAreWholeYearsUpTo100) {
+    int home = mortgage("Home", 5, 80.0f);
+    const struct {
+        int field;
+        const char* text;
+        bool taken;
+        const char* box;
+    } cases[] = {
+        {HELOC_DRAW_YEARS, "100.5", false, "DRAW PERIOD ERROR: The number of years must be between 1 and 100."},
+        {HELOC_REPAY_YEARS, "100.5", false, "REPAYMENT PERIOD ERROR: The number of years must be between 1 and 100."},
+        {HELOC_DRAW_YEARS, "100", true, ""},
+        {HELOC_REPAY_YEARS, "100", true, ""},
+    };
+    for (const auto& c : cases) {
+        g_mortgage_slot = home;
+        clear_recorded_boxes();
+        init_heloc_dialog(DIALOG);
+        type_heloc("12", "1000");
+        set_control_text(DIALOG, c.field, c.text);
+        const int end = heloc_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED);
+        EXPECT_EQ(end, c.taken ? DIALOG_OK : DIALOG_STAYS_OPEN) << c.text << " " << last_box();
+        if (c.taken) {
+            EXPECT_EQ(c.field == HELOC_DRAW_YEARS ? g_events[1].term_years : g_events[1].special, 100);
+            remove_event_slot(1);
+        } else {
+            EXPECT_EQ(last_box(), c.box);
+            heloc_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+        }
+    }
 }
 
 // A draw period of 0 pays in one period: 50,000 borrowed at 7 % pays 50,000 x (1 + 0.07 / 12) = 50,000 x

@@ -147,14 +147,14 @@ TEST(GraphPanels, NetWorthLineGraph) {
     EXPECT_EQ(text.find(first_point, at), text.find("move", at)) << text.substr(at, 200);
 }
 
-// A net worth below zero labels the axis under zero as the Results list writes negative money: "$-" and the
+// A net worth below zero labels the axis under zero with the minus sign before the currency: "-$" and the
 // digits (net worth -500 x row, down to -20,000 at row 39: the axis reaches below -20,000 in whole steps).
-TEST(GraphPanels, NegativeAxisLabelsWriteTheSignAfterTheCurrency) {
+TEST(GraphPanels, NegativeAxisLabelsWriteTheSignBeforeTheCurrency) {
     YearRun run(40, -500);
     Paint p(800, 600, 4);
     const std::string text = p.text();
-    EXPECT_NE(text.find("\"$-"), std::string::npos) << text.substr(0, 600);
-    EXPECT_EQ(text.find("\"-$"), std::string::npos) << "a label with the sign before the currency";
+    EXPECT_NE(text.find("\"-$"), std::string::npos) << text.substr(0, 600);
+    EXPECT_EQ(text.find("\"$-"), std::string::npos) << "a label with the sign after the currency";
 }
 
 TEST(GraphPanels, BarsDrawLargestFirst) {
@@ -267,11 +267,28 @@ TEST(GraphPanels, GroupsGraphListsNamedGroups) {
     EXPECT_EQ(g_series_count, 2);
     EXPECT_NE(p.text().find("\"Kids\""), std::string::npos);
     EXPECT_NE(p.text().find("\"Travel\""), std::string::npos);
-    EXPECT_NE(p.text().find("\"GROUPS\""), std::string::npos);
+    EXPECT_STREQ(g_pane_graph_title, "GROUPS");
     // The legend of names boxes its first line from a unit below the line's top, the others from the top.
     const int h = g_line_height, x0 = g_legend_x;
     EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(h + 1) + " "), std::string::npos);
     EXPECT_NE(p.text().find("rectangle " + std::to_string(x0) + "," + std::to_string(2 * h) + " "), std::string::npos);
+}
+
+// A groups graph with no named group has no series, yet its lines under the plot are drawn.
+TEST(GraphPanels, AGraphWithNoSeriesStillDrawsItsTitles) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_group_names);
+    kept.keep(g_scenario_options);
+    kept.keep(g_todays_dollars);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    std::strcpy(g_scenario_options.group_names[0], "Home");
+    g_scenario_options.current_group = 0;
+    g_todays_dollars = 0;
+    Paint p(800, 600, 8);
+    kept.put_back();
+    EXPECT_EQ(g_series_count, 0);
+    EXPECT_NE(p.text().find("\"Scenario Group -  Home\""), std::string::npos) << p.text();
 }
 
 // The axis holds the totals of every shown row, the last row's flows too, although the flow lines end a row
@@ -397,9 +414,18 @@ TEST(GraphPanels, PrintedQuartersAndPageMode) {
     EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2222, 3100}));
     EXPECT_NE(std::string(recording_text(s)).find("\" NET WORTH \""), std::string::npos) << "a page's heading is boxed";
     EXPECT_EQ(g_legend_on_top, 0);
-    g_rpreview = 1;
-    EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, 2300, 3100}));
-    g_rpreview = 0;
+    // The screen preview of the page is 78 units narrower (2400 - 78 - 100 = 2222); the report preview and a
+    // real printer take the full width, 2400 - 100 = 2300.
+    const struct {
+        int printer, rpreview, right;
+    } widths[] = {{0, 1, 2300}, {1, 0, 2300}, {1, 1, 2300}};
+    for (const auto& w : widths) {
+        g_graph_on_printer = w.printer;
+        g_rpreview = w.rpreview;
+        EXPECT_TRUE(same(draw_summary_panels(s, {0, 0, 10, 10}, 1, 0, 0, g_year_row).rect, {100, 100, w.right, 3100}))
+            << w.printer << w.rpreview;
+    }
+    g_graph_on_printer = g_rpreview = 0;
     g_graph_page_mode = 0;
     free_draw_surface(s);
     std::memcpy(g_page_margins_device, margins, sizeof margins);
@@ -751,7 +777,8 @@ TEST(GraphPanels, IncomeWordingNamesHeadingsPiesAndSeries) {
         g_cash_flow_mode = c.wording;
         g_taxes_withheld = 0;
         const std::string text = Paint(800, 600, c.tab).text();
-        EXPECT_NE(text.find("\"" + std::string(c.heading) + "\""), std::string::npos) << c.heading;
+        // On the screen the tab names the graph: the heading becomes the report title but is not drawn.
+        EXPECT_EQ(text.find("\"" + std::string(c.heading) + "\""), std::string::npos) << c.heading;
         EXPECT_STREQ(g_report_header.report_title, c.heading);
         if (c.kind == 3) {
             // Seven series, the last in colour entry 7, or six: no line and no legend line of a seventh.

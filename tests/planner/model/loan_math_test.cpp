@@ -60,13 +60,27 @@ TEST(LoanMath, PowerByRepeatedMultiplicationNeverGivesOne) {
     EXPECT_EQ(raise_to_power(2.0f, 3), 8.0f);
 }
 
+// A negative rate pays less than the principal over the periods, by the same quotient as a positive one:
+// 1,200 at -1 % a month over 12: 0.99^12 = 0.886385, 1 - 1 / 0.886385 = -0.128178, -12 / -0.128178 = 93.62;
+// 100,000 at -0.5 % over 360: 0.995^360 = 0.164555, 1 - 1 / 0.164555 = -5.077013, -500 / -5.077013 = 98.48.
+TEST(LoanMath, NegativeRateTakesTheQuotient) {
+    struct Case {
+        float principal, rate, periods, payment;
+    } cases[] = {
+        {1200.0f, -0.01f, 12.0f, 93.62f},
+        {100000.0f, -0.005f, 360.0f, 98.48f},
+        {1200.0f, -0.01f, 1.0f, 1188.0f},   // one period: the principal less one period's 1 %
+        {1200.0f, -1.0f, 12.0f, 100.0f},    // a rate that takes everything spreads the principal
+    };
+    for (const Case& c : cases) EXPECT_NEAR(compute_loan_payment(c.principal, c.rate, c.periods), c.payment, 0.005f) << c.rate;
+}
+
 // No rate (or one of no size in float) spreads the principal evenly instead of dividing zero by zero.
-TEST(LoanMath, ZeroOrNegativeRateGivesPrincipalOverPeriods) {
+TEST(LoanMath, ZeroRateGivesPrincipalOverPeriods) {
     struct Case {
         float principal, rate, periods, payment;
     } cases[] = {
         {1200.0f, 0.0f, 12.0f, 100.0f},
-        {1200.0f, -0.01f, 12.0f, 100.0f},
         {1200.0f, 1e-9f, 12.0f, 100.0f},
         {1200.0f, 0.0f, 0.0f, 1200.0f},
         {1200.0f, 0.0f, -5.0f, 1200.0f},

@@ -64,6 +64,35 @@ void ask_from_home_mortgage() {
     g_mortgage_slot = 0;
 }
 
+// Opens a stored event's editor with `show`, reads control `id` once the window titled `title` is up, then
+// presses `button`; returns the dialog's result, with the text read in `shown`.
+INT_PTR read_stored_event_editor(std::intptr_t (*show)(void*, WindowHandle), const char* title, int id, int button,
+                                 std::string* shown) {
+    g_event_count = 0;
+    g_editing_existing_event = 1;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window(title);
+        if (!dialog) return;
+        *shown = item_text(dialog, id);
+        press(dialog, button);
+    });
+    INT_PTR result = show(g_hinstance, nullptr);
+    driver.join();
+    return result;
+}
+
+// A HELOC from 62 to 72 of 100,000 at 5 %, deposited to the first account, with the draw period given.
+void type_heloc_entries(HWND dialog, const char* draw_years) {
+    const struct {
+        int id;
+        const char* text;
+    } entries[] = {{101, "HELOC"}, {102, "62"}, {103, "72"}, {105, "5"},      {104, "100000"}, {120, "0"},
+                   {115, "1"},     {114, "0"},  {116, "0"},  {106, draw_years}, {117, "10"}};
+    for (const auto& e : entries) SetDlgItemTextA(dialog, e.id, e.text);
+    SendDlgItemMessageA(dialog, 112, CB_SETCURSEL, 0, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(112, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, 112)));
+}
+
 }  // namespace
 
 TEST(Win32LoanEditors, MortgageRefusesHalfAYearThenStoresTheMortgage) {
@@ -353,17 +382,8 @@ TEST(Win32LoanEditors, CreditCardShowsTheAccountOfAStoredCard) {
     e.term_years = 0;
     copy_text(e.name, "Visa");
     g_saved_event_count = 1;
-    g_event_count = 0;
-    g_editing_existing_event = 1;
     std::string shown;
-    std::thread driver([&] {
-        HWND dialog = wait_for_window("Credit Card Debt");
-        if (!dialog) return;
-        shown = item_text(dialog, 112);
-        press(dialog, 107);
-    });
-    INT_PTR result = show_ccard_dialog(g_hinstance, nullptr);
-    driver.join();
+    INT_PTR result = read_stored_event_editor(show_ccard_dialog, "Credit Card Debt", 112, 107, &shown);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(shown, "Checking");
     EXPECT_EQ(g_events[0].account, 1);
@@ -431,6 +451,51 @@ TEST(Win32LoanEditors, NewLineOfCreditOpensEmptyWithItsMortgageName) {
     EXPECT_EQ(g_loan_dialog_open, 0);
 }
 
+// A stored line of credit that no mortgage marks as its line leaves the mortgage text as the template has it.
+TEST(Win32LoanEditors, StoredLineOfCreditWithoutItsMortgageKeepsTheMortgageText) {
+    start_loan_editor_test();
+    EventRecord& e = g_events[0];
+    e.kind = EVENT_LOAN;
+    e.subtype = LOAN_REVERSE_MORTGAGE;
+    e.start_age = 65.0f;
+    e.end_age = 90.0f;
+    copy_text(e.name, "Line");
+    g_event_extensions[0].line_is_heloc = 1;
+    copy_text(g_event_extensions[0].linked_name, "Gone");
+    g_events[1].kind = EVENT_MORTGAGE;   // a mortgage without the line-of-credit mark
+    copy_text(g_events[1].name, "Home");
+    g_saved_event_count = 2;
+    std::string mortgage;
+    INT_PTR result = read_stored_event_editor(show_helocrev_dialog, "Home Equity Line Of Credit", 118, 2, &mortgage);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(mortgage, "Text");
+    EXPECT_STREQ(g_event_extensions[0].linked_name, "Gone");
+    EXPECT_EQ(g_loan_dialog_open, 0);
+}
+
+// A draw period of 100.5 years is refused with its box, not cut to 100; the editor stays open.
+TEST(Win32LoanEditors, HelocRefusesAPartYearDrawPeriodPast100) {
+    start_loan_editor_test();
+    ask_from_home_mortgage();
+    std::string box;
+    bool open_after = false;
+    std::thread driver([&] {
+        HWND dialog = wait_for_window("Home Equity Line Of Credit Loan");
+        if (!dialog) return;
+        type_heloc_entries(dialog, "100.5");
+        box = press_and_read_box(dialog, 107, "DRAW PERIOD ERROR");
+        open_after = IsWindow(dialog) != FALSE;
+        press(dialog, 2);
+    });
+    show_heloc_dialog(g_hinstance, nullptr);
+    driver.join();
+    g_mortgage_slot = -1;
+    EXPECT_NE(box.find("The number of years must be between 1 and 100."), std::string::npos) << box;
+    EXPECT_TRUE(open_after);
+    EXPECT_EQ(g_event_count, 1) << "no HELOC was stored";
+    EXPECT_EQ(g_heloc_dialog_open, 0);
+}
+
 // 100,000 at 5 % over a draw period of 10 years pays 1,060.64 a month in the loan math's single precision.
 TEST(Win32LoanEditors, HelocCalculatesItsPaymentWithTheLoanMathsMonthlyRate) {
     start_loan_editor_test();
@@ -439,14 +504,7 @@ TEST(Win32LoanEditors, HelocCalculatesItsPaymentWithTheLoanMathsMonthlyRate) {
     std::thread driver([&] {
         HWND dialog = wait_for_window("Home Equity Line Of Credit Loan");
         if (!dialog) return;
-        const struct {
-            int id;
-            const char* text;
-        } entries[] = {{101, "HELOC"}, {102, "62"}, {103, "72"}, {105, "5"},  {104, "100000"}, {120, "0"},
-                       {115, "1"},     {114, "0"},  {116, "0"},  {106, "10"}, {117, "10"}};
-        for (const auto& e : entries) SetDlgItemTextA(dialog, e.id, e.text);
-        SendDlgItemMessageA(dialog, 112, CB_SETCURSEL, 0, 0);
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(112, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, 112)));
+        type_heloc_entries(dialog, "10");
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(111, BN_CLICKED), 0);
         payment = item_text(dialog, 110);
         press(dialog, 2);
