@@ -284,9 +284,13 @@ int legend_texts(int kind, int series, const char** lines) {
     }
     for (; n < series && n < LEGEND_NAME_LIMIT; ++n) {
         const int column = g_graph_first_column + n;
-        if (kind == 5)
-            lines[n] = column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "";
-        else if (kind == 7 || kind == 8)
+        if (kind == 5) {
+            // The accounts' and report columns' names are the legend's names too, as the groups' are.
+            const char* name = column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "";
+            std::snprintf(g_legend_names[n], sizeof g_legend_names[n], "%s", name);
+            g_legend_name_lengths[n] = static_cast<int32_t>(std::strlen(g_legend_names[n]));
+            lines[n] = g_legend_names[n];
+        } else if (kind == 7 || kind == 8)
             lines[n] = g_legend_names[n];
         else
             return 0;

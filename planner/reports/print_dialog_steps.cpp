@@ -120,6 +120,11 @@ int run_page_setup(WindowHandle owner) {
     return 1;
 }
 
+int set_pane_graph_kind_from_digit(char digit) {
+    g_pane_graph_kind = digit - '0';
+    return g_pane_graph_kind >= 1 && g_pane_graph_kind <= 4 ? 1 : 0;
+}
+
 void show_print_preview(WindowHandle owner) { open_dialog("printpreview", program_instance(), owner); }
 
 namespace {

@@ -47,3 +47,6 @@ void show_print_preview(WindowHandle owner);
 
 // The Windows program's print dialog hook, cancel window and print preview (print_dialog.cpp).
 void register_print_dialogs();
+
+// The graph kind from a digit: g_pane_graph_kind becomes the digit's value; 1 when that is a graph of 1 to 4.
+int set_pane_graph_kind_from_digit(char digit);

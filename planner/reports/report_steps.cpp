@@ -83,6 +83,8 @@ int account_columns() { return g_account_count < 0 ? 0 : g_account_count; }
 int generate(const ReportSteps& steps, PageTarget target) {
     // The percentage reports turn the percent mode on in their open and their print step alike.
     if (steps.percent) g_percent_mode = 1;
+    // So does the group report its groups flag: its generator then reads the runs by group.
+    if (steps.report == REPORT_GROUP_IN_OUT) g_in_out_by_groups = 1;
     switch (steps.generator) {
     // The run wrote the result tables the viewer lists; the detailed one gains its totals row.
     case Generator::detailed: return target == SCREEN_PAGES ? append_detailed_results_totals() : write_detailed_results_pages();

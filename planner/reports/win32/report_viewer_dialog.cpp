@@ -141,7 +141,12 @@ void load_report_list(HWND dialog) {
     int loaded = load_viewer_columns(g_current_report_id, measure, usable);
     free_draw_surface(measure);
     ReleaseDC(dialog, dc);
-    if (!loaded) return;
+    // A page file that cannot be read keeps the old list, but the controls below it still follow the report
+    // and the window's size.
+    if (!loaded) {
+        lay_out_controls(dialog);
+        return;
+    }
     if (list_view()) DestroyWindow(list_view());
     g_report_list = nullptr;
     record_viewer_list_width(usable);
@@ -285,6 +290,9 @@ void drill_clicked_cell(HWND dialog) {
     g_drill_column = hit.iSubItem;
     // The label column of the accounts incoming/outgoing report prints the year's breakdown.
     if (hit.iSubItem == 0 && report_has_year_breakdown(g_current_report_id)) {
+        // The click is taken in as every right click is (the row's kind, its year and label); the label column
+        // itself opens no drill-down.
+        viewer_drill_target(g_current_report_id, 0, g_viewer_list.cells[hit.iItem][0]);
         SetDlgItemTextA(dialog, SELECTED_FIELD, g_viewer_list.cells[hit.iItem][0]);
         REPORT_VIEWER_STEPS.command(dialog, VIEWER_BREAKDOWN_COMMAND, 0);
         return;

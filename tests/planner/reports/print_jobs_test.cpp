@@ -5,6 +5,7 @@
 #include "planner/reports/print_dialog_steps.h"
 #include "planner/reports/print_document.h"
 #include "planner/reports/print_state.h"
+#include "planner/model/graph_state.h"
 #include "planner/reports/report_export.h"
 #include "planner/model/report_ids.h"
 #include "planner/model/report_state.h"
@@ -439,3 +440,12 @@ TEST_F(ExportCopy, AMissingSourceNamesItAndKeepsTheOldCopy) {
 }
 
 }  // namespace
+
+TEST(PaneGraphKind, ADigitSetsTheKindAndSaysWhetherItIsOneToFour) {
+    const struct { char digit; int answer; } cases[] = {{'1', 1}, {'4', 1}, {'0', 0}, {'5', 0}};
+    for (const auto& c : cases) {
+        g_pane_graph_kind = -1;
+        EXPECT_EQ(set_pane_graph_kind_from_digit(c.digit), c.answer) << c.digit;
+        EXPECT_EQ(g_pane_graph_kind, c.digit - '0') << c.digit;
+    }
+}

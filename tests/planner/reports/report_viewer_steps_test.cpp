@@ -368,6 +368,25 @@ TEST_F(ViewerPrinting, PercentageReportsTurnThePercentModeOnAtRefreshAndPrint) {
     }
 }
 
+// The group report turns its groups flag on again at every refresh and every Print, whatever cleared it.
+TEST_F(ViewerPrinting, TheGroupReportTurnsItsGroupsFlagOnAtRefreshAndPrint) {
+    int at_refresh = -1;
+    int at_print = -1;
+    g_while_open = [&] {
+        g_in_out_by_groups = 0;
+        REPORT_VIEWER_STEPS.init(VIEWER);
+        at_refresh = g_in_out_by_groups;
+        g_in_out_by_groups = 0;
+        answer_print_dialog();
+        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_PRINT_BUTTON, CONTROL_CLICKED);
+        at_print = g_in_out_by_groups;
+    };
+    dispatch_main_command(REPORT_GROUP_IN_OUT);
+    EXPECT_EQ(at_refresh, 1);
+    EXPECT_EQ(at_print, 1);
+    EXPECT_EQ(g_in_out_by_groups, 0) << "closing the report clears it";
+}
+
 TEST_F(ViewerPrinting, NoBreakdownOutsideTheAccountsReport) {
     g_while_open = [&] {
         platform_set_control_text(VIEWER, VIEWER_SELECTED_FIELD, "61.0-I");
