@@ -166,7 +166,7 @@ int deposit_ok(WindowHandle dialog) {
 
 // --- fundamentals ---
 
-int g_rate_account_row = -1;   // the account whose rate the Account Rate dialog changed, -1 none
+int g_rate_account_row = -1;   // the account row the Account Rate dialog was last opened for, -1 none
 
 // The four rates and the account rate of the nearest fundamentals event before slot, else the scenario's own.
 void take_previous_rates(int slot, EventRecord& e) {
@@ -204,7 +204,8 @@ int fundamentals_ok(WindowHandle dialog) {
     check_account_in_mortgage_event(dialog, account_key_of_row(row));
     if (row < 0 || row >= g_account_count) {
         e.account = -1;
-    } else if (row == g_rate_account_row) {
+    } else if (g_rate_account_row >= 0) {
+        // The rate dialog was used: the chosen account and its rate as they are now.
         e.account = static_cast<int16_t>(g_accounts[row].account_id);
         e.interest_rate = g_accounts[row].rate;
     }

@@ -383,4 +383,35 @@ TEST_F(MoneyEventEditors, FundamentalsStartFromThePreviousEventAndCheckTheirRang
     EXPECT_EQ(g_event_count, 1);
 }
 
+// Once the Account Rate dialog was used, OK takes the account chosen then with its rate as it is now (even when
+// the rate dialog was opened for another one); without the dialog the event keeps its account and rate.
+TEST_F(MoneyEventEditors, FundamentalsTakeTheChosenAccountsRateOnceTheRateDialogWasUsed) {
+    g_accounts[1].rate = 4.5f;
+    struct Case {
+        int rate_row;   // combo row the rate dialog opens for, 0 none
+        int account, stored;
+        float rate;
+    } cases[] = {
+        {2, 2, g_accounts[1].account_id, 4.5f},
+        {1, 2, g_accounts[1].account_id, 4.5f},
+        {0, 2, -1, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate_row);
+        g_event_count = 0;
+        init_fundamentals_dialog(DIALOG);
+        g_events[0].interest_rate = 7.0f;
+        set_control_text(DIALOG, FUNDAMENTALS_NAME, "Rates");
+        set_control_text(DIALOG, FUNDAMENTALS_START_AGE, "66");
+        if (c.rate_row) {
+            platform_set_combo_selection(DIALOG, FUNDAMENTALS_ACCOUNT, c.rate_row);
+            fundamentals_dialog_command(DIALOG, FUNDAMENTALS_ACCOUNT_RATE, CONTROL_CLICKED);
+        }
+        platform_set_combo_selection(DIALOG, FUNDAMENTALS_ACCOUNT, c.account);
+        ASSERT_EQ(fundamentals_dialog_command(DIALOG, FUNDAMENTALS_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+        EXPECT_EQ(g_events[0].account, c.stored);
+        EXPECT_FLOAT_EQ(g_events[0].interest_rate, c.rate);
+    }
+}
+
 }  // namespace

@@ -144,13 +144,16 @@ TEST_F(TransferEditor, NonDeductibleContributionsGoToRetirementAccounts) {
         int to;
         const char* box;   // the last box's caption
         int answer;
+        bool heloc;        // a HELOC stands after the accounts (entry 3)
     } cases[] = {
-        {1, "", DIALOG_OK},
-        {2, "Non-deductible Contribution", DIALOG_OK},
-        {0, "Non-deductible Contribution Error", DIALOG_STAYS_OPEN},
+        {1, "", DIALOG_OK, false},
+        {2, "Non-deductible Contribution", DIALOG_OK, false},
+        {0, "Non-deductible Contribution Error", DIALOG_STAYS_OPEN, false},
+        {3, "", DIALOG_OK, true},   // no account as TO: nothing to check
     };
     for (const Case& c : cases) {
         SetUp();
+        if (c.heloc) g_event_extensions[add_loan(LOAN_HELOC, "Home")].heloc_number = 7;
         init_transfer_dialog(DIALOG);
         platform_set_button_checked(DIALOG, TRANSFER_NON_DEDUCTIBLE, 1);
         const int count = g_event_count;
