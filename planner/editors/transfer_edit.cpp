@@ -299,15 +299,19 @@ int transfer_dialog_command(WindowHandle dialog, int control_id, int notificatio
     }
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     if (event_growth_command(dialog, control_id, edited())) return DIALOG_STAYS_OPEN;
+    const int16_t ticked = platform_is_button_checked(dialog, control_id) ? 1 : 0;   // a check box's new state
     switch (control_id) {
         case TRANSFER_ONE_TIME:
-            show_event_one_time(dialog, TRANSFER_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
-                                ONE_TIME_GREYED);
+            edited().one_time = ticked;
+            show_event_one_time(dialog, TRANSFER_ONE_TIME, ticked != 0, ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
         case TRANSFER_ALL_FUNDS:
-            show_all_funds(dialog, platform_is_button_checked(dialog, control_id) != 0);
+            edited().all_funds = ticked;
+            show_all_funds(dialog, ticked != 0);
             show_percent(dialog);
             return DIALOG_STAYS_OPEN;
+        case TRANSFER_INFLATION: edited().subtype = ticked; return DIALOG_STAYS_OPEN;
+        case TRANSFER_NON_DEDUCTIBLE: edited().term_years = ticked; return DIALOG_STAYS_OPEN;
         case TRANSFER_PERCENT_OPTION: show_percent(dialog); return DIALOG_STAYS_OPEN;
         case TRANSFER_HELP_PERCENT:
             start_help_viewer_topic("Transfer a Percentage of the Account's Balance");

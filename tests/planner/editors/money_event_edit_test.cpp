@@ -383,6 +383,34 @@ TEST_F(MoneyEventEditors, FundamentalsStartFromThePreviousEventAndCheckTheirRang
     EXPECT_EQ(g_event_count, 1);
 }
 
+// A check box writes its field into the edited slot when clicked: an OK refused afterwards (a start age out of
+// range) leaves the ticks there.
+TEST_F(MoneyEventEditors, CheckBoxesWriteTheirFieldAtOnce) {
+    auto click = [](int (*command)(WindowHandle, int, int), int id) {
+        platform_set_button_checked(DIALOG, id, 1);
+        command(DIALOG, id, CONTROL_CLICKED);
+    };
+    init_withdrawal_dialog(DIALOG);
+    click(withdrawal_dialog_command, WITHDRAWAL_ONE_TIME);
+    click(withdrawal_dialog_command, WITHDRAWAL_INFLATION);
+    set_control_text(DIALOG, WITHDRAWAL_START_AGE, "500");
+    EXPECT_EQ(withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(g_events[0].one_time, 1);
+    EXPECT_EQ(g_events[0].subtype, 1);
+    withdrawal_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+
+    clear_headless_buttons();
+    init_deposit_dialog(DIALOG);
+    for (int id : {DEPOSIT_ONE_TIME, DEPOSIT_INFLATION, DEPOSIT_TAXED, DEPOSIT_WITHHOLD}) click(deposit_dialog_command, id);
+    set_control_text(DIALOG, DEPOSIT_START_AGE, "500");
+    EXPECT_EQ(deposit_dialog_command(DIALOG, DEPOSIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(g_events[0].one_time, 1);
+    EXPECT_EQ(g_events[0].subtype, 1);
+    EXPECT_EQ(g_events[0].from_account, 1);
+    EXPECT_EQ(g_event_extensions[0].withhold_taxes, 1);
+    EXPECT_EQ(g_event_count, 0);
+}
+
 // Once the Account Rate dialog was used, OK takes the account chosen then with its rate as it is now (even when
 // the rate dialog was opened for another one); without the dialog the event keeps its account and rate.
 TEST_F(MoneyEventEditors, FundamentalsTakeTheChosenAccountsRateOnceTheRateDialogWasUsed) {

@@ -172,6 +172,22 @@ TEST_F(TransferEditor, NonDeductibleContributionsGoToRetirementAccounts) {
     }
 }
 
+// The transfer's check boxes write their fields when clicked: a refused OK leaves the ticks in the slot.
+TEST_F(TransferEditor, CheckBoxesWriteTheirFieldAtOnce) {
+    init_transfer_dialog(DIALOG);
+    for (int id : {TRANSFER_ONE_TIME, TRANSFER_INFLATION, TRANSFER_ALL_FUNDS, TRANSFER_NON_DEDUCTIBLE}) {
+        platform_set_button_checked(DIALOG, id, 1);
+        transfer_dialog_command(DIALOG, id, CONTROL_CLICKED);
+    }
+    set_control_text(DIALOG, TRANSFER_START_AGE, "500");
+    EXPECT_EQ(transfer_dialog_command(DIALOG, TRANSFER_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    const EventRecord& e = g_events[g_event_count];
+    EXPECT_EQ(e.one_time, 1);
+    EXPECT_EQ(e.subtype, 1);
+    EXPECT_EQ(e.all_funds, 1);
+    EXPECT_EQ(e.term_years, 1);
+}
+
 TEST_F(TransferEditor, ConditionsAllFundsAndCancel) {
     init_transfer_dialog(DIALOG);
     platform_set_button_checked(DIALOG, TRANSFER_ABOVE, 1);
