@@ -430,6 +430,29 @@ TEST(AddEventChoice, RefusalsLeaveTheTableAsItWas) {
     EXPECT_EQ(g_event_count, EVENT_COUNT_MAX);
 }
 
+// With the chooser itself open, a button opens its editor; with any other dialog up (an editor opened before,
+// a file dialog) nothing opens and no second copy of that editor starts.
+TEST(AddEventChoice, OpensItsEditorOnlyWhenNoOtherDialogIsUp) {
+    start();
+    static int opened;
+    register_dialog("income", [](const char*, void*, WindowHandle) -> std::intptr_t { return ++opened, 1; });
+    struct Case {
+        std::int32_t* busy;   // a flag set besides the chooser's own; null none
+        int opens;
+    } cases[] = {{nullptr, 1}, {&g_income_dialog_open, 0}, {&g_transfer_dialog_open, 0}, {&g_file_dialog_open, 0}};
+    for (const Case& c : cases) {
+        opened = 0;
+        g_add_event_open = 1;
+        if (c.busy) *c.busy = 1;
+        EXPECT_EQ(dispatch_add_event_choice(nullptr, 110), c.opens ? 0 : 1);
+        if (c.busy) *c.busy = 0;
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(g_add_event_open, 1) << "the chooser stays counted as open";
+    }
+    g_add_event_open = 0;
+    register_dialog("income", nullptr);
+}
+
 TEST(AddEventChoice, AnEditorThatDoesNotCommitLeavesTheCount) {
     start();
     add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 1.0f);
