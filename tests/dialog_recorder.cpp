@@ -26,6 +26,8 @@ void start_recording_dialogs() {
         register_dialog(name, record_dialog);
 }
 
+void record_dialog_too(const char* dialog) { register_dialog(dialog, record_dialog); }
+
 void set_dialog_action(std::function<void(const std::string&)> action) { g_action = std::move(action); }
 
 std::vector<std::string> dialogs_shown_by(std::intptr_t (*show)(void*, WindowHandle), const char* dialog,

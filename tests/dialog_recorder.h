@@ -13,6 +13,8 @@ std::vector<std::string>& recorded_dialogs();
 // Forgets what was recorded and the action, and makes every planner dialog (mrw, mrdtable, rule, aa, about,
 // changef, accountinfo, initial, oevents) open the recorder, which answers 1.
 void start_recording_dialogs();
+// Makes `dialog` open the recorder as well (answering 1), until the dialog table is cleared.
+void record_dialog_too(const char* dialog);
 // Makes `dialog` open the recorder, starts afresh and calls show; answers what was recorded, each name with
 // "+" after it when g_option_dialog_open was set as it opened. show's answer goes to *answer.
 std::vector<std::string> dialogs_shown_by(std::intptr_t (*show)(void*, WindowHandle), const char* dialog,

@@ -43,6 +43,16 @@ bool has_reverse_mortgage() {
     return false;
 }
 
+// The busy check with the chooser itself left out: an editor or other dialog already up comes forward, and no
+// second copy of it opens over its saved state.
+bool other_dialog_open() {
+    const std::int32_t chooser_open = g_add_event_open;
+    g_add_event_open = 0;
+    const bool busy = raise_open_dialogs() != 0;
+    g_add_event_open = chooser_open;
+    return busy;
+}
+
 void refuse(WindowHandle window, const char* text, const char* caption) {
     show_message_box(window, text, caption, " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
 }
@@ -89,7 +99,7 @@ int dispatch_add_event_choice(WindowHandle window, int command) {
         g_event_list_clicked = 0;
         return 1;
     }
-    if ((command == 109 && g_income_dialog_open) || (command == 110 && g_withdrawal_dialog_open)) return 1;
+    if (other_dialog_open()) return 1;
     if (refuse_full_event_table(window)) return 1;
     g_editing_existing_event = 0;
     g_edit_from_event_list = 0;

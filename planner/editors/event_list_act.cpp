@@ -34,7 +34,6 @@ int32_t g_toggle_request = 0;
 int32_t g_scenno_request = 0;
 int32_t g_scenorder_request = 0;
 int32_t g_event_list_click_state = 0;
-int32_t g_event_list_over_results = 0;
 
 namespace {
 
@@ -157,9 +156,8 @@ int copy_selected(WindowHandle owner) {
     if (g_file_dialog_open) return 0;
     if (refused_by_filter(owner, 1)) return 0;
     g_event_list_clicked = 0;
-    const int copied = act_on_selected_event(owner, -1, EVENT_ACT_COPY);
-    if (copied < 1) return 0;
-    const int slot = copied - 1;
+    if (act_on_selected_event(owner, -1, EVENT_ACT_COPY) < 1) return 0;
+    const int slot = g_event_count - 1;   // the copy was appended
     g_event_list_clicked = 1;
     g_event_list_clicked_item = slot;
     g_saved_event_count = g_event_count;
@@ -223,11 +221,10 @@ int act_on_selected_event(WindowHandle window, int line, int mode) {
     }
     if (mode == EVENT_ACT_COPY) {
         g_editing_existing_event = 0;
-        const int copy = copy_listed_event(slot, window);
-        return copy < 0 ? 0 : copy + 1;
+        return copy_listed_event(slot, window) < 0 ? 0 : line;   // the copy is the last slot
     }
     if (g_toggle_request) {
-        if (!g_event_list_over_results) toggle_event_switch(slot);
+        if (!results_pane_is_current()) toggle_event_switch(slot);   // never beneath the shown results
     } else if (g_scenno_request) {
         open_group_dialog(window, slot, show_scenno_dialog, "An RMD event must be a baseline event");
     } else if (g_scenorder_request) {

@@ -13,7 +13,6 @@ extern int32_t g_toggle_request;           // the next action switches the event
 extern int32_t g_scenno_request;           // the next action opens the scenario-group dialog
 extern int32_t g_scenorder_request;        // the next action opens the sort-id dialog
 extern int32_t g_event_list_click_state;   // the sort of the last column click, 0..5
-extern int32_t g_event_list_over_results;  // the list is the Results pane's modal form: no switching off
 
 constexpr int EVENT_ACT_EDIT = 0;
 constexpr int EVENT_ACT_COPY = 2;
@@ -28,10 +27,10 @@ constexpr int EVENT_LIST_SHOWN_AFTER_COPY = 1005;
 constexpr int EVENT_LIST_SHOWN_AFTER_RMD_DELETE = 1006;
 constexpr int EVENT_LIST_SHOWN_AFTER_DELETE = 1007;
 
-// Acts on list line `line` (-1: the line Copy chose, else g_selected_event_line). Copy mode duplicates the
-// event (and answers the copy's slot + 1 so that 0 stays "nothing"); any other mode switches it, opens its
-// group or order dialog, or opens its editor by sending the main window its command. Returns -1 with no line,
-// 0 for the initial-rates line, a line of no event or a refused copy, else the line (copy: see above).
+// Acts on list line `line` (-1: the line Copy chose, else g_selected_event_line). Copy mode appends a duplicate
+// of the event (the last slot); any other mode switches it, opens its group or order dialog, or opens its editor
+// by sending the main window its command. Returns -1 with no line, 0 for the initial-rates line, a line of no
+// event or a refused copy, else the line.
 int act_on_selected_event(WindowHandle window, int line, int mode);
 
 // A column click: the next sort choice (0/1 start age, 2/3 group marker, 4/5 sort id; column 3 keeps it).

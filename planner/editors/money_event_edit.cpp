@@ -166,7 +166,7 @@ int deposit_ok(WindowHandle dialog) {
 
 // --- fundamentals ---
 
-int g_rate_account_row = -1;   // the account whose rate the Account Rate dialog changed, -1 none
+int g_rate_account_row = -1;   // the account row the Account Rate dialog was last opened for, -1 none
 
 // The four rates and the account rate of the nearest fundamentals event before slot, else the scenario's own.
 void take_previous_rates(int slot, EventRecord& e) {
@@ -204,7 +204,8 @@ int fundamentals_ok(WindowHandle dialog) {
     check_account_in_mortgage_event(dialog, account_key_of_row(row));
     if (row < 0 || row >= g_account_count) {
         e.account = -1;
-    } else if (row == g_rate_account_row) {
+    } else if (g_rate_account_row >= 0) {
+        // The rate dialog was used: the chosen account and its rate as they are now.
         e.account = static_cast<int16_t>(g_accounts[row].account_id);
         e.interest_rate = g_accounts[row].rate;
     }
@@ -306,10 +307,14 @@ int withdrawal_dialog_command(WindowHandle dialog, int control_id, int notificat
     if (!g_session.valid) return DIALOG_STAYS_OPEN;   // notifications after OK or Cancel
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     if (event_growth_command(dialog, control_id, edited())) return DIALOG_STAYS_OPEN;
+    const int16_t ticked = platform_is_button_checked(dialog, control_id) ? 1 : 0;   // a check box's new state
     switch (control_id) {
         case WITHDRAWAL_ONE_TIME:
-            show_event_one_time(dialog, WITHDRAWAL_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
-                          WITHDRAWAL_ONE_TIME_GREYED);
+            edited().one_time = ticked;
+            show_event_one_time(dialog, WITHDRAWAL_ONE_TIME, ticked != 0, WITHDRAWAL_ONE_TIME_GREYED);
+            return DIALOG_STAYS_OPEN;
+        case WITHDRAWAL_INFLATION:
+            if (!budget_driven(edited())) edited().subtype = ticked;
             return DIALOG_STAYS_OPEN;
         case WITHDRAWAL_PERCENT_OPTION: show_withdrawal_percent(dialog); return DIALOG_STAYS_OPEN;
         case WITHDRAWAL_HELP_PERCENT: start_help_viewer_topic("Withdrawing a Yearly Percent"); return DIALOG_STAYS_OPEN;
@@ -348,12 +353,18 @@ int deposit_dialog_command(WindowHandle dialog, int control_id, int notification
     if (!g_session.valid) return DIALOG_STAYS_OPEN;   // notifications after OK or Cancel
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     if (event_growth_command(dialog, control_id, edited())) return DIALOG_STAYS_OPEN;
+    const int16_t ticked = platform_is_button_checked(dialog, control_id) ? 1 : 0;   // a check box's new state
     switch (control_id) {
         case DEPOSIT_ONE_TIME:
-            show_event_one_time(dialog, DEPOSIT_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
-                          DEPOSIT_ONE_TIME_GREYED);
+            edited().one_time = ticked;
+            show_event_one_time(dialog, DEPOSIT_ONE_TIME, ticked != 0, DEPOSIT_ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
-        case DEPOSIT_TAXED: show_taxed(dialog, platform_is_button_checked(dialog, control_id) != 0); return DIALOG_STAYS_OPEN;
+        case DEPOSIT_INFLATION: edited().subtype = ticked; return DIALOG_STAYS_OPEN;
+        case DEPOSIT_TAXED:
+            edited().from_account = ticked;
+            show_taxed(dialog, ticked != 0);
+            return DIALOG_STAYS_OPEN;
+        case DEPOSIT_WITHHOLD: g_event_extensions[g_session.slot].withhold_taxes = ticked; return DIALOG_STAYS_OPEN;
         case DEPOSIT_HELP_WITHHOLD: start_help_viewer_topic("Withholding Deposit Taxes"); return DIALOG_STAYS_OPEN;
         case DEPOSIT_HELP_PERCENT: start_help_viewer_topic("Percentage"); return DIALOG_STAYS_OPEN;
         case DEPOSIT_OK:

@@ -200,7 +200,6 @@ int transfer_ok(WindowHandle dialog) {
     const bool credit_line_from = from.key == LINE_OF_CREDIT_KEY;
     e.term_years = !credit_line_from && platform_is_button_checked(dialog, TRANSFER_NON_DEDUCTIBLE) ? 1 : 0;
     if (credit_line_from) x.if_balance_above_on = x.if_balance_below_on = 0;
-    if (e.term_years == 1 && !non_deductible_target_accepted(dialog, to)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_TRANSFER;
     store_event_percent(percent_choice, x);
     e.from_account = static_cast<int16_t>(from.key);
@@ -209,6 +208,9 @@ int transfer_ok(WindowHandle dialog) {
     e.account = static_cast<int16_t>(to.key);
     store_heloc_link(to, x.to_heloc_number, x.to_linked_name);
     if (to.key >= 0) warn_event_rule_72t(to.key, g_session.slot);
+    // Only an account as TO is checked: the line of credit, a HELOC or no TO takes the mark unchecked.
+    const bool to_account = to.key >= 0 && to.heloc_slot < 0;
+    if (e.term_years == 1 && to_account && !non_deductible_target_accepted(dialog, to)) return DIALOG_STAYS_OPEN;
     commit_event_edit(g_session);
     return finish(DIALOG_OK);
 }
@@ -297,15 +299,19 @@ int transfer_dialog_command(WindowHandle dialog, int control_id, int notificatio
     }
     if (notification != CONTROL_CLICKED) return DIALOG_STAYS_OPEN;
     if (event_growth_command(dialog, control_id, edited())) return DIALOG_STAYS_OPEN;
+    const int16_t ticked = platform_is_button_checked(dialog, control_id) ? 1 : 0;   // a check box's new state
     switch (control_id) {
         case TRANSFER_ONE_TIME:
-            show_event_one_time(dialog, TRANSFER_ONE_TIME, platform_is_button_checked(dialog, control_id) != 0,
-                                ONE_TIME_GREYED);
+            edited().one_time = ticked;
+            show_event_one_time(dialog, TRANSFER_ONE_TIME, ticked != 0, ONE_TIME_GREYED);
             return DIALOG_STAYS_OPEN;
         case TRANSFER_ALL_FUNDS:
-            show_all_funds(dialog, platform_is_button_checked(dialog, control_id) != 0);
+            edited().all_funds = ticked;
+            show_all_funds(dialog, ticked != 0);
             show_percent(dialog);
             return DIALOG_STAYS_OPEN;
+        case TRANSFER_INFLATION: edited().subtype = ticked; return DIALOG_STAYS_OPEN;
+        case TRANSFER_NON_DEDUCTIBLE: edited().term_years = ticked; return DIALOG_STAYS_OPEN;
         case TRANSFER_PERCENT_OPTION: show_percent(dialog); return DIALOG_STAYS_OPEN;
         case TRANSFER_HELP_PERCENT:
             start_help_viewer_topic("Transfer a Percentage of the Account's Balance");

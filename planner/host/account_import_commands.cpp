@@ -37,6 +37,7 @@
 namespace {
 
 constexpr std::size_t STATEMENT_PATH_BUFFER = 260;
+constexpr std::size_t EXPORT_PATH_BUFFER = 264;
 const char* const TAB_IMPORT_FILTER[] = {"Import From Text File (*.TXT)", "*.txt", "Import from Tab File (*.KQI)",
                                          "*.kqi", "All Files (*.*)", "*.*", nullptr};
 const char* const TEXT_FILTER[] = {"Text Files (*.TXT)", "*.txt", "All Files (*.*)", "*.*", nullptr};
@@ -86,7 +87,7 @@ void update_accounts(int command) {
 void export_results(int command) {
     if (raise_open_dialogs()) return;
     const bool comma = command == CMD_EXPORT_CSV_FILE;
-    char path[STATEMENT_PATH_BUFFER] = "";
+    char path[EXPORT_PATH_BUFFER] = "";
     g_file_dialog_open = 1;
     int chosen = comma ? choose_file(1, "Export Results To a Comma-delimited File (*.CSV)", CSV_EXPORT_FILTER, "csv",
                                      path, sizeof path, 0, nullptr)

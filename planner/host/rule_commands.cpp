@@ -10,11 +10,10 @@
 #include "planner/host/main_window_state.h"
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
+#include "planner/model/shell_hooks.h"
 #include "platform/window_messages.h"
 
 namespace {
-
-constexpr int ACCOUNTS_REFILLED_CODE = 1132;
 
 void asset_allocation_options() {
     if (raise_open_dialogs()) return;
@@ -37,8 +36,8 @@ void required_minimum_distribution_options() {
         describe_events();
         select_tab_with_code(2, 1047);
     }
-    // An open Accounts pane is built again, so its list shows the tables the accounts use now.
-    if (g_accounts_pane_open) select_tab_with_code(1, ACCOUNTS_REFILLED_CODE);
+    // An open Accounts pane fills its list again, so it shows the tables the accounts use now.
+    if (g_accounts_pane_open) refill_accounts_in_sort_order();
     platform_repaint_window(g_main_window);
 }
 

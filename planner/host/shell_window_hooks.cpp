@@ -33,6 +33,12 @@ void destroy_pane(WindowHandle& pane) {
 WindowHandle main_window_handle() { return g_main_window; }
 WindowHandle event_list_pane_handle() { return g_event_list_pane; }
 WindowHandle results_pane_handle() { return g_results_window; }
+int results_pane_is_current() { return g_results_open ? 1 : 0; }
+void adopt_results_pane(WindowHandle pane) { g_results_window = g_display_pane = pane; }
+void forget_results_pane(WindowHandle pane) {
+    if (g_results_window == pane) g_results_window = nullptr;
+    if (g_display_pane == pane) g_display_pane = nullptr;
+}
 void* program_instance() { return g_hinstance; }
 MenuHandle main_menu() { return g_main_menu; }
 

@@ -11,6 +11,12 @@
 WindowHandle main_window_handle();                 // null while there is none
 WindowHandle event_list_pane_handle();             // the Scenario pane; null while it is closed
 WindowHandle results_pane_handle();                // the Results pane (g_results_window); null while there is none
+int results_pane_is_current();                     // 1 while the Results pane (tab or form) is the one shown
+// The Results pane as it starts (the tab's pane or the modal form): the pane commands are sent to and the one
+// the display options repaint.
+void adopt_results_pane(WindowHandle pane);
+// The Results pane going away: whatever still names it names nothing.
+void forget_results_pane(WindowHandle pane);
 void* program_instance();                          // the program instance dialogs are made from
 MenuHandle main_menu();                            // the menu bar's menu; null while there is none
 void set_main_window_title(const char* title);

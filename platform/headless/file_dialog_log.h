@@ -1,5 +1,6 @@
 // Test hooks of the headless file dialog: what each dialog asked, and the answer a test queued.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct RecordedFileDialog {
     std::string first_pattern;
     int may_change_folder;
     std::string start_folder;
+    std::size_t path_size;    // the room the caller gave for the chosen name
 };
 
 std::vector<RecordedFileDialog>& recorded_file_dialogs();

@@ -55,7 +55,7 @@ int reselect(HWND list) {
 
 void close_add_event_chooser() {
     if (!g_add_event_open) return;
-    if (g_add_event_window) DestroyWindow(static_cast<HWND>(g_add_event_window));
+    if (g_add_event_window) EndDialog(static_cast<HWND>(g_add_event_window), 0);   // the chooser is modal
     g_add_event_window = nullptr;
     g_add_event_open = 0;
 }
@@ -268,10 +268,8 @@ std::intptr_t show_oevent_list_dialog(void* instance, WindowHandle owner) {
         return 0;
     }
     if (g_form_list) return 0;
-    g_event_list_over_results = 1;
     const std::intptr_t result = run_pane_template_as_popup(instance, "oevent_list", owner, oevent_list_dialog_proc,
                                                             MODAL_FORM);
-    g_event_list_over_results = 0;
     g_form_list = nullptr;
     // The description goes to no list until the Scenario tab makes its own again.
     if (!event_list_pane_handle()) platform_set_event_list(nullptr);

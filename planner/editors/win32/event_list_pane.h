@@ -9,8 +9,8 @@
 WindowHandle create_event_list_pane(void* instance, WindowHandle parent);
 // The pane's list after the main window made it: the view kept at its top line and selection.
 void restore_event_list_view();
-// Opens the Add Event chooser, modeless and without an owner (it stays where the user puts it while the
-// Scenario tab changes beneath it); an open chooser is brought to the top instead. Returns 0.
+// Runs the Add Event chooser modally over owner (the main window) until its OK; an open chooser is brought to
+// the top instead. Returns 0.
 std::intptr_t show_oevents_dialog(void* instance, WindowHandle owner);
 // The pane's template as a captioned popup over owner with its own event list, after the events are sorted;
 // it ends through its close box. While the Scenario tab's pane exists that pane comes to the top and 0 is

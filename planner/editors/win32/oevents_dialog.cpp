@@ -1,4 +1,4 @@
-// The Add Event chooser (template oevents): modeless, without an owner, placed at the main window's top-left
+// The Add Event chooser (template oevents): modal over the main window, placed at the main window's top-left
 // corner. Its buttons go to the portable steps of add_event_choice.h.
 #include "planner/editors/add_event_choice.h"
 #include "planner/editors/win32/event_list_pane.h"
@@ -11,7 +11,7 @@ namespace {
 void close_chooser(HWND dialog) {
     g_add_event_open = 0;
     g_add_event_window = nullptr;
-    DestroyWindow(dialog);
+    EndDialog(dialog, 0);
 }
 
 INT_PTR CALLBACK oevents_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
@@ -45,12 +45,13 @@ INT_PTR CALLBACK oevents_dialog_proc(HWND dialog, UINT message, WPARAM wparam, L
 
 }  // namespace
 
-std::intptr_t show_oevents_dialog(void* instance, WindowHandle) {
+std::intptr_t show_oevents_dialog(void* instance, WindowHandle owner) {
     if (g_add_event_open && g_add_event_window) {
         BringWindowToTop(static_cast<HWND>(g_add_event_window));
         return 0;
     }
-    HWND chooser = CreateDialogParamA(static_cast<HINSTANCE>(instance), "oevents", nullptr, oevents_dialog_proc, 0);
-    if (chooser) ShowWindow(chooser, SW_SHOW);
+    run_dialog_template(instance, "oevents", owner, oevents_dialog_proc);
+    g_add_event_open = 0;
+    g_add_event_window = nullptr;
     return 0;
 }

@@ -216,6 +216,7 @@ INT_PTR CALLBACK oschedule_dialog_proc(HWND pane, UINT message, WPARAM wparam, L
         CheckRadioButton(pane, 124, 127, radio);
         set_detail_switches(level, false);
         CheckDlgButton(pane, 118, g_account_summary ? BST_CHECKED : BST_UNCHECKED);
+        adopt_results_pane(pane);
         if (lparam == MODAL_FORM) {
             g_modal_pane = pane;
             SetWindowTextA(pane, "Results");
@@ -240,6 +241,7 @@ INT_PTR CALLBACK oschedule_dialog_proc(HWND pane, UINT message, WPARAM wparam, L
             InvalidateRect(g_list, nullptr, TRUE);   // the owner-drawn rows are painted anew
         return TRUE;
     }
+    case WM_DESTROY: forget_results_pane(pane); return FALSE;
     case WM_SIZE: InvalidateRect(pane, nullptr, TRUE); return TRUE;
     case WM_VSCROLL:
         g_go_to_age = HIWORD(wparam);

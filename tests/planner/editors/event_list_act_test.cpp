@@ -24,6 +24,8 @@
 #include "platform/message_box.h"
 #include "tests/run_test_support.h"
 
+#include "planner/host/main_window_state.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -220,14 +222,18 @@ TEST(EventListAct, RightDoubleClickSwitchesOffAndOnAgain) {
     EXPECT_TRUE(recorded_boxes().back().classic) << "a plain system-modal box";
 }
 
-TEST(EventListAct, SwitchingIsRefusedOnTheResultsPanesForm) {
-    start();
-    add_test_event(EVENT_DEPOSIT, 65.0f, 70.0f, 100.0f, "Pay");
-    g_selected_event_line = head_line_of("Pay");
-    g_event_list_over_results = 1;
-    toggle_selected_event(nullptr);
-    g_event_list_over_results = 0;
-    EXPECT_FLOAT_EQ(g_events[slot_named("Pay")].start_age, 65.0f);
+// While the Results pane is the one shown (its tab, or its form beneath the event list) nothing is switched;
+// from any other pane the event is switched off.
+TEST(EventListAct, SwitchingIsRefusedWhileTheResultsAreShown) {
+    for (int results_shown : {1, 0}) {
+        start();
+        add_test_event(EVENT_DEPOSIT, 65.0f, 70.0f, 100.0f, "Pay");
+        g_selected_event_line = head_line_of("Pay");
+        g_results_open = results_shown;
+        toggle_selected_event(nullptr);
+        g_results_open = 0;
+        EXPECT_FLOAT_EQ(g_events[slot_named("Pay")].start_age, results_shown ? 65.0f : 1065.0f) << results_shown;
+    }
 }
 
 TEST(EventListAct, ColumnClicksTurnTheSortRound) {
@@ -296,6 +302,27 @@ TEST(EventListAct, CopyOpensTheCopysEditorAndCancelOffersToDeleteIt) {
     EXPECT_TRUE(recorded_boxes()[0].classic) << "a plain system-modal box";
     EXPECT_EQ(g_event_count, 2);
     EXPECT_EQ(g_event_list_clicked, 0);
+}
+
+// Copy mode answers the line it copied (the duplicate appended as the last slot); a refused copy answers 0.
+TEST(EventListAct, CopyModeAnswersTheCopiedLine) {
+    struct Case {
+        std::int16_t kind;
+        bool copied;
+    };
+    for (const Case& c : {Case{EVENT_DEPOSIT, true}, Case{EVENT_RMD, false}}) {
+        start();
+        add_test_event(EVENT_DEPOSIT, 60.0f, 62.0f, 100.0f, "Pay");
+        add_test_event(c.kind, 61.0f, 63.0f, 50.0f, "Other");
+        const int line = head_line_of("Other");
+        ASSERT_GT(line, 0);
+        g_selected_event_line = line;
+        EXPECT_EQ(act_on_selected_event(nullptr, -1, EVENT_ACT_COPY), c.copied ? line : 0) << c.kind;
+        EXPECT_EQ(g_event_count, c.copied ? 3 : 2);
+        if (c.copied) {
+            EXPECT_STREQ(g_events[2].name, "Other");
+        }
+    }
 }
 
 // After a delete the projection runs again as a print run: the print file holds the scenario without the
@@ -401,6 +428,29 @@ TEST(AddEventChoice, RefusalsLeaveTheTableAsItWas) {
     EXPECT_EQ(dispatch_add_event_choice(nullptr, 110), 1);
     EXPECT_EQ(captions(), (std::vector<std::string>{"REVERSE MORTGAGE LIMITATION", "EVENT LIMIT"}));
     EXPECT_EQ(g_event_count, EVENT_COUNT_MAX);
+}
+
+// With the chooser itself open, a button opens its editor; with any other dialog up (an editor opened before,
+// a file dialog) nothing opens and no second copy of that editor starts.
+TEST(AddEventChoice, OpensItsEditorOnlyWhenNoOtherDialogIsUp) {
+    start();
+    static int opened;
+    register_dialog("income", [](const char*, void*, WindowHandle) -> std::intptr_t { return ++opened, 1; });
+    struct Case {
+        std::int32_t* busy;   // a flag set besides the chooser's own; null none
+        int opens;
+    } cases[] = {{nullptr, 1}, {&g_income_dialog_open, 0}, {&g_transfer_dialog_open, 0}, {&g_file_dialog_open, 0}};
+    for (const Case& c : cases) {
+        opened = 0;
+        g_add_event_open = 1;
+        if (c.busy) *c.busy = 1;
+        EXPECT_EQ(dispatch_add_event_choice(nullptr, 110), c.opens ? 0 : 1);
+        if (c.busy) *c.busy = 0;
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(g_add_event_open, 1) << "the chooser stays counted as open";
+    }
+    g_add_event_open = 0;
+    register_dialog("income", nullptr);
 }
 
 TEST(AddEventChoice, AnEditorThatDoesNotCommitLeavesTheCount) {

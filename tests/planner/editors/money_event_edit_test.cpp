@@ -383,4 +383,63 @@ TEST_F(MoneyEventEditors, FundamentalsStartFromThePreviousEventAndCheckTheirRang
     EXPECT_EQ(g_event_count, 1);
 }
 
+// A check box writes its field into the edited slot when clicked: an OK refused afterwards (a start age out of
+// range) leaves the ticks there.
+TEST_F(MoneyEventEditors, CheckBoxesWriteTheirFieldAtOnce) {
+    auto click = [](int (*command)(WindowHandle, int, int), int id) {
+        platform_set_button_checked(DIALOG, id, 1);
+        command(DIALOG, id, CONTROL_CLICKED);
+    };
+    init_withdrawal_dialog(DIALOG);
+    click(withdrawal_dialog_command, WITHDRAWAL_ONE_TIME);
+    click(withdrawal_dialog_command, WITHDRAWAL_INFLATION);
+    set_control_text(DIALOG, WITHDRAWAL_START_AGE, "500");
+    EXPECT_EQ(withdrawal_dialog_command(DIALOG, WITHDRAWAL_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(g_events[0].one_time, 1);
+    EXPECT_EQ(g_events[0].subtype, 1);
+    withdrawal_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+
+    clear_headless_buttons();
+    init_deposit_dialog(DIALOG);
+    for (int id : {DEPOSIT_ONE_TIME, DEPOSIT_INFLATION, DEPOSIT_TAXED, DEPOSIT_WITHHOLD}) click(deposit_dialog_command, id);
+    set_control_text(DIALOG, DEPOSIT_START_AGE, "500");
+    EXPECT_EQ(deposit_dialog_command(DIALOG, DEPOSIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(g_events[0].one_time, 1);
+    EXPECT_EQ(g_events[0].subtype, 1);
+    EXPECT_EQ(g_events[0].from_account, 1);
+    EXPECT_EQ(g_event_extensions[0].withhold_taxes, 1);
+    EXPECT_EQ(g_event_count, 0);
+}
+
+// Once the Account Rate dialog was used, OK takes the account chosen then with its rate as it is now (even when
+// the rate dialog was opened for another one); without the dialog the event keeps its account and rate.
+TEST_F(MoneyEventEditors, FundamentalsTakeTheChosenAccountsRateOnceTheRateDialogWasUsed) {
+    g_accounts[1].rate = 4.5f;
+    struct Case {
+        int rate_row;   // combo row the rate dialog opens for, 0 none
+        int account, stored;
+        float rate;
+    } cases[] = {
+        {2, 2, g_accounts[1].account_id, 4.5f},
+        {1, 2, g_accounts[1].account_id, 4.5f},
+        {0, 2, -1, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate_row);
+        g_event_count = 0;
+        init_fundamentals_dialog(DIALOG);
+        g_events[0].interest_rate = 7.0f;
+        set_control_text(DIALOG, FUNDAMENTALS_NAME, "Rates");
+        set_control_text(DIALOG, FUNDAMENTALS_START_AGE, "66");
+        if (c.rate_row) {
+            platform_set_combo_selection(DIALOG, FUNDAMENTALS_ACCOUNT, c.rate_row);
+            fundamentals_dialog_command(DIALOG, FUNDAMENTALS_ACCOUNT_RATE, CONTROL_CLICKED);
+        }
+        platform_set_combo_selection(DIALOG, FUNDAMENTALS_ACCOUNT, c.account);
+        ASSERT_EQ(fundamentals_dialog_command(DIALOG, FUNDAMENTALS_OK, CONTROL_CLICKED), DIALOG_OK) << last_box();
+        EXPECT_EQ(g_events[0].account, c.stored);
+        EXPECT_FLOAT_EQ(g_events[0].interest_rate, c.rate);
+    }
+}
+
 }  // namespace

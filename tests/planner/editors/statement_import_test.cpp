@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -199,6 +200,22 @@ TEST_F(AccountImport, ExportOntoAnExistingFileAnsweredNoWritesAndRunsNothing) {
     EXPECT_EQ(recorded_boxes().back().text, path + " exists - Overwrite anyway?");
     EXPECT_EQ(g_recalc_needed, 1) << "no run";
     EXPECT_EQ(g_export_file, nullptr);
+}
+
+// Both export dialogs give room for 263 characters of name: a 262-character path is written where it says.
+TEST_F(AccountImport, ExportDialogsTakeANameOf263Characters) {
+    for (int command : {CMD_EXPORT_CSV_FILE, CMD_EXPORT_TAB_FILE}) {
+        std::string path = folder + "/";
+        path += std::string(262 - path.size() - 4, 'n') + ".txt";
+        ASSERT_EQ(path.size(), 262u);
+        clear_recorded_file_dialogs();
+        queue_file_dialog_answer(path);
+        dispatch_main_command(static_cast<std::uintptr_t>(command));
+        ASSERT_EQ(recorded_file_dialogs().size(), 1u);
+        EXPECT_EQ(recorded_file_dialogs()[0].path_size, 264u) << command;
+        EXPECT_NE(read_text_file(path).find("Age"), std::string::npos) << command;
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(AccountImport, AnExportFileThatCannotBeMadeSaysSo) {

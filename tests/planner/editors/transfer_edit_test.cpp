@@ -144,13 +144,16 @@ TEST_F(TransferEditor, NonDeductibleContributionsGoToRetirementAccounts) {
         int to;
         const char* box;   // the last box's caption
         int answer;
+        bool heloc;        // a HELOC stands after the accounts (entry 3)
     } cases[] = {
-        {1, "", DIALOG_OK},
-        {2, "Non-deductible Contribution", DIALOG_OK},
-        {0, "Non-deductible Contribution Error", DIALOG_STAYS_OPEN},
+        {1, "", DIALOG_OK, false},
+        {2, "Non-deductible Contribution", DIALOG_OK, false},
+        {0, "Non-deductible Contribution Error", DIALOG_STAYS_OPEN, false},
+        {3, "", DIALOG_OK, true},   // no account as TO: nothing to check
     };
     for (const Case& c : cases) {
         SetUp();
+        if (c.heloc) g_event_extensions[add_loan(LOAN_HELOC, "Home")].heloc_number = 7;
         init_transfer_dialog(DIALOG);
         platform_set_button_checked(DIALOG, TRANSFER_NON_DEDUCTIBLE, 1);
         const int count = g_event_count;
@@ -167,6 +170,22 @@ TEST_F(TransferEditor, NonDeductibleContributionsGoToRetirementAccounts) {
             EXPECT_EQ(+g_events[edited_slot()].term_years, 1);
         }
     }
+}
+
+// The transfer's check boxes write their fields when clicked: a refused OK leaves the ticks in the slot.
+TEST_F(TransferEditor, CheckBoxesWriteTheirFieldAtOnce) {
+    init_transfer_dialog(DIALOG);
+    for (int id : {TRANSFER_ONE_TIME, TRANSFER_INFLATION, TRANSFER_ALL_FUNDS, TRANSFER_NON_DEDUCTIBLE}) {
+        platform_set_button_checked(DIALOG, id, 1);
+        transfer_dialog_command(DIALOG, id, CONTROL_CLICKED);
+    }
+    set_control_text(DIALOG, TRANSFER_START_AGE, "500");
+    EXPECT_EQ(transfer_dialog_command(DIALOG, TRANSFER_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    const EventRecord& e = g_events[g_event_count];
+    EXPECT_EQ(e.one_time, 1);
+    EXPECT_EQ(e.subtype, 1);
+    EXPECT_EQ(e.all_funds, 1);
+    EXPECT_EQ(e.term_years, 1);
 }
 
 TEST_F(TransferEditor, ConditionsAllFundsAndCancel) {

@@ -13,6 +13,8 @@
 #include "planner/model/scenario_file.h"
 #include "planner/model/scenario_reset.h"
 #include "planner/model/scenario_state.h"
+#include "planner/model/command_ids.h"
+#include "planner/model/command_state.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/settings_files.h"
 #include "planner/model/shell_hooks.h"
@@ -712,8 +714,15 @@ TEST_F(Dispatcher, OptionDialogsShowTheirChangesInThePaneThatIsOpen) {
     g_event_list_open = 0;
     g_accounts_pane_open = 1;
     clear_recorded_window_messages();
+    g_accounts_sort_kind = 3;
+    static int refilled_kind;
+    refilled_kind = -1;
+    set_accounts_refill_step([](int kind) { refilled_kind = kind; });
     dispatch_main_command(889);
-    EXPECT_TRUE(notification_sent(1, 1132)) << "the Accounts tab is built again with the new tables";
+    set_accounts_refill_step(nullptr);
+    EXPECT_EQ(refilled_kind, 3) << "the Accounts list is filled again in its sort order";
+    EXPECT_FALSE(notification_sent(1, 1132)) << "the tab is not built again";
+    g_accounts_sort_kind = 0;
     g_accounts_pane_open = 0;
     g_event_list_open = 1;
 
@@ -774,6 +783,32 @@ TEST_F(Dispatcher, FullEventTableRefusesEditorsThatAddAnEvent) {
     dispatch_main_command(888);
     EXPECT_EQ(recorded_dialogs(), (std::vector<std::string>{"aa"}));
     EXPECT_TRUE(recorded_boxes().empty());
+}
+
+// The payoff calculator works on the free slot past the events: while it is up the true count waits in
+// g_saved_event_count (also with the table full), and afterwards the count and a Cancel are as before.
+TEST_F(Dispatcher, CreditCardPayoffKeepsTheTrueCountWhileItWorks) {
+    for (int count : {5, EVENT_COUNT_MAX}) {
+        SCOPED_TRACE(count);
+        make_events(count, -1, 0);
+        g_saved_event_count = -1;
+        start_recording_dialogs();
+        record_dialog_too("ccard");
+        int saved_seen = -1, mode_seen = -1;
+        set_dialog_action([&](const std::string&) {
+            saved_seen = g_saved_event_count;
+            mode_seen = g_credit_card_calculator_mode;
+            g_event_count += 1;   // the calculator's working slot
+            g_dialog_cancelled = 1;
+        });
+        dispatch_main_command(CMD_CREDIT_CARD_PAYOFF);
+        EXPECT_EQ(recorded_dialogs(), (std::vector<std::string>{"ccard"}));
+        EXPECT_EQ(saved_seen, count);
+        EXPECT_EQ(mode_seen, 1);
+        EXPECT_EQ(g_credit_card_calculator_mode, 0);
+        EXPECT_EQ(g_event_count, count);
+        EXPECT_EQ(g_dialog_cancelled, 0);
+    }
 }
 
 TEST_F(Dispatcher, BusyCheckRefusesTheRuleAndOptionDialogs) {

@@ -117,34 +117,64 @@ TEST(Win32EventListPane, ListsTheDescriptionSortsByHeaderAndFilters) {
     g_main_window = g_event_list_pane = nullptr;
 }
 
-TEST(Win32EventListPane, TheChooserOpensAnEditorAndOnlyOkClosesIt) {
+// The chooser runs modally over the main window; while an editor opened before it is up, its button brings that
+// editor forward and opens no second copy; an editor it opens ends before the chooser does.
+TEST(Win32EventListPane, TheChooserIsModalOpensOneEditorAndOnlyOkClosesIt) {
     start_pane_test();
     register_loan_editor_dialogs();  // whatever ran before, the loan editor's button has its editor
-    show_oevents_dialog(g_hinstance, nullptr);
-    HWND chooser = wait_for_window("Add Event");
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(g_add_event_open, 1);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(chooser, 109)));
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(chooser, 113)));
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(chooser, 111))) << "the loan editor is registered";
-    EXPECT_EQ(GetWindow(chooser, GW_OWNER), nullptr);
-    show_oevents_dialog(g_hinstance, nullptr);   // a second request only raises it
-    EXPECT_EQ(wait_for_window("Add Event"), chooser);
-
-    std::thread cancel([] {
-        if (HWND editor = wait_for_window("Deposit")) PostMessageA(editor, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    HWND host = make_pane_host("ChooserHost", 600, 400);
+    ASSERT_NE(host, nullptr);
+    g_main_window = host;
+    HWND first_editor = CreateWindowExA(0, "STATIC", "Open Editor", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        nullptr, nullptr);
+    bool owned = false, main_disabled = false, raised_only = false, no_second_copy = false, deposit_shown = false;
+    bool esc_kept = false;
+    int open_seen = -1, count_after_cancel = -1;
+    std::thread driver([&] {
+        HWND chooser = wait_for_window("Add Event");
+        if (!chooser) return;
+        owned = GetWindow(chooser, GW_OWNER) == host;
+        main_disabled = !IsWindowEnabled(host);
+        open_seen = g_add_event_open;
+        raised_only = show_oevents_dialog(g_hinstance, host) == 0 && wait_for_window("Add Event") == chooser;
+        // A withdrawal editor already up: its button opens nothing more.
+        g_withdrawal_dialog_open = 1;
+        g_withdrawal_dialog_window = first_editor;
+        DWORD_PTR answer = 0;
+        no_second_copy = SendMessageTimeoutA(chooser, WM_COMMAND, MAKEWPARAM(109, BN_CLICKED), 0, SMTO_NORMAL, 3000,
+                                             &answer) != 0;
+        if (!no_second_copy)
+            if (HWND second = wait_for_window("Withdrawal", 2000)) PostMessageA(second, WM_COMMAND, IDCANCEL, 0);
+        g_withdrawal_dialog_open = 0;
+        g_withdrawal_dialog_window = nullptr;
+        PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(110, BN_CLICKED), 0);
+        if (HWND editor = wait_for_window("Deposit")) {
+            deposit_shown = true;
+            SendMessageA(editor, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        SendMessageA(chooser, WM_NULL, 0, 0);   // the deposit's tail has run
+        count_after_cancel = g_event_count;
+        SendMessageA(chooser, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        esc_kept = IsWindow(chooser) != 0;
+        PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(106, BN_CLICKED), 0);
     });
-    SendMessageA(chooser, WM_COMMAND, MAKEWPARAM(110, BN_CLICKED), 0);
-    cancel.join();
-    EXPECT_EQ(g_event_count, 3) << "a cancelled deposit adds nothing";
+    show_oevents_dialog(g_hinstance, host);
+    driver.join();
+    EXPECT_TRUE(owned) << "owned by the main window";
+    EXPECT_TRUE(main_disabled) << "modal: the main window waits";
+    EXPECT_EQ(open_seen, 1);
+    EXPECT_TRUE(raised_only) << "a second request only raises it";
+    EXPECT_TRUE(no_second_copy) << "a second withdrawal editor opened over the first";
+    EXPECT_TRUE(deposit_shown);
+    EXPECT_EQ(count_after_cancel, 3) << "a cancelled deposit adds nothing";
     EXPECT_EQ(g_income_dialog_open, 0);
-
-    SendMessageA(chooser, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_TRUE(IsWindow(chooser)) << "Esc does not close it";
-    SendMessageA(chooser, WM_COMMAND, MAKEWPARAM(106, BN_CLICKED), 0);
-    EXPECT_FALSE(IsWindow(chooser));
+    EXPECT_TRUE(esc_kept) << "Esc does not close it";
+    EXPECT_TRUE(IsWindowEnabled(host));
     EXPECT_EQ(g_add_event_open, 0);
     EXPECT_EQ(g_add_event_window, nullptr);
+    DestroyWindow(first_editor);
+    DestroyWindow(host);
+    g_main_window = nullptr;
 }
 
 // The Scenario pane as a modal form: a captioned popup with its own list of the description lines and Print
@@ -154,13 +184,12 @@ TEST(Win32EventListPane, ModalFormListsTheDescriptionAndClosesByItsCloseBox) {
     g_event_list_pane = nullptr;
     int rows = -1;
     std::size_t colours = 0;
-    bool popup = false, print_enabled = false, over_results = false;
+    bool popup = false, print_enabled = false;
     std::thread driver([&] {
         HWND form = wait_for_window("Scenario");
         if (!form) return;
         popup = (GetWindowLongA(form, GWL_STYLE) & WS_CHILD) == 0;
         print_enabled = IsWindowEnabled(GetDlgItem(form, 109)) != FALSE;
-        over_results = g_event_list_over_results == 1;
         HWND list = FindWindowExA(form, nullptr, WC_LISTVIEWA, nullptr);
         if (list) rows = ListView_GetItemCount(list);
         colours = save_window_picture(form, "scenario_form.bmp");
@@ -171,8 +200,6 @@ TEST(Win32EventListPane, ModalFormListsTheDescriptionAndClosesByItsCloseBox) {
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(popup);
     EXPECT_TRUE(print_enabled);
-    EXPECT_TRUE(over_results) << "no switching off from the form";
-    EXPECT_EQ(g_event_list_over_results, 0);
     EXPECT_EQ(rows, g_event_row_count);
     EXPECT_GT(rows, 3);
     EXPECT_GT(colours, 2u) << "build/screenshots/scenario_form.bmp looks blank";

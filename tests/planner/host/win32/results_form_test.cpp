@@ -2,6 +2,7 @@
 // and a second request while results are open only brings them forward.
 #include "planner/host/win32/results_form.h"
 #include "planner/host/main_window_state.h"
+#include "planner/model/report_state.h"
 #include "tests/win32/pane_pixels.h"
 #include "tests/win32/window_driver.h"
 
@@ -18,7 +19,11 @@ TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
     g_results_open = 0;
     g_accounts_pane_open = 1;
     g_event_list_open = 1;
-    bool popup = false, run_again = false, open_while_shown = false;
+    // What the display options repainted before: the form takes its place while it runs, then gives it back.
+    HWND earlier = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    g_display_pane = earlier;
+    g_results_window = nullptr;
+    bool popup = false, run_again = false, open_while_shown = false, adopted = false, bottom_reached = false;
     std::size_t colours = 0;
     std::string caption;
     int caption_ink = 0;
@@ -42,6 +47,11 @@ TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
                 const std::uint32_t p = pixels[static_cast<std::size_t>(y) * w + x];
                 if (((p >> 16) & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80) ++caption_ink;
             }
+        adopted = g_results_window == form && g_display_pane == form;
+        // "Bottom" sent where other parts send it reaches the form (no run: it only moves the list).
+        g_results_view_mode = 1;
+        if (g_results_window) SendMessageA(static_cast<HWND>(g_results_window), WM_COMMAND, 112, 0);
+        bottom_reached = g_results_view_mode == 0;
         PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     show_oschedule_dialog(GetModuleHandleA(nullptr), nullptr);
@@ -55,6 +65,12 @@ TEST(Win32ResultsForm, RunsAsAModalPopupAndItsCloseBoxEndsIt) {
     EXPECT_EQ(g_results_open, 0);
     EXPECT_EQ(g_accounts_pane_open, 0);
     EXPECT_EQ(g_event_list_open, 0);
+    EXPECT_TRUE(adopted) << "commands sent to the Results pane reach the form";
+    EXPECT_TRUE(bottom_reached);
+    EXPECT_EQ(g_results_window, nullptr) << "the closed form is named nowhere";
+    EXPECT_EQ(g_display_pane, earlier);
+    g_display_pane = nullptr;
+    DestroyWindow(earlier);
 
     // With the Results pane already open nothing new opens.
     HWND shown = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
