@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 // The text is buffer[0, length): the buffer grows ahead of the text so that rows are formatted straight into it.
@@ -56,7 +57,16 @@ inline void run_file_putc(RunFile* file, char c) {
 // negative width: "%-W.Pf"; precision 0 to 6, width up to 40) and of "%d".
 inline void run_file_fixed(RunFile* file, double value, int precision, int width = 0) {
     if (!file) return;
-    file->length += fixed_text(run_file_room(*file, NUMBER_TEXT_SIZE), NUMBER_TEXT_SIZE, value, precision, width);
+    char* at = run_file_room(*file, NUMBER_TEXT_SIZE);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (bits == 0 && precision == 2 && width == 0) {
+        // A positive zero of the commonest cell, copied.
+        std::memcpy(at, "0.00", 4);
+        file->length += 4;
+        return;
+    }
+    file->length += fixed_text(at, NUMBER_TEXT_SIZE, value, precision, width);
 }
 void run_file_int(RunFile* file, int value);
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -58,9 +59,9 @@ void append_plot_values(const YearValues& y, float fraction) {
     if (g_comparison_group >= 0) store_group_comparison(g_todays_dollars ? 1 : 2, fraction, y.other_outgoing);
 }
 
-// "%5.1f\t%s\t%d\t%13.2f\t%d\n" (age, label, code, amount, category), put together piece by piece: these rows are
-// most of bigfile.tmp.
-void category_row(const char* label, int code, float amount, int category) {
+// "%5.1f\t%s\t%d\t%13.2f\t%d\n" (age, label, code, amount, category), put together piece by piece straight into
+// bigfile.tmp's text: these rows are most of it, and most of their amounts are zero.
+void category_row(std::string_view label, int code, float amount, int category) {
     // A year's rows all begin with its age: its text is made once per age.
     static char age_text[NUMBER_TEXT_SIZE];
     static std::size_t age_length = 0;
@@ -71,21 +72,28 @@ void category_row(const char* label, int code, float amount, int category) {
         age_length = fixed_text(age_text, sizeof age_text, g_current_age, 1, 5);
         age_bits = bits;
     }
-    char row[2 * NUMBER_TEXT_SIZE + 96];
+    // The age, the label, four tabs, two numbers of at most 11 characters, the amount and the end of the line.
+    char* row = run_file_room(*g_bigfile, age_length + label.size() + 4 + 2 * 11 + NUMBER_TEXT_SIZE + 1);
     std::memcpy(row, age_text, age_length);
     char* end = row + age_length;
     *end++ = '\t';
-    std::size_t label_length = strnlen(label, 64);
-    std::memcpy(end, label, label_length);
-    end += label_length;
+    std::memcpy(end, label.data(), label.size());
+    end += label.size();
     *end++ = '\t';
-    end = std::to_chars(end, end + 12, code).ptr;
+    end = std::to_chars(end, end + 11, code).ptr;
     *end++ = '\t';
-    end = append_fixed(end, amount, 2, 13);
+    uint32_t amount_bits;
+    std::memcpy(&amount_bits, &amount, sizeof amount_bits);
+    if (amount_bits == 0) {
+        std::memcpy(end, "         0.00", 13);   // a positive zero's "%13.2f"
+        end += 13;
+    } else {
+        end = append_fixed(end, amount, 2, 13);
+    }
     *end++ = '\t';
-    end = std::to_chars(end, end + 12, category).ptr;
+    end = std::to_chars(end, end + 11, category).ptr;
     *end++ = '\n';
-    run_file_append(g_bigfile, row, static_cast<std::size_t>(end - row));
+    g_bigfile->length += static_cast<std::size_t>(end - row);
 }
 
 void write_category_rows(const YearValues& y) {
@@ -116,7 +124,7 @@ void write_category_rows(const YearValues& y) {
 }
 
 // One Income/Expenses row (unless quiet, and when shown) and its sum.
-void income_expense_row(const char* label, int code, float amount, int category, float& sum, bool row_shown = true) {
+void income_expense_row(std::string_view label, int code, float amount, int category, float& sum, bool row_shown = true) {
     if (row_shown && !g_quiet && g_bigfile) category_row(label, code, amount, category);
     sum += amount;
 }
