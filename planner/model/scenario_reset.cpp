@@ -212,7 +212,10 @@ void reset_event_slot(int slot) {
     e.equity_account = -1;
     zero(e.name);
 
+    // The slot's extension starts empty too: a slot past the count keeps what a deleted or cancelled event left
+    // there (a percent option, withheld taxes), which a new event must not take over.
     EventExtension& x = g_event_extensions[slot];
+    x = EventExtension{};
     x.baseline_only = 0;
     for (int g = 0; g < SCENARIO_GROUP_COUNT; ++g) x.in_group[g] = (g == 0) ? 1 : 0;
     x.loan_years = 0.0f;

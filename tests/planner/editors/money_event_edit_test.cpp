@@ -9,6 +9,7 @@
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_text.h"
+#include "platform/headless/dialog_controls_state.h"
 #include "platform/headless/dialog_buttons_state.h"
 #include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/message_box_log.h"
@@ -35,6 +36,7 @@ protected:
         start_run_test();
         clear_control_texts();
         clear_headless_buttons();
+        clear_headless_controls();
         add_test_account("Checking", ACCOUNT_INVESTMENT_SAVINGS, 100.0f, 1.0f);
         add_test_account("IRA", ACCOUNT_RETIREMENT_SAVINGS, 100.0f, 1.0f);
         g_editing_existing_event = 0;
@@ -443,3 +445,23 @@ TEST_F(MoneyEventEditors, FundamentalsTakeTheChosenAccountsRateOnceTheRateDialog
 }
 
 }  // namespace
+
+// A new withdrawal cancelled with its percent option ticked leaves nothing for the next new event in its slot.
+TEST_F(MoneyEventEditors, ACancelledNewEventLeavesNoPercentOptionBehind) {
+    init_withdrawal_dialog(DIALOG);
+    const int slot = g_event_count;
+    platform_set_combo_selection(DIALOG, WITHDRAWAL_ACCOUNT, 1);
+    platform_set_button_checked(DIALOG, WITHDRAWAL_PERCENT_OPTION, 1);
+    withdrawal_dialog_command(DIALOG, WITHDRAWAL_PERCENT_OPTION, CONTROL_CLICKED);
+    g_event_extensions[slot].withhold_taxes = 1;
+    withdrawal_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+    g_withdrawal_dialog_open = 0;
+    clear_headless_buttons();
+    init_withdrawal_dialog(DIALOG);
+    EXPECT_EQ(g_event_count, slot);
+    EXPECT_EQ(g_event_extensions[slot].percent_option, 0);
+    EXPECT_EQ(g_event_extensions[slot].withhold_taxes, 0);
+    EXPECT_EQ(headless_button_checked(DIALOG, WITHDRAWAL_PERCENT_OPTION), 0);
+    withdrawal_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+}
+
