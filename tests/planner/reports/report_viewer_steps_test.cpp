@@ -346,45 +346,30 @@ TEST_F(ViewerPrinting, PrintButtonPrintsTheReportsOwnPages) {
     EXPECT_EQ(printed_documents()[0].pages.size(), 2u);  // the title page and one page of three ages
 }
 
-// The percentage reports turn the percent mode on again at every refresh and every Print, whatever cleared it.
-TEST_F(ViewerPrinting, PercentageReportsTurnThePercentModeOnAtRefreshAndPrint) {
-    for (std::int32_t report : {REPORT_GROUP_ALLOCATIONS_PERCENT, REPORT_ACCOUNT_ASSET_ALLOCATION_PERCENT,
-                                REPORT_ASSET_ALLOCATION_BY_ACCOUNT, REPORT_ACCOUNT_ALLOCATIONS}) {
+// The percentage reports turn the percent mode on again at every refresh and every Print, whatever cleared it, and
+// the group report its groups flag; closing the report clears the flag.
+TEST_F(ViewerPrinting, ReportsTurnTheirModesOnAgainAtRefreshAndPrint) {
+    const struct { std::int32_t report; std::int32_t* mode; } cases[] = {
+        {REPORT_GROUP_ALLOCATIONS_PERCENT, &g_percent_mode}, {REPORT_ACCOUNT_ASSET_ALLOCATION_PERCENT, &g_percent_mode},
+        {REPORT_ASSET_ALLOCATION_BY_ACCOUNT, &g_percent_mode}, {REPORT_ACCOUNT_ALLOCATIONS, &g_percent_mode},
+        {REPORT_GROUP_IN_OUT, &g_in_out_by_groups}};
+    for (const auto& c : cases) {
         int at_refresh = -1;
         int at_print = -1;
         g_while_open = [&] {
-            g_percent_mode = 0;
+            *c.mode = 0;
             REPORT_VIEWER_STEPS.init(VIEWER);
-            at_refresh = g_percent_mode;
-            g_percent_mode = 0;
+            at_refresh = *c.mode;
+            *c.mode = 0;
             answer_print_dialog();
             REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_PRINT_BUTTON, CONTROL_CLICKED);
-            at_print = g_percent_mode;
+            at_print = *c.mode;
         };
-        dispatch_main_command(report);
-        EXPECT_EQ(at_refresh, 1) << report;
-        EXPECT_EQ(at_print, 1) << report;
-        EXPECT_EQ(g_percent_mode, 0) << report;
+        dispatch_main_command(c.report);
+        EXPECT_EQ(at_refresh, 1) << c.report;
+        EXPECT_EQ(at_print, 1) << c.report;
+        EXPECT_EQ(*c.mode, 0) << c.report;
     }
-}
-
-// The group report turns its groups flag on again at every refresh and every Print, whatever cleared it.
-TEST_F(ViewerPrinting, TheGroupReportTurnsItsGroupsFlagOnAtRefreshAndPrint) {
-    int at_refresh = -1;
-    int at_print = -1;
-    g_while_open = [&] {
-        g_in_out_by_groups = 0;
-        REPORT_VIEWER_STEPS.init(VIEWER);
-        at_refresh = g_in_out_by_groups;
-        g_in_out_by_groups = 0;
-        answer_print_dialog();
-        REPORT_VIEWER_STEPS.command(VIEWER, VIEWER_PRINT_BUTTON, CONTROL_CLICKED);
-        at_print = g_in_out_by_groups;
-    };
-    dispatch_main_command(REPORT_GROUP_IN_OUT);
-    EXPECT_EQ(at_refresh, 1);
-    EXPECT_EQ(at_print, 1);
-    EXPECT_EQ(g_in_out_by_groups, 0) << "closing the report clears it";
 }
 
 TEST_F(ViewerPrinting, NoBreakdownOutsideTheAccountsReport) {
