@@ -37,7 +37,8 @@ void init(WindowHandle dialog) {
     platform_set_button_checked(dialog, TRADE_TAX_BOX, trade_tax_switch_on(g_trade_values[TRADE_USE_TAX]) != 0);
     for (int k = 0; k < TRADE_OPTIONS; ++k) platform_set_control_text(dialog, FIRST_NAME + k, g_trade_option_names[k]);
     for (int i = 0; i < 12; ++i) show_field_fixed(dialog, AMOUNT_FIELDS[i], g_trade_values[i], 2, -6);
-    show_field_whole(dialog, TRADE_PERIODS_FIELD, trade_period_count(g_trade_values[TRADE_PERIODS]), 3);
+    // The field shows the whole part as stored, a negative one included; the end amounts count no periods then.
+    show_field_whole(dialog, TRADE_PERIODS_FIELD, whole_part(g_trade_values[TRADE_PERIODS]), 3);
     show_trade_results(dialog);
 }
 

@@ -175,6 +175,7 @@ void init_heloc_dialog(WindowHandle dialog) {
                          "Please check your scenario.\nYou may want to delete this loan and create a new one.",
                          BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
     if (!g_session.existing) {
+        // The emptied slot holds key 0, the first account: a new line starts with no deposit account chosen.
         e.account = -1;
         // The emptied slot keeps the interest-only option of the event it held: a new line starts without it.
         e.interest_only = 0;

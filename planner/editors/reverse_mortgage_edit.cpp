@@ -187,6 +187,8 @@ void init_ccard1_dialog(WindowHandle dialog) {
     if (!open_reverse_mortgage_editor(dialog)) return;
     EventRecord& e = edited();
     const EventExtension& x = edited_extension();
+    // The emptied slot holds key 0, the first account (and any mortgage numbered 0): a new one starts with none
+    // chosen, so OK never links it to an account or mortgage the user did not pick.
     if (!g_session.existing) {
         e.account = -1;
         e.assigned_mortgage_id = -1;
@@ -256,6 +258,7 @@ void init_helocrev_dialog(WindowHandle dialog) {
     if (!open_reverse_mortgage_editor(dialog)) return;
     EventRecord& e = edited();
     EventExtension& x = edited_extension();
+    // As in the reverse mortgage editor, a new line starts with no deposit account chosen, not the first one.
     if (!g_session.existing) e.account = -1;
     // The line's mortgage: the one marked as its owner, or the mortgage whose editor asked for a new line.
     g_line_mortgage = -1;

@@ -32,10 +32,13 @@ INT_PTR CALLBACK trade_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
                 UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 380, 225, 5, 12, dialog,
                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(TRADE_UP_DOWN)), GetModuleHandleA(nullptr), nullptr);
             if (up_down) {
-                SendMessageA(up_down, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(dialog, TRADE_PERIODS_FIELD)), 0);
+                // Range and position are set before the field becomes the buddy, so the field keeps the number
+                // as shown (a negative one included) until the arrows change it.
+                int position = static_cast<int>(GetDlgItemInt(dialog, TRADE_PERIODS_FIELD, nullptr, TRUE));
                 SendMessageA(up_down, UDM_SETRANGE32, 0, TRADE_MOST_UP_DOWN);
-                int position = static_cast<int>(GetDlgItemInt(dialog, TRADE_PERIODS_FIELD, nullptr, FALSE));
-                SendMessageA(up_down, UDM_SETPOS32, 0, position > TRADE_MOST_UP_DOWN ? TRADE_MOST_UP_DOWN : position);
+                SendMessageA(up_down, UDM_SETPOS32, 0,
+                             position < 0 ? 0 : (position > TRADE_MOST_UP_DOWN ? TRADE_MOST_UP_DOWN : position));
+                SendMessageA(up_down, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(dialog, TRADE_PERIODS_FIELD)), 0);
             }
         }
         return answer;

@@ -19,6 +19,7 @@
 #include "tests/run_test_support.h"
 #include "tests/test_support.h"
 
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -406,6 +407,29 @@ TEST_F(AnalysisDialogs, TradeOffTaxBoxOpensAsTheAmountsAreTaxed) {
         TRADE_DIALOG_STEPS.init(DIALOG);
         EXPECT_EQ(platform_is_button_checked(DIALOG, TRADE_TAX_BOX) != 0, c.checked);
         EXPECT_EQ(text_of(950), c.shown);
+        g_trade_open = 0;
+    }
+}
+
+// The periods field opens with the whole part of the stored number, a negative one as it is; a number of
+// periods below 1 counts no periods, so the end amount stays the fixed amount less its cost, 1000 - 100.
+TEST_F(AnalysisDialogs, TradeOffPeriodsFieldShowsTheStoredWholePart) {
+    struct Case {
+        float stored;
+        const char* shown;
+        const char* end;
+    } cases[] = {{-2.0f, " -2", "900.00    "},   {-2.7f, " -2", "900.00    "}, {0.0f, "  0", "900.00    "},
+                 {std::nanf(""), "  0", "900.00    "}, {3.9f, "  3", "990.00    "}, {1234.0f, "1234", "37920.00  "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (float& v : g_trade_values) v = 0.0f;
+        g_trade_values[TRADE_FIXED_AMOUNT] = 1000.0f;
+        g_trade_values[TRADE_FIXED_COST] = 100.0f;
+        g_trade_values[TRADE_PERIOD_INCOME] = 30.0f;   // 3 periods: 900 + 3 x 30 = 990; 1234: 900 + 37020
+        g_trade_values[TRADE_PERIODS] = c.stored;
+        TRADE_DIALOG_STEPS.init(DIALOG);
+        EXPECT_EQ(text_of(601), c.shown);
+        EXPECT_EQ(text_of(950), c.end);
         g_trade_open = 0;
     }
 }

@@ -110,6 +110,15 @@ protected:
         g_event_count = slot;
         g_editing_existing_event = 1;
     }
+    // A reverse mortgage from 65 to 90 with 2 in each amount and rate; the combos are left as they are.
+    void type_reverse_mortgage() {
+        for (int id : {CREDIT_RATE, REVERSE_AMOUNT, REVERSE_PAYOUT, REVERSE_LUMP_SUM, REVERSE_CREDIT_AMOUNT,
+                       REVERSE_GROWTH_RATE, REVERSE_FIXED_FEES, REVERSE_MONTHLY_FEES})
+            set_control_text(DIALOG, id, "2");
+        set_control_text(DIALOG, CREDIT_NAME, "Reverse");
+        set_control_text(DIALOG, CREDIT_START_AGE, "65");
+        set_control_text(DIALOG, CREDIT_END_AGE, "90");
+    }
     // A HELOC from 62 to 72 of `amount` at `rate` % with no draw period, deposited to the first account.
     void type_heloc(const char* rate, const char* amount) {
         set_control_text(DIALOG, CREDIT_NAME, "HELOC");
@@ -278,12 +287,7 @@ TEST_F(CreditEditors, ReverseMortgageNeedsAnAccountAndAMortgage) {
     g_events[0].end_age = 70.0f;
     g_event_extensions[1].line_is_heloc = 1;   // left by the line of credit that held the slot before
     init_ccard1_dialog(DIALOG);
-    for (int id : {CREDIT_RATE, REVERSE_AMOUNT, REVERSE_PAYOUT, REVERSE_LUMP_SUM, REVERSE_CREDIT_AMOUNT,
-                   REVERSE_GROWTH_RATE, REVERSE_FIXED_FEES, REVERSE_MONTHLY_FEES})
-        set_control_text(DIALOG, id, "2");
-    set_control_text(DIALOG, CREDIT_NAME, "Reverse");
-    set_control_text(DIALOG, CREDIT_START_AGE, "65");
-    set_control_text(DIALOG, CREDIT_END_AGE, "90");
+    type_reverse_mortgage();
     platform_set_combo_selection(DIALOG, REVERSE_DEPOSIT_ACCOUNT, -1);
     EXPECT_EQ(ccard1_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
     EXPECT_EQ(last_box(), "Deposit Payouts To Account Missing: You have not selected an \"Deposit Payouts To\" account.");
@@ -299,6 +303,38 @@ TEST_F(CreditEditors, ReverseMortgageNeedsAnAccountAndAMortgage) {
     EXPECT_STREQ(g_event_extensions[1].linked_name, "Home");
     EXPECT_EQ(g_event_extensions[1].line_is_heloc, 0);
     EXPECT_EQ(g_event_count, 2);
+}
+
+// The first account a scenario makes has key 0, and a mortgage read from an older file may be numbered 0; the
+// emptied slot of a new event holds 0 in both links. A new editor still starts with nothing chosen, and OK asks
+// for the account rather than taking the first one.
+TEST_F(CreditEditors, NewLineStartsWithNoAccountOrMortgageChosen) {
+    g_accounts[0].account_id = 0;
+    g_mortgage_slot = mortgage("Home", 0, 80.0f);
+    struct Editor {
+        void (*init)(WindowHandle);
+        int (*command)(WindowHandle, int, int);
+        int deposit, chooser, chooser_row;   // chooser: the mortgage or payments combo and the row it starts on
+    };
+    const Editor editors[] = {
+        {init_ccard1_dialog, ccard1_dialog_command, REVERSE_DEPOSIT_ACCOUNT, REVERSE_MORTGAGE, 0},
+        {init_helocrev_dialog, helocrev_dialog_command, REVERSE_DEPOSIT_ACCOUNT, 0, 0},
+        {init_heloc_dialog, heloc_dialog_command, HELOC_DEPOSIT_ACCOUNT, HELOC_PAYMENT_ACCOUNT, 0},
+    };
+    for (const Editor& ed : editors) {
+        SCOPED_TRACE(ed.deposit);
+        ed.init(DIALOG);
+        EXPECT_EQ(platform_get_combo_selection(DIALOG, ed.deposit), -1);
+        if (ed.chooser) EXPECT_EQ(platform_get_combo_selection(DIALOG, ed.chooser), ed.chooser_row);
+        EXPECT_EQ(g_events[1].account, -1);
+        ed.command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+    }
+    init_ccard1_dialog(DIALOG);
+    type_reverse_mortgage();
+    EXPECT_EQ(ccard1_dialog_command(DIALOG, CREDIT_OK, CONTROL_CLICKED), DIALOG_STAYS_OPEN);
+    EXPECT_EQ(last_box(), "Deposit Payouts To Account Missing: You have not selected an \"Deposit Payouts To\" account.");
+    ccard1_dialog_command(DIALOG, DIALOG_CANCEL, CONTROL_CLICKED);
+    EXPECT_EQ(g_event_count, 1);
 }
 
 // A new reverse mortgage or line of credit opens with its fields as the template has them (no zeros); a stored

@@ -279,6 +279,48 @@ TEST(Win32AnalysisCalculators, TradeDialogUpDownAndOkSaves) {
     EXPECT_EQ(g_trade_open, 0);
 }
 
+// A stored number of periods opens as its whole part printed three wide, a negative one as it is, and the up-down
+// steps on from it (from 0 when it is negative). The first option ends at 1,000 - 100 = 900.00 with no periods
+// counted, and at 900 + 3 x 50 = 1,050.00 after three.
+TEST(Win32AnalysisCalculators, TradeDialogShowsTheStoredNumberOfPeriods) {
+    std::string data = start_trade_test();
+    struct Case {
+        float stored;
+        const char *shown, *end, *stepped;
+    } cases[] = {{-2.5f, " -2", "900.00    ", "1"}, {3.0f, "  3", "1050.00   ", "4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DeleteFileA((data + "tradeinf.dat").c_str());
+        for (float& v : g_trade_values) v = 0.0f;
+        g_trade_values[TRADE_FIXED_AMOUNT] = 1000.0f;
+        g_trade_values[TRADE_FIXED_COST] = 100.0f;
+        g_trade_values[TRADE_PERIOD_INCOME] = 50.0f;
+        g_trade_values[TRADE_PERIODS] = c.stored;
+        std::string periods, end_amount, stepped;
+        std::thread driver([&] {
+            HWND dialog = wait_for_window("Trade-Off Analysis");
+            if (!dialog) return;
+            periods = field(dialog, TRADE_PERIODS_FIELD);
+            end_amount = field(dialog, 950);
+            if (c.stored < 0.0f) save_window_picture(dialog, "trade_negative_periods.bmp");
+            HWND up_down = GetDlgItem(dialog, TRADE_UP_DOWN);
+            if (up_down) {
+                LRESULT at = SendMessageA(up_down, UDM_GETPOS32, 0, 0);
+                SendMessageA(up_down, UDM_SETPOS32, 0, at + 1);
+                SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, at + 1),
+                             reinterpret_cast<LPARAM>(up_down));
+            }
+            stepped = field(dialog, TRADE_PERIODS_FIELD);
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        show_trade_dialog(g_hinstance, nullptr);
+        driver.join();
+        EXPECT_EQ(periods, c.shown);
+        EXPECT_EQ(end_amount, c.end);
+        EXPECT_EQ(stepped, c.stepped);
+    }
+}
+
 // A stored tax switch of 1.5 (whole part 1) taxes the end amounts, and the box shows it checked: at 15 % the
 // first option ends at 1,000 x 0.85 - 100 = 750.00.
 TEST(Win32AnalysisCalculators, TradeDialogTaxBoxFollowsTheTaxedAmounts) {
