@@ -324,6 +324,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         DestroyWindow(g_main_window);
         return 0;
     }
+    g_windows.whole_client = true;
     create_plotter_children(instance, nullptr, g_windows);   // the pane comes with the first tab chosen
     if (g_other_data_mode) DeleteMenu(GetMenu(g_main_window), CMD_DATA_FILES, MF_BYCOMMAND);
     else if (g_statistics_mode) compute_return_statistics(g_return_data);
