@@ -55,6 +55,8 @@ ResultGraphLayout g_layouts[2];
 int g_tip_hit = 100;
 bool g_tip_shown = false;
 DrawSurface* g_tip_bitmap = nullptr;  // the background under the shown tip; null when it could not be made
+DrawSurface*& g_tip_dc = g_tip_bitmap;  // the bitmap's memory context: the surface is both
+HDC g_plot_dc = nullptr;                // the graph panel's context, kept from its placing to the end of the run
 DrawRect g_tip_saved{};
 int g_repaint_erases_once = 0;
 
@@ -224,11 +226,11 @@ void remove_value_tip(HWND panel) {
         InvalidateRect(panel, nullptr, TRUE);
         return;
     }
-    HDC dc = GetDC(panel);
+    HDC dc = g_plot_dc ? g_plot_dc : GetDC(panel);
     DrawSurface* surface = make_gdi_surface(dc);
-    copy_surface(surface, g_tip_saved, g_tip_bitmap, tip_store_part(), CopyMode::copy);
+    copy_surface(surface, g_tip_saved, g_tip_dc, tip_store_part(), CopyMode::copy);
     free_draw_surface(surface);
-    ReleaseDC(panel, dc);
+    if (dc != g_plot_dc) ReleaseDC(panel, dc);
 }
 
 void show_value_tip(HWND panel, int x, int y) {
@@ -238,7 +240,7 @@ void show_value_tip(HWND panel, int x, int y) {
     if (row < 0 || row >= g_schedule->year_count) return;
     char text[CALCULATOR_AMOUNT_SIZE];
     result_tip_text(g_tip_hit == 0 ? g_schedule->balance[row] : g_schedule->withdrawal[row], text, sizeof text);
-    HDC dc = GetDC(panel);
+    HDC dc = g_plot_dc ? g_plot_dc : GetDC(panel);
     DrawSurface* surface = make_gdi_surface(dc);
     FontSpec font{};
     font.height = 16;
@@ -250,7 +252,7 @@ void show_value_tip(HWND panel, int x, int y) {
     const int left = x + 1 - w, top = y + 1;
     if (g_tip_bitmap) {
         g_tip_saved = result_tip_saved_area(x, y, size.width, size.height);
-        copy_surface(g_tip_bitmap, tip_store_part(), surface, g_tip_saved, CopyMode::copy);
+        copy_surface(g_tip_dc, tip_store_part(), surface, g_tip_saved, CopyMode::copy);
     }
     fill_rect(surface, DrawRect{left, top, left + w, top + h}, rgb(255, 255, 225));
     draw_calculator_graph_frame(surface, left, top, w, h, g_graph_colours[13]);
@@ -258,7 +260,7 @@ void show_value_tip(HWND panel, int x, int y) {
     set_text_colour(surface, rgb(0, 0, 0));
     draw_text(surface, left + 4, top + 2, TextAlign::left_top, text);
     free_draw_surface(surface);
-    ReleaseDC(panel, dc);
+    if (dc != g_plot_dc) ReleaseDC(panel, dc);
     g_tip_shown = true;
 }
 
@@ -392,6 +394,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
     GetClientRect(g_main_window, &client);
     const int half = (client.right - client.left) / 2;
     MoveWindow(g_plot_panel, half, 0, half, h, TRUE);
+    g_plot_dc = GetDC(g_plot_panel);
 
     ShowWindow(g_main_window, show_command);
     read_colors_dat(g_data_folder, g_graph_colours);
@@ -407,6 +410,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    if (g_plot_dc) ReleaseDC(g_plot_panel, g_plot_dc);
     if (g_tip_bitmap) free_draw_surface(g_tip_bitmap);
     return static_cast<int>(msg.wParam);
 }

@@ -478,6 +478,13 @@ int year_row_at(const GraphLayout& layout, int x, int y) {
     return row < layout.years ? row : layout.years - 1;
 }
 
+int nearest_year_boundary(const GraphLayout& layout, int x) {
+    if (layout.year_width <= 0) return 0;
+    const int into = x - layout.plot.left;
+    const int year = into / layout.year_width;
+    return 2 * (into - year * layout.year_width) > layout.year_width ? year + 1 : year;
+}
+
 int pie_slice_at(const GraphData& d, const GraphTabView& view, int row, const GraphLayout& layout, int x, int y) {
     if (layout.pie_radius <= 0 || graph_years(d) <= 0) return -1;
     const double dx = x - layout.pie_x, dy = y - layout.pie_y;

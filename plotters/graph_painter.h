@@ -90,6 +90,9 @@ int pie_legend_row_at(const GraphLayout& layout, int x, int y);
 // The year row a double-click at x opens the pie of: (x + year width - plot left) / year width - 1, held to the
 // years there are; -1 outside the plot.
 int year_row_at(const GraphLayout& layout, int x, int y);
+// The year boundary of the plot nearest x: (x - plot left) / year width, one more past the middle of that year
+// (0 with no year width).
+int nearest_year_boundary(const GraphLayout& layout, int x);
 // The read-out of the value axis at height y of the plot: the value there as money text ("$1,234.56"); false
 // outside the plot.
 bool value_text_at(const GraphLayout& layout, int x, int y, char* text, std::size_t size);

@@ -7,11 +7,13 @@
 #include <cstdio>
 
 DrawSurface* g_readout_bitmap = nullptr;
+DrawSurface*& g_readout_dc = g_readout_bitmap;
 
 namespace graph_viewer {
 int32_t g_cursor_x = 0;
 int32_t g_cursor_y = 0;
 int32_t g_hover_zone = GraphReadout::elsewhere;
+int32_t g_saved_area = 0;
 }  // namespace graph_viewer
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 constexpr Colour SHADE = rgb(125, 125, 125);
 constexpr Colour OUTLINE = rgb(0, 0, 0);
 
-GraphReadout nothing() { return GraphReadout{GraphReadout::elsewhere, -1, "", ""}; }
+GraphReadout nothing() { return GraphReadout{GraphReadout::elsewhere, -1, "", "", -1}; }
 
 // The value of slice `slice` of the pie of year row `row`, as money.
 void slice_value(const GraphData& d, const GraphTabView& view, int row, int slice, GraphReadout& out) {
@@ -132,6 +134,7 @@ GraphReadout graph_readout_at(const GraphData& d, const GraphTabView& view, cons
         if (pie_row >= 0 || look.chart_style == 2 || !value_text_at(layout, x, y, out.value, sizeof out.value))
             return nothing();
         out.zone = GraphReadout::plot;
+        if (look.chart_style != 0) out.year_row = nearest_year_boundary(layout, x);
         return out;
     case GraphReadout::pie:
         out.slice = pie_slice_at(d, view, pie_row, layout, x, y);
@@ -155,6 +158,7 @@ FontSpec readout_font(int line, const char* face) {
 
 KeptReadout show_graph_readout(DrawSurface* pane, const GraphReadout& r, int x, int y, int line, const char* face) {
     if (r.zone == GraphReadout::elsewhere) return KeptReadout{nullptr, DrawRect{}, 0};
+    graph_viewer::g_saved_area = r.zone == GraphReadout::pie_legend ? 2 : 1;
     save_draw_state(pane);
     set_font(pane, readout_font(line, face));
     set_text_colour(pane, OUTLINE);

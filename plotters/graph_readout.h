@@ -20,6 +20,7 @@ struct GraphReadout {
     int slice;         // the series of a pie or pie-legend read-out, -1 otherwise
     char name[GRAPH_NAME_SIZE + 4];
     char value[64];    // money text
+    int year_row;      // a press on bars: the year boundary nearest the pointer; -1 otherwise
 };
 
 // The zone under (x, y): the plot of a graph, the pie's circle, a row of its legend, or elsewhere.
@@ -30,6 +31,9 @@ namespace graph_viewer {
 extern int32_t g_cursor_x;
 extern int32_t g_cursor_y;
 extern int32_t g_hover_zone;
+// What the read-out bitmap holds: 1 the area left of the pointer (a value tip), 2 the area of a pie-legend
+// label; 0 before any label.
+extern int32_t g_saved_area;
 }  // namespace graph_viewer
 // Records (x, y) and its zone as the pointer's last place; returns the zone.
 GraphReadout::Zone note_graph_pointer(const GraphLayout& layout, int x, int y);
@@ -58,6 +62,8 @@ FontSpec readout_font(int line, const char* face);
 // when it could not be made: each read-out then makes a bitmap of its own.
 constexpr int READOUT_BITMAP_HEIGHT = 240;
 extern DrawSurface* g_readout_bitmap;
+// The bitmap's memory context: the surface is both, so the context is drawn through the same name.
+extern DrawSurface*& g_readout_dc;
 
 // A label kept on screen until the button is released: the surface holding what it covers (null when no
 // bitmap could be made: the pane is then repainted), where that lies, and whether the surface is the read-out's

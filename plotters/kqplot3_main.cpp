@@ -51,7 +51,7 @@ int g_gradient_fill = 0;
 int g_chart_style = 0;        // 0 lines, 1 bars, 2 bars with depth
 int g_legend_after_series = 0;
 int g_legend_hidden = 0;
-int g_selected_year_row = 0;                  // the year row of the year pie
+int g_selected_year_row = 0;                  // the year row of the year pie, and of the last press on bars
 GraphLayout g_layout;         // where the last paint put the plot or the pie
 int g_highlighted_slice = -1; // the pie's slice pulled out while its legend row is pressed
 KeptReadout g_readout = {};   // what the read-out label covers while the button is down
@@ -143,6 +143,7 @@ void show_readout(HWND pane, int x, int y) {
     if (!g_graph_loaded || g_tip_shown) return;
     const GraphReadout readout = graph_readout_at(g_graph_data, current_view(), current_look(1), g_layout, shown_pie_row(), x, y);
     if (readout.zone == GraphReadout::elsewhere) return;
+    if (readout.year_row >= 0) g_selected_year_row = readout.year_row;
     g_pane_dc = GetDC(pane);
     if (DrawSurface* surface = make_gdi_surface(g_pane_dc)) {
         if (readout.zone == GraphReadout::pie_legend) {
@@ -334,6 +335,7 @@ void open_graph_file() {
             char title[GRAPH_PATH_SIZE + 16];
             std::snprintf(title, sizeof title, "Graphwell - %s", path);
             SetWindowTextA(g_main_window, title);
+            EnableMenuItem(GetMenu(g_main_window), CMD_PRINT_GRAPH, MF_BYCOMMAND | MF_ENABLED);
         } else {
             std::snprintf(g_graph_file_path, sizeof g_graph_file_path, "%s", kept);
         }

@@ -36,8 +36,14 @@ HWND& g_graph_pane = g_windows.pane;
 uint32_t g_graph_colours[GRAPH_COLOURS];
 char g_data_folder[264];
 char g_command_line[32768] = "";   // the whole command line (Windows' longest), for the words looked for in it
-int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0, g_line_mode = 0;
+int g_other_data_mode = 0, g_statistics_mode = 0, g_nice_scale = 0;
+int g_line_mode = 0;          // 1: the series as lines, 0: as bars
+int g_chart_style = 1;        // 1 bars, 0 lines: the other side of g_line_mode, swapped with it
 int g_selected_tab = 0;
+int g_graph_kind = 1;         // the pane draws the return data: the one kind there is here
+const char* g_pane_heading = "";   // the graph tab's heading; no painter draws it
+int g_printing = 0;           // a print job draws the graph: the pane paints nothing meanwhile
+int g_open_dialog_active = 0; // there is no Open dialog here: it stays 0
 int g_highlighted_tab = 0;
 int g_margins[4] = {0, 0, 0, 0};
 int g_legend_after_series = 0, g_legend_hidden = 0;
@@ -93,6 +99,10 @@ INT_PTR CALLBACK plot1_statistics_dialog_proc(HWND pane, UINT message, WPARAM, L
 // Tab 0 shows the graph, tab 1 the statistics, each in a new pane of template plot1.
 void select_tab(int tab) {
     g_selected_tab = tab == 1 && g_statistics_mode && !g_other_data_mode ? 1 : 0;
+    if (g_selected_tab == 0) {
+        g_pane_heading = "Return Data Analysis";
+        g_graph_kind = 1;
+    }
     SendMessageA(g_tab_control, TCM_SETCURSEL, static_cast<WPARAM>(g_selected_tab), 0);
     highlight_plotter_tab(g_windows, &g_highlighted_tab, g_selected_tab);
     if (g_tip_shown) put_back_readout(nullptr, g_readout);   // a label of the old pane goes with it
@@ -112,7 +122,7 @@ void paint_pane(HWND pane) {
     HDC dc = BeginPaint(pane, &paint);
     RECT client = {};
     GetClientRect(pane, &client);
-    if ((g_drawing_dc = make_gdi_surface(dc))) {
+    if (!g_printing && (g_drawing_dc = make_gdi_surface(dc))) {
         const DrawRect area{0, 0, client.right, client.bottom};
         if (g_selected_tab == 1) draw_return_statistics(g_drawing_dc, area, g_return_data, current_look(1));
         else if (g_data_loaded) draw_return_graph(g_drawing_dc, area, g_return_data, current_look(1), &g_layout);
@@ -187,6 +197,7 @@ INT_PTR CALLBACK plot1_graphs_dialog_proc(HWND pane, UINT message, WPARAM wparam
     case WM_RBUTTONDBLCLK:
         if (!g_other_data_mode) {
             g_line_mode = !g_line_mode;
+            g_chart_style = !g_line_mode;
             InvalidateRect(pane, nullptr, TRUE);
         }
         return TRUE;
@@ -266,7 +277,9 @@ void print_graph() {
         InvalidateRect(g_main_window, nullptr, TRUE);
         return;
     }
+    g_printing = 1;
     print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
+    g_printing = 0;
     close_printer(printer);
     g_dialog_busy = 0;
 }
@@ -324,6 +337,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show_c
         DestroyWindow(g_main_window);
         return 0;
     }
+    g_windows.whole_client = true;
     create_plotter_children(instance, nullptr, g_windows);   // the pane comes with the first tab chosen
     if (g_other_data_mode) DeleteMenu(GetMenu(g_main_window), CMD_DATA_FILES, MF_BYCOMMAND);
     else if (g_statistics_mode) compute_return_statistics(g_return_data);

@@ -78,3 +78,7 @@ void correlation_cell(const ReturnData& data, int row, int column, char* text, s
 
 // The rows the graph draws: the most any loaded file holds.
 int return_rows_shown(const ReturnData& data);
+namespace return_plotter {
+// The year count the graphs draw over now: the rows shown of the plotter's tables.
+inline int g_year_count() { return return_rows_shown(g_return_data); }
+}  // namespace return_plotter

@@ -220,6 +220,15 @@ int open_dib_file(const char* path, const DibInfo& info, LoadedDib& out) {
     return read && keep_image(info, file_rows.data(), out) ? 1 : 0;
 }
 
+int get_dib_info(std::FILE* file, DibInfo& out) {
+    std::int64_t file_size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) file_size = std::ftell(file);
+    std::uint8_t start[DIB_HEADERS_MOST];
+    std::size_t got = 0;
+    if (file_size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) got = std::fread(start, 1, sizeof start, file);
+    return file_size >= 0 && read_dib_info(start, got, file_size, out);
+}
+
 int load_dib_file(const char* path, LoadedDib& out) {
     release_dib(out);
     std::FILE* file = std::fopen(path, "rb");
@@ -227,14 +236,10 @@ int load_dib_file(const char* path, LoadedDib& out) {
         write_schedule_log(" Can't open file '%s'", path);
         return 0;
     }
-    std::int64_t file_size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) file_size = std::ftell(file);
-    std::uint8_t start[DIB_HEADERS_MOST];
-    std::size_t got = 0;
-    if (file_size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) got = std::fread(start, 1, sizeof start, file);
-    std::fclose(file);
     DibInfo info{};
-    if (file_size < 0 || !read_dib_info(start, got, file_size, info)) {
+    const int header = get_dib_info(file, info);
+    std::fclose(file);
+    if (!header) {
         write_schedule_log(" %s is not a Legitimate DIB File!", path);
         return 0;
     }
@@ -252,11 +257,14 @@ int load_dib_file(const char* path, LoadedDib& out) {
     return 1;
 }
 
+DibImage dib_to_bitmap(const LoadedDib& dib) {
+    return DibImage{dib.width, dib.height, dib.bits_per_pixel, dib.colours.empty() ? nullptr : dib.colours.data(),
+                    static_cast<int>(dib.colours.size()), dib.bits.data(), dib.palette.data(),
+                    static_cast<int>(dib.palette.size())};
+}
+
 int stretch_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target) {
-    const DibImage image{dib.width, dib.height, dib.bits_per_pixel, dib.colours.empty() ? nullptr : dib.colours.data(),
-                         static_cast<int>(dib.colours.size()), dib.bits.data(), dib.palette.data(),
-                         static_cast<int>(dib.palette.size())};
-    return draw_dib(surface, target, image);
+    return draw_dib(surface, target, dib_to_bitmap(dib));
 }
 
 int blit_loaded_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target) {

@@ -46,6 +46,9 @@ Colour dib_cube_colour(int i);
 // Reads the headers and the colour table from the first bytes of a file of file_size bytes (with or without its
 // file header, core or information header). 0 when they are no bitmap this loader takes.
 int read_dib_info(const std::uint8_t* data, std::size_t size, std::int64_t file_size, DibInfo& out);
+// Reads the headers of an open file (its size, then its first bytes) as read_dib_info does; 0 when they are no
+// bitmap this loader takes. The file's position is left past what was read.
+int get_dib_info(std::FILE* file, DibInfo& out);
 // The palette: the file's colours in their order; without any, the 256-colour cube for 24 bits; else none.
 std::vector<std::uint32_t> create_dib_palette(const DibInfo& info);
 // Reads bytes from the file in pieces of 32768; false when a piece comes short.
@@ -68,6 +71,9 @@ int open_dib_file(const char* path, const DibInfo& info, LoadedDib& out);
 int load_dib_file(const char* path, LoadedDib& out);
 // Frees what a load kept: the bitmap is empty again.
 void release_dib(LoadedDib& dib);
+// The loaded image as the drawing surface takes it: the surface makes the device bitmap from it, with the
+// image's palette, when it draws.
+DibImage dib_to_bitmap(const LoadedDib& dib);
 // Stretches the whole image into the target with its own colours; 0 when no device copy could be made.
 int stretch_dib(DrawSurface* surface, const LoadedDib& dib, DrawRect target);
 // Draws a loaded bitmap whose bits are present (stretch_dib); 0 without bits or a device copy.

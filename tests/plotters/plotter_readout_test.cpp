@@ -115,6 +115,31 @@ TEST(PlotterReadout, ZonesAndWhatAPressReadsOut) {
         }
     }
     EXPECT_EQ(graph_hover_zone(plot, plot.plot.left - 1, plot.plot.bottom), GraphReadout::elsewhere);
+
+    // A press on flat bars also picks the year boundary nearest the pointer (three quarters into year 0: 1);
+    // lines pick none.
+    ASSERT_GT(plot.year_width, 3);
+    const int three_quarters = plot.plot.left + plot.year_width * 3 / 4;
+    for (int style : {0, 1}) {
+        const GraphReadout r =
+            graph_readout_at(*d, ACCOUNTS, look_of(style, 0, 0), plot, -1, three_quarters, plot.plot.bottom);
+        EXPECT_EQ(r.year_row, style == 1 ? 1 : -1) << style;
+    }
+}
+
+// The year boundary nearest x, on a plot from x = 100 with years 40 wide: the middle of a year (20 in) still
+// goes to its start, a unit past it to its end.
+TEST(PlotterReadout, NearestYearBoundary) {
+    GraphLayout plot{};
+    plot.plot = DrawRect{100, 10, 300, 200};
+    plot.years = 5;
+    plot.year_width = 40;
+    const struct {
+        int x, boundary;
+    } cases[] = {{100, 0}, {119, 0}, {120, 0}, {121, 1}, {150, 1}, {161, 2}, {299, 5}};
+    for (const auto& c : cases) EXPECT_EQ(nearest_year_boundary(plot, c.x), c.boundary) << c.x;
+    plot.year_width = 0;
+    EXPECT_EQ(nearest_year_boundary(plot, 150), 0) << "no years drawn";
 }
 
 // A pie squeezed to a few units' radius still reads out its slices and its legend.
@@ -159,6 +184,7 @@ TEST(PlotterReadout, TheAreaUnderTheLabelIsKeptAndPutBack) {
                                               pie.pie_legend.top + 1);
     KeptReadout kept = show_graph_readout(pane, row, 300, 200, 20, "Arial");
     ASSERT_NE(kept.under, nullptr);
+    EXPECT_EQ(graph_viewer::g_saved_area, 2) << "a pie-legend label's area";
     EXPECT_EQ(kept.area.left, 250) << "a legend row's label starts at the pointer";
     EXPECT_EQ(kept.area.top, 200);
     EXPECT_NE(std::string(recording_text(kept.under)).find("copy 0,0 600,60 from 250,200 850,260 copy"),
@@ -233,7 +259,9 @@ TEST(PlotterReadout, WhereEachLabelLiesAndTheSlicesTextColour) {
     const int x = plot.plot.left + 40, y = plot.plot.bottom - 10;
     const GraphReadout value = graph_readout_at(*d, ACCOUNTS, look_of(0, 0, 0), plot, -1, x, y);
     ASSERT_EQ(value.zone, GraphReadout::plot);
+    graph_viewer::g_saved_area = 2;
     KeptReadout kept = show_graph_readout(pane, value, x, y, 20, "Arial");
+    EXPECT_EQ(graph_viewer::g_saved_area, 1) << "the area left of the pointer";
     EXPECT_EQ(kept.area.top, y) << "the pointer's line, not the one above";
     put_back_readout(pane, kept);
 
@@ -243,7 +271,9 @@ TEST(PlotterReadout, WhereEachLabelLiesAndTheSlicesTextColour) {
     ASSERT_EQ(slice.zone, GraphReadout::pie);
     fill_rect(pane, DrawRect{px - 2, py - 2, px + 2, py + 2}, rgb(0x12, 0x34, 0x56));   // the slice's colour
     clear_recording(pane);
+    graph_viewer::g_saved_area = 2;
     kept = show_graph_readout(pane, slice, px, py, 20, "Arial");
+    EXPECT_EQ(graph_viewer::g_saved_area, 1) << "a slice's tip, left of the pointer";
     EXPECT_EQ(kept.area.top, py - 20) << "one line up";
     const std::string drawn = recording_text(pane);
     const std::size_t colour = drawn.find("text_colour #123456"), text = drawn.find("\"House");

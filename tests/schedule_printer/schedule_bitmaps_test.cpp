@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -234,8 +235,29 @@ TEST(ScheduleBitmaps, ALoadedBitmapDrawsUntilReleased) {
     Bytes ok = with_file_header(info_header(2, 2, 24, 0), 54);
     ok.insert(ok.end(), PIXELS_24.begin(), PIXELS_24.end());
     write_file(path, ok);
+    // The headers of the open file: 2 x 2 at 24 bits, the bits after the 14 + 40 header bytes; a file that is
+    // no bitmap gives none.
+    for (const bool bitmap : {true, false}) {
+        const std::string at = bitmap ? path : (folder / "banner.txt").string();
+        if (!bitmap) write_file(at, Bytes{'n', 'o', ' ', 'b', 'i', 't', 'm', 'a', 'p'});
+        std::FILE* file = std::fopen(at.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << at;
+        DibInfo info{};
+        EXPECT_EQ(get_dib_info(file, info), bitmap ? 1 : 0) << at;
+        std::fclose(file);
+        if (bitmap) {
+            EXPECT_EQ(info.width, 2);
+            EXPECT_EQ(info.rows, 2);
+            EXPECT_EQ(info.bits_at, 54);
+        }
+    }
     LoadedDib dib;
     ASSERT_EQ(load_dib_file(path.c_str(), dib), 1);
+    const DibImage image = dib_to_bitmap(dib);
+    EXPECT_EQ(image.bits_per_pixel, 24);
+    EXPECT_EQ(image.colours, nullptr) << "24 bits have no colour table";
+    EXPECT_EQ(image.palette_count, 256) << "the cube";
+    EXPECT_EQ(image.bits, dib.bits.data());
     DrawSurface* s = make_recording_surface(800, 600, 96);
     EXPECT_EQ(blit_loaded_dib(s, dib, DrawRect{1, 2, 11, 12}), 1);
     release_dib(dib);

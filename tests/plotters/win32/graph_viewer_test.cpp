@@ -469,35 +469,52 @@ RECT client_rect_of(HWND window, HWND child) {
 }  // namespace
 
 // The tab strip spans the client area's width from (0, 0); the pane lies below its rows (19 a row and 10 more)
-// and fills the rest of the client area, at the start and after the window grows.
+// and fills the rest of the client area, at the start and after the window grows: kqplot3 on a graph file and
+// kqrplot on two return files with DOSTATS (two tabs) alike.
 TEST(Win32GraphViewer, TheTabStripAndThePaneFillTheClientArea) {
     const std::string fixture = write_fixture();
-    ProgramRun run;
-    HWND tabs = nullptr;
-    HWND window = start_with_tabs(run, "kqplot3", "\"" + fixture + "\" Dollars", &tabs);
-    ASSERT_NE(tabs, nullptr);
-    HWND pane = pane_of(window, "#32770");
-    ASSERT_NE(pane, nullptr);
-    for (int grown : {0, 1}) {
-        if (grown) {
-            SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
-            Sleep(500);
+    struct Case {
+        const char* program;
+        std::string arguments;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"kqplot3", "\"" + fixture + "\" Dollars", nullptr},
+        {"kqrplot", "DOSTATS", "kqrplot_layout.bmp"},
+    };
+    for (const Case& c : cases) {
+        PrivateDataFolder data;
+        write_text(data.file("A"), "3\n1990 .01\n1991 .02\n1992 .03\n");
+        write_text(data.file("B"), "3\n1990 .03\n1991 .02\n1992 .01\n");
+        write_text(data.file("hfiles.tmp"), "2\nA\nB\n");
+        ProgramRun run;
+        HWND tabs = nullptr;
+        HWND window = start_with_tabs(run, c.program, c.arguments, &tabs);
+        ASSERT_NE(tabs, nullptr) << c.program;
+        HWND pane = pane_of(window, "#32770");
+        ASSERT_NE(pane, nullptr) << c.program;
+        for (int grown : {0, 1}) {
+            if (grown) {
+                SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
+                Sleep(500);
+            }
+            RECT client = {};
+            GetClientRect(window, &client);
+            const int rows = static_cast<int>(SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0));
+            const int top = 19 * rows + 10;   // e.g. one row: 29
+            const RECT strip = client_rect_of(window, tabs), below = client_rect_of(window, pane);
+            EXPECT_EQ(strip.left, 0) << c.program << grown;
+            EXPECT_EQ(strip.top, 0) << c.program << grown;
+            EXPECT_EQ(strip.right, client.right) << c.program << grown;
+            EXPECT_EQ(below.left, 0) << c.program << grown;
+            EXPECT_EQ(below.top, top) << c.program << grown;
+            EXPECT_EQ(below.right, client.right) << c.program << grown;
+            EXPECT_EQ(below.bottom, client.bottom) << c.program << grown << ": the pane ends at the client's bottom";
         }
-        RECT client = {};
-        GetClientRect(window, &client);
-        const int rows = static_cast<int>(SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0));
-        const int top = 19 * rows + 10;   // e.g. one row: 29
-        const RECT strip = client_rect_of(window, tabs), below = client_rect_of(window, pane);
-        EXPECT_EQ(strip.left, 0) << grown;
-        EXPECT_EQ(strip.top, 0) << grown;
-        EXPECT_EQ(strip.right, client.right) << grown;
-        EXPECT_EQ(below.left, 0) << grown;
-        EXPECT_EQ(below.top, top) << grown;
-        EXPECT_EQ(below.right, client.right) << grown;
-        EXPECT_EQ(below.bottom, client.bottom) << grown << ": the pane ends at the client area's bottom";
+        if (c.picture) EXPECT_GT(save_picture(window, c.picture), 4u) << c.program << ": the graph looks blank";
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+        EXPECT_EQ(run.wait_for_exit(15000), 0) << c.program;
     }
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
-    EXPECT_EQ(run.wait_for_exit(15000), 0);
     DeleteFileA(fixture.c_str());
 }
 
