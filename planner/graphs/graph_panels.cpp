@@ -82,8 +82,9 @@ const KindSeries* series_of_kind(int kind, KindSeries* shown) {
     return nullptr;
 }
 
-// The value of series k of the graph in year row `row`; values that are not finite count as 0.
-float series_value(int kind, const KindSeries* fields, int k, int row) {
+// The value of series k of the graph in year row `row`; values that are not finite count as 0. A groups or
+// asset-class sum is taken `how` the caller asks: a pie's in whole units.
+float series_value(int kind, const KindSeries* fields, int k, int row, CategorySum how = CategorySum::exact) {
     float v = 0.0f;
     if (fields) {
         v = year_summary_field(row, fields->fields[k]);
@@ -91,9 +92,9 @@ float series_value(int kind, const KindSeries* fields, int k, int row) {
         int column = g_graph_first_column + k;
         if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
     } else if (kind == 7) {
-        v = sum_group_for_year(row, k);
+        v = sum_group_for_year(row, k, how);
     } else if (kind == 8) {
-        v = sum_asset_class_for_year(row, k);
+        v = sum_asset_class_for_year(row, k, how);
     }
     return std::isfinite(v) ? v : 0.0f;
 }
@@ -517,7 +518,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
     if (kind != 5 && pie->count > LEGEND_NAME_LIMIT) pie->count = LEGEND_NAME_LIMIT;
     pie->colour_offset = pie_slice_colour_offset();
     for (int k = 0; k < pie->count; ++k) {
-        pie->values[k] = series_value(kind, nullptr, k, row);
+        pie->values[k] = series_value(kind, nullptr, k, row, CategorySum::whole_units);
         const int column = g_graph_first_column + k;
         pie->names[k] = kind == 5 ? (column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "")
                                   : g_legend_names[k];

@@ -3,6 +3,7 @@
 #include "planner/engine/year_tables.h"
 #include "common/drawing/axis_scale.h"
 #include "planner/graphs/bars_3d.h"
+#include "planner/graphs/category_sums.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
@@ -724,6 +725,52 @@ TEST(GraphPanels, IncomingPieMarksWithheldTaxes) {
     EXPECT_NE(text.find("\" Deposits\""), std::string::npos);
     EXPECT_EQ(text.find("withheld"), std::string::npos);
     g_withheld_tax_by_age[63] = 0;
+}
+
+// A groups or asset-class pie sums its slices in whole units, cut toward zero after each account. Group "Kids"
+// holds 10.70 and 20.60: 10, then trunc(10 + 20.60) = 30 (its graph's series is 31.30). Class "Stocks" holds 60%
+// of 10.70 = 6.42 and 10% of 20.60 = 2.06: 6, then trunc(6 + 2.06) = 8.
+TEST(GraphPanels, GroupAndAssetClassPiesSumWholeUnits) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_group_names);
+    kept.keep(g_asset_class_names);
+    kept.keep(g_account_allocation);
+    kept.keep(g_account_group_snapshot);
+    kept.keep(g_accounts);
+    kept.keep(g_account_count);
+    kept.keep(g_account_year_balances);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    std::memset(g_asset_class_names, 0, sizeof g_asset_class_names);
+    std::memset(g_account_allocation, 0, sizeof g_account_allocation);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    std::strcpy(g_group_names[2], "Kids");
+    std::strcpy(g_asset_class_names[0], "Stocks");
+    g_account_count = 2;
+    for (int i = 0; i < 2; ++i) {
+        g_accounts[i].slot = static_cast<int16_t>(i);
+        g_account_group_snapshot[i] = 2;
+    }
+    g_account_year_balances[4][0] = 10.7f;
+    g_account_year_balances[4][1] = 20.6f;
+    g_account_allocation[0][0] = 60;
+    g_account_allocation[0][1] = 10;
+    const struct {
+        int kind;
+        float graph, pie;
+        const char* total;
+    } cases[] = {{7, 31.3f, 30, "\"Total = $30.00\""}, {8, 8.48f, 8, "\"Total = $8.00\""}};
+    for (const auto& c : cases) {
+        g_series_count = list_category_series(c.kind);
+        ASSERT_EQ(g_series_count, 1) << c.kind;
+        EXPECT_NEAR(c.kind == 7 ? sum_group_for_year(4, 0) : sum_asset_class_for_year(4, 0), c.graph, 1e-4) << c.kind;
+        g_pane_graph_kind = 6;
+        g_pie_source_kind = c.kind;
+        g_cursor_year_row = 4;
+        const std::string text = paint_single_pie();
+        EXPECT_FLOAT_EQ(g_pie_cumulative[1], c.pie) << c.kind;
+        EXPECT_NE(text.find(c.total), std::string::npos) << c.kind;
+    }
 }
 
 namespace {
