@@ -186,8 +186,9 @@ bool is_report_graph(int kind) {
     return g_report_columns_graph == 1 && kind == g_report_graph_kind && kind != 6;
 }
 
-// The report columns g_graph_first_column .. g_graph_end_column - 1 the legend names.
-int report_column_count() {
+// The columns g_graph_first_column .. g_graph_end_column - 1 that an accounts or report-columns legend names,
+// whether or not each is drawn as a series.
+int listed_column_count() {
     int first = g_graph_first_column, end = g_graph_end_column;
     if (first < 0) first = 0;
     if (end > ACCOUNT_COUNT_MAX + 1) end = ACCOUNT_COUNT_MAX + 1;
@@ -197,7 +198,7 @@ int report_column_count() {
 // The report's column names made tidy in place, as the legend and the pie show them.
 void list_report_columns() {
     const int first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
-    for (int k = 0; k < report_column_count(); ++k) {
+    for (int k = 0; k < listed_column_count(); ++k) {
         char* name = g_account_column_names[first + k];
         name[ACCOUNT_COLUMN_NAME_SIZE - 1] = '\0';
         trim_field_text(name);
@@ -228,7 +229,7 @@ void widen_to_range_fields(int kind, bool report, bool overlay, int first, int y
     };
     if (report) {
         const int column_first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
-        int end = column_first + report_column_count();
+        int end = column_first + listed_column_count();
         if (end > BALANCE_COLUMN_COUNT) end = BALANCE_COLUMN_COUNT;
         const int rows = g_report_graph_trailing_rows == 1 && years > 1 ? years - 1 : years;
         for (int i = 0; i < rows; ++i)
@@ -497,7 +498,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
     if (is_report_graph(kind)) {
         list_report_columns();
         int count = g_report_graph_name_count;
-        if (count > report_column_count()) count = report_column_count();
+        if (count > listed_column_count()) count = listed_column_count();
         count = clamp_series_count(count);
         if (count > PIE_SLICE_LIMIT) count = PIE_SLICE_LIMIT;
         if (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
@@ -537,9 +538,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     bool marked = false, marked_incoming = false;
     int widest = 0;
     for (int k = 0; k < pie.count; ++k) {
-        char line[LEGEND_NAME_SIZE + 4];
-        std::snprintf(line, sizeof line, " %s", pie.names[k]);
-        const int e = text_extent(s, line).width;
+        const int e = text_extent(s, pie.names[k] ? pie.names[k] : "").width;
         if (e > widest) widest = e;
     }
     g_legend_text_width = widest;
@@ -563,6 +562,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
         if (mark) {
             marked = true;
             marked_incoming = marked_incoming || std::strstr(pie.names[k], "Incoming");
+            width += 2 * w;
         }
         draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
         const int entry = k < pie.member_from ? k + pie.colour_offset : pie.member_from + 1;
@@ -590,9 +590,9 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
             draw_text(s, r.left + w / 2, r.top + (pie.count + 1) * h + h / 3, TextAlign::left_top, note);
         else
             draw_text(s, r.left + 2 * w, r.top + (pie.count + 2) * h + h / 2, TextAlign::left_top, note);
-        width += 2 * w;
-        g_legend_width = width;
     }
+    // Each marked line's two stars widen the box.
+    g_legend_width = width;
     draw_shadowed_frame(s, r.left + 6, r.top + h - 3, width + 4, (pie.count + (kind == 2 ? 0 : 1)) * h + 4, true,
                         g_graph_colours[13], BLACK);
     return width;
@@ -754,7 +754,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     // A graph of no kind shows only its frame; one with nothing to plot still gets its titles.
     if (!fields && !report && kind != 5 && kind != 7 && kind != 8) return plot;
     const char* legend[LEGEND_NAME_LIMIT];
-    const int legend_count = legend_texts(data_kind, report ? report_column_count() : count, legend);
+    const int legend_count = legend_texts(data_kind, data_kind == 5 ? listed_column_count() : count, legend);
     draw_graph_titles(s, r, heading, legend_count, legend, 0, report);
     if (count == 0 || last < first) return plot;
     int years = last - first + 1;
@@ -801,7 +801,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
 
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
-    if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
+    if (legend_first) draw_legend(s, data_kind, data_kind == 5 ? listed_column_count() : count);
     save_draw_state(s);
     // A narrowed range on the screen can reach above its plot: its flat graphs, and what is drawn over them, are
     // held inside it until the panel is finished. The 3-D bars stand back beyond the plot's edges, and paper
@@ -818,7 +818,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         clear_value_tips();
         replay_event_markers(s);
     }
-    if (legend_last) draw_legend(s, data_kind, report ? report_column_count() : count);
+    if (legend_last) draw_legend(s, data_kind, data_kind == 5 ? listed_column_count() : count);
     restore_draw_state(s);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;

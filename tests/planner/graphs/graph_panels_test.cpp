@@ -773,6 +773,64 @@ TEST(GraphPanels, GroupAndAssetClassPiesSumWholeUnits) {
     }
 }
 
+// The pie's legend box is as wide as its widest slice name (measured without the blank before it), the share
+// column and 2w, and two more w for each line marked for withheld taxes. The recording font is 8 units a
+// character. Incoming: "Non-taxable Income" 18 x 8 = 144, + "%100.00%" 8 x 8 = 64, + 16 = 224, one marked
+// line ("Deposits") 240; the shares at 144 + 16 + 6 = 166. Income: "Assets/Equity Income" 20 x 8 = 160,
+// + 64 + 16 = 240, two marked lines ("Deposits" and "Assets/Equity Income") 272; the shares at 182.
+TEST(GraphPanels, PieLegendWidthIsTheNamesSharesAndMarks) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_cash_flow_mode);
+    g_year_summary[3].deposits = 400;
+    g_year_summary[3].taxable_income = 600;
+    g_withheld_tax_flag_by_age[63] = 1;
+    g_withheld_tax_by_age[63] = 45.5f;
+    const struct {
+        int32_t cash_flow;
+        int width, share_x;
+    } cases[] = {{0, 240, 166}, {1, 272, 182}};
+    for (const auto& c : cases) {
+        set_graph_tab_state(6);
+        g_cash_flow_mode = c.cash_flow;
+        g_pane_graph_kind = 6;
+        g_pie_source_kind = 3;
+        g_cursor_year_row = 3;
+        const std::string text = paint_single_pie();
+        EXPECT_EQ(g_legend_width, c.width) << c.cash_flow;
+        EXPECT_EQ(g_legend_box[1], c.width - (c.cash_flow ? 32 : 16)) << "the box the pointer reads is unmarked";
+        // Deposits, the first line at y = h, hold 400 of 1,000.
+        const std::string share = "text " + std::to_string(c.share_x) + ",16 left \" 40.00%\"";
+        EXPECT_NE(text.find(share), std::string::npos) << share;
+    }
+    g_withheld_tax_flag_by_age[63] = 0;
+    g_withheld_tax_by_age[63] = 0;
+}
+
+// An accounts graph's legend names every column of the tab, first_column .. end_column - 1, even one that is
+// not drawn as a series.
+TEST(GraphPanels, AccountsLegendNamesEveryColumnOfTheTab) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_account_column_names);
+    kept.keep(g_account_year_balances);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    const char* names[] = {"Cash", "Loan", "Fund"};
+    for (int c = 0; c < 3; ++c) {
+        std::strcpy(g_account_column_names[c], names[c]);
+        for (int r = 0; r < 10; ++r) g_account_year_balances[r][c] = 100.0f * (c + 1);
+    }
+    set_graph_tab_state(9);
+    g_pane_graph_kind = 5;
+    g_series_count = 2;
+    g_panel_selector = 0;
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    draw_summary_panels(s, {0, 0, 800, 600}, 5, 0, 3, g_year_row);
+    const std::string text = recording_text(s);
+    free_draw_surface(s);
+    for (const char* name : {"\"Cash\"", "\"Loan\"", "\"Fund\""}) EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
 namespace {
 
 int occurrences(const std::string& text, const std::string& part) {
