@@ -118,7 +118,9 @@ void keep_report_title(const char* title) {
 }
 
 // The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
-// panel's shadow falls into the gap beside it.
+// panel's shadow falls into the gap beside it. The background is filled, not left to the pane's erasing: a
+// narrowed range, the legend key and a 3-D release repaint the pane without erasing it, and the graph drawn
+// before (and a zoom band) would show through.
 void draw_frame(DrawSurface* s, DrawRect r) {
     if (g_graph_on_printer || g_graph_page_mode) return;
     fill_rect(s, r, system_colour(SystemColour::button_face));
@@ -132,6 +134,11 @@ void draw_frame(DrawSurface* s, DrawRect r) {
 void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
     DrawSize e = text_extent(s, text);
     draw_text(s, (r.left + r.right) / 2 - e.width / 2, y, TextAlign::left_top, text);
+}
+
+// A text that starts `chars_left` average characters left of x.
+void draw_chars_left_of(DrawSurface* s, int x, int chars_left, int y, const char* text) {
+    draw_text(s, x - chars_left * g_char_width, y, TextAlign::left_top, text);
 }
 
 // The category painters' kind of graph `kind`: year-end balances, incoming or outgoing amounts.
@@ -348,7 +355,10 @@ const char* summary_caption(int panel) {
 void draw_summary_caption(DrawSurface* s, DrawRect r) {
     const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
     set_text_colour(s, BLACK);
-    draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
+    // Centred by its count of average characters, not its measured width.
+    const char* caption = summary_caption(g_panel_selector);
+    const int x = (r.left + r.right) / 2 - static_cast<int>(std::strlen(caption)) * g_char_width / 2;
+    draw_text(s, x, r.bottom - g_line_height - lift, TextAlign::left_top, caption);
 }
 
 constexpr int GROUP_LINE_SIZE = GRAPH_TITLE_SIZE + 64;
@@ -686,17 +696,20 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
                   whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
+    // The year (or age) under the pie and the scenario group's line stand by their count of average characters:
+    // the year five characters left of the centre, the age three, the group line half its length.
+    const int label_left = g_show_years ? 5 : 3;
     if (panel) {
-        draw_caption(s, around, label, cy + radius + 2);
+        draw_chars_left_of(s, cx, label_left, cy + radius + 2, label);
         draw_pinned_tips(s, cx, cy, radius, g_panel_selector);
         return;
     }
     const bool printer = g_graph_on_printer != 0;
-    draw_caption(s, around, label, cy + radius + 4 + (paper ? 3 * h : 0));
+    draw_chars_left_of(s, cx, label_left, cy + radius + 4 + (paper ? 3 * h : 0), label);
     char group[GROUP_LINE_SIZE];
     format_group_line(group, sizeof group);
     const int group_y = g_todays_dollars ? cy + radius + 4 + (paper ? 4 : 1) * h : cy - radius - (printer ? 4 : 2) * h;
-    draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
+    draw_chars_left_of(s, cx, static_cast<int>(std::strlen(group)) / 2, group_y < r.top ? r.top + 2 : group_y, group);
     const int title_y = cy - radius - (printer ? 5 : 3) * h;
     draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);

@@ -831,6 +831,48 @@ TEST(GraphPanels, AccountsLegendNamesEveryColumnOfTheTab) {
     for (const char* name : {"\"Cash\"", "\"Loan\"", "\"Fund\""}) EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
+// The year or age under a pie and its scenario group's line stand by their count of average characters (8
+// units in the recording font), not by their measured width: "Year 2035" 5w = 40 left of the centre on a
+// Summary panel, "Age 65" 3w = 24 left on a single pie, "Scenario Group -  Homes" (23 characters) 23 / 2 = 11
+// characters, 88 units, left. A Summary caption is centred by its characters: "Net Worth" on panel 1
+// (0, 0, 394, 282) at 394 / 2 - 9 x 8 / 2 = 161, y = 282 - 16 - 9 = 257.
+TEST(GraphPanels, PieLabelsAndCaptionsStandByTheirCharacters) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_show_years);
+    kept.keep(g_birth_year);
+    kept.keep(g_birthday_ahead);
+    kept.keep(g_todays_dollars);
+    kept.keep(g_scenario_options);
+    g_todays_dollars = 0;
+    g_show_years = 1;
+    g_birth_year = 1970;
+    g_birthday_ahead = 0;
+    g_scenario_options.current_group = 0;
+    std::strcpy(g_scenario_options.group_names[0], "Homes");
+    g_pane_graph_kind = 6;
+    g_cursor_year_row = 5;
+    std::string summary;
+    {
+        Paint p(800, 600, 0);
+        summary = p.text();
+    }
+    const int cx = g_panel_pie_centres[0].x, cy = g_panel_pie_centres[0].y, r = g_panel_pie_radii[0];
+    const std::string year = "text " + std::to_string(cx - 40) + "," + std::to_string(cy + r + 2) + " left \"Year 2035\"";
+    EXPECT_NE(summary.find(year), std::string::npos) << year;
+    EXPECT_NE(summary.find("text 161,257 left \"Net Worth\""), std::string::npos);
+
+    g_show_years = 0;
+    g_pie_source_kind = 1;
+    const std::string single = paint_single_pie();
+    const int x = g_pie_centre_x, y = g_pie_centre_y, radius = g_pie_radius, h = g_line_height;
+    const std::string age = "text " + std::to_string(x - 24) + "," + std::to_string(y + radius + 4) + " left \"Age 65\"";
+    EXPECT_NE(single.find(age), std::string::npos) << age;
+    const std::string group = "text " + std::to_string(x - 88) + "," + std::to_string(y - radius - 2 * h) +
+                              " left \"Scenario Group -  Homes\"";
+    EXPECT_NE(single.find(group), std::string::npos) << group;
+}
+
 namespace {
 
 int occurrences(const std::string& text, const std::string& part) {
