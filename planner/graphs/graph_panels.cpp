@@ -572,7 +572,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
         if (mark) {
             marked = true;
             marked_incoming = marked_incoming || std::strstr(pie.names[k], "Incoming");
-            width += 2 * w;
+            width += 2 * w;  // the line's two stars widen the box; the box the pointer reads stays as measured
         }
         draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
         const int entry = k < pie.member_from ? k + pie.colour_offset : pie.member_from + 1;
@@ -601,7 +601,6 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
         else
             draw_text(s, r.left + 2 * w, r.top + (pie.count + 2) * h + h / 2, TextAlign::left_top, note);
     }
-    // Each marked line's two stars widen the box.
     g_legend_width = width;
     draw_shadowed_frame(s, r.left + 6, r.top + h - 3, width + 4, (pie.count + (kind == 2 ? 0 : 1)) * h + 4, true,
                         g_graph_colours[13], BLACK);
