@@ -5,6 +5,7 @@
 #include "planner/graphs/graph_legends.h"
 #include "planner/model/scenario_tables.h"
 
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -49,25 +50,44 @@ int list_category_series(int kind) {
     return n;
 }
 
-float sum_group_for_year(int32_t row, int32_t series) {
-    const int group = category_of(series);
-    if (!valid_row(row) || group < 0) return 0.0f;
-    float sum = 0.0f;
-    for (int i = 0; i < account_rows(); ++i)
-        if (g_account_group_snapshot[i] == group) sum += balance(row, i);
-    return std::isfinite(sum) ? sum : 0.0f;
+namespace {
+
+// The running sum after adding v: a graph's in float; a pie's a whole 32-bit count, cut toward zero after each
+// addition (and held inside that count's range).
+double add_to_sum(double sum, double v, CategorySum how) {
+    if (how == CategorySum::exact) return static_cast<float>(sum + v);
+    const double t = std::trunc(sum + v);
+    if (!std::isfinite(t)) return sum;
+    if (t > INT32_MAX) return INT32_MAX;
+    return t < INT32_MIN ? INT32_MIN : t;
 }
 
-float sum_asset_class_for_year(int32_t row, int32_t series) {
+float finite_sum(double sum) {
+    const float v = static_cast<float>(sum);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+}  // namespace
+
+float sum_group_for_year(int32_t row, int32_t series, CategorySum how) {
+    const int group = category_of(series);
+    if (!valid_row(row) || group < 0) return 0.0f;
+    double sum = 0.0;
+    for (int i = 0; i < account_rows(); ++i)
+        if (g_account_group_snapshot[i] == group) sum = add_to_sum(sum, balance(row, i), how);
+    return finite_sum(sum);
+}
+
+float sum_asset_class_for_year(int32_t row, int32_t series, CategorySum how) {
     const int c = category_of(series);
     if (!valid_row(row) || c < 0 || c >= ASSET_CLASS_COUNT) return 0.0f;
-    float sum = 0.0f;
+    double sum = 0.0;
     for (int i = 0; i < account_rows(); ++i) {
         const int slot = g_accounts[i].slot;
         if (slot < 0 || slot >= ACCOUNT_COUNT_MAX) continue;
         const float share = g_account_allocation[c][slot];
         if (!std::isfinite(share)) continue;
-        sum = static_cast<float>(sum + static_cast<double>(share) * balance(row, i) * 0.01);
+        sum = add_to_sum(sum, static_cast<double>(share) * balance(row, i) * 0.01, how);
     }
-    return std::isfinite(sum) ? sum : 0.0f;
+    return finite_sum(sum);
 }

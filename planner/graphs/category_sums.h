@@ -8,7 +8,11 @@
 // returns how many (at most the index table's ten). Any other kind lists none.
 int list_category_series(int kind);
 
+// How a category's sum is taken: as a graph's series (exact, in float), or as a year pie's slice (whole units:
+// a 32-bit count cut toward zero after each account's addition).
+enum class CategorySum { exact, whole_units };
+
 // The year-end balances in row `row` of the accounts whose group is the one series `series` shows.
-float sum_group_for_year(int32_t row, int32_t series);
+float sum_group_for_year(int32_t row, int32_t series, CategorySum how = CategorySum::exact);
 // The part of the year-end balances in row `row` allocated to the asset class series `series` shows.
-float sum_asset_class_for_year(int32_t row, int32_t series);
+float sum_asset_class_for_year(int32_t row, int32_t series, CategorySum how = CategorySum::exact);

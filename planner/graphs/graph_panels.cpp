@@ -82,8 +82,9 @@ const KindSeries* series_of_kind(int kind, KindSeries* shown) {
     return nullptr;
 }
 
-// The value of series k of the graph in year row `row`; values that are not finite count as 0.
-float series_value(int kind, const KindSeries* fields, int k, int row) {
+// The value of series k of the graph in year row `row`; values that are not finite count as 0. A groups or
+// asset-class sum is taken `how` the caller asks: a pie's in whole units.
+float series_value(int kind, const KindSeries* fields, int k, int row, CategorySum how = CategorySum::exact) {
     float v = 0.0f;
     if (fields) {
         v = year_summary_field(row, fields->fields[k]);
@@ -91,9 +92,9 @@ float series_value(int kind, const KindSeries* fields, int k, int row) {
         int column = g_graph_first_column + k;
         if (column >= 0 && column < BALANCE_COLUMN_COUNT) v = g_account_year_balances[row][column];
     } else if (kind == 7) {
-        v = sum_group_for_year(row, k);
+        v = sum_group_for_year(row, k, how);
     } else if (kind == 8) {
-        v = sum_asset_class_for_year(row, k);
+        v = sum_asset_class_for_year(row, k, how);
     }
     return std::isfinite(v) ? v : 0.0f;
 }
@@ -117,7 +118,9 @@ void keep_report_title(const char* title) {
 }
 
 // The panel's background and its shadowed frame: a single graph's keeps clear of the pane's edges, a Summary
-// panel's shadow falls into the gap beside it.
+// panel's shadow falls into the gap beside it. The background is filled, not left to the pane's erasing: a
+// narrowed range, the legend key and a 3-D release repaint the pane without erasing it, and the graph drawn
+// before (and a zoom band) would show through.
 void draw_frame(DrawSurface* s, DrawRect r) {
     if (g_graph_on_printer || g_graph_page_mode) return;
     fill_rect(s, r, system_colour(SystemColour::button_face));
@@ -131,6 +134,11 @@ void draw_frame(DrawSurface* s, DrawRect r) {
 void draw_caption(DrawSurface* s, DrawRect r, const char* text, int y) {
     DrawSize e = text_extent(s, text);
     draw_text(s, (r.left + r.right) / 2 - e.width / 2, y, TextAlign::left_top, text);
+}
+
+// A text that starts `chars_left` average characters left of x.
+void draw_chars_left_of(DrawSurface* s, int x, int chars_left, int y, const char* text) {
+    draw_text(s, x - chars_left * g_char_width, y, TextAlign::left_top, text);
 }
 
 // The category painters' kind of graph `kind`: year-end balances, incoming or outgoing amounts.
@@ -185,8 +193,9 @@ bool is_report_graph(int kind) {
     return g_report_columns_graph == 1 && kind == g_report_graph_kind && kind != 6;
 }
 
-// The report columns g_graph_first_column .. g_graph_end_column - 1 the legend names.
-int report_column_count() {
+// The columns g_graph_first_column .. g_graph_end_column - 1 that an accounts or report-columns legend names,
+// whether or not each is drawn as a series.
+int listed_column_count() {
     int first = g_graph_first_column, end = g_graph_end_column;
     if (first < 0) first = 0;
     if (end > ACCOUNT_COUNT_MAX + 1) end = ACCOUNT_COUNT_MAX + 1;
@@ -196,7 +205,7 @@ int report_column_count() {
 // The report's column names made tidy in place, as the legend and the pie show them.
 void list_report_columns() {
     const int first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
-    for (int k = 0; k < report_column_count(); ++k) {
+    for (int k = 0; k < listed_column_count(); ++k) {
         char* name = g_account_column_names[first + k];
         name[ACCOUNT_COLUMN_NAME_SIZE - 1] = '\0';
         trim_field_text(name);
@@ -227,7 +236,7 @@ void widen_to_range_fields(int kind, bool report, bool overlay, int first, int y
     };
     if (report) {
         const int column_first = g_graph_first_column < 0 ? 0 : g_graph_first_column;
-        int end = column_first + report_column_count();
+        int end = column_first + listed_column_count();
         if (end > BALANCE_COLUMN_COUNT) end = BALANCE_COLUMN_COUNT;
         const int rows = g_report_graph_trailing_rows == 1 && years > 1 ? years - 1 : years;
         for (int i = 0; i < rows; ++i)
@@ -346,7 +355,10 @@ const char* summary_caption(int panel) {
 void draw_summary_caption(DrawSurface* s, DrawRect r) {
     const int lift = g_todays_dollars || g_panel_selector == 1 ? 9 : 8;
     set_text_colour(s, BLACK);
-    draw_caption(s, r, summary_caption(g_panel_selector), r.bottom - g_line_height - lift);
+    // Centred by its count of average characters, not its measured width.
+    const char* caption = summary_caption(g_panel_selector);
+    const int x = (r.left + r.right) / 2 - static_cast<int>(std::strlen(caption)) * g_char_width / 2;
+    draw_text(s, x, r.bottom - g_line_height - lift, TextAlign::left_top, caption);
 }
 
 constexpr int GROUP_LINE_SIZE = GRAPH_TITLE_SIZE + 64;
@@ -496,7 +508,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
     if (is_report_graph(kind)) {
         list_report_columns();
         int count = g_report_graph_name_count;
-        if (count > report_column_count()) count = report_column_count();
+        if (count > listed_column_count()) count = listed_column_count();
         count = clamp_series_count(count);
         if (count > PIE_SLICE_LIMIT) count = PIE_SLICE_LIMIT;
         if (g_graph_first_column < 0 || g_graph_first_column + count > BALANCE_COLUMN_COUNT) count = 0;
@@ -517,7 +529,7 @@ bool gather_pie(int kind, int row, PieYear* pie) {
     if (kind != 5 && pie->count > LEGEND_NAME_LIMIT) pie->count = LEGEND_NAME_LIMIT;
     pie->colour_offset = pie_slice_colour_offset();
     for (int k = 0; k < pie->count; ++k) {
-        pie->values[k] = series_value(kind, nullptr, k, row);
+        pie->values[k] = series_value(kind, nullptr, k, row, CategorySum::whole_units);
         const int column = g_graph_first_column + k;
         pie->names[k] = kind == 5 ? (column >= 0 && column <= ACCOUNT_COUNT_MAX ? g_account_column_names[column] : "")
                                   : g_legend_names[k];
@@ -536,9 +548,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
     bool marked = false, marked_incoming = false;
     int widest = 0;
     for (int k = 0; k < pie.count; ++k) {
-        char line[LEGEND_NAME_SIZE + 4];
-        std::snprintf(line, sizeof line, " %s", pie.names[k]);
-        const int e = text_extent(s, line).width;
+        const int e = text_extent(s, pie.names[k] ? pie.names[k] : "").width;
         if (e > widest) widest = e;
     }
     g_legend_text_width = widest;
@@ -562,6 +572,7 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
         if (mark) {
             marked = true;
             marked_incoming = marked_incoming || std::strstr(pie.names[k], "Incoming");
+            width += 2 * w;  // the line's two stars widen the box; the box the pointer reads stays as measured
         }
         draw_text(s, r.left + w + 8, y, TextAlign::left_top, line);
         const int entry = k < pie.member_from ? k + pie.colour_offset : pie.member_from + 1;
@@ -589,9 +600,8 @@ int draw_pie_legend(DrawSurface* s, DrawRect r, const PieYear& pie, const float*
             draw_text(s, r.left + w / 2, r.top + (pie.count + 1) * h + h / 3, TextAlign::left_top, note);
         else
             draw_text(s, r.left + 2 * w, r.top + (pie.count + 2) * h + h / 2, TextAlign::left_top, note);
-        width += 2 * w;
-        g_legend_width = width;
     }
+    g_legend_width = width;
     draw_shadowed_frame(s, r.left + 6, r.top + h - 3, width + 4, (pie.count + (kind == 2 ? 0 : 1)) * h + 4, true,
                         g_graph_colours[13], BLACK);
     return width;
@@ -685,17 +695,20 @@ void draw_year_pie(DrawSurface* s, DrawRect r, int32_t last_row) {
     std::snprintf(label, sizeof label, g_show_years ? "Year %d" : "Age %d",
                   whole_age(g_year_summary[row].age) + (g_show_years ? g_birth_year + g_birthday_ahead : 0));
     const DrawRect around{cx - (r.right - r.left) / 2, r.top, cx + (r.right - r.left) / 2, r.bottom};
+    // The year (or age) under the pie and the scenario group's line stand by their count of average characters:
+    // the year five characters left of the centre, the age three, the group line half its length.
+    const int label_left = g_show_years ? 5 : 3;
     if (panel) {
-        draw_caption(s, around, label, cy + radius + 2);
+        draw_chars_left_of(s, cx, label_left, cy + radius + 2, label);
         draw_pinned_tips(s, cx, cy, radius, g_panel_selector);
         return;
     }
     const bool printer = g_graph_on_printer != 0;
-    draw_caption(s, around, label, cy + radius + 4 + (paper ? 3 * h : 0));
+    draw_chars_left_of(s, cx, label_left, cy + radius + 4 + (paper ? 3 * h : 0), label);
     char group[GROUP_LINE_SIZE];
     format_group_line(group, sizeof group);
     const int group_y = g_todays_dollars ? cy + radius + 4 + (paper ? 4 : 1) * h : cy - radius - (printer ? 4 : 2) * h;
-    draw_caption(s, around, group, group_y < r.top ? r.top + 2 : group_y);
+    draw_chars_left_of(s, cx, static_cast<int>(std::strlen(group)) / 2, group_y < r.top ? r.top + 2 : group_y, group);
     const int title_y = cy - radius - (printer ? 5 : 3) * h;
     draw_caption(s, around, pie.title, title_y < r.top ? r.top + 2 : title_y);
     draw_exploded_slices(s, cx, cy, radius, pie.colour_offset);
@@ -753,7 +766,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
     // A graph of no kind shows only its frame; one with nothing to plot still gets its titles.
     if (!fields && !report && kind != 5 && kind != 7 && kind != 8) return plot;
     const char* legend[LEGEND_NAME_LIMIT];
-    const int legend_count = legend_texts(data_kind, report ? report_column_count() : count, legend);
+    const int legend_count = legend_texts(data_kind, data_kind == 5 ? listed_column_count() : count, legend);
     draw_graph_titles(s, r, heading, legend_count, legend, 0, report);
     if (count == 0 || last < first) return plot;
     int years = last - first + 1;
@@ -800,7 +813,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
 
     const bool legend_first = !g_legend_on_top && !g_legend_hidden;
     const bool legend_last = g_legend_on_top == 1 && !g_legend_hidden;
-    if (legend_first) draw_legend(s, data_kind, report ? report_column_count() : count);
+    if (legend_first) draw_legend(s, data_kind, data_kind == 5 ? listed_column_count() : count);
     save_draw_state(s);
     // A narrowed range on the screen can reach above its plot: its flat graphs, and what is drawn over them, are
     // held inside it until the panel is finished. The 3-D bars stand back beyond the plot's edges, and paper
@@ -817,7 +830,7 @@ PaintedPlot draw_graph_panel(DrawSurface* s, DrawRect r, int kind, int32_t last_
         clear_value_tips();
         replay_event_markers(s);
     }
-    if (legend_last) draw_legend(s, data_kind, report ? report_column_count() : count);
+    if (legend_last) draw_legend(s, data_kind, data_kind == 5 ? listed_column_count() : count);
     restore_draw_state(s);
     // The Summary panels without the narrowed range leave the pane's first row as it was.
     if (g_panel_selector != 0) g_first_year_row = saved_first_row;

@@ -342,6 +342,11 @@ void draw_pinned_tips(DrawSurface* s, int cx, int cy, int radius, int panel) {
 }
 
 PaneCursor graph_pointer_move(bool summary, int x, int y, bool left_down, DrawSurface* window) {
+    // A drag that starts after a plain release in the Summary view is no drag: its moves are ignored whole.
+    if (summary && left_down && g_summary_release_seen) {
+        g_summary_drag_blocked = 1;
+        return PaneCursor::unchanged;
+    }
     g_pointer_target = 100;
     g_mouse_x = x;
     g_mouse_y = y;

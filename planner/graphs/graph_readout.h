@@ -32,7 +32,8 @@ extern int32_t g_breakdown_hover;  // 1 over the breakdown's lines in the plot v
 extern float g_readout_sum;        // the running sum of Shift presses
 extern int32_t g_readout_shown;
 
-enum class PaneCursor { arrow, cross };
+// unchanged: the move was ignored and the cursor stays as it was.
+enum class PaneCursor { arrow, cross, unchanged };
 enum class PaneAction { none, start_plotter };
 
 // A pointer move: the target under (x, y), the active Summary panel and, with the left button down over a line

@@ -121,7 +121,8 @@ INT_PTR handle_graph_pane_input(HWND pane, UINT message, WPARAM wparam, LPARAM l
         } else {
             cursor = graph_pointer_move(summary, x, y, false);
         }
-        SetCursor(LoadCursor(nullptr, cursor == PaneCursor::cross ? IDC_CROSS : IDC_ARROW));
+        if (cursor != PaneCursor::unchanged)
+            SetCursor(LoadCursor(nullptr, cursor == PaneCursor::cross ? IDC_CROSS : IDC_ARROW));
         return TRUE;
     }
     case WM_LBUTTONUP: {

@@ -3,6 +3,7 @@
 #include "planner/engine/year_tables.h"
 #include "common/drawing/axis_scale.h"
 #include "planner/graphs/bars_3d.h"
+#include "planner/graphs/category_sums.h"
 #include "planner/graphs/graph_legends.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
@@ -724,6 +725,152 @@ TEST(GraphPanels, IncomingPieMarksWithheldTaxes) {
     EXPECT_NE(text.find("\" Deposits\""), std::string::npos);
     EXPECT_EQ(text.find("withheld"), std::string::npos);
     g_withheld_tax_by_age[63] = 0;
+}
+
+// A groups or asset-class pie sums its slices in whole units, cut toward zero after each account. Group "Kids"
+// holds 10.70 and 20.60: 10, then trunc(10 + 20.60) = 30 (its graph's series is 31.30). Class "Stocks" holds 60%
+// of 10.70 = 6.42 and 10% of 20.60 = 2.06: 6, then trunc(6 + 2.06) = 8.
+TEST(GraphPanels, GroupAndAssetClassPiesSumWholeUnits) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_group_names);
+    kept.keep(g_asset_class_names);
+    kept.keep(g_account_allocation);
+    kept.keep(g_account_group_snapshot);
+    kept.keep(g_accounts);
+    kept.keep(g_account_count);
+    kept.keep(g_account_year_balances);
+    std::memset(g_group_names, 0, sizeof g_group_names);
+    std::memset(g_asset_class_names, 0, sizeof g_asset_class_names);
+    std::memset(g_account_allocation, 0, sizeof g_account_allocation);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    std::strcpy(g_group_names[2], "Kids");
+    std::strcpy(g_asset_class_names[0], "Stocks");
+    g_account_count = 2;
+    for (int i = 0; i < 2; ++i) {
+        g_accounts[i].slot = static_cast<int16_t>(i);
+        g_account_group_snapshot[i] = 2;
+    }
+    g_account_year_balances[4][0] = 10.7f;
+    g_account_year_balances[4][1] = 20.6f;
+    g_account_allocation[0][0] = 60;
+    g_account_allocation[0][1] = 10;
+    const struct {
+        int kind;
+        float graph, pie;
+        const char* total;
+    } cases[] = {{7, 31.3f, 30, "\"Total = $30.00\""}, {8, 8.48f, 8, "\"Total = $8.00\""}};
+    for (const auto& c : cases) {
+        g_series_count = list_category_series(c.kind);
+        ASSERT_EQ(g_series_count, 1) << c.kind;
+        EXPECT_NEAR(c.kind == 7 ? sum_group_for_year(4, 0) : sum_asset_class_for_year(4, 0), c.graph, 1e-4) << c.kind;
+        g_pane_graph_kind = 6;
+        g_pie_source_kind = c.kind;
+        g_cursor_year_row = 4;
+        const std::string text = paint_single_pie();
+        EXPECT_FLOAT_EQ(g_pie_cumulative[1], c.pie) << c.kind;
+        EXPECT_NE(text.find(c.total), std::string::npos) << c.kind;
+    }
+}
+
+// The pie's legend box is as wide as its widest slice name (measured without the blank before it), the share
+// column and 2w, and two more w for each line marked for withheld taxes. The recording font is 8 units a
+// character. Incoming: "Non-taxable Income" 18 x 8 = 144, + "%100.00%" 8 x 8 = 64, + 16 = 224, one marked
+// line ("Deposits") 240; the shares at 144 + 16 + 6 = 166. Income: "Assets/Equity Income" 20 x 8 = 160,
+// + 64 + 16 = 240, two marked lines ("Deposits" and "Assets/Equity Income") 272; the shares at 182.
+TEST(GraphPanels, PieLegendWidthIsTheNamesSharesAndMarks) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_cash_flow_mode);
+    g_year_summary[3].deposits = 400;
+    g_year_summary[3].taxable_income = 600;
+    g_withheld_tax_flag_by_age[63] = 1;
+    g_withheld_tax_by_age[63] = 45.5f;
+    const struct {
+        int32_t cash_flow;
+        int width, share_x;
+    } cases[] = {{0, 240, 166}, {1, 272, 182}};
+    for (const auto& c : cases) {
+        set_graph_tab_state(6);
+        g_cash_flow_mode = c.cash_flow;
+        g_pane_graph_kind = 6;
+        g_pie_source_kind = 3;
+        g_cursor_year_row = 3;
+        const std::string text = paint_single_pie();
+        EXPECT_EQ(g_legend_width, c.width) << c.cash_flow;
+        EXPECT_EQ(g_legend_box[1], c.width - (c.cash_flow ? 32 : 16)) << "the box the pointer reads is unmarked";
+        // Deposits, the first line at y = h, hold 400 of 1,000.
+        const std::string share = "text " + std::to_string(c.share_x) + ",16 left \" 40.00%\"";
+        EXPECT_NE(text.find(share), std::string::npos) << share;
+    }
+    g_withheld_tax_flag_by_age[63] = 0;
+    g_withheld_tax_by_age[63] = 0;
+}
+
+// An accounts graph's legend names every column of the tab, first_column .. end_column - 1, even one that is
+// not drawn as a series.
+TEST(GraphPanels, AccountsLegendNamesEveryColumnOfTheTab) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_account_column_names);
+    kept.keep(g_account_year_balances);
+    std::memset(g_account_year_balances, 0, sizeof g_account_year_balances);
+    const char* names[] = {"Cash", "Loan", "Fund"};
+    for (int c = 0; c < 3; ++c) {
+        std::strcpy(g_account_column_names[c], names[c]);
+        for (int r = 0; r < 10; ++r) g_account_year_balances[r][c] = 100.0f * (c + 1);
+    }
+    set_graph_tab_state(9);
+    g_pane_graph_kind = 5;
+    g_series_count = 2;
+    g_panel_selector = 0;
+    DrawSurface* s = make_recording_surface(800, 600, 96);
+    draw_summary_panels(s, {0, 0, 800, 600}, 5, 0, 3, g_year_row);
+    const std::string text = recording_text(s);
+    free_draw_surface(s);
+    for (const char* name : {"\"Cash\"", "\"Loan\"", "\"Fund\""}) EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+// The year or age under a pie and its scenario group's line stand by their count of average characters (8
+// units in the recording font), not by their measured width: "Year 2035" 5w = 40 left of the centre on a
+// Summary panel, "Age 65" 3w = 24 left on a single pie, "Scenario Group -  Homes" (23 characters) 23 / 2 = 11
+// characters, 88 units, left. A Summary caption is centred by its characters: "Net Worth" on panel 1
+// (0, 0, 394, 282) at 394 / 2 - 9 x 8 / 2 = 161, y = 282 - 16 - 9 = 257.
+TEST(GraphPanels, PieLabelsAndCaptionsStandByTheirCharacters) {
+    YearRun run(10, 500);
+    KeptGlobals kept;
+    kept.keep(g_show_years);
+    kept.keep(g_birth_year);
+    kept.keep(g_birthday_ahead);
+    kept.keep(g_todays_dollars);
+    kept.keep(g_scenario_options);
+    g_todays_dollars = 0;
+    g_show_years = 1;
+    g_birth_year = 1970;
+    g_birthday_ahead = 0;
+    g_scenario_options.current_group = 0;
+    std::strcpy(g_scenario_options.group_names[0], "Homes");
+    g_pane_graph_kind = 6;
+    g_cursor_year_row = 5;
+    std::string summary;
+    {
+        Paint p(800, 600, 0);
+        summary = p.text();
+    }
+    const int cx = g_panel_pie_centres[0].x, cy = g_panel_pie_centres[0].y, r = g_panel_pie_radii[0];
+    const std::string year = "text " + std::to_string(cx - 40) + "," + std::to_string(cy + r + 2) + " left \"Year 2035\"";
+    EXPECT_NE(summary.find(year), std::string::npos) << year;
+    EXPECT_NE(summary.find("text 161,257 left \"Net Worth\""), std::string::npos);
+
+    g_show_years = 0;
+    g_pie_source_kind = 1;
+    const std::string single = paint_single_pie();
+    const int x = g_pie_centre_x, y = g_pie_centre_y, radius = g_pie_radius, h = g_line_height;
+    const std::string age = "text " + std::to_string(x - 24) + "," + std::to_string(y + radius + 4) + " left \"Age 65\"";
+    EXPECT_NE(single.find(age), std::string::npos) << age;
+    const std::string group = "text " + std::to_string(x - 88) + "," + std::to_string(y - radius - 2 * h) +
+                              " left \"Scenario Group -  Homes\"";
+    EXPECT_NE(single.find(group), std::string::npos) << group;
 }
 
 namespace {

@@ -355,6 +355,30 @@ TEST(GraphReadout, EverySecondReleaseInTheSummaryViewRestoresTheYears) {
     restore_full_year_range();
 }
 
+// Once a plain release was seen in the Summary view, a move with the left button down is ignored wherever it
+// goes: it only marks the drag blocked, and leaves the active panel, the target, the stored pointer and the cursor.
+TEST(GraphReadout, ABlockedSummaryDragIgnoresEveryMove) {
+    PaintedSummary summary;
+    const PanelGeometry p1 = g_panel_geometry[0], p3 = g_panel_geometry[2];
+    const int x1 = p1.plot_left + 2, y1 = p1.plot_bottom - 2;
+    graph_pointer_move(true, x1, y1, false);
+    ASSERT_EQ(g_active_panel, 1);
+    g_summary_release_seen = 1;
+    g_summary_drag_blocked = 0;
+    const int x3 = p3.plot_left + 2, y3 = p3.plot_bottom - 2;
+    EXPECT_EQ(graph_pointer_move(true, x3, y3, true, summary.pane), PaneCursor::unchanged);
+    EXPECT_EQ(g_summary_drag_blocked, 1);
+    EXPECT_EQ(g_active_panel, 1);
+    EXPECT_EQ(g_pointer_target, 0);
+    EXPECT_EQ(g_mouse_x, x1);
+    EXPECT_EQ(g_mouse_y, y1);
+    // Without the button the move is taken as any other.
+    EXPECT_EQ(graph_pointer_move(true, x3, y3, false), PaneCursor::cross);
+    EXPECT_EQ(g_active_panel, 3);
+    g_summary_release_seen = 0;
+    g_summary_drag_blocked = 0;
+}
+
 TEST(GraphReadout, AControlPressOnThePieLegendPullsItsSliceOut) {
     PaintedSummary summary;
     set_graph_tab_state(4);
