@@ -4,6 +4,7 @@
 #include "planner/engine/year_tables.h"
 #include "planner/model/account_edit_state.h"
 #include "planner/model/account_order.h"
+#include "planner/graphs/series_painters.h"
 #include "planner/graphs/graph_panels.h"
 #include "planner/graphs/graph_pointer.h"
 #include "planner/model/graph_state.h"
@@ -215,6 +216,9 @@ TEST(ReportColumnsGraph, YearPieOfTheColumnsColoursMemberColumnsAlike) {
     g_pane_graph_kind = 6;
     g_pie_source_kind = 14;
     g_cursor_year_row = 1;
+    // A year pie takes its colours from the graph painted before it: here the columns' own graph, whose
+    // series are account columns.
+    g_account_series_drawn = 1;
     report.paint(6);
     const std::string text = report.text();
     EXPECT_EQ(g_series_count, 3);
