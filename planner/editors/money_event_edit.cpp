@@ -80,7 +80,6 @@ int withdrawal_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
-    check_account_in_mortgage_event(dialog, account_key_of_row(platform_get_combo_selection(dialog, WITHDRAWAL_ACCOUNT) - 1));
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
     // A budget's withdrawal never shows its inflation box: the stored choice stays.
