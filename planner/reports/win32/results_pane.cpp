@@ -83,9 +83,8 @@ void random_run(HWND pane, bool accounts) {
 
 void go_to(HWND pane) {
     g_results_view_mode = 2;
-    GetDlgItemTextA(pane, 120, g_go_to_text, sizeof g_go_to_text);
     std::int32_t age = 0;
-    if (!read_go_to_age(g_go_to_text, &age)) return;
+    if (!read_go_to_age(pane, &age)) return;
     g_go_to_age = age;
     int start = static_cast<int>(g_scenario_settings.start_age), end = static_cast<int>(g_scenario_settings.end_age);
     if (age < start) {
