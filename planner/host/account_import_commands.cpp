@@ -128,7 +128,7 @@ namespace {
 
 void new_scenario_from_statement(int command) {
     const bool tab = command == CMD_NEW_FROM_ACCOUNTS_FILE;
-    clear_event_list_click_state();
+    clear_event_sort_choice();
     g_preferences.printer_line_width_offset = 0;
     reset_preference_defaults(tab ? 5 : 4);
     delete_group_graph_files();
