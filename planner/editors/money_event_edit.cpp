@@ -86,7 +86,7 @@ int withdrawal_ok(WindowHandle dialog) {
     if (!budget_driven(e)) e.subtype = platform_is_button_checked(dialog, WITHDRAWAL_INFLATION) ? 1 : 0;
     if (!read_event_start_age(dialog, WITHDRAWAL_START_AGE, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_end_age(dialog, WITHDRAWAL_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
-    if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
+    if (check_event_end_age(g_session.slot)) return DIALOG_STAYS_OPEN;
     if (!read_event_amount(dialog, WITHDRAWAL_AMOUNT, 0.0f, e)) return DIALOG_STAYS_OPEN;
     const bool percent = platform_is_button_checked(dialog, WITHDRAWAL_PERCENT_OPTION) != 0;
     if (e.amount == 0.0f && !percent) {
@@ -133,7 +133,7 @@ int deposit_ok(WindowHandle dialog) {
     e.subtype = platform_is_button_checked(dialog, DEPOSIT_INFLATION) ? 1 : 0;
     if (!read_event_start_age(dialog, DEPOSIT_START_AGE, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_end_age(dialog, DEPOSIT_END_AGE, e, true)) return DIALOG_STAYS_OPEN;
-    if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
+    if (check_event_end_age(g_session.slot)) return DIALOG_STAYS_OPEN;
     if (!read_event_amount(dialog, DEPOSIT_AMOUNT, 1.0f, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_apply_rate(dialog, DEPOSIT_RATE, e)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_DEPOSIT;
