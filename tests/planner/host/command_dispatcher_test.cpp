@@ -2,6 +2,7 @@
 // programs and folders, help, display toggles, the busy check, and a redo that cannot recurse.
 #include "planner/host/command_dispatcher.h"
 #include "planner/editors/event_list_act.h"
+#include "planner/model/command_line_switches.h"
 
 #include "planner/engine/graph_files.h"
 #include "planner/engine/run_services.h"
@@ -637,6 +638,31 @@ TEST_F(Dispatcher, TodaysMoneyAndScenarioGroupsLayOutTheOpenListPaneAgain) {
     set_accounts_pane_layout_step(nullptr);
     set_scenario_pane_layout_step(nullptr);
     g_scenario_options.current_group = 0;
+}
+
+// Under QMODE a tab-delimited statement is looked for as "txt" in the current folder; only the update offers the
+// text filter, a new scenario keeps the tab import filter.
+TEST_F(Dispatcher, TabStatementDialogsUnderQmode) {
+    const struct {
+        int command, qmode;
+        const char *filter, *extension, *folder;
+    } cases[] = {{441, 0, "Import From Text File (*.TXT)", "kqi", ""},
+                 {441, 1, "Import From Text File (*.TXT)", "txt", "."},
+                 {444, 0, "Import From Text File (*.TXT)", "kqi", ""},
+                 {444, 1, "Text Files (*.TXT)", "txt", "."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command * 10 + c.qmode);
+        clear_recorded_file_dialogs();
+        g_open_in_current_folder = c.qmode;
+        dispatch_main_command(static_cast<std::uintptr_t>(c.command));   // the dialog is cancelled
+        g_open_in_current_folder = 0;
+        ASSERT_FALSE(recorded_file_dialogs().empty());
+        const RecordedFileDialog& d = recorded_file_dialogs()[0];
+        EXPECT_EQ(d.first_filter_name, c.filter);
+        EXPECT_EQ(d.default_extension, c.extension);
+        EXPECT_EQ(d.start_folder, c.folder);
+    }
+    g_creating_scenario = 0;
 }
 
 TEST_F(Dispatcher, SaveGraphsAsksForTheFileAndStartsWithTheLastOne) {
