@@ -60,6 +60,18 @@ void store(const ReadNumber& n, void* out, int is_float) {
     }
 }
 
+// At most max_chars-1 characters of the control read as a number: stored and true when in range.
+bool read_control_number(WindowHandle dialog, int control_id, void* out, int is_float, int max_chars, float min,
+                         float max) {
+    char entry[300];
+    std::size_t limit = max_chars > 0 ? static_cast<std::size_t>(max_chars) : 1;
+    if (limit > sizeof entry) limit = sizeof entry;
+    platform_read_control_text(dialog, control_id, entry, limit);
+    ReadNumber n = read_number(entry, is_float, min, max);
+    if (n.in_range) store(n, out, is_float);
+    return n.in_range;
+}
+
 // A bound or value printed with `format` and cleaned of blanks.
 void format_clean(char* text, std::size_t size, const char* format, double value) {
     std::snprintf(text, size, format, value);
@@ -104,17 +116,16 @@ int parse_number_in_range(const char* text, void* out, int is_float, float min, 
     return 0;
 }
 
+int read_dialog_number_with_text(WindowHandle dialog, int control_id, void* out, int is_float, int max_chars,
+                                 float min, float max, const char* message, const char* caption, WindowHandle owner) {
+    if (read_control_number(dialog, control_id, out, is_float, max_chars, min, max)) return 1;
+    show_message_box(owner, message, caption, " ", ERROR_BOX);
+    return 0;
+}
+
 int read_dialog_number_in_range(WindowHandle dialog, int control_id, void* out, int is_float, int max_chars,
                                 float min, float max, int message_id, const char* caption) {
-    char entry[300];
-    std::size_t limit = max_chars > 0 ? static_cast<std::size_t>(max_chars) : 1;
-    if (limit > sizeof entry) limit = sizeof entry;
-    platform_read_control_text(dialog, control_id, entry, limit);
-    ReadNumber n = read_number(entry, is_float, min, max);
-    if (n.in_range) {
-        store(n, out, is_float);
-        return 1;
-    }
+    if (read_control_number(dialog, control_id, out, is_float, max_chars, min, max)) return 1;
     char message[300];
     if (message_id == RANGE_MESSAGE_WITH_BOUNDS) {
         if (is_float) {

@@ -24,3 +24,7 @@ int parse_number_in_range(const char* text, void* out, int is_float, float min, 
 // unchanged and returns 0.
 int read_dialog_number_in_range(WindowHandle dialog, int control_id, void* out, int is_float, int max_chars,
                                 float min, float max, int message_id, const char* caption);
+
+// The same test with the refusal's own text, its box owned by `owner` (the editors own theirs).
+int read_dialog_number_with_text(WindowHandle dialog, int control_id, void* out, int is_float, int max_chars,
+                                 float min, float max, const char* message, const char* caption, WindowHandle owner);

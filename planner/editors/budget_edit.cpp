@@ -51,8 +51,10 @@ void warn(WindowHandle dialog, const char* text, const char* caption) {
     show_message_box(dialog, text, caption, " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
 }
 
-void enable_growth_buttons(WindowHandle dialog, int enabled) {
-    for (int id = GROWTH_INFLATION_BUTTON; id <= GROWTH_BOTH_BUTTON; ++id) platform_enable_control(dialog, id, enabled);
+// The growth choice counts only for amounts in the start age's money.
+void show_growth_buttons(WindowHandle dialog, bool todays_money) {
+    if (todays_money) enable_rate_option_buttons(dialog);
+    else disable_rate_option_buttons(dialog);
 }
 
 void show_number(WindowHandle dialog, int control_id, const char* format, double value) {
@@ -211,7 +213,7 @@ void init_budget_dialog(WindowHandle dialog) {
     std::snprintf(label, sizeof label, "Use amounts in age %3.1f %s",
                   static_cast<double>(g_scenario_settings.start_age), g_currency_name);
     platform_set_control_text(dialog, TODAYS_MONEY_BOX, label);
-    enable_growth_buttons(dialog, b.todays_dollars != 0);
+    show_growth_buttons(dialog, b.todays_dollars != 0);
     int growth = b.growth_mode == 2 ? GROWTH_RATE_BUTTON : b.growth_mode == 3 ? GROWTH_BOTH_BUTTON : GROWTH_INFLATION_BUTTON;
     for (int id = GROWTH_INFLATION_BUTTON; id <= GROWTH_BOTH_BUTTON; ++id) platform_set_button_checked(dialog, id, id == growth);
     fill_account_combo_after(dialog, BUDGET_ACCOUNT, "None");
@@ -297,7 +299,7 @@ int budget_dialog_command(WindowHandle dialog, int control_id, int notification)
         case TODAYS_MONEY_BOX: {
             int on = platform_is_button_checked(dialog, TODAYS_MONEY_BOX);
             b.todays_dollars = static_cast<int16_t>(on);
-            enable_growth_buttons(dialog, on);
+            show_growth_buttons(dialog, on != 0);
             break;
         }
         case DIALOG_OK:

@@ -77,18 +77,7 @@ void cancel_event_edit(EventEditSession& session) {
 
 bool read_event_number(WindowHandle dialog, int control_id, int max_chars, float min, float max, const char* message,
                        const char* caption, float* out) {
-    char text[64];
-    std::size_t size = max_chars > 0 && static_cast<std::size_t>(max_chars) < sizeof text ? max_chars : sizeof text;
-    platform_read_control_text(dialog, control_id, text, size);
-    double read = 0.0;
-    const bool is_number = read_number_text(text, &read) != 0;
-    const float value = static_cast<float>(read);
-    if (is_number && value >= min && value <= max) {
-        *out = value;
-        return true;
-    }
-    refuse_event_entry(dialog, message, caption);
-    return false;
+    return read_dialog_number_with_text(dialog, control_id, out, 1, max_chars, min, max, message, caption, dialog) != 0;
 }
 
 bool read_event_number(WindowHandle dialog, int control_id, int max_chars, float min, float max, int message_id,

@@ -1,6 +1,7 @@
 // What the Scenario pane does to the event of a list row: the editor it opens, Copy, switching it off and on,
 // and Delete with the events that hang on it.
 #include "planner/editors/event_list_actions.h"
+#include "planner/model/shell_hooks.h"
 
 #include "planner/engine/rmd_tables.h"
 #include "planner/model/event_slots.h"
@@ -237,11 +238,11 @@ int delete_listed_event(int slot, WindowHandle owner, bool* budget_changed, bool
     return EVENT_DELETE_REMOVED;
 }
 
-int check_event_end_age(int slot, WindowHandle owner) {
+int check_event_end_age(int slot) {
     if (slot < 0 || slot >= EVENT_SLOT_COUNT) return 0;
     const EventRecord& e = g_events[slot];
     if (e.one_time != 0 || e.end_age >= e.start_age) return 0;
-    show_message_box(owner, "The End Age must be greater or equal to the Start Age.", "Age Error", " ",
-                     BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
+    show_message_box(main_window_handle(), "The End Age must be greater or equal to the Start Age.", "Age Error",
+                     " ", BOX_OK | BOX_ICONERROR | BOX_SYSTEMMODAL);
     return 1;
 }

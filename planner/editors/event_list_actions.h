@@ -34,5 +34,5 @@ enum EventDeleteResult {
 int delete_listed_event(int slot, WindowHandle owner, bool* budget_changed, bool* allocation_removed);
 
 // The edited event's end age against its start age: 0 accepted (one-time events and equal ages too), 1 refused
-// with "The End Age must be greater or equal to the Start Age.".
-int check_event_end_age(int slot, WindowHandle owner);
+// with "The End Age must be greater or equal to the Start Age." (a box of the main window).
+int check_event_end_age(int slot);

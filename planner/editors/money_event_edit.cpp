@@ -80,14 +80,13 @@ int withdrawal_ok(WindowHandle dialog) {
     EventRecord& e = edited();
     EventExtension& x = g_event_extensions[g_session.slot];
     g_viewer_refresh_blocked = 0;
-    check_account_in_mortgage_event(dialog, account_key_of_row(platform_get_combo_selection(dialog, WITHDRAWAL_ACCOUNT) - 1));
     read_event_name(dialog, WITHDRAWAL_NAME, e);
     e.one_time = platform_is_button_checked(dialog, WITHDRAWAL_ONE_TIME) ? 1 : 0;
     // A budget's withdrawal never shows its inflation box: the stored choice stays.
     if (!budget_driven(e)) e.subtype = platform_is_button_checked(dialog, WITHDRAWAL_INFLATION) ? 1 : 0;
     if (!read_event_start_age(dialog, WITHDRAWAL_START_AGE, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_end_age(dialog, WITHDRAWAL_END_AGE, e, false)) return DIALOG_STAYS_OPEN;
-    if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
+    if (check_event_end_age(g_session.slot)) return DIALOG_STAYS_OPEN;
     if (!read_event_amount(dialog, WITHDRAWAL_AMOUNT, 0.0f, e)) return DIALOG_STAYS_OPEN;
     const bool percent = platform_is_button_checked(dialog, WITHDRAWAL_PERCENT_OPTION) != 0;
     if (e.amount == 0.0f && !percent) {
@@ -134,7 +133,7 @@ int deposit_ok(WindowHandle dialog) {
     e.subtype = platform_is_button_checked(dialog, DEPOSIT_INFLATION) ? 1 : 0;
     if (!read_event_start_age(dialog, DEPOSIT_START_AGE, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_end_age(dialog, DEPOSIT_END_AGE, e, true)) return DIALOG_STAYS_OPEN;
-    if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
+    if (check_event_end_age(g_session.slot)) return DIALOG_STAYS_OPEN;
     if (!read_event_amount(dialog, DEPOSIT_AMOUNT, 1.0f, e)) return DIALOG_STAYS_OPEN;
     if (!read_event_apply_rate(dialog, DEPOSIT_RATE, e)) return DIALOG_STAYS_OPEN;
     e.kind = EVENT_DEPOSIT;

@@ -193,7 +193,7 @@ int transfer_ok(WindowHandle dialog) {
             return DIALOG_STAYS_OPEN;
         e.end_age = static_cast<float>(static_cast<int>(end));
     } else {
-        if (check_event_end_age(g_session.slot, dialog)) return DIALOG_STAYS_OPEN;
+        if (check_event_end_age(g_session.slot)) return DIALOG_STAYS_OPEN;
         if (!read_event_amount(dialog, TRANSFER_AMOUNT, 1.0f, e)) return DIALOG_STAYS_OPEN;
         if (!read_event_apply_rate(dialog, TRANSFER_RATE, e)) return DIALOG_STAYS_OPEN;
     }

@@ -58,12 +58,14 @@ void run_chooser(EditorShowFunction show) {
     if (chosen) dispatch_main_command(static_cast<std::uintptr_t>(chosen));
 }
 
-// The open dialog of a tab-delimited statement (a text file starting in the current folder under QMODE).
-int choose_statement(int tab, const char* title, char (&path)[STATEMENT_PATH_BUFFER]) {
+// The open dialog of a statement. A tab-delimited one starts in the current folder with "txt" under QMODE; an
+// update offers the text filter there, a new scenario keeps the tab import filter.
+int choose_statement(int tab, bool update, const char* title, char (&path)[STATEMENT_PATH_BUFFER]) {
     path[0] = '\0';
     g_file_dialog_open = 1;
     int chosen = tab ? (g_open_in_current_folder
-                            ? choose_file(0, title, TEXT_FILTER, "txt", path, sizeof path, 0, ".")
+                            ? choose_file(0, title, update ? TEXT_FILTER : TAB_IMPORT_FILTER, "txt", path,
+                                          sizeof path, 0, ".")
                             : choose_file(0, title, TAB_IMPORT_FILTER, "kqi", path, sizeof path, 0, nullptr))
                      : choose_file(0, title, CSV_IMPORT_FILTER, "csv", path, sizeof path, 0, nullptr);
     g_file_dialog_open = 0;
@@ -74,7 +76,7 @@ void update_accounts(int command) {
     if (raise_open_dialogs()) return;
     const bool tab = command == CMD_UPDATE_FROM_TAB_FILE;
     char path[STATEMENT_PATH_BUFFER];
-    if (!choose_statement(tab, tab ? "Update Accounts From a Tab File"
+    if (!choose_statement(tab, true, tab ? "Update Accounts From a Tab File"
                                    : "Update Accounts From a Comma-delimited(*.CSV) File",
                           path))
         return;
@@ -128,7 +130,7 @@ namespace {
 
 void new_scenario_from_statement(int command) {
     const bool tab = command == CMD_NEW_FROM_ACCOUNTS_FILE;
-    clear_event_list_click_state();
+    clear_event_sort_choice();
     g_preferences.printer_line_width_offset = 0;
     reset_preference_defaults(tab ? 5 : 4);
     delete_group_graph_files();
@@ -136,7 +138,8 @@ void new_scenario_from_statement(int command) {
     set_default_asset_groups();
     if (!start_fresh_scenario()) return;
     char path[STATEMENT_PATH_BUFFER];
-    if (choose_statement(tab, tab ? "Read Accounts From a Tab File" : "Read Accounts From a CSV (comma-delimited) File",
+    if (choose_statement(tab, false,
+                         tab ? "Read Accounts From a Tab File" : "Read Accounts From a CSV (comma-delimited) File",
                          path))
         import_accounts_from_file(path, tab ? STATEMENT_TAB : STATEMENT_COMMA);
     set_default_rmd_tables();

@@ -1,6 +1,7 @@
 // Steps the main window's commands share.
 #include "planner/host/command_steps.h"
 
+#include "planner/editors/event_list_act.h"
 #include "planner/editors/event_list_actions.h"
 #include "planner/engine/run_services.h"
 #include "planner/host/command_dispatcher.h"
@@ -48,6 +49,11 @@ int choose_file(int save, const char* title, const char* const* filter, const ch
 }
 
 void describe_events() { describe_scenario_events(event_list_pane_handle(), nullptr); }
+
+void clear_event_sort_choice() {
+    clear_event_list_click_state();
+    g_event_list_click_state = 0;
+}
 
 void end_edit_from_event_list() {
     g_event_count = g_saved_event_count;

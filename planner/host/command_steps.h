@@ -20,6 +20,9 @@ int choose_file(int save, const char* title, const char* const* filter, const ch
                 std::size_t size, int may_change_folder, const char* start_folder);
 // The Scenario pane's event description written again.
 void describe_events();
+// A scenario started anew (New, Save As, a new scenario from a file): the event list forgets its click state and
+// its column sort, so the events are listed by start age again.
+void clear_event_sort_choice();
 // Puts the true event count back after an editor worked on an existing event.
 void end_edit_from_event_list();
 // After the accounts' figures changed (the today's-money toggle, a balance update): the Results pane made

@@ -97,7 +97,8 @@ void credit_card_calculator() {
     g_dialog_cancelled = 0;
 }
 
-// Initial Values, then what its OK or Cancel asks of the panes (a scenario being created goes on to Accounts).
+// Initial Values, then what its OK or Cancel asks of the panes (a scenario being created goes on to Accounts; an
+// open Scenario pane is laid out and its list refilled in place).
 void open_initial_values() {
     if (raise_open_dialogs()) return;
     if (show_initial_dialog(g_hinstance, g_main_window) == 0) return;
@@ -117,6 +118,8 @@ void open_initial_values() {
         g_recalc_needed = 1;
         run_scenario(g_main_window, 0);
         lay_out_scenario_pane();
+        // The list's initial-rates line and the lines figured from the start age show the new values.
+        describe_events();
         if (WindowHandle pane = event_list_pane_handle()) platform_repaint_window(pane);
     }
     platform_repaint_window(g_main_window);

@@ -68,7 +68,7 @@ void open_save_or_create(int entry) {
     const bool save_as = entry == CMD_SAVE_AS;
     const bool creating = entry == CMD_NEW_BY_HAND;
     if (entry != CMD_OPEN) {
-        clear_event_list_click_state();
+        clear_event_sort_choice();
         if (!save_as) {
             g_preferences.printer_line_width_offset = 0;
             reset_preference_defaults(6);
@@ -171,7 +171,7 @@ void open_recent_scenario(int index) {
 }
 
 void new_scenario() {
-    clear_event_list_click_state();
+    clear_event_sort_choice();
     delete_group_graph_files();
     set_default_asset_groups();
     reset_preference_defaults(3);

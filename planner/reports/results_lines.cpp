@@ -8,10 +8,12 @@
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
 #include "common/helpers/message_box.h"
+#include "common/helpers/number_input.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
 #include "planner/reports/results_pane_steps.h"
 #include "common/helpers/text_copy.h"
+#include "platform/dialog_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@ const char* const ALERT_TEXTS[] = {
 
 constexpr Colour WHITE = rgb(255, 255, 255);
 constexpr Colour BLACK = rgb(0, 0, 0);
+constexpr int GO_TO_FIELD = 120;
+constexpr int AGE_MESSAGE = 7;   // "An age must be between 1.0 and 120.0."
 
 int whole_start() { return static_cast<int>(g_scenario_settings.start_age); }
 int whole_end() { return static_cast<int>(g_scenario_settings.end_age); }
@@ -132,24 +136,31 @@ void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, co
     draw_text(surface, lefts[1] + 1, rect.top, TextAlign::left_top, text);
 }
 
-int read_go_to_age(const char* text, std::int32_t* age) {
+int read_go_to_age(WindowHandle pane, std::int32_t* age) {
+    // The field's first 4 characters after any leading blanks: a year the double click wrote as "%5d" is
+    // taken in whole.
+    char field[16] = "";
+    platform_read_control_text(pane, GO_TO_FIELD, field, sizeof field);
+    const char* from = field;
+    while (*from == ' ') ++from;
+    copy_text(g_go_to_text, from);
     char* end = nullptr;
-    double value = text ? std::strtod(text, &end) : 0.0;
-    bool number = text && end != text;
-    while (number && end && (*end == ' ' || *end == '\t')) ++end;
+    const double value = std::strtod(g_go_to_text, &end);
+    const bool number = end != g_go_to_text;
+    while (number && (*end == ' ' || *end == '\t')) ++end;
     // With years shown the field holds a year of the run, as a double click writes it.
     int whole = static_cast<int>(value);
-    if (number && !(end && *end) && g_show_years && whole >= whole_start() + year_offset() &&
+    if (number && !*end && g_show_years && whole >= whole_start() + year_offset() &&
         whole <= whole_end() + year_offset()) {
         if (age) *age = whole - year_offset();
         return 1;
     }
-    if (!number || (end && *end) || value < 1.0 || value > 120.0) {
-        show_message_box(main_window_handle(), "An age must be between 1.0 and 120.0.", "AGE ERROR", " ",
-                         BOX_ICONERROR | BOX_SYSTEMMODAL);
+    float checked = 0.0f;
+    if (!read_dialog_number_in_range(pane, GO_TO_FIELD, &checked, 1, 10, 1.0f, 120.0f, AGE_MESSAGE, "AGE ERROR"))
         return 0;
-    }
-    if (age) *age = static_cast<std::int32_t>(value);
+    // The age is the whole part of the text Go To took in.
+    if (whole < 0 || whole > 120) return 0;
+    if (age) *age = whole;
     return 1;
 }
 
@@ -200,6 +211,7 @@ int results_drill_target(const char* line, int row, int row_count) {
         g_drill_category = d.category;
         g_drill_column = d.column;
         std::snprintf(g_drill_caption, sizeof g_drill_caption, d.caption, label);
+        g_drill_active = 1;
         return 1;
     }
     return 0;

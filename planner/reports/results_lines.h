@@ -2,6 +2,7 @@
 // the age a double click moves to, the Go To age, and the drill-down of a summary figure.
 #pragma once
 #include "platform/drawing.h"
+#include "platform/window_handle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +19,10 @@ bool results_line_has_negative_amount(const char* line);
 void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, const int* rights, const char* line,
                        int row, bool selected);
 
-// The Go To field: 1 with the whole age for a number from 1.0 to 120.0 (with years shown also a calendar year
-// of the run, as its age), else 0 after the box "An age must be between 1.0 and 120.0." ("AGE ERROR").
-int read_go_to_age(const char* text, std::int32_t* age);
+// Go To: takes the pane's field 120 into g_go_to_text; 1 with the age of a calendar year of the run (while
+// years are shown); else the field is checked as a number from 1.0 to 120.0 (the box "An age must be between
+// 1.0 and 120.0.", "AGE ERROR", and 0 when it is not) and the age is the whole part of g_go_to_text.
+int read_go_to_age(WindowHandle pane, std::int32_t* age);
 
 // The age a double click on the line moves to: 1 with the age and the Go To field's text when the line begins
 // with an age (or, with years shown, a calendar year) of the run; 0 otherwise.

@@ -25,7 +25,8 @@ int platform_choose_file(WindowHandle, FileDialogRequest& request) {
     g_dialogs.push_back({request.save, request.title ? request.title : "", request.path ? request.path : "",
                          request.default_extension ? request.default_extension : "",
                          request.filter && request.filter[0] && request.filter[1] ? request.filter[1] : "",
-                         request.may_change_folder, request.start_folder ? request.start_folder : "", request.path_size});
+                         request.may_change_folder, request.start_folder ? request.start_folder : "", request.path_size,
+                         request.filter && request.filter[0] ? request.filter[0] : ""});
     if (g_probe) g_probe();
     if (g_answers.empty()) return 0;
     auto answer = g_answers.front();

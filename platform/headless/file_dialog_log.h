@@ -13,6 +13,7 @@ struct RecordedFileDialog {
     int may_change_folder;
     std::string start_folder;
     std::size_t path_size;    // the room the caller gave for the chosen name
+    std::string first_filter_name;
 };
 
 std::vector<RecordedFileDialog>& recorded_file_dialogs();

@@ -9,21 +9,26 @@
 
 namespace {
 
-// The budget's item list view, over the dialog's hidden placeholder; returns it.
-HWND create_budget_list_view(HWND dialog) {
+// The budget's item list view at (x, y), width by height; its columns share the dialog's client width.
+HWND create_budget_list_view(HWND dialog, HINSTANCE instance, int x, int y, int width, int height) {
     RECT client;
     GetClientRect(dialog, &client);
-    int width = client.right - client.left - 40;
+    const int shared = client.right - client.left - 40;
     static const int PARTS[] = {67, 50, 35, 47, 50, 14};
     static const char* const TITLES[] = {"Name", "Amount", "Monthly", "Applied Rate", "Yearly", "T"};
     static const int ALIGN[] = {LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER, LVCFMT_RIGHT, LVCFMT_RIGHT, LVCFMT_LEFT};
     ItemListColumn columns[6];
-    for (int i = 0; i < 6; ++i) columns[i] = {TITLES[i], width * PARTS[i] / 282, ALIGN[i]};
-    return create_item_list_view(dialog, BUDGET_LIST_PLACE, ITEM_LIST_VIEW, 10, columns, 6);
+    for (int i = 0; i < 6; ++i) columns[i] = {TITLES[i], shared * PARTS[i] / 282, ALIGN[i]};
+    return create_item_list_view(dialog, instance, ITEM_LIST_VIEW, x, y, width, height, columns, 6);
 }
 
 INT_PTR CALLBACK budget_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) create_budget_list_view(dialog);
+    if (message == WM_INITDIALOG) {
+        // Over the hidden placeholder, 10 pixels wider on each side.
+        const RECT place = take_list_place(dialog, BUDGET_LIST_PLACE, 10);
+        create_budget_list_view(dialog, reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)),
+                                place.left, place.top, place.right - place.left, place.bottom - place.top);
+    }
     if (message == WM_NOTIFY) {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->idFrom == ITEM_LIST_VIEW && (header->code == NM_CLICK || header->code == NM_DBLCLK)) {

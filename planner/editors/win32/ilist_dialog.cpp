@@ -21,7 +21,10 @@ void make_item_list(HWND dialog) {
         {"Yearly", 68, LVCFMT_RIGHT},       {"T", 20, LVCFMT_LEFT},          {income_title, 40, LVCFMT_LEFT},
         {"Tax", 40, LVCFMT_LEFT},           {"Todays", 50, LVCFMT_CENTER},   {"Associated Account", 130, LVCFMT_LEFT},
     };
-    create_item_list_view(dialog, BUDGET_LIST_PLACE, ITEM_LIST_VIEW, 0, columns, 12);
+    const RECT place = take_list_place(dialog, BUDGET_LIST_PLACE, 0);
+    create_item_list_view(dialog, reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)),
+                          ITEM_LIST_VIEW, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                          columns, 12);
 }
 
 // The selected rows of the list, at most a list's worth.

@@ -3,8 +3,7 @@
 
 #include <commctrl.h>
 
-HWND create_item_list_view(HWND dialog, int place_id, int list_id, int grow, const ItemListColumn* columns,
-                           int count) {
+RECT take_list_place(HWND dialog, int place_id, int grow) {
     HWND place = GetDlgItem(dialog, place_id);
     RECT r = {0, 0, 200, 100};
     if (place) {
@@ -12,11 +11,17 @@ HWND create_item_list_view(HWND dialog, int place_id, int list_id, int grow, con
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
         ShowWindow(place, SW_HIDE);
     }
+    r.left -= grow;
+    r.right += grow;
+    return r;
+}
+
+HWND create_item_list_view(HWND dialog, HINSTANCE instance, int list_id, int x, int y, int width, int height,
+                           const ItemListColumn* columns, int count) {
     HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, r.left - grow,
-                                r.top, r.right - r.left + 2 * grow, r.bottom - r.top, dialog,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(list_id)),
-                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)), nullptr);
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, x, y, width,
+                                height, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(list_id)), instance,
+                                nullptr);
     if (!list) return nullptr;
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     for (int i = 0; i < count; ++i) {

@@ -9,7 +9,11 @@ struct ItemListColumn {
     int align;   // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
 };
 
-// Makes list view `list_id` over control `place_id` (grown by `grow` pixels on each side) with full-row
-// selection and the columns, and hides the placeholder. Returns the list view.
-HWND create_item_list_view(HWND dialog, int place_id, int list_id, int grow, const ItemListColumn* columns,
-                           int count);
+// The rectangle of placeholder control `place_id` in the dialog's client coordinates, grown by `grow` pixels on
+// each side; the placeholder is hidden.
+RECT take_list_place(HWND dialog, int place_id, int grow);
+
+// Makes list view `list_id` at (x, y), width by height, in the dialog with full-row selection and the columns.
+// Returns the list view.
+HWND create_item_list_view(HWND dialog, HINSTANCE instance, int list_id, int x, int y, int width, int height,
+                           const ItemListColumn* columns, int count);

@@ -16,6 +16,7 @@
 #include "planner/model/open_dialogs.h"
 #include "planner/model/scenario_tables.h"
 #include "planner/model/shell_hooks.h"
+#include "common/helpers/windows_version.h"
 #include "platform/win32/drawing_gdi.h"
 
 #include <windows.h>
@@ -83,9 +84,8 @@ void random_run(HWND pane, bool accounts) {
 
 void go_to(HWND pane) {
     g_results_view_mode = 2;
-    GetDlgItemTextA(pane, 120, g_go_to_text, sizeof g_go_to_text);
     std::int32_t age = 0;
-    if (!read_go_to_age(g_go_to_text, &age)) return;
+    if (!read_go_to_age(pane, &age)) return;
     g_go_to_age = age;
     int start = static_cast<int>(g_scenario_settings.start_age), end = static_cast<int>(g_scenario_settings.end_age);
     if (age < start) {
@@ -109,14 +109,6 @@ void row_text(int row, char* text, int size) {
     SendMessageA(g_list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
 }
 
-// Screens of more than 96 dots per inch give the Go To field a wider year.
-int dense_screen() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 96;
-}
-
 void clicked() {
     int row = selected_row();
     if (row < 0) return;
@@ -133,7 +125,7 @@ void double_click(HWND pane) {
     row_text(row, text, sizeof text);
     std::int32_t age = 0;
     char field[16];
-    if (results_double_click(pane, row, text, dense_screen(), &age, field, sizeof field) !=
+    if (results_double_click(pane, row, text, g_screen_dpi > 96, &age, field, sizeof field) !=
         ResultsDoubleClick::age)
         return;
     g_results_view_mode = 2;
@@ -178,11 +170,13 @@ void keep_control_at(HWND pane, int id, int x, int y, int width, int height) {
 void place_total_assets(const int* lefts, const int* rights) {
     if (!g_pane) return;
     const int a = rights[5] + 10, b = lefts[1] + 12;
-    keep_control_at(g_pane, 776, b, 6, a > b ? a - b : 1, 1);
+    // On XP and 2000 the line and its caption stand a little higher.
+    const bool older_windows = g_os_is_xp || g_os_is_2000;
+    keep_control_at(g_pane, 776, b, older_windows ? 3 : 6, a > b ? a - b : 1, 1);
     char text[16] = "";
     GetDlgItemTextA(g_pane, 777, text, sizeof text);
     if (std::strcmp(text, "Total Assets") != 0) SetDlgItemTextA(g_pane, 777, "Total Assets");
-    keep_control_at(g_pane, 777, a / 2, 0, 90, dense_screen() ? 14 : 11);
+    keep_control_at(g_pane, 777, a / 2, older_windows ? -2 : 0, 90, g_screen_dpi > 96 ? 14 : 11);
 }
 
 void draw_row(const DRAWITEMSTRUCT& item) {

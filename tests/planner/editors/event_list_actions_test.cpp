@@ -246,15 +246,15 @@ TEST(EventListActions, DeletingABudgetWithdrawalSwitchesOffOnlyAStoredBudget) {
 TEST(EventListActions, EndAgeCheck) {
     start_run_test();
     int slot = add_test_event(EVENT_WITHDRAWAL, 65.0f, 64.0f, 1.0f);
-    EXPECT_EQ(check_event_end_age(slot, nullptr), 1);
+    EXPECT_EQ(check_event_end_age(slot), 1);
     ASSERT_EQ(recorded_boxes().size(), 1u);
     EXPECT_EQ(recorded_boxes()[0].text, "The End Age must be greater or equal to the Start Age.");
     EXPECT_EQ(recorded_boxes()[0].caption, "Age Error");
     g_events[slot].end_age = 65.0f;
-    EXPECT_EQ(check_event_end_age(slot, nullptr), 0);
+    EXPECT_EQ(check_event_end_age(slot), 0);
     g_events[slot].end_age = 10.0f;
     g_events[slot].one_time = 1;
-    EXPECT_EQ(check_event_end_age(slot, nullptr), 0);
+    EXPECT_EQ(check_event_end_age(slot), 0);
 }
 
 }  // namespace

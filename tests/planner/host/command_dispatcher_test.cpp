@@ -1,6 +1,8 @@
 // The command dispatcher's decisions: opening, saving and creating scenarios, the recent files, other
 // programs and folders, help, display toggles, the busy check, and a redo that cannot recurse.
 #include "planner/host/command_dispatcher.h"
+#include "planner/editors/event_list_act.h"
+#include "planner/model/command_line_switches.h"
 
 #include "planner/engine/graph_files.h"
 #include "planner/engine/run_services.h"
@@ -232,7 +234,9 @@ TEST_F(Dispatcher, SaveAsThatWritesNothingKeepsTheScenarioItsFileAndItsChangedMa
 TEST_F(Dispatcher, SaveAsWritesTheNewFileAndMakesItCurrent) {
     std::string third = base_ + "scenarios" PATH_SEP "third.qar";
     queue_file_dialog_answer(third);
+    g_event_list_click_state = 4;   // sorted by a column click
     dispatch_main_command(4);
+    EXPECT_EQ(g_event_list_click_state, 0) << "the copy is listed by start age";
     EXPECT_TRUE(file_exists(third));
     EXPECT_STREQ(g_scenario_path, third.c_str());
     EXPECT_STREQ(g_recent_paths[0], first_.c_str());
@@ -264,7 +268,10 @@ TEST_F(Dispatcher, SaveWarnsOncePerMovedAccountRateAndNoStops) {
 TEST_F(Dispatcher, RecentItemOpensItsEntry) {
     copy_text(g_recent_paths[0], first_.c_str());
     copy_text(g_recent_paths[1], second_.c_str());
+    g_event_list_click_state = 4;
     dispatch_main_command(603);
+    EXPECT_EQ(g_event_list_click_state, 4) << "an opened scenario keeps the column sort";
+    g_event_list_click_state = 0;
     EXPECT_STREQ(g_scenario_path, second_.c_str());
     EXPECT_STREQ(g_recent_paths[0], first_.c_str());
     dispatch_main_command(609);  // the sixth entry is empty: nothing happens
@@ -274,7 +281,9 @@ TEST_F(Dispatcher, RecentItemOpensItsEntry) {
 TEST_F(Dispatcher, NewScenarioByHandCopiesTheTemplateIntoTheNextTempFile) {
     g_temp_scenario_counter = 9;
     register_dialog("newtab", choose_new_by_hand);
+    g_event_list_click_state = 4;
     dispatch_main_command(1);
+    EXPECT_EQ(g_event_list_click_state, 0) << "a new scenario is listed by start age";
     std::string temp = base_ + "scenarios" PATH_SEP "temp11.qar";
     EXPECT_EQ(g_temp_scenario_counter, 1) << "a counter past 9 starts again at 1";
     EXPECT_TRUE(file_exists(temp));
@@ -629,6 +638,31 @@ TEST_F(Dispatcher, TodaysMoneyAndScenarioGroupsLayOutTheOpenListPaneAgain) {
     set_accounts_pane_layout_step(nullptr);
     set_scenario_pane_layout_step(nullptr);
     g_scenario_options.current_group = 0;
+}
+
+// Under QMODE a tab-delimited statement is looked for as "txt" in the current folder; only the update offers the
+// text filter, a new scenario keeps the tab import filter.
+TEST_F(Dispatcher, TabStatementDialogsUnderQmode) {
+    const struct {
+        int command, qmode;
+        const char *filter, *extension, *folder;
+    } cases[] = {{441, 0, "Import From Text File (*.TXT)", "kqi", ""},
+                 {441, 1, "Import From Text File (*.TXT)", "txt", "."},
+                 {444, 0, "Import From Text File (*.TXT)", "kqi", ""},
+                 {444, 1, "Text Files (*.TXT)", "txt", "."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command * 10 + c.qmode);
+        clear_recorded_file_dialogs();
+        g_open_in_current_folder = c.qmode;
+        dispatch_main_command(static_cast<std::uintptr_t>(c.command));   // the dialog is cancelled
+        g_open_in_current_folder = 0;
+        ASSERT_FALSE(recorded_file_dialogs().empty());
+        const RecordedFileDialog& d = recorded_file_dialogs()[0];
+        EXPECT_EQ(d.first_filter_name, c.filter);
+        EXPECT_EQ(d.default_extension, c.extension);
+        EXPECT_EQ(d.start_folder, c.folder);
+    }
+    g_creating_scenario = 0;
 }
 
 TEST_F(Dispatcher, SaveGraphsAsksForTheFileAndStartsWithTheLastOne) {

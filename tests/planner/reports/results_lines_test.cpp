@@ -9,6 +9,7 @@
 #include "common/helpers/currency.h"
 #include "planner/model/display_state.h"
 #include "planner/model/scenario_tables.h"
+#include "platform/headless/dialog_text_setting.h"
 #include "platform/headless/drawing_recording.h"
 #include "platform/headless/message_box_log.h"
 
@@ -95,23 +96,32 @@ TEST_F(ResultsLines, RowPainterShowsTheCalendarYearAndTheTodaysDollarsLine) {
     free_draw_surface(s);
 }
 
+int go_to(const char* field, std::int32_t* age) {
+    static char pane_tag;
+    set_control_text(&pane_tag, 120, field);
+    return read_go_to_age(&pane_tag, age);
+}
+
 TEST_F(ResultsLines, GoToAcceptsAgesAndTheRunsYearsAndRefusesTheRest) {
-    for (const char* bad : {"", "abc", "0", "121", "65x"}) {
+    // "65.5x": the 4 characters taken in are a good age, the field is not.
+    for (const char* bad : {"", "abc", "0", "121", "65x", "65.5x"}) {
         std::int32_t age = -1;
-        EXPECT_EQ(read_go_to_age(bad, &age), 0) << bad;
+        EXPECT_EQ(go_to(bad, &age), 0) << bad;
         EXPECT_EQ(age, -1);
     }
-    ASSERT_EQ(recorded_boxes().size(), 5u);
+    ASSERT_EQ(recorded_boxes().size(), 6u);
     EXPECT_EQ(recorded_boxes()[0].text, "An age must be between 1.0 and 120.0.");
     EXPECT_EQ(recorded_boxes()[0].caption, "AGE ERROR");
     EXPECT_EQ(recorded_boxes()[0].flags, BOX_ICONERROR | BOX_SYSTEMMODAL);
     std::int32_t age = 0;
-    EXPECT_EQ(read_go_to_age("65.5", &age), 1);
+    EXPECT_EQ(go_to("65.5", &age), 1);
     EXPECT_EQ(age, 65);
     g_show_years = 1;
     g_birthday_ahead = 1;
-    EXPECT_EQ(read_go_to_age("2026", &age), 1);
+    EXPECT_EQ(go_to("2026", &age), 1);
     EXPECT_EQ(age, 65);
+    EXPECT_STREQ(g_go_to_text, "2026");
+    EXPECT_EQ(recorded_boxes().size(), 6u);
 }
 
 TEST_F(ResultsLines, DoubleClickMovesToTheLinesAgeOrYear) {
@@ -132,7 +142,7 @@ TEST_F(ResultsLines, DoubleClickMovesToTheLinesAgeOrYear) {
     ASSERT_EQ(double_clicked_age("2026  Net Worth", 1, &age, field, sizeof field), 1);
     EXPECT_EQ(age, 65);
     EXPECT_STREQ(field, " 2026");
-    EXPECT_EQ(read_go_to_age(field, &age), 1);
+    EXPECT_EQ(go_to(field, &age), 1);
     EXPECT_EQ(age, 65);
     g_birthday_ahead = 0;
     ASSERT_EQ(double_clicked_age("2026  Net Worth", 0, &age, field, sizeof field), 1);
@@ -144,7 +154,12 @@ TEST_F(ResultsLines, RightClickDrillsTheSummaryFigureOfItsAgeAndTheLastAgeToo) {
     g_scenario_settings.end_age = 72.0f;
     for (int a = 0; a < 120; ++a) g_first_line_of_age[a] = 0;
     for (int a = 30; a <= 72; ++a) g_first_line_of_age[a] = (a - 30) * 10;
+    g_drill_active = 0;
+    EXPECT_EQ(results_drill_target("  Net Worth = $1.00", 405, 430), 0);
+    EXPECT_EQ(g_drill_active, 0) << "no summary text, no drill-down";
     ASSERT_EQ(results_drill_target("      Taxes = $1,578.91", 405, 430), 1);
+    EXPECT_EQ(g_drill_active, 1);
+    g_drill_active = 0;
     EXPECT_EQ(g_drill_year, 70);
     EXPECT_EQ(g_drill_category, 9);
     EXPECT_EQ(g_drill_column, 5);

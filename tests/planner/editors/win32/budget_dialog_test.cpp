@@ -80,9 +80,24 @@ TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
     start_budget_test();
     int rows = 0;
     std::string name, yearly, total, amount_box;
+    RECT place = {}, shown = {};
+    bool place_hidden = false;
+    int growth_on = -1, growth_off = -1;
     std::thread driver([&] {
         HWND dialog = wait_for_window("Budget");
         if (!dialog) return;
+        HWND placeholder = GetDlgItem(dialog, 30);
+        GetWindowRect(placeholder, &place);
+        GetWindowRect(GetDlgItem(dialog, ITEM_LIST_VIEW), &shown);
+        place_hidden = IsWindowVisible(placeholder) == FALSE;
+        // The growth choice follows "Use amounts in age ...".
+        for (bool on : {true, false}) {
+            CheckDlgButton(dialog, 814, on ? BST_CHECKED : BST_UNCHECKED);
+            click(dialog, 814);
+            int enabled = 0;
+            for (int id : {690, 691, 692}) enabled += IsWindowEnabled(GetDlgItem(dialog, id)) ? 1 : 0;
+            (on ? growth_on : growth_off) = enabled;
+        }
         SetDlgItemTextA(dialog, 12, "Rent");
         SetDlgItemTextA(dialog, 13, "abc");
         amount_box = press_and_read_box(dialog, 16, "AMOUNT ERROR");
@@ -101,6 +116,14 @@ TEST(Win32BudgetDialog, EnteredItemsFillTheListAndOkAddsTheWithdrawal) {
     INT_PTR result = show_budget_dialog(g_hinstance, nullptr);
     driver.join();
     EXPECT_EQ(result, IDOK);
+    // The list stands over the hidden placeholder, 10 pixels wider on each side.
+    EXPECT_TRUE(place_hidden);
+    EXPECT_EQ(shown.left, place.left - 10);
+    EXPECT_EQ(shown.right, place.right + 10);
+    EXPECT_EQ(shown.top, place.top);
+    EXPECT_EQ(shown.bottom, place.bottom);
+    EXPECT_EQ(growth_on, 3);
+    EXPECT_EQ(growth_off, 0);
     EXPECT_NE(amount_box.find("This amount must be greater than 0.00"), std::string::npos) << amount_box;
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(name, "Rent");
