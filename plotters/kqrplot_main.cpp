@@ -280,6 +280,7 @@ void print_graph() {
     g_printing = 1;
     print_page_copies(printer, copies, g_margins, draw_printed, nullptr);
     g_printing = 0;
+    InvalidateRect(g_graph_pane, nullptr, TRUE);  // what was skipped while the job ran
     close_printer(printer);
     g_dialog_busy = 0;
 }

@@ -98,6 +98,8 @@ void paint_results_row(DrawSurface* surface, DrawRect rect, const int* lefts, co
     copy_text(text, line);
     if (g_banding_colour == 0) g_banding_colour = system_colour(SystemColour::scroll_bar);
     const Colour banding = g_banding_colour;
+    // A selected row takes the active caption's colour, the colour of the main window's g_caption_brush (this
+    // painter draws by colour through the drawing surface).
     Colour caption = system_colour(SystemColour::active_caption);
     fill_rect(surface, rect, selected ? caption : (row % 2 ? lighten_color(banding) : WHITE));
     set_background(surface, BackgroundMode::transparent, WHITE);

@@ -81,6 +81,8 @@ void draw_line(const DRAWITEMSTRUCT& item) {
     for (int c = 0; c < EVENT_LIST_COLUMNS; ++c) widths[c] = ListView_GetColumnWidth(list, c);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const Colour band = banding_colour();
+    // Selected lines take the active caption's colour, the colour of the main window's g_caption_brush: the row
+    // painter draws by colour through the drawing surface, not with the main window's brush.
     EventRowLook look{selected ? 1 : 0, item.itemAction != ODA_SELECT || selected ? 1 : 0, lighten_color(band),
                       static_cast<Colour>(GetSysColor(COLOR_ACTIVECAPTION)), band, g_graph_colours[14]};
     DrawSurface* surface = make_gdi_surface(item.hDC);

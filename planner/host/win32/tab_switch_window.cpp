@@ -115,6 +115,8 @@ void create_scenario_tab() {
         return;
     }
     place_pane(pane);
+    // The main window records the Scenario pane it made: the pane's own code (the editors) keeps its handle
+    // apart and does not reach the main window's state.
     g_current_pane = g_display_pane = g_event_list_pane = pane;
     g_event_list_open = 1;
     g_results_open = 0;

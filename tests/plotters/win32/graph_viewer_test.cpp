@@ -664,6 +664,36 @@ TEST(Win32ReturnPlotter, ThePrintDialogOpensOverThePane) {
     EXPECT_EQ(run.wait_for_exit(15000), 0);
 }
 
+// Print Graph to the file printer: once the job is over the pane shows its graph again where the dialogs stood.
+TEST(Win32ReturnPlotter, AfterAPrintThePaneShowsItsGraphAgain) {
+    const std::string print_file = print_job_path();
+    if (print_file.empty()) GTEST_SKIP() << "this Wine prefix has no file printer";
+    DeleteFileA(print_file.c_str());
+    PrivateDataFolder data;
+    ProgramRun run;
+    HWND pane = nullptr;
+    HWND window = start_on_two_return_files(data, run, &pane);
+    ASSERT_NE(pane, nullptr);
+    Sleep(300);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> before = read_window_pixels(pane, &w, &h);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(22, 0), 0);
+    HWND print = wait_for_process_window(run, "Print");
+    ASSERT_NE(print, nullptr) << "no print dialog: " << process_window_titles(run.process.dwProcessId);
+    HWND ok = GetDlgItem(print, 1);
+    ASSERT_NE(ok, nullptr);
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    HWND setup = wait_for_process_window(run, "Setup Page");   // Wine's title of the page setup
+    ASSERT_NE(setup, nullptr) << "no page setup: " << process_window_titles(run.process.dwProcessId);
+    PostMessageA(setup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_FALSE(wait_for_print_job(print_file).empty()) << "no job";
+    Sleep(800);
+    EXPECT_EQ(read_window_pixels(pane, &w, &h), before) << "the pane was not painted again after the job";
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(107, 0), 0);
+    EXPECT_EQ(run.wait_for_exit(15000), 0);
+    DeleteFileA(print_file.c_str());
+}
+
 // OTHERDATA: the window is centred as it stood and made 550 x 450; the end-age net worth of each row of trials is
 // drawn as a bar under the goal line, the header lines under the plot.
 TEST(Win32ReturnPlotter, OtherDataIsCentredAndDrawnAsBars) {
