@@ -267,6 +267,8 @@ int plot_under_pointer(bool summary, int x, int y) {
 }
 
 LeftReleaseRepaints graph_left_release_repaints(bool shift, bool control) {
+    // The pane is repainted first for 3-D bars only: a pie slice pulled out by the press is put back before the
+    // release, and a repaint would wipe a Control-pulled slice and its read-out, which the screen does not draw.
     LeftReleaseRepaints r{g_bar_style == 2, false};
     if (control) return r;
     r.main_window = g_bar_style != 2;

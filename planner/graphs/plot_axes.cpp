@@ -73,6 +73,8 @@ void draw_value_labels(DrawSurface* s, bool percent, int offset) {
         const float v = d * g_axis_step + g_axis_min;
         char label[AXIS_LABEL_SIZE];
         if (y_axis_label(v, percent, label, sizeof label)) {
+            // Right-aligned where a label of k average characters would end: placed by k x w, the wider digits
+            // of a proportional font would run the label into the axis.
             draw_text(s, g_plot_left - w / 2 - offset, y0 - d * g_grid_step_height, TextAlign::right_top, label);
         }
         g_axis_max = v;
