@@ -8,13 +8,6 @@
 
 namespace {
 
-template <const DialogSteps* Steps>
-INT_PTR CALLBACK frame_only_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    INT_PTR answer = FALSE;
-    if (dialog_frame_message(dialog, message, wparam, *Steps, answer)) return answer;
-    return FALSE;
-}
-
 INT_PTR CALLBACK trade_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_VSCROLL) {
         HWND up_down = GetDlgItem(dialog, TRADE_UP_DOWN);
@@ -55,9 +48,9 @@ std::intptr_t open_with(const char* name, void* instance, WindowHandle owner) {
 
 void register_analysis_calculator_dialogs() {
     register_analysis_calculator_dialog_steps();
-    register_dialog("taxinf", open_with<frame_only_proc<&TAXINF_DIALOG_STEPS>>);
-    register_dialog("accel", open_with<frame_only_proc<&ACCEL_DIALOG_STEPS>>);
-    register_dialog("inflate", open_with<frame_only_proc<&INFLATE_DIALOG_STEPS>>);
+    register_dialog("taxinf", open_with<steps_dialog_proc<&TAXINF_DIALOG_STEPS>>);
+    register_dialog("accel", open_with<steps_dialog_proc<&ACCEL_DIALOG_STEPS>>);
+    register_dialog("inflate", open_with<steps_dialog_proc<&INFLATE_DIALOG_STEPS>>);
     register_dialog("trade", open_with<trade_dialog_proc>);
-    register_dialog("effective", open_with<frame_only_proc<&EFFECTIVE_DIALOG_STEPS>>);
+    register_dialog("effective", open_with<steps_dialog_proc<&EFFECTIVE_DIALOG_STEPS>>);
 }

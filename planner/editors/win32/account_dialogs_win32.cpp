@@ -8,36 +8,29 @@
 
 namespace {
 
-template <const DialogSteps& Steps>
-INT_PTR CALLBACK account_steps_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    INT_PTR answer = FALSE;
-    if (dialog_frame_message(dialog, message, wparam, Steps, answer)) return answer;
-    return FALSE;
-}
-
 // Account Information brings the other open tool dialogs forward whenever it takes the focus or repaints, so
 // that none stays hidden behind it.
 INT_PTR CALLBACK accountinfo_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_SETFOCUS || message == WM_PAINT) raise_open_dialogs();
-    return account_steps_proc<ACCOUNTINFO_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&ACCOUNTINFO_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 // Account Rate.
 INT_PTR CALLBACK account_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return account_steps_proc<ACCOUNT_RATE_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&ACCOUNT_RATE_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 // The value, list and rate increment pickers.
 INT_PTR CALLBACK evalue_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return account_steps_proc<EVALUE_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&EVALUE_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 INT_PTR CALLBACK elist_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return account_steps_proc<ELIST_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&ELIST_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 INT_PTR CALLBACK accrateinc_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return account_steps_proc<ACCRATEINC_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&ACCRATEINC_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 }  // namespace
@@ -47,11 +40,11 @@ std::intptr_t open_accountinfo_dialog(const char* name, void* instance, WindowHa
 }
 
 std::intptr_t open_div_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_steps_proc<DIV_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, steps_dialog_proc<&DIV_DIALOG_STEPS>);
 }
 
 std::intptr_t open_roptions_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_steps_proc<ROPTIONS_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, steps_dialog_proc<&ROPTIONS_DIALOG_STEPS>);
 }
 
 std::intptr_t open_account_rate_dialog(const char* name, void* instance, WindowHandle owner) {
@@ -59,7 +52,7 @@ std::intptr_t open_account_rate_dialog(const char* name, void* instance, WindowH
 }
 
 std::intptr_t open_popmenu_dialog(const char* name, void* instance, WindowHandle owner) {
-    return run_dialog_template(instance, name, owner, account_steps_proc<POPMENU_DIALOG_STEPS>);
+    return run_dialog_template(instance, name, owner, steps_dialog_proc<&POPMENU_DIALOG_STEPS>);
 }
 
 // The three pickers share one open function: each finds its steps by its template name.

@@ -14,33 +14,26 @@
 
 namespace {
 
-template <const DialogSteps& steps>
-INT_PTR CALLBACK loan_editor_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    INT_PTR answer = FALSE;
-    if (dialog_frame_message(dialog, message, wparam, steps, answer)) return answer;
-    return FALSE;
-}
-
 // The credit editors' procedures.
 INT_PTR CALLBACK ccard_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return loan_editor_proc<CCARD_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&CCARD_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 INT_PTR CALLBACK ccard1_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return loan_editor_proc<CCARD1_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&CCARD1_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 INT_PTR CALLBACK helocrev_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return loan_editor_proc<HELOCREV_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&HELOCREV_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 INT_PTR CALLBACK heloc_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return loan_editor_proc<HELOC_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&HELOC_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 // The scenario group and order choosers' procedures.
 INT_PTR CALLBACK scenno_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return loan_editor_proc<SCENNO_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&SCENNO_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 INT_PTR CALLBACK scenorder_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return loan_editor_proc<SCENORDER_DIALOG_STEPS>(dialog, message, wparam, lparam);
+    return steps_dialog_proc<&SCENORDER_DIALOG_STEPS>(dialog, message, wparam, lparam);
 }
 
 struct Editor {
@@ -51,9 +44,9 @@ struct Editor {
 };
 
 const Editor EDITORS[] = {
-    {"mortgage", loan_editor_proc<MORTGAGE_DIALOG_STEPS>, &g_mortgage_dialog_open, &g_mortgage_dialog_window},
-    {"loan", loan_editor_proc<LOAN_DIALOG_STEPS>, &g_loan_dialog_open, &g_loan_dialog_window},
-    {"maa1", loan_editor_proc<TODAYS_DOLLARS_DIALOG_STEPS>, &g_option_dialog_open, &g_option_dialog_window},
+    {"mortgage", steps_dialog_proc<&MORTGAGE_DIALOG_STEPS>, &g_mortgage_dialog_open, &g_mortgage_dialog_window},
+    {"loan", steps_dialog_proc<&LOAN_DIALOG_STEPS>, &g_loan_dialog_open, &g_loan_dialog_window},
+    {"maa1", steps_dialog_proc<&TODAYS_DOLLARS_DIALOG_STEPS>, &g_option_dialog_open, &g_option_dialog_window},
     {"ccard", ccard_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
     {"ccard1", ccard1_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
     {"helocrev", helocrev_dialog_proc, &g_loan_dialog_open, &g_loan_dialog_window},
